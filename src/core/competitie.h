@@ -1,0 +1,49 @@
+#pragma once
+// The competition as a plain value: what the windows hold in their controls, gathered so the
+// core can read it. The windows stay the owners; they build this value when an operation runs.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace wp {
+
+constexpr int maxpoules = 7;
+constexpr int maxvelden = 7;
+
+// Letter of pool i (1..7): "A".."G".
+QString poulenaam(int i);
+
+struct poule {
+    QStringList teams; // list order matters: pairing tables refer to positions
+    bool dubbel = false;
+};
+
+// The texts of the option boxes, exactly as they stand.
+struct opties {
+    QString duurwedstrijd = QStringLiteral("12");
+    QString duurpauze = QStringLiteral("3");
+    QString beginuur = QStringLiteral("9");
+    QString beginmin = QStringLiteral("30");
+    QString uurpauze;
+    QString minpauze;
+    QString pauze;
+    bool meerdaneen = true;
+    bool operator==(const opties&) const = default;
+};
+
+struct competitie {
+    std::array<poule, maxpoules> poules{}; // all seven slots; hidden pools keep their teams
+    int aantalpoules = 1;
+    int aantalvelden = 1;
+    opties optie;
+};
+
+// One schedule row: number, round, start time, pool letter, field, first team, second team,
+// each as the text of its record field (trailing blanks kept).
+using schemarij = std::array<QString, 7>;
+using schematabel = std::vector<schemarij>;
+
+} // namespace wp

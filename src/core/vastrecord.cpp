@@ -1,0 +1,74 @@
+#include "vastrecord.h"
+
+#include "ansi.h"
+
+namespace wp {
+
+QString pasbreedte(const QString& tekst, int breedte) {
+    if (tekst.size() >= breedte)
+        return tekst.left(breedte);
+    return tekst + QString(breedte - tekst.size(), QLatin1Char(' '));
+}
+
+QString kaal(const QString& tekst) {
+    qsizetype n = tekst.size();
+    while (n > 0 && tekst.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return tekst.left(n);
+}
+
+QByteArray veldbytes(const QString& tekst, int breedte) {
+    QByteArray b = naaransi(tekst.left(breedte));
+    b.truncate(breedte);
+    if (b.size() < breedte)
+        b.append(QByteArray(breedte - b.size(), ' '));
+    return b;
+}
+
+QByteArray recordbytes(const QStringList& waarden, std::span<const int> breedtes) {
+    QByteArray uit;
+    for (std::size_t i = 0; i < breedtes.size(); ++i)
+        uit.append(veldbytes(qsizetype(i) < waarden.size() ? waarden.at(qsizetype(i)) : QString(), breedtes[i]));
+    return uit;
+}
+
+QStringList recordvelden(const QByteArray& bytes, std::span<const int> breedtes) {
+    QStringList velden;
+    qsizetype pos = 0;
+    for (const int b : breedtes) {
+        velden.append(vanansi(bytes.mid(pos, b)));
+        pos += b;
+    }
+    return velden;
+}
+
+std::optional<int> leesgetal(const QString& veld) {
+    const QString t = veld.trimmed();
+    if (t.isEmpty() || t.size() > 9)
+        return std::nullopt;
+    qsizetype i = 0;
+    if (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+'))
+        i = 1;
+    if (i == t.size())
+        return std::nullopt;
+    for (qsizetype k = i; k < t.size(); ++k)
+        if (t.at(k) < QLatin1Char('0') || t.at(k) > QLatin1Char('9'))
+            return std::nullopt;
+    return t.toInt();
+}
+
+qint16 leesint16(const QByteArray& bytes, qsizetype positie) {
+    const auto lo = static_cast<unsigned char>(bytes.at(positie));
+    const auto hi = static_cast<unsigned char>(bytes.at(positie + 1));
+    return static_cast<qint16>(static_cast<quint16>(lo | (hi << 8)));
+}
+
+QByteArray int16bytes(qint16 waarde) {
+    const auto u = static_cast<quint16>(waarde);
+    QByteArray b;
+    b.append(static_cast<char>(u & 0xFF));
+    b.append(static_cast<char>(u >> 8));
+    return b;
+}
+
+} // namespace wp

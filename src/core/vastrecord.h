@@ -1,0 +1,40 @@
+#pragma once
+// Fixed-width record codec shared by every file format of the program: a record is a row of
+// text fields of fixed width, left-aligned, filled with blanks and cut at the field width, in
+// code page 1252. Numbers are plain decimal digits. No other code writes record bytes by hand.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+namespace wp {
+
+// Text cut to its first `breedte` characters and filled up with blanks to that width. Works on
+// characters, so a name outside the code page is not altered here (only its encoding is).
+QString pasbreedte(const QString& tekst, int breedte);
+
+// Text with its trailing blanks removed (leading blanks stay).
+QString kaal(const QString& tekst);
+
+// One field encoded to exactly `breedte` bytes.
+QByteArray veldbytes(const QString& tekst, int breedte);
+
+// A whole record: the values encoded to the given widths, in order. Missing values are blank.
+QByteArray recordbytes(const QStringList& waarden, std::span<const int> breedtes);
+
+// Splits a record into its fields, decoded, trailing blanks kept (callers trim with kaal()).
+// `bytes` must be exactly as long as the widths add up to.
+QStringList recordvelden(const QByteArray& bytes, std::span<const int> breedtes);
+
+// The whole number written in a field, blanks around it allowed; nothing when the field holds
+// anything else (empty, a sign only, letters, digits with a blank between them).
+std::optional<int> leesgetal(const QString& veld);
+
+// Signed 16-bit little-endian integer at `positie`.
+qint16 leesint16(const QByteArray& bytes, qsizetype positie);
+QByteArray int16bytes(qint16 waarde);
+
+} // namespace wp

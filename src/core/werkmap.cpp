@@ -1,0 +1,41 @@
+#include "werkmap.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace wp {
+
+werkmap::werkmap(const QString& map) : werkmap(map, map) {}
+
+werkmap::werkmap(const QString& datamap, const QString& schrijfmap)
+    : data(QDir::cleanPath(QDir(datamap).absolutePath())),
+      schrijf(QDir::cleanPath(QDir(schrijfmap).absolutePath())) {}
+
+namespace {
+bool heeftinstallatiebestanden(const QString& map) {
+    const QDir d(map);
+    return QFileInfo(d.filePath(QStringLiteral("optie.dat"))).isFile() &&
+           QFileInfo(d.filePath(QStringLiteral("recht.fnt"))).isFile();
+}
+} // namespace
+
+werkmap werkmap::bepaal(const QString& expliciet, const QString& huidige, const QString& programmap,
+                        const QString& gebruikersmap) {
+    if (!expliciet.isEmpty())
+        return werkmap(expliciet);
+    if (!huidige.isEmpty() && heeftinstallatiebestanden(huidige))
+        return werkmap(huidige);
+    const QString geinstalleerd =
+        QDir(programmap).filePath(QStringLiteral("../") + QStringLiteral(WP_DATAMAP_REL));
+    const QFileInfo info(geinstalleerd);
+    if (info.isDir() && info.isWritable())
+        return werkmap(geinstalleerd);
+    QDir().mkpath(gebruikersmap);
+    return werkmap(geinstalleerd, gebruikersmap);
+}
+
+QString werkmap::pad(const QString& naam) const { return QDir(data).filePath(naam); }
+
+QString werkmap::resultaten() const { return QDir(schrijf).filePath(QStringLiteral("results.dat")); }
+
+} // namespace wp

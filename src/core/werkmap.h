@@ -1,0 +1,37 @@
+#pragma once
+// The working directory: where the program reads its installation files (pairing tables,
+// optie.dat, recht.fnt, cvrtf.dtf) and writes results.dat. One resolver decides it for the
+// program and the command line alike.
+#include <QString>
+
+namespace wp {
+
+class werkmap {
+public:
+    werkmap() = default;
+    // Reads and writes in one folder (an explicit --werkmap, a test fixture).
+    explicit werkmap(const QString& map);
+    werkmap(const QString& datamap, const QString& schrijfmap);
+
+    // Resolves the working directory:
+    // 1. `expliciet` when not empty;
+    // 2. otherwise `huidige` when it holds the installation files (optie.dat and recht.fnt);
+    // 3. otherwise the installed data folder `<programmap>/../share/wedstrijdplanner`, with
+    //    results.dat in `gebruikersmap` when the data folder cannot be written.
+    static werkmap bepaal(const QString& expliciet, const QString& huidige, const QString& programmap,
+                          const QString& gebruikersmap);
+
+    // Full path of an installation file.
+    QString pad(const QString& naam) const;
+    // Full path of results.dat.
+    QString resultaten() const;
+
+    const QString& datamap() const { return data; }
+    const QString& schrijfmap() const { return schrijf; }
+
+private:
+    QString data;
+    QString schrijf;
+};
+
+} // namespace wp

@@ -1,0 +1,22 @@
+#pragma once
+// The open-file dialog seam. The program shows QFileDialog; tests install a chooser that
+// answers with a path (or with nothing, for a cancelled dialog).
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace wp {
+
+// `filter` in the form "Description (*.ext)|*.ext". Returns the chosen path, or nothing when
+// the user cancelled.
+using bestandskeuze = std::function<std::optional<QString>(QWidget* ouder, const QString& titel, const QString& filter)>;
+
+std::optional<QString> kiesbestand(QWidget* ouder, const QString& titel, const QString& filter);
+
+// Replaces the chooser; an empty function restores the dialog. Returns the previous one.
+bestandskeuze zetbestandskiezer(bestandskeuze kiezer);
+
+} // namespace wp

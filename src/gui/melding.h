@@ -1,0 +1,34 @@
+#pragma once
+// The message seam: every message box of the program goes through toonmelding(). The program
+// shows a modal box; tests and the command line install a sink that collects the texts.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace wp {
+
+using meldingsafvoer = std::function<void(QWidget* ouder, const QString& tekst)>;
+
+// Shows a message with an OK button (or hands it to the installed sink).
+void toonmelding(QWidget* ouder, const QString& tekst);
+
+// Replaces the sink; an empty function restores the message box. Returns the previous sink.
+meldingsafvoer zetmeldingsafvoer(meldingsafvoer afvoer);
+
+// Collects the messages shown while it lives (for tests).
+class meldingenverzamelaar {
+public:
+    meldingenverzamelaar();
+    ~meldingenverzamelaar();
+    meldingenverzamelaar(const meldingenverzamelaar&) = delete;
+    meldingenverzamelaar& operator=(const meldingenverzamelaar&) = delete;
+    QStringList teksten;
+
+private:
+    meldingsafvoer vorige;
+};
+
+} // namespace wp
