@@ -28,6 +28,10 @@ struct generatieuitkomst {
 // is refused or the file cannot be written, the previous file stays as it was.
 generatieuitkomst genereer(const competitie& c, const werkmap& map);
 
+// Everything genereer does except writing results.dat: reads the boxes and the pairing tables and
+// places the matches. `gelukt` then means the schedule is made (in `schema`).
+generatieuitkomst stelschemaop(const competitie& c, const werkmap& map);
+
 // "00007" for 7: x as decimal text, padded with zeros to 5 characters.
 QString nullen(int x);
 

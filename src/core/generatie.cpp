@@ -1,0 +1,237 @@
+#include "generatie.h"
+
+#include "koppeltabel.h"
+#include "plaatser.h"
+#include "resultatenbestand.h"
+#include "vastrecord.h"
+#include "wedstrijdrecord.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace wp {
+
+QString nullen(int x) { return QString::number(x).rightJustified(5, QLatin1Char('0')); }
+
+int voortgang(int gespeeld, int wedstrijden) {
+    // A pool without matches has nothing left to play.
+    if (wedstrijden <= 0)
+        return 100;
+    const std::int64_t teller = std::int64_t(100) * gespeeld;
+    std::int64_t q = teller / wedstrijden;
+    const std::int64_t rest2 = 2 * (teller % wedstrijden);
+    if (rest2 > wedstrijden || (rest2 == wedstrijden && q % 2 != 0))
+        ++q;
+    return int(q);
+}
+
+namespace {
+
+bool bestaat(const QString& pad) { return QFileInfo(pad).isFile(); }
+
+// A box read as a whole number; empty boxes are handled by the caller.
+struct optiebox {
+    const QString* tekst;
+    const char* label;
+};
+
+QString geengetal(const char* label, const QString& tekst) {
+    return QLatin1String(label) + QStringLiteral(": \"") + tekst + QStringLiteral("\" is geen geheel getal.");
+}
+
+// Clock of a round start: hours are not wrapped at 24, minutes stay within 0..59 once the clock
+// has been advanced.
+struct klok {
+    std::int64_t uur = 0;
+    std::int64_t minuut = 0;
+    void vooruit(std::int64_t minuten) {
+        std::int64_t totaal = minuut + minuten;
+        std::int64_t uren = totaal / 60;
+        totaal %= 60;
+        if (totaal < 0) { // floor division for negative durations
+            totaal += 60;
+            --uren;
+        }
+        uur += uren;
+        minuut = totaal;
+    }
+    std::int64_t inminuten() const { return uur * 60 + minuut; }
+};
+
+QString minuuttekst(std::int64_t m) {
+    return m >= 0 && m < 10 ? QLatin1Char('0') + QString::number(m) : QString::number(m);
+}
+
+} // namespace
+
+int aantalwedstrijden(const werkmap& map, int n) {
+    const QFileInfo info(map.pad(koppeltabelnaam(n, false)));
+    if (!info.isFile())
+        return 1;
+    return int(info.size() / koppelrecord::lengte);
+}
+
+generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
+    generatieuitkomst uit;
+    const opties& o = c.optie;
+
+    // Refuse before anything changes: the two durations must be given, every box must read as a
+    // whole number (an empty time box counts as 0).
+    const optiebox verplicht[] = {{&o.duurwedstrijd, "Duur wedstrijd (minuten)"},
+                                  {&o.duurpauze, "Tussen wedstrijden (minuten)"}};
+    const optiebox vrij[] = {{&o.beginuur, "Aanvang eerste wedstrijd (uur)"},
+                             {&o.beginmin, "Aanvang eerste wedstrijd (minuut)"},
+                             {&o.uurpauze, "Tijdstip pauze (uur)"},
+                             {&o.minpauze, "Tijdstip pauze (minuut)"},
+                             {&o.pauze, "Duur pauze (minuten)"}};
+    std::int64_t waarde[7] = {};
+    int i = 0;
+    for (const optiebox& b : verplicht) {
+        if (b.tekst->trimmed().isEmpty()) {
+            uit.meldingen.append(QLatin1String(b.label) + QStringLiteral(" is leeg; vul een geheel getal in."));
+            return uit;
+        }
+        const std::optional<int> g = leesgetal(*b.tekst);
+        if (!g) {
+            uit.meldingen.append(geengetal(b.label, *b.tekst));
+            return uit;
+        }
+        waarde[i++] = *g;
+    }
+    for (const optiebox& b : vrij) {
+        std::optional<int> g = 0;
+        if (!b.tekst->isEmpty())
+            g = leesgetal(*b.tekst);
+        if (!g) {
+            uit.meldingen.append(geengetal(b.label, *b.tekst));
+            return uit;
+        }
+        waarde[i++] = *g;
+    }
+    const std::int64_t stap = waarde[0] + waarde[1];
+    const std::int64_t beginuur = waarde[2], beginmin = waarde[3], uurpauze = waarde[4], minpauze = waarde[5],
+                       pauze = waarde[6];
+
+    uit.gestart = true;
+    uit.genormaliseerd = o;
+    for (QString* t : {&uit.genormaliseerd.beginmin, &uit.genormaliseerd.beginuur, &uit.genormaliseerd.uurpauze,
+                       &uit.genormaliseerd.minpauze, &uit.genormaliseerd.pauze})
+        if (t->isEmpty())
+            *t = QStringLiteral("0");
+    if (pauze == 0)
+        uit.genormaliseerd.pauze.clear();
+
+    // Load every pool's table; every pool is tried so the user sees all problems at once.
+    const int aantal = std::clamp(c.aantalpoules, 1, maxpoules);
+    std::vector<std::vector<koppel>> koppels(static_cast<std::size_t>(aantal));
+    for (int p = 0; p < aantal; ++p) {
+        const poule& pl = c.poules[std::size_t(p)];
+        const int n = int(pl.teams.size());
+        const QString enkel = map.pad(koppeltabelnaam(n, false));
+        int wedstrijden = 1;
+        if (bestaat(enkel)) {
+            const qint64 lengte = QFileInfo(enkel).size();
+            if (const QString fout = controleerlengte(koppeltabelnaam(n, false), lengte); !fout.isEmpty()) {
+                uit.meldingen.append(fout);
+                continue;
+            }
+            wedstrijden = int(lengte / koppelrecord::lengte);
+        }
+        if (pl.dubbel)
+            wedstrijden *= 2;
+        const QString tabel = map.pad(koppeltabelnaam(n, pl.dubbel));
+        if (!bestaat(tabel)) {
+            uit.meldingen.append(QStringLiteral("Een poule met ") + QString::number(n) +
+                                 QStringLiteral(" spelers kan niet gegenereerd worden"));
+            continue;
+        }
+        if (const QString fout = leeskoppeltabel(tabel, wedstrijden, n, koppels[std::size_t(p)]); !fout.isEmpty())
+            uit.meldingen.append(fout);
+    }
+    if (!uit.meldingen.isEmpty())
+        return uit;
+
+    // Teams are told apart by their names without trailing blanks, across all pools.
+    QHash<QString, int> teamid;
+    std::vector<std::vector<teampaar>> poules(static_cast<std::size_t>(aantal));
+    std::vector<QStringList> veldnamen(static_cast<std::size_t>(aantal)); // names cut and filled for the record
+    std::size_t totaal = 0;
+    for (int p = 0; p < aantal; ++p) {
+        const QStringList& teams = c.poules[std::size_t(p)].teams;
+        std::vector<int> ids;
+        ids.reserve(std::size_t(teams.size()));
+        for (const QString& t : teams) {
+            const auto it = teamid.constFind(kaal(t));
+            if (it != teamid.constEnd()) {
+                ids.push_back(*it);
+            } else {
+                const int id = int(teamid.size());
+                teamid.insert(kaal(t), id);
+                ids.push_back(id);
+            }
+            veldnamen[std::size_t(p)].append(pasbreedte(t, wedstrijdrecord::breedtes[6]));
+        }
+        auto& wedstrijden = poules[std::size_t(p)];
+        wedstrijden.reserve(koppels[std::size_t(p)].size());
+        for (const koppel& k : koppels[std::size_t(p)])
+            wedstrijden.push_back({ids[std::size_t(k.speler1 - 1)], ids[std::size_t(k.speler2 - 1)]});
+        totaal += wedstrijden.size();
+    }
+
+    const std::vector<plaatsing> plaatsingen = plaats(poules, int(teamid.size()), c.aantalvelden, o.meerdaneen);
+
+    // Texts shared by many rows are made once; QString's implicit sharing keeps the table small.
+    QStringList poulecel, veldcel;
+    for (int p = 1; p <= aantal; ++p)
+        poulecel.append(pasbreedte(poulenaam(p), wedstrijdrecord::breedtes[5]));
+    for (int v = 1; v <= std::max(c.aantalvelden, 1); ++v)
+        veldcel.append(pasbreedte(QString::number(v), wedstrijdrecord::breedtes[4]));
+
+    uit.schema.reserve(totaal);
+    std::vector<int> gespeeld(static_cast<std::size_t>(aantal), 0);
+    klok tijd{beginuur, beginmin};
+    bool pauzegehad = false;
+    int ronde = 0;
+    QString rondecel, tijdcel;
+    for (const plaatsing& pl : plaatsingen) {
+        while (ronde < pl.ronde) {
+            if (ronde > 0) {
+                tijd.vooruit(stap);
+                // The break is taken once, before the first round that starts at or after it.
+                if (!pauzegehad && pauze != 0 && tijd.inminuten() >= uurpauze * 60 + minpauze) {
+                    tijd.vooruit(pauze);
+                    pauzegehad = true;
+                }
+            }
+            ++ronde;
+            rondecel = pasbreedte(QString::number(ronde), wedstrijdrecord::breedtes[1]);
+            tijdcel = pasbreedte(QString::number(tijd.uur), wedstrijdrecord::breedtes[2]) + QLatin1Char(':') +
+                      pasbreedte(minuuttekst(tijd.minuut), wedstrijdrecord::breedtes[3]);
+        }
+        const auto p = std::size_t(pl.poule);
+        const koppel& k = koppels[p][std::size_t(gespeeld[p]++)];
+        uit.schema.push_back(schemarij{pasbreedte(QString::number(uit.schema.size() + 1), wedstrijdrecord::breedtes[0]),
+                              rondecel, tijdcel, poulecel[qsizetype(p)], veldcel[pl.veld - 1],
+                              veldnamen[p][k.speler1 - 1], veldnamen[p][k.speler2 - 1]});
+    }
+    uit.gelukt = true;
+    return uit;
+}
+
+generatieuitkomst genereer(const competitie& c, const werkmap& map) {
+    generatieuitkomst uit = stelschemaop(c, map);
+    if (!uit.gelukt)
+        return uit;
+    if (const QString fout = schrijfresultaten(map.resultaten(), uit.schema); !fout.isEmpty()) {
+        uit.meldingen.append(fout);
+        uit.gelukt = false;
+        uit.schema.clear();
+    }
+    return uit;
+}
+
+} // namespace wp
