@@ -137,13 +137,13 @@ tabellen maak(int n) {
     return t;
 }
 
-// Field `nr` holds the round number within its leg: a double table of 51 or more teams has more
-// rounds than two digits can hold, and a round is told apart as a run of equal numbers.
-std::vector<wp::koppelrecord> records(const std::vector<paar>& reeks, int perronde, std::size_t perhelft) {
+// Field `nr` holds the round number; a double table of 51 or more teams has more rounds than two
+// digits hold, so after 99 the count starts again at 1 (a round stays a run of equal numbers).
+std::vector<wp::koppelrecord> records(const std::vector<paar>& reeks, int perronde) {
     std::vector<wp::koppelrecord> uit;
     uit.reserve(reeks.size());
     for (std::size_t i = 0; i < reeks.size(); ++i)
-        uit.push_back(wp::koppelrecord::maak(int(i % perhelft) / perronde + 1, reeks[i].first + 1, reeks[i].second + 1));
+        uit.push_back(wp::koppelrecord::maak(int(i) / perronde % 99 + 1, reeks[i].first + 1, reeks[i].second + 1));
     return uit;
 }
 
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
         }
         for (const bool dubbel : {false, true}) {
             const QString fout = wp::schrijfkoppeltabel(map.filePath(wp::koppeltabelnaam(n, dubbel)),
-                                                        records(dubbel ? t.dubbel : t.enkel, t.perronde, t.enkel.size()));
+                                                        records(dubbel ? t.dubbel : t.enkel, t.perronde));
             if (!fout.isEmpty()) {
                 std::fprintf(stderr, "%s\n", qPrintable(fout));
                 return 1;
