@@ -127,6 +127,7 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
 
     // Load every pool's table; every pool is tried so the user sees all problems at once.
     const int aantal = std::clamp(c.aantalpoules, 1, maxpoules);
+    const int velden = std::clamp(c.aantalvelden, 1, maxvelden);
     std::vector<std::vector<koppel>> koppels(static_cast<std::size_t>(aantal));
     for (int p = 0; p < aantal; ++p) {
         const poule& pl = c.poules[std::size_t(p)];
@@ -182,13 +183,13 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         totaal += wedstrijden.size();
     }
 
-    const std::vector<plaatsing> plaatsingen = plaats(poules, int(teamid.size()), c.aantalvelden, o.meerdaneen);
+    const std::vector<plaatsing> plaatsingen = plaats(poules, int(teamid.size()), velden, o.meerdaneen);
 
     // Texts shared by many rows are made once; QString's implicit sharing keeps the table small.
     QStringList poulecel, veldcel;
     for (int p = 1; p <= aantal; ++p)
         poulecel.append(pasbreedte(poulenaam(p), wedstrijdrecord::breedtes[5]));
-    for (int v = 1; v <= std::max(c.aantalvelden, 1); ++v)
+    for (int v = 1; v <= velden; ++v)
         veldcel.append(pasbreedte(QString::number(v), wedstrijdrecord::breedtes[4]));
 
     uit.schema.reserve(totaal);

@@ -2,13 +2,14 @@
 
 #include "generatie.h"
 
-#include <numeric>
+#include <algorithm>
 
 namespace wp {
 
 std::vector<plaatsing> plaats(const std::vector<std::vector<teampaar>>& poules, int aantalteams, int aantalvelden,
                               bool meerdaneen) {
     const int aantal = int(poules.size());
+    aantalvelden = std::max(aantalvelden, 1); // with no field at all no round would ever fill
     std::size_t totaal = 0;
     for (const auto& p : poules)
         totaal += p.size();

@@ -1,6 +1,7 @@
 #include "generatie.h"
 #include "koppeltabel.h"
 #include "plaatser.h"
+#include "resultatenbestand.h"
 #include "vastrecord.h"
 
 #include <QDir>
@@ -149,10 +150,10 @@ void tst_generatie::voorbeeldtabel_data() {
     QTest::newRow("2 fields") << 2 << tweevelden;
     // Field 3 finds no candidate: the next pair 1-3 involves team 1, already playing.
     QTest::newRow("3 fields") << 3 << tweevelden;
-    QTest::newRow("1 field")
-        << 1
-        << QStringList{QStringLiteral("1 1 T1-T2"), QStringLiteral("2 1 T3-T4"), QStringLiteral("3 1 T1-T3"),
-                       QStringLiteral("4 1 T2-T4"), QStringLiteral("5 1 T1-T4"), QStringLiteral("6 1 T2-T3")};
+    const QStringList eenveld = {QStringLiteral("1 1 T1-T2"), QStringLiteral("2 1 T3-T4"), QStringLiteral("3 1 T1-T3"),
+                                 QStringLiteral("4 1 T2-T4"), QStringLiteral("5 1 T1-T4"), QStringLiteral("6 1 T2-T3")};
+    QTest::newRow("1 field") << 1 << eenveld;
+    QTest::newRow("no field counts as one") << 0 << eenveld;
 }
 
 void tst_generatie::voorbeeldtabel() {
@@ -306,6 +307,17 @@ void tst_generatie::resultatenbestand() {
     QCOMPARE(b.left(63), QByteArray("1  1 9 301 A Rood") + QByteArray(21, ' ') + QByteArray("Wit") + QByteArray(22, ' '));
     for (int k = 0; k < 12; ++k)
         QCOMPARE(kaal(QString::fromLatin1(b.mid(k * 63, 3))).toInt(), k + 1);
+
+    // Read back as the export does; a file that is not whole records is refused.
+    std::vector<wedstrijdrecord> r;
+    QCOMPARE(leesresultaten(pad(QStringLiteral("results.dat")), r), QString());
+    QCOMPARE(r.size(), std::size_t(12));
+    QCOMPARE(r[11].naarbytes(), b.mid(693));
+    QCOMPARE(recordvanrij(u.schema[11]).naarbytes(), b.mid(693));
+    schrijfbytes(pad(QStringLiteral("kapot.dat")), b.left(100));
+    QCOMPARE(leesresultaten(pad(QStringLiteral("kapot.dat")), r),
+             QStringLiteral("kapot.dat is ongeldig: de lengte van 100 bytes is geen veelvoud van 63."));
+    QCOMPARE(r.size(), std::size_t(12));
 }
 
 void tst_generatie::kortereschema() {
