@@ -1,0 +1,186 @@
+#include "wedstrijdbestand.h"
+
+#include "vastrecord.h"
+#include "wedstrijdrecord.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace wp {
+
+QString extensie(const QString& pad) {
+    // Only the last path component counts: a dot in a folder name ("TOERNOOI.95/x") is no
+    // extension. Both separators are accepted because files may come from Windows.
+    const qsizetype scheiding = std::max(pad.lastIndexOf(QLatin1Char('/')), pad.lastIndexOf(QLatin1Char('\\')));
+    const QString naam = pad.mid(scheiding + 1);
+    const qsizetype punt = naam.lastIndexOf(QLatin1Char('.'));
+    return punt < 0 ? QString() : naam.mid(punt + 1);
+}
+
+namespace {
+
+constexpr qsizetype recordlengte = wedstrijdrecord::lengte;
+constexpr int aantalgetelde = 6; // pools whose count has a field of its own in record 2
+
+QString getal(qsizetype n) { return QString::number(n); }
+
+QString bewaarfout(const QString& pad, const QString& reden) {
+    return QStringLiteral("Het wedstrijdbestand %1 kan niet bewaard worden: %2").arg(pad, reden);
+}
+
+QString openfout(const QString& pad, const QString& reden) {
+    return QStringLiteral("Het wedstrijdbestand %1 kan niet geopend worden: %2").arg(pad, reden);
+}
+
+} // namespace
+
+QString bewaarwedstrijd(const QString& pad, const competitie& c) {
+    const int getoond = std::clamp(c.aantalpoules, 1, maxpoules);
+
+    // A shown pool with more teams than its count field holds would be cut to a wrong count and
+    // the file could not be read back; refuse rather than write such a file.
+    for (int p = 0; p < std::min(getoond, aantalgetelde); ++p) {
+        const qsizetype n = c.poules[std::size_t(p)].teams.size();
+        const int breedte = wedstrijdrecord::breedtes[std::size_t(p)];
+        if (getal(n).size() > breedte)
+            return bewaarfout(pad, QStringLiteral("poule %1 heeft %2 teams; er passen er hoogstens %3 in het bestand.")
+                                       .arg(poulenaam(p + 1), getal(n), QString(breedte, QLatin1Char('9'))));
+    }
+
+    const opties& o = c.optie;
+    const wedstrijdrecord instellingen =
+        wedstrijdrecord::maak(o.duurwedstrijd, o.duurpauze, o.beginuur, o.beginmin, getal(c.aantalvelden),
+                              getal(c.aantalpoules), QString(), QString());
+    QString tellingen[aantalgetelde];
+    for (int p = 0; p < aantalgetelde; ++p)
+        tellingen[p] = getal(c.poules[std::size_t(p)].teams.size());
+    // Record 2 has no field for pool 7; its count goes into the otherwise blank speler1 when the
+    // pool is shown, so opening knows where its teams end.
+    const QString zevende = getoond == maxpoules ? getal(c.poules[maxpoules - 1].teams.size()) : QString();
+    const wedstrijdrecord aantallen = wedstrijdrecord::maak(tellingen[0], tellingen[1], tellingen[2], tellingen[3],
+                                                            tellingen[4], tellingen[5], zevende, QString());
+
+    QByteArray bytes = instellingen.naarbytes() + aantallen.naarbytes();
+    for (int p = 0; p < getoond; ++p)
+        for (const QString& team : c.poules[std::size_t(p)].teams)
+            bytes += wedstrijdrecord::maak(aantallen.nr, aantallen.ronde, aantallen.uur, aantallen.minuut,
+                                           aantallen.veld, aantallen.poule, team, QString())
+                         .naarbytes();
+
+    // Written beside the target and renamed at commit: the file holds exactly these records, and
+    // a failure leaves the previous file as it was.
+    QSaveFile f(pad);
+    if (!f.open(QIODevice::WriteOnly))
+        return bewaarfout(pad, f.errorString());
+    if (f.write(bytes) != bytes.size()) {
+        const QString reden = f.errorString();
+        f.cancelWriting();
+        return bewaarfout(pad, reden);
+    }
+    if (!f.commit())
+        return bewaarfout(pad, f.errorString());
+    return {};
+}
+
+wedstrijdlezing openwedstrijd(const QString& pad) {
+    wedstrijdlezing uit;
+    if (!QFileInfo(pad).isFile() || extensie(pad).toLower() != QLatin1String("wed"))
+        return uit;
+
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        uit.fout = openfout(pad, f.errorString());
+        return uit;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        uit.fout = openfout(pad, f.errorString());
+        return uit;
+    }
+    if (bytes.size() % recordlengte != 0) {
+        uit.fout = openfout(pad, QStringLiteral("de lengte van %1 bytes is geen veelvoud van %2.")
+                                     .arg(getal(bytes.size()), getal(recordlengte)));
+        return uit;
+    }
+    const qsizetype records = bytes.size() / recordlengte;
+    if (records < 2) {
+        uit.fout = openfout(pad, QStringLiteral("het bestand bevat %1 records; er zijn er minstens 2 nodig.")
+                                     .arg(getal(records)));
+        return uit;
+    }
+    const auto record = [&bytes](qsizetype k) { // k counted from 1
+        return wedstrijdrecord::vanbytes(bytes.mid((k - 1) * recordlengte, recordlengte));
+    };
+
+    const wedstrijdrecord instellingen = record(1);
+    const auto leesbereik = [&](const QString& veld, const QString& wat, int& doel) {
+        const std::optional<int> g = leesgetal(veld);
+        if (!g) {
+            uit.fout = openfout(pad, QStringLiteral("het aantal %1 \"%2\" is geen getal.").arg(wat, kaal(veld)));
+            return false;
+        }
+        if (*g < 1 || *g > 7) {
+            uit.fout = openfout(pad, QStringLiteral("het aantal %1 (%2) ligt niet tussen 1 en 7.").arg(wat, getal(*g)));
+            return false;
+        }
+        doel = *g;
+        return true;
+    };
+    geopendewedstrijd w;
+    if (!leesbereik(instellingen.veld, QStringLiteral("velden"), w.aantalvelden) ||
+        !leesbereik(instellingen.poule, QStringLiteral("poules"), w.aantalpoules))
+        return uit;
+    w.duurwedstrijd = instellingen.nr;
+    w.duurpauze = instellingen.ronde;
+    w.beginuur = instellingen.uur;
+    w.beginmin = instellingen.minuut;
+
+    const wedstrijdrecord aantallen = record(2);
+    const QString* tellingen[aantalgetelde] = {&aantallen.nr,     &aantallen.ronde, &aantallen.uur,
+                                               &aantallen.minuut, &aantallen.veld,  &aantallen.poule};
+    std::array<qsizetype, maxpoules> aantal{};
+    for (int p = 0; p < aantalgetelde; ++p) {
+        const std::optional<int> g = leesgetal(*tellingen[p]);
+        if (!g || *g < 0) {
+            uit.fout = openfout(pad, QStringLiteral("het aantal teams van poule %1 (\"%2\") is geen getal.")
+                                         .arg(poulenaam(p + 1), kaal(*tellingen[p])));
+            return uit;
+        }
+        aantal[std::size_t(p)] = *g;
+    }
+    qsizetype nodig = 2;
+    for (int p = 0; p < std::min(w.aantalpoules, aantalgetelde); ++p)
+        nodig += aantal[std::size_t(p)];
+    if (w.aantalpoules == maxpoules) {
+        if (kaal(aantallen.speler1).isEmpty()) {
+            // No count stored: pool 7 takes every record after pool 6's.
+            aantal[maxpoules - 1] = std::max<qsizetype>(0, records - nodig);
+        } else {
+            const std::optional<int> g = leesgetal(aantallen.speler1);
+            if (!g || *g < 0) {
+                uit.fout = openfout(pad, QStringLiteral("het aantal teams van poule %1 (\"%2\") is geen getal.")
+                                             .arg(poulenaam(maxpoules), kaal(aantallen.speler1)));
+                return uit;
+            }
+            aantal[maxpoules - 1] = *g;
+        }
+        nodig += aantal[maxpoules - 1];
+    }
+    if (nodig > records) {
+        uit.fout = openfout(pad, QStringLiteral("record 2 kondigt %1 teams aan, maar het bestand bevat er %2.")
+                                     .arg(getal(nodig - 2), getal(records - 2)));
+        return uit;
+    }
+
+    qsizetype r = 3;
+    for (int p = 0; p < w.aantalpoules; ++p)
+        for (qsizetype i = 0; i < aantal[std::size_t(p)]; ++i)
+            w.teams[std::size_t(p)].append(record(r++).speler1);
+    uit.wedstrijd = std::move(w);
+    return uit;
+}
+
+} // namespace wp
