@@ -1,0 +1,311 @@
+#include "opdrachtregel.h"
+#include "vastrecord.h"
+#include "wedstrijdbestand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace wp;
+
+namespace {
+
+// The parsed command in one line, to compare whole results in a table.
+QString beschrijf(const opdracht& o) {
+    QStringList d;
+    const auto veld = [&d](const char* naam, const QString& w) {
+        if (!w.isEmpty())
+            d.append(QLatin1String(naam) + QLatin1Char('=') + w);
+    };
+    if (o.help)
+        d.append(QStringLiteral("help"));
+    if (o.versie)
+        d.append(QStringLiteral("versie"));
+    veld("bestand", o.bestand);
+    veld("werkmap", o.werkmap);
+    veld("opslaan", o.opslaan);
+    veld("rtf", o.rtf);
+    if (o.loten)
+        d.append(QStringLiteral("loten"));
+    veld("pauze", o.uurpauze.isEmpty() ? QString() : o.uurpauze + QLatin1Char(':') + o.minpauze);
+    veld("pauzeduur", o.pauze);
+    if (o.meerdaneen)
+        d.append(*o.meerdaneen ? QStringLiteral("meer") : QStringLiteral("een"));
+    QString dubbel;
+    for (int p = 0; p < maxpoules; ++p)
+        if (o.dubbel[std::size_t(p)])
+            dubbel += poulenaam(p + 1);
+    veld("dubbel", dubbel);
+    return d.join(QLatin1Char(' '));
+}
+
+QStringList teams(const QString& voorvoegsel, int n) {
+    QStringList t;
+    for (int i = 1; i <= n; ++i)
+        t.append(voorvoegsel + QString::number(i));
+    return t;
+}
+
+QStringList lijst(std::initializer_list<const char*> teksten) {
+    QStringList l;
+    for (const char* t : teksten)
+        l.append(QString::fromUtf8(t));
+    return l;
+}
+
+QByteArray leesbytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct run {
+    int code = -1;
+    QStringList regels; // stdout lines
+    QString fouten;     // stderr
+};
+
+// A working directory reading the built installation files and writing results.dat in a
+// temporary folder, with a few competition files beside it.
+struct omgeving {
+    QTemporaryDir d;
+    werkmap map{QStringLiteral(WP_DATAMAP), d.path()};
+
+    omgeving() {
+        competitie goed; // 4 + 3 teams, 2 fields, a start hour stored as "9 "
+        goed.aantalpoules = 2;
+        goed.aantalvelden = 2;
+        goed.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Café {1}"),
+                                           QStringLiteral(" Blauw")};
+        goed.poules[1].teams = teams(QStringLiteral("B"), 3);
+        bewaar(QStringLiteral("goed.wed"), goed);
+        competitie een; // one pool of 4, 2 fields
+        een.aantalvelden = 2;
+        een.poules[0].teams = teams(QStringLiteral("T"), 4);
+        bewaar(QStringLiteral("een.wed"), een);
+        competitie klein; // a pool of one team has no pairing table
+        klein.aantalpoules = 2;
+        klein.poules[0].teams = teams(QStringLiteral("K"), 3);
+        klein.poules[1].teams = teams(QStringLiteral("L"), 1);
+        bewaar(QStringLiteral("klein.wed"), klein);
+        QFile s(pad(QStringLiteral("slecht.wed")));
+        if (s.open(QIODevice::WriteOnly))
+            s.write(QByteArray(100, ' '));
+        QFile::copy(pad(QStringLiteral("goed.wed")), pad(QStringLiteral("goed.txt")));
+    }
+    QString pad(const QString& naam) const { return d.filePath(naam); }
+    void bewaar(const QString& naam, const competitie& c) { QCOMPARE(bewaarwedstrijd(pad(naam), c), QString()); }
+
+    run voer(QStringList argumenten) {
+        for (QString& a : argumenten)
+            a.replace(QLatin1Char('@'), d.path() + QLatin1Char('/'));
+        run r;
+        const opdrachtontleding o = ontleedopdracht(argumenten);
+        if (!o.gelezen) {
+            r.fouten = o.fout;
+            r.code = uitgang::ongeldig;
+            return r;
+        }
+        QString uittekst;
+        QTextStream uit(&uittekst);
+        QTextStream fout(&r.fouten);
+        const werkmap m = o.gelezen->werkmap.isEmpty() ? map : werkmap(o.gelezen->werkmap);
+        r.code = voeruit(*o.gelezen, m, uit, fout);
+        uit.flush();
+        fout.flush();
+        r.regels = uittekst.split(QLatin1Char('\n'));
+        if (r.regels.last().isEmpty())
+            r.regels.removeLast();
+        return r;
+    }
+};
+
+} // namespace
+
+class tst_opdrachtregel : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ontleed_data() {
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<QString>("verwacht"); // description of the command, or part of the error
+        QTest::addColumn<bool>("goed");
+        const auto goed = [](const char* naam, std::initializer_list<const char*> a, const char* v) {
+            QTest::newRow(naam) << lijst(a) << QString::fromUtf8(v) << true;
+        };
+        const auto fout = [](const char* naam, std::initializer_list<const char*> a, const char* v) {
+            QTest::newRow(naam) << lijst(a) << QString::fromUtf8(v) << false;
+        };
+        goed("alleen bestand", {"x.wed"}, "bestand=x.wed");
+        goed("bestanden", {"--werkmap", "m", "--rtf=o.rtf", "x.wed", "--opslaan", "s.wed"},
+             "bestand=x.wed werkmap=m opslaan=s.wed rtf=o.rtf");
+        goed("schema", {"--dubbel", "ca", "--loten", "--pauze", "12:05", "--pauzeduur=20", "x.wed"},
+             "bestand=x.wed loten pauze=12:05 pauzeduur=20 dubbel=AC");
+        goed("een per ronde", {"--een-per-ronde", "x.wed"}, "bestand=x.wed een");
+        goed("meer per ronde", {"x.wed", "--meer-per-ronde"}, "bestand=x.wed meer");
+        goed("na --", {"--", "--raar.wed"}, "bestand=--raar.wed");
+        goed("help", {"--help"}, "help");
+        goed("-h", {"-h", "x.wed"}, "help");
+        goed("versie", {"--version"}, "versie");
+        fout("niets", {}, "Geef een wedstrijdbestand op");
+        fout("twee bestanden", {"a.wed", "b.wed"}, "enkel wedstrijdbestand");
+        fout("onbekend", {"--onbekend", "x.wed"}, "Onbekende optie: --onbekend");
+        fout("enkel streepje", {"-x", "x.wed"}, "Onbekende optie: -x");
+        fout("waarde ontbreekt", {"x.wed", "--rtf"}, "--rtf verwacht een waarde");
+        fout("lege waarde", {"--rtf=", "x.wed"}, "--rtf verwacht een waarde");
+        fout("schakelaar met waarde", {"--loten=ja", "x.wed"}, "--loten heeft geen waarde");
+        fout("dubbel gegeven", {"--rtf", "a", "--rtf", "b", "x.wed"}, "meer dan eens");
+        fout("pauze zonder dubbele punt", {"--pauze", "1230", "x.wed"}, "UU:MM");
+        fout("pauze minuut 60", {"--pauze", "12:60", "x.wed"}, "UU:MM");
+        fout("pauze letters", {"--pauze", "a:b", "x.wed"}, "UU:MM");
+        fout("pauzeduur negatief", {"--pauzeduur", "-5", "x.wed"}, "aantal minuten");
+        fout("poule H", {"--dubbel", "AH", "x.wed"}, "pouleletters");
+        fout("een en meer", {"--een-per-ronde", "--meer-per-ronde", "x.wed"}, "sluiten elkaar uit");
+    }
+    void ontleed() {
+        QFETCH(QStringList, argumenten);
+        QFETCH(QString, verwacht);
+        QFETCH(bool, goed);
+        const opdrachtontleding o = ontleedopdracht(argumenten);
+        if (goed) {
+            QCOMPARE(o.fout, QString());
+            QVERIFY(o.gelezen);
+            QCOMPARE(beschrijf(*o.gelezen), verwacht);
+        } else {
+            QVERIFY(!o.gelezen);
+            QVERIFY2(o.fout.contains(verwacht), qPrintable(o.fout));
+        }
+    }
+
+    void gebruik() {
+        const QString t = gebruikstekst();
+        for (const char* optie : {"--werkmap MAP", "--opslaan BESTAND", "--rtf BESTAND", "--loten", "--pauze UU:MM",
+                                  "--pauzeduur MIN", "--een-per-ronde", "--meer-per-ronde", "--dubbel LETTERS"})
+            QVERIFY2(t.contains(QLatin1String(optie)), optie);
+        QCOMPARE(versietekst(), QStringLiteral("wedstrijdplanner-cli ") + QStringLiteral(WP_VERSIE));
+    }
+
+    // Exit code, number of schedule lines and what the error stream says, per argument list.
+    void uitvoeren_data() {
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("regels");
+        QTest::addColumn<QString>("fouten");
+        QTest::newRow("schema") << lijst({"@goed.wed"}) << 0 << 9 << QString();
+        QTest::newRow("dubbel") << lijst({"--dubbel", "A", "@goed.wed"}) << 0 << 15 << QString();
+        QTest::newRow("geweigerd") << lijst({"@klein.wed"}) << 1 << 0
+                                   << QStringLiteral("Een poule met 1 spelers kan niet gegenereerd worden\n");
+        QTest::newRow("bestaat niet") << lijst({"@weg.wed"}) << 2 << 0 << QStringLiteral("weg.wed bestaat niet");
+        QTest::newRow("andere extensie") << lijst({"@goed.txt"}) << 2 << 0
+                                         << QStringLiteral("goed.txt is geen wedstrijdbestand");
+        QTest::newRow("slecht bestand") << lijst({"@slecht.wed"}) << 2 << 0
+                                        << QStringLiteral("slecht.wed kan niet geopend worden");
+        QTest::newRow("werkmap bestaat niet") << lijst({"--werkmap", "@nergens", "@goed.wed"}) << 2 << 0
+                                              << QStringLiteral("nergens bestaat niet");
+        QTest::newRow("opslaan mislukt") << lijst({"--opslaan", "@geen/x.wed", "@goed.wed"}) << 2 << 0
+                                         << QStringLiteral("geen/x.wed kan niet bewaard worden");
+        QTest::newRow("rtf mislukt") << lijst({"--rtf", "@geen/x.rtf", "@goed.wed"}) << 2 << 9
+                                     << QStringLiteral("geen/x.rtf kan niet geschreven worden");
+    }
+    void uitvoeren() {
+        QFETCH(QStringList, argumenten);
+        QFETCH(int, code);
+        QFETCH(int, regels);
+        QFETCH(QString, fouten);
+        omgeving o;
+        const run r = o.voer(argumenten);
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.regels.size(), regels);
+        if (fouten.isEmpty())
+            QCOMPARE(r.fouten, QString());
+        else if (code == 1)
+            QCOMPARE(r.fouten, fouten); // the program's message word for word
+        else
+            QVERIFY2(r.fouten.contains(o.pad(QString())) && r.fouten.contains(fouten), qPrintable(r.fouten));
+        // results.dat is written only by a generation that succeeds.
+        QCOMPARE(QFileInfo::exists(o.map.resultaten()), code == 0 || regels > 0);
+    }
+
+    // The lines are the grid texts without their trailing blanks; the stored "9 " reads as 9.
+    void schemaregels() {
+        omgeving o;
+        const run r = o.voer({QStringLiteral("@goed.wed"), QStringLiteral("--rtf"), QStringLiteral("@s.rtf")});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.regels.first().split(QLatin1Char('\t')).size(), 7);
+        QCOMPARE(r.regels.first().left(10), QStringLiteral("1\t1\t9 :30\t"));
+        QVERIFY(r.regels.join(QLatin1Char('\n')).contains(QStringLiteral("\tCafé {1}")));
+        for (const QString& regel : r.regels)
+            for (const QString& t : regel.split(QLatin1Char('\t')))
+                QVERIFY2(!t.endsWith(QLatin1Char(' ')), qPrintable(regel));
+        QVERIFY(r.regels.join(QLatin1Char('\n')).contains(QStringLiteral("\t Blauw")));
+        QCOMPARE(QFileInfo(o.map.resultaten()).size(), 9 * 63);
+        QVERIFY(leesbytes(o.pad(QStringLiteral("s.rtf"))).contains("{\\plain Caf\\'e9 \\{1\\}}"));
+    }
+
+    void eenofmeerperronde() {
+        omgeving o;
+        const run meer = o.voer({QStringLiteral("--meer-per-ronde"), QStringLiteral("@een.wed")});
+        const run een = o.voer({QStringLiteral("--een-per-ronde"), QStringLiteral("@een.wed")});
+        QCOMPARE(meer.regels.size(), 6);
+        QCOMPARE(een.regels.size(), 6);
+        QCOMPARE(meer.regels.last().section(QLatin1Char('\t'), 1, 1), QStringLiteral("3"));
+        QCOMPARE(een.regels.last().section(QLatin1Char('\t'), 1, 1), QStringLiteral("6"));
+    }
+
+    // Start 9:30, rounds 15 minutes apart, a break at 10:00 for 30 minutes.
+    void pauze() {
+        omgeving o;
+        const run r = o.voer({QStringLiteral("--een-per-ronde"), QStringLiteral("--pauze"), QStringLiteral("10:00"),
+                              QStringLiteral("--pauzeduur"), QStringLiteral("30"), QStringLiteral("@een.wed")});
+        QCOMPARE(r.code, 0);
+        QStringList tijden;
+        for (const QString& regel : r.regels)
+            tijden.append(regel.section(QLatin1Char('\t'), 2, 2));
+        QCOMPARE(tijden.mid(0, 4),
+                 (QStringList{QStringLiteral("9 :30"), QStringLiteral("9 :45"), QStringLiteral("10:30"),
+                              QStringLiteral("10:45")}));
+    }
+
+    // The draw is that of a freshly started program: the same every run. --opslaan keeps it.
+    void loten() {
+        omgeving o;
+        const QStringList args = {QStringLiteral("--loten"), QStringLiteral("--opslaan"), QStringLiteral("@a.wed"),
+                                  QStringLiteral("@goed.wed")};
+        const run eerste = o.voer(args);
+        const QByteArray opgeslagen = leesbytes(o.pad(QStringLiteral("a.wed")));
+        const run tweede = o.voer(args);
+        QCOMPARE(eerste.code, 0);
+        QCOMPARE(tweede.regels, eerste.regels);
+        QCOMPARE(leesbytes(o.pad(QStringLiteral("a.wed"))), opgeslagen);
+        const wedstrijdlezing oud = openwedstrijd(o.pad(QStringLiteral("goed.wed")));
+        const wedstrijdlezing nieuw = openwedstrijd(o.pad(QStringLiteral("a.wed")));
+        QVERIFY(nieuw.wedstrijd);
+        QCOMPARE(nieuw.wedstrijd->teams[0].size(), 4);
+        QCOMPARE(nieuw.wedstrijd->teams[1].size(), 3);
+        QStringList voor = oud.wedstrijd->teams[0] + oud.wedstrijd->teams[1];
+        QStringList na = nieuw.wedstrijd->teams[0] + nieuw.wedstrijd->teams[1];
+        QVERIFY(voor != na);
+        voor.sort();
+        na.sort();
+        QCOMPARE(na, voor);
+        // Without the draw the saved file is the opened one, byte for byte.
+        QCOMPARE(o.voer({QStringLiteral("--opslaan"), QStringLiteral("@b.wed"), QStringLiteral("@goed.wed")}).code, 0);
+        QCOMPARE(leesbytes(o.pad(QStringLiteral("b.wed"))), leesbytes(o.pad(QStringLiteral("goed.wed"))));
+    }
+
+    // The check box comes from optie.dat unless the command line says otherwise.
+    void optiebestand() {
+        omgeving o;
+        QTemporaryDir data;
+        for (const char* naam : {"poule4.dat", "poule4D.dat"})
+            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam), data.filePath(QLatin1String(naam))));
+        o.map = werkmap(data.path(), o.d.path());
+        const run zonder = o.voer({QStringLiteral("@een.wed")});
+        QCOMPARE(zonder.code, 2);
+        QVERIFY2(zonder.fouten.contains(QStringLiteral("optie.dat")), qPrintable(zonder.fouten));
+        QCOMPARE(o.voer({QStringLiteral("--meer-per-ronde"), QStringLiteral("@een.wed")}).code, 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_opdrachtregel)
+#include "tst_opdrachtregel.moc"
