@@ -1,0 +1,30 @@
+#pragma once
+// The abstract drawing surface the sheet and list layouts draw on. A surface lays a user
+// coordinate system over its drawable area (origin top-left, y down, both axes scaled on their
+// own, so units need not be square); every coordinate passed in is in those user units.
+// Implementations: a QPainter one for printer pages, previews and PDF (gui), and a recording one
+// for tests (opnamevlak).
+#include <QString>
+
+namespace wp {
+
+class tekenvlak {
+public:
+    virtual ~tekenvlak() = default;
+
+    // The drawable area becomes `breedte` by `hoogte` user units.
+    virtual void schaal(double breedte, double hoogte) = 0;
+    // Line width in device pixels, whatever the coordinate system.
+    virtual void lijndikte(int pixels) = 0;
+    virtual void lijn(double x1, double y1, double x2, double y2) = 0;
+    // Outline of the rectangle with opposite corners (x1, y1) and (x2, y2).
+    virtual void rechthoek(double x1, double y1, double x2, double y2) = 0;
+    virtual void lettertype(const QString& naam, int punten) = 0;
+    // Text with its top-left corner at (x, y), drawn in full (never cut).
+    virtual void tekst(double x, double y, const QString& tekst) = 0;
+    // Ends the current page and starts the next one with the same settings. False when the
+    // surface has no further pages or its device failed; the caller then stops drawing.
+    virtual bool nieuwepagina() = 0;
+};
+
+} // namespace wp

@@ -1,0 +1,45 @@
+#pragma once
+// The drawing surface on a QPainter: printer pages, PDF pages and preview pictures. The user
+// system is laid over `gebied` (device pixels of the painter: the printable area of a page, the
+// inside of a picture); lines are drawn in device pixels, so their width does not depend on the
+// coordinate system.
+#include "tekenvlak.h"
+
+#include <QFont>
+#include <QRectF>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace wp {
+
+class schildervlak : public tekenvlak {
+public:
+    // `paginas`: the device that turns pages (a QPrinter or QPdfWriter); null for a picture,
+    // which has one page only.
+    schildervlak(QPainter& painter, const QRectF& gebied, QPagedPaintDevice* paginas = nullptr);
+
+    // Whole area of the painter's device, starting at (0, 0).
+    static QRectF heelapparaat(const QPainter& painter);
+
+    void schaal(double breedte, double hoogte) override;
+    void lijndikte(int pixels) override;
+    void lijn(double x1, double y1, double x2, double y2) override;
+    void rechthoek(double x1, double y1, double x2, double y2) override;
+    void lettertype(const QString& naam, int punten) override;
+    void tekst(double x, double y, const QString& tekst) override;
+    bool nieuwepagina() override;
+
+private:
+    QPointF naarapparaat(double x, double y) const;
+    void zetpen();
+
+    QPainter& painter;
+    QRectF gebied;
+    QPagedPaintDevice* paginas;
+    double sx = 1;
+    double sy = 1;
+    int dikte = 1;
+};
+
+} // namespace wp
