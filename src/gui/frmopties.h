@@ -1,0 +1,54 @@
+#pragma once
+// The options dialog: the time settings of the schedule live in its boxes as plain texts.
+// Modeless and fixed in size; "OK" only hides it, so the values stay.
+#include "competitie.h"
+#include "werkmap.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace wp {
+
+class frmopties : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmopties(const werkmap& map, QWidget* ouder = nullptr);
+
+    // Loads the last record of optie.dat into the match duration, time between matches, start
+    // time and check box; the break boxes are left alone. Returns an error text naming the file,
+    // empty on success; on error nothing changed.
+    QString leesopties();
+
+    // All seven texts and the check box as they stand.
+    opties waarden() const;
+    void zetopties(const opties& o);
+    // What opening a competition file puts back: four texts exactly as stored.
+    void zetwedstrijdopties(const QString& duurwedstrijd, const QString& duurpauze, const QString& beginuur,
+                            const QString& beginmin);
+
+    QLineEdit* txtduurwedstrijd = nullptr;
+    QLineEdit* txtduurpauze = nullptr;
+    QLineEdit* txtbeginuur = nullptr;
+    QLineEdit* txtbeginmin = nullptr;
+    QLineEdit* txtuurpauze = nullptr;
+    QLineEdit* txtminpauze = nullptr;
+    QLineEdit* txtpauze = nullptr;
+    QCheckBox* chkmeerdaneen = nullptr;
+    QPushButton* comok = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    std::array<QLabel*, 3> Label3{};
+    std::array<QLabel*, 2> Label5{};
+
+private:
+    const werkmap& map;
+};
+
+} // namespace wp

@@ -1,0 +1,396 @@
+#include "menstart.h"
+
+#include "bestandskiezer.h"
+#include "frmopties.h"
+#include "klembord.h"
+#include "lettervorm.h"
+#include "melding.h"
+#include "pictogrammen.h"
+#include "twips.h"
+#include "wedstrijdbestand.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace wp {
+
+namespace {
+const QString enkel = QStringLiteral("Enkel");
+const QString dubbel = QStringLiteral("Dubbel");
+
+constexpr double veldbreedte = 480; // twips, the field icon
+
+QPushButton* maakknop(QWidget* ouder, const QString& naam, const QString& tekst) {
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(naam);
+    k->setAutoDefault(false);
+    return k;
+}
+} // namespace
+
+menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QWidget* ouder)
+    : QMainWindow(ouder), gedeeld(s), map(m), optievenster(o), generator(g) {
+    setObjectName(QStringLiteral("menstart"));
+    setWindowTitle(QStringLiteral("TAVO wedstrijdschema planner 1.2"));
+    setWindowIcon(vensterpictogram());
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    achtergrond = new QWidget(this);
+    achtergrond->setObjectName(QStringLiteral("achtergrond"));
+    achtergrond->setMouseTracking(true);
+    achtergrond->installEventFilter(this);
+    setCentralWidget(achtergrond);
+
+    // Creation order is the focus order: the four top buttons, then pool by pool entry box,
+    // list and mode button, then the lower row.
+    compouleplus = maakknop(achtergrond, QStringLiteral("compouleplus"), QStringLiteral("Poule &toevoegen"));
+    compoulemin = maakknop(achtergrond, QStringLiteral("compoulemin"), QStringLiteral("Poule &verwijderen"));
+    comveldplus = maakknop(achtergrond, QStringLiteral("comveldplus"), QStringLiteral("Veld toevoegen"));
+    comveldmin = maakknop(achtergrond, QStringLiteral("comveldmin"), QStringLiteral("veld verwijderen"));
+    for (QPushButton* k : {compouleplus, compoulemin, comveldplus, comveldmin})
+        plaats(k, 0, 0, 0, 375);
+
+    for (int i = 0; i < maxpoules; ++i) {
+        const auto nr = QString::number(i);
+        auto* t = new QLineEdit(achtergrond);
+        t->setObjectName(QStringLiteral("txtteam") + nr);
+        plaats(t, 0, 1080, 0, 285);
+        auto* l = new QListWidget(achtergrond);
+        l->setObjectName(QStringLiteral("lstpoule") + nr);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->viewport()->setMouseTracking(true);
+        l->viewport()->installEventFilter(this);
+        plaats(l, 0, 1440, 0, 1980);
+        auto* k = maakknop(achtergrond, QStringLiteral("comaantal") + nr, enkel);
+        plaats(k, 0, 600, 0, 375);
+        txtteam[static_cast<size_t>(i)] = t;
+        lstpoule[static_cast<size_t>(i)] = l;
+        comaantal[static_cast<size_t>(i)] = k;
+        connect(k, &QPushButton::clicked, this, [this, i] { wisselmodus(i); });
+        connect(t, &QLineEdit::returnPressed, this, [this, i] { voegteamtoe(i); });
+    }
+    for (int k = 0; k < maxvelden; ++k) {
+        auto* v = new QLabel(achtergrond);
+        v->setObjectName(QStringLiteral("picveld") + QString::number(k));
+        v->setPixmap(veldpictogram());
+        v->setScaledContents(true);
+        plaats(v, 0, 3600, veldbreedte, 480);
+        picveld[static_cast<size_t>(k)] = v;
+    }
+    comannuleren = maakknop(achtergrond, QStringLiteral("comannuleren"), QStringLiteral("&Loten"));
+    comwis = maakknop(achtergrond, QStringLiteral("comwis"), QStringLiteral("&Wis selectie"));
+    comschema = maakknop(achtergrond, QStringLiteral("comschema"), QStringLiteral("&Schema genereren"));
+    plaats(comannuleren, 360, 0, 2175, 375);
+    plaats(comwis, 2880, 0, 2175, 375);
+    plaats(comschema, 5400, 0, 2175, 375);
+    opmerking = new QLabel(achtergrond);
+    opmerking->setObjectName(QStringLiteral("opmerking"));
+    plaats(opmerking, 0, 0, 0, 375);
+
+    // Every control with a help text, and those over which the help line must keep its text,
+    // report mouse moves here; the others would pass them on to the background, which empties it.
+    std::vector<QWidget*> gevolgd = {compouleplus, compoulemin, comveldplus, comveldmin,
+                                     comannuleren, comwis,      comschema,   opmerking};
+    for (int i = 0; i < maxpoules; ++i) {
+        gevolgd.push_back(comaantal[static_cast<size_t>(i)]);
+        gevolgd.push_back(txtteam[static_cast<size_t>(i)]);
+        gevolgd.push_back(lstpoule[static_cast<size_t>(i)]);
+    }
+    for (QLabel* v : picveld)
+        gevolgd.push_back(v);
+    for (QWidget* w : gevolgd) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
+    menbestand = menuBar()->addMenu(QStringLiteral("&Bestand"));
+    menbestand->setObjectName(QStringLiteral("menbestand"));
+    auto actie = [this](QMenu* menu, const QString& naam, const QString& tekst) {
+        QAction* a = menu ? menu->addAction(tekst) : menuBar()->addAction(tekst);
+        a->setObjectName(naam);
+        return a;
+    };
+    mennieuw = actie(menbestand, QStringLiteral("mennieuw"), QStringLiteral("&Nieuw"));
+    menopvragen = actie(menbestand, QStringLiteral("menopvragen"), QStringLiteral("Op&vragen"));
+    menopslaan = actie(menbestand, QStringLiteral("menopslaan"), QStringLiteral("&Opslaan"));
+    menprinten = actie(menbestand, QStringLiteral("menprinten"), QStringLiteral("&Uitprinten"));
+    menafsluiten = actie(menbestand, QStringLiteral("menafsluiten"), QStringLiteral("&Afsluiten"));
+    menkopie = actie(nullptr, QStringLiteral("menkopie"), QStringLiteral("&Kopieren"));
+    menopties = actie(nullptr, QStringLiteral("menopties"), QStringLiteral("&Opties"));
+
+    connect(compouleplus, &QPushButton::clicked, this, &menstart::pouleplus);
+    connect(compoulemin, &QPushButton::clicked, this, &menstart::poulemin);
+    connect(comveldplus, &QPushButton::clicked, this, &menstart::veldplus);
+    connect(comveldmin, &QPushButton::clicked, this, &menstart::veldmin);
+    connect(comwis, &QPushButton::clicked, this, &menstart::wisselectie);
+    connect(comannuleren, &QPushButton::clicked, this, &menstart::lotenuit);
+    connect(comschema, &QPushButton::clicked, this, &menstart::schemagevraagd);
+    connect(mennieuw, &QAction::triggered, this, &menstart::nieuw);
+    connect(menopvragen, &QAction::triggered, this, &menstart::opvragen);
+    connect(menopslaan, &QAction::triggered, this, &menstart::opslaangevraagd);
+    connect(menprinten, &QAction::triggered, this, &menstart::uitprintengevraagd);
+    connect(menafsluiten, &QAction::triggered, this, &QWidget::close);
+    connect(menkopie, &QAction::triggered, this, &menstart::kopieer);
+    connect(menopties, &QAction::triggered, this, &menstart::openopties);
+
+    // The outer size: without a window manager frame it equals the geometry.
+    move(twipsnaarpixels(960), twipsnaarpixels(1545));
+    resize(twipsnaarpixels(7920), twipsnaarpixels(5415));
+    txtteam[0]->setFocus();
+}
+
+QString menstart::startvolgorde() {
+    if (QString fout = initialiseer(); !fout.isEmpty())
+        return fout;
+    wisteams();
+    toonpoules(gedeeld.aantalpoules);
+    plaatsknoppen();
+    toonvelden(gedeeld.aantalvelden);
+    return optievenster.leesopties();
+}
+
+QString menstart::initialiseer() {
+    gedeeld.aantalpoules = 1;
+    gedeeld.aantalvelden = 1;
+    gedeeld.vensterbreedte = pixelsnaartwips(frameGeometry().width()) - 100;
+    for (int i = 1; i <= maxpoules; ++i)
+        gedeeld.poulenaam[static_cast<size_t>(i - 1)] = poulenaam(i);
+    lettervormlezing l = leeslettervorm(map.pad(QStringLiteral("recht.fnt")));
+    if (!l.fout.isEmpty())
+        return l.fout;
+    gedeeld.lettervorm = std::move(l.lettervorm);
+    return {};
+}
+
+void menstart::wisteams() {
+    for (int i = 0; i < maxpoules; ++i) {
+        txtteam[static_cast<size_t>(i)]->clear();
+        lstpoule[static_cast<size_t>(i)]->clear();
+    }
+}
+
+void menstart::toonpoules(int n) {
+    laatstepoules = pouleindeling(gedeeld.vensterbreedte, n);
+    for (int i = 0; i < maxpoules; ++i) {
+        const auto j = static_cast<size_t>(i);
+        const bool zichtbaar = i < n;
+        if (zichtbaar) {
+            const kolom& k = laatstepoules[j];
+            plaats(txtteam[j], k.links, 1080, k.breedte, 285);
+            plaats(lstpoule[j], k.links, 1440, k.breedte, 1980);
+            plaats(comaantal[j], k.links, 600, k.breedte, 375);
+        }
+        txtteam[j]->setVisible(zichtbaar);
+        lstpoule[j]->setVisible(zichtbaar);
+        comaantal[j]->setVisible(zichtbaar);
+    }
+}
+
+void menstart::plaatsknoppen() {
+    laatsteknoppen = knoppenindeling(gedeeld.vensterbreedte, gedeeld.vensterhoogte);
+    const auto& k = laatsteknoppen;
+    QPushButton* boven[] = {compouleplus, compoulemin, comveldplus, comveldmin};
+    for (size_t i = 0; i < 4; ++i)
+        plaats(boven[i], k.boven[i].links, 0, k.boven[i].breedte, 375);
+    for (QPushButton* b : {comannuleren, comschema, comwis})
+        plaats(b, lefttwips(b), k.ondertop, widthtwips(b), 375);
+    plaats(opmerking, 0, k.opmerkingtop, k.opmerkingbreedte, 375);
+}
+
+void menstart::toonvelden(int n) {
+    laatstevelden = veldindeling(gedeeld.vensterbreedte, n, veldbreedte);
+    for (int k = 0; k < maxvelden; ++k) {
+        const auto j = static_cast<size_t>(k);
+        if (k < n)
+            plaats(picveld[j], laatstevelden[j], 3600, veldbreedte, 480);
+        picveld[j]->setVisible(k < n);
+    }
+}
+
+competitie menstart::huidigecompetitie() const {
+    competitie c;
+    for (size_t i = 0; i < maxpoules; ++i) {
+        const QListWidget* l = lstpoule[i];
+        for (int r = 0; r < l->count(); ++r)
+            c.poules[i].teams.append(l->item(r)->text());
+        c.poules[i].dubbel = comaantal[i]->text() == dubbel;
+    }
+    c.aantalpoules = gedeeld.aantalpoules;
+    c.aantalvelden = gedeeld.aantalvelden;
+    c.optie = optievenster.waarden();
+    return c;
+}
+
+void menstart::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    gedeeld.vensterbreedte = pixelsnaartwips(frameGeometry().width()) - 100;
+    gedeeld.vensterhoogte = pixelsnaartwips(frameGeometry().height()) - 100;
+    toonpoules(gedeeld.aantalpoules);
+    plaatsknoppen();
+    toonvelden(gedeeld.aantalvelden);
+}
+
+void menstart::closeEvent(QCloseEvent* e) {
+    e->accept();
+    Q_EMIT afgesloten();
+}
+
+bool menstart::eventFilter(QObject* object, QEvent* e) {
+    if (e->type() != QEvent::MouseMove)
+        return QMainWindow::eventFilter(object, e);
+    if (object == achtergrond) {
+        opmerking->clear();
+        return false;
+    }
+    const QString tekst = hulptekst(object);
+    if (!tekst.isNull())
+        opmerking->setText(tekst);
+    // Without a pressed button the move ends here: passed on, it would reach the background.
+    return static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton;
+}
+
+QString menstart::hulptekst(const QObject* object) const {
+    const int n = gedeeld.aantalpoules;
+    const int m = gedeeld.aantalvelden;
+    if (object == compoulemin)
+        return n != 1 ? QStringLiteral("Hiermee wordt poule %1 verwijderd.").arg(n)
+                      : QStringLiteral("Het minimum aantal poules is 1. Verwijderen is dus niet mogelijk.");
+    if (object == compouleplus)
+        return QStringLiteral("Hiermee wordt een extra %1e poule toegevoegd. Maximum is 7 poules.").arg(n + 1);
+    if (object == comveldmin)
+        return m != 1 ? QStringLiteral("Hiermee wordt veld %1 verwijderd.").arg(m)
+                      : QStringLiteral("Het minimum aantal velden is 1. Verwijderen is dus niet mogelijk.");
+    if (object == comveldplus)
+        return QStringLiteral("Hiermee wordt een extra %1e veld toegevoegd. Maximum is 7 velden.").arg(m + 1);
+    if (object == comwis)
+        return QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd.");
+    for (size_t i = 0; i < maxpoules; ++i) {
+        if (object == comaantal[i])
+            return QStringLiteral("Klik om te wisselen tussen een enkele of een dubbele competitie");
+        if (object == lstpoule[i] || object == lstpoule[i]->viewport())
+            return QStringLiteral("Dit is een lijst met de teams die zich in deze poule bevinden.");
+        if (object == txtteam[i])
+            return QStringLiteral("Vul hier de namen van de teams in");
+    }
+    return {}; // field icons, "&Loten", "&Schema genereren", the help line: keep the text
+}
+
+void menstart::wisselmodus(int i) {
+    QPushButton* k = comaantal[static_cast<size_t>(i)];
+    k->setText(k->text() == enkel ? dubbel : enkel);
+}
+
+void menstart::voegteamtoe(int i) {
+    QLineEdit* t = txtteam[static_cast<size_t>(i)];
+    lstpoule[static_cast<size_t>(i)]->addItem(t->text());
+    t->clear();
+}
+
+void menstart::pouleplus() {
+    if (gedeeld.aantalpoules == maxpoules)
+        return;
+    ++gedeeld.aantalpoules;
+    toonpoules(gedeeld.aantalpoules);
+}
+
+void menstart::poulemin() {
+    if (gedeeld.aantalpoules == 1)
+        return;
+    --gedeeld.aantalpoules;
+    toonpoules(gedeeld.aantalpoules);
+}
+
+void menstart::veldplus() {
+    if (gedeeld.aantalvelden == maxvelden)
+        return;
+    ++gedeeld.aantalvelden;
+    toonvelden(gedeeld.aantalvelden);
+}
+
+void menstart::veldmin() {
+    if (gedeeld.aantalvelden == 1)
+        return;
+    --gedeeld.aantalvelden;
+    toonvelden(gedeeld.aantalvelden);
+}
+
+void menstart::wisselectie() {
+    for (int i = 0; i < gedeeld.aantalpoules; ++i) {
+        QListWidget* l = lstpoule[static_cast<size_t>(i)];
+        const auto gekozen = l->selectedItems();
+        for (QListWidgetItem* item : gekozen)
+            delete l->takeItem(l->row(item));
+    }
+}
+
+std::vector<QStringList> menstart::getoondepoules() const {
+    std::vector<QStringList> poules;
+    for (int i = 0; i < gedeeld.aantalpoules; ++i) {
+        const QListWidget* l = lstpoule[static_cast<size_t>(i)];
+        QStringList teams;
+        for (int r = 0; r < l->count(); ++r)
+            teams.append(l->item(r)->text());
+        poules.push_back(teams);
+    }
+    return poules;
+}
+
+void menstart::kopieer() { zetklembord(kopietekst(getoondepoules())); }
+
+void menstart::lotenuit() {
+    std::vector<QStringList> poules = getoondepoules();
+    loot(poules, generator);
+    for (size_t i = 0; i < poules.size(); ++i) {
+        lstpoule[i]->clear();
+        lstpoule[i]->addItems(poules[i]);
+    }
+}
+
+void menstart::nieuw() {
+    if (const QString fout = startvolgorde(); !fout.isEmpty())
+        Q_EMIT fataal(fout);
+}
+
+void menstart::opvragen() {
+    const auto pad = kiesbestand(this, QStringLiteral("Opvragen"), QStringLiteral("TAVO wedstrijd (*.wed)|*.wed"));
+    if (!pad)
+        return;
+    const wedstrijdlezing l = openwedstrijd(*pad);
+    if (!l.fout.isEmpty()) {
+        toonmelding(this, l.fout);
+        return;
+    }
+    if (!l.wedstrijd)
+        return;
+    const geopendewedstrijd& w = *l.wedstrijd;
+    optievenster.zetwedstrijdopties(w.duurwedstrijd, w.duurpauze, w.beginuur, w.beginmin);
+    gedeeld.aantalvelden = w.aantalvelden;
+    gedeeld.aantalpoules = w.aantalpoules;
+    for (size_t i = 0; i < maxpoules; ++i) {
+        lstpoule[i]->clear();
+        lstpoule[i]->addItems(w.teams[i]);
+    }
+    toonpoules(gedeeld.aantalpoules);
+    toonvelden(gedeeld.aantalvelden);
+}
+
+void menstart::openopties() {
+    if (const QString fout = optievenster.leesopties(); !fout.isEmpty()) {
+        Q_EMIT fataal(fout);
+        return;
+    }
+    optievenster.show();
+    optievenster.raise();
+    optievenster.activateWindow();
+}
+
+} // namespace wp

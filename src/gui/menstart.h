@@ -1,0 +1,112 @@
+#pragma once
+// The main window: pools, teams and fields are entered here, and its controls are where the
+// competition lives (teams in the pool lists, modes in the mode buttons' captions).
+#include "competitie.h"
+#include "indeling.h"
+#include "loting.h"
+#include "staat.h"
+#include "werkmap.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace wp {
+
+class frmopties;
+
+class menstart : public QMainWindow {
+    Q_OBJECT
+public:
+    menstart(staat& gedeeld, const werkmap& map, frmopties& opties, lotgenerator& generator,
+             QWidget* ouder = nullptr);
+
+    // The start-up sequence (also "&Nieuw"): start values, recht.fnt, empty pools, layout,
+    // optie.dat. Returns the error text of the first file that fails, empty on success; on error
+    // the sequence stops there.
+    QString startvolgorde();
+    QString initialiseer();
+    void wisteams();
+
+    void toonpoules(int n);
+    void plaatsknoppen();
+    void toonvelden(int n);
+
+    // The competition as the controls hold it now.
+    competitie huidigecompetitie() const;
+
+    // The layout in exact twips as last computed (for the windows that follow it and for tests).
+    const std::vector<kolom>& poulekolommen() const { return laatstepoules; }
+    const knoppenplaats& knoppen() const { return laatsteknoppen; }
+    const std::vector<double>& veldlinks() const { return laatstevelden; }
+
+    std::array<QPushButton*, maxpoules> comaantal{};
+    std::array<QLineEdit*, maxpoules> txtteam{};
+    std::array<QListWidget*, maxpoules> lstpoule{};
+    std::array<QLabel*, maxvelden> picveld{};
+    QPushButton* compouleplus = nullptr;
+    QPushButton* compoulemin = nullptr;
+    QPushButton* comveldplus = nullptr;
+    QPushButton* comveldmin = nullptr;
+    QPushButton* comannuleren = nullptr;
+    QPushButton* comwis = nullptr;
+    QPushButton* comschema = nullptr;
+    QLabel* opmerking = nullptr;
+    QMenu* menbestand = nullptr;
+    QAction* mennieuw = nullptr;
+    QAction* menopvragen = nullptr;
+    QAction* menopslaan = nullptr;
+    QAction* menprinten = nullptr;
+    QAction* menafsluiten = nullptr;
+    QAction* menkopie = nullptr;
+    QAction* menopties = nullptr;
+
+Q_SIGNALS:
+    void opslaangevraagd();
+    void uitprintengevraagd();
+    void schemagevraagd();
+    // A start-up file failed at "&Nieuw" or "&Opties": the program must end with this text.
+    void fataal(const QString& tekst);
+    // The window was closed or "&Afsluiten" chosen: the program ends.
+    void afgesloten();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* object, QEvent* e) override;
+
+private:
+    void wisselmodus(int i);
+    void voegteamtoe(int i);
+    void pouleplus();
+    void poulemin();
+    void veldplus();
+    void veldmin();
+    void wisselectie();
+    void kopieer();
+    void lotenuit();
+    void nieuw();
+    void opvragen();
+    void openopties();
+    QString hulptekst(const QObject* object) const;
+    std::vector<QStringList> getoondepoules() const;
+
+    staat& gedeeld;
+    const werkmap& map;
+    frmopties& optievenster;
+    lotgenerator& generator;
+    QWidget* achtergrond = nullptr;
+    std::vector<kolom> laatstepoules;
+    knoppenplaats laatsteknoppen;
+    std::vector<double> laatstevelden;
+};
+
+} // namespace wp

@@ -1,0 +1,78 @@
+// The working directory resolver: explicit folder, current folder with the installation files,
+// installed data folder, and a per-user folder for results.dat when the data folder is read-only.
+#include "werkmap.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace wp;
+
+class tst_werkmap : public QObject {
+    Q_OBJECT
+    QTemporaryDir basis;
+    QString huidig, leeg, programma, data, gebruiker;
+
+    static void raak(const QString& pad) {
+        QFile f(pad);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write fixture");
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QDir b(basis.path());
+        huidig = b.filePath(QStringLiteral("huidig"));
+        leeg = b.filePath(QStringLiteral("leeg"));
+        programma = b.filePath(QStringLiteral("prefix/bin"));
+        data = b.filePath(QStringLiteral("prefix/") + QStringLiteral(WP_DATAMAP_REL));
+        gebruiker = b.filePath(QStringLiteral("gebruiker/wedstrijdplanner"));
+        for (const QString& m : {huidig, leeg, programma, data})
+            QVERIFY(QDir().mkpath(m));
+        raak(QDir(huidig).filePath(QStringLiteral("optie.dat")));
+        raak(QDir(huidig).filePath(QStringLiteral("recht.fnt")));
+        raak(QDir(leeg).filePath(QStringLiteral("optie.dat"))); // recht.fnt missing: not a working folder
+    }
+
+    void expliciet_wint() {
+        const werkmap w = werkmap::bepaal(leeg, huidig, programma, gebruiker);
+        QCOMPARE(w.datamap(), QDir(leeg).absolutePath());
+        QCOMPARE(w.resultaten(), QDir(leeg).filePath(QStringLiteral("results.dat")));
+    }
+
+    void huidige_met_bestanden() {
+        const werkmap w = werkmap::bepaal(QString(), huidig, programma, gebruiker);
+        QCOMPARE(w.datamap(), QDir(huidig).absolutePath());
+        QCOMPARE(w.pad(QStringLiteral("recht.fnt")), QDir(huidig).filePath(QStringLiteral("recht.fnt")));
+        QCOMPARE(w.schrijfmap(), w.datamap());
+    }
+
+    void anders_de_geinstalleerde_map() {
+        const werkmap w = werkmap::bepaal(QString(), leeg, programma, gebruiker);
+        QCOMPARE(w.datamap(), QDir::cleanPath(data));
+        QCOMPARE(w.schrijfmap(), QDir::cleanPath(data));
+    }
+
+    void geen_datamap_schrijft_in_gebruikersmap() {
+        const QString ander = QDir(basis.path()).filePath(QStringLiteral("elders/bin"));
+        const werkmap w = werkmap::bepaal(QString(), leeg, ander, gebruiker);
+        QCOMPARE(w.resultaten(), QDir(gebruiker).filePath(QStringLiteral("results.dat")));
+        QVERIFY(QFileInfo(gebruiker).isDir()); // made on the way, so results.dat can be written
+    }
+
+    void alleen_lezen_schrijft_in_gebruikersmap() {
+        QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner);
+        if (QFileInfo(data).isWritable())
+            QSKIP("running with rights that ignore file permissions");
+        const werkmap w = werkmap::bepaal(QString(), leeg, programma, gebruiker);
+        QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(w.datamap(), QDir::cleanPath(data));
+        QCOMPARE(w.resultaten(), QDir(gebruiker).filePath(QStringLiteral("results.dat")));
+        QVERIFY(QFileInfo(gebruiker).isDir()); // made on the way, so results.dat can be written
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_werkmap)
+#include "tst_werkmap.moc"
