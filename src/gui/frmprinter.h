@@ -1,0 +1,78 @@
+#pragma once
+// The print-selection dialog: a check box and a preview of the sheet for every pool in use;
+// "&Print" prints the ticked pools, one sheet each. Modeless, hidden (never destroyed) by its
+// buttons, so the ticks last until the program ends.
+//
+// Construction (by the main window, once):
+//     auto* dlg = new frmprinter(gedeeldestaat, [this] { return leescompetitie(); }, this);
+// `s` is read at every activation for aantalpoules, poulenaam and lettervorm and must outlive the
+// dialog; `competitienu` returns the competition as the main window's pool lists hold it at that
+// moment (only the team lists are used). Show it with show(); layout and previews follow.
+#include "competitie.h"
+#include "staat.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace wp {
+
+// A preview picture: paints one pool sheet stretched over its inside, lines 1 pixel wide.
+class poulevoorbeeld : public QWidget {
+    Q_OBJECT
+public:
+    explicit poulevoorbeeld(QWidget* ouder = nullptr);
+    void toonblad(const QStringList& lettervorm, const QStringList& teams, const QString& poulenaam);
+    void wis();
+    bool heeftblad() const { return blad; }
+    const QStringList& teams() const { return bladteams; }
+
+protected:
+    void paintEvent(QPaintEvent* gebeurtenis) override;
+
+private:
+    bool blad = false;
+    QStringList glyphs;
+    QStringList bladteams;
+    QString letter;
+};
+
+class frmprinter : public QDialog {
+    Q_OBJECT
+public:
+    frmprinter(const staat& s, std::function<competitie()> competitienu, QWidget* ouder = nullptr);
+
+    // Places the columns of n pools (1..7) across the dialog and hides the others.
+    void schikprintvenster(int n);
+
+    std::array<QCheckBox*, maxpoules> Check1{};
+    std::array<poulevoorbeeld*, maxpoules> Picture1{};
+    QPushButton* Command1 = nullptr; // "&Annuleren"
+    QPushButton* Command2 = nullptr; // "&Print"
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+
+protected:
+    bool event(QEvent* gebeurtenis) override;
+    void showEvent(QShowEvent* gebeurtenis) override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+    // Layout and previews as the pools stand now.
+    void activeer();
+    int aantalpoules() const;
+    QString letter(int i) const;
+
+    const staat& gedeeld;
+    std::function<competitie()> competitienu;
+};
+
+} // namespace wp
