@@ -84,7 +84,7 @@ QString exporteerrtf(const QString& doel, const werkmap& map) {
 
     const qsizetype n = resultaten.size() / wedstrijdrecord::lengte; // whole records only
     QByteArray doc = sjabloon;
-    doc.reserve(sjabloon.size() + n * 1100 + 3);
+    doc.reserve(sjabloon.size() + n * 800 + 3); // a row takes some 750 bytes
     for (qsizetype k = 0; k < n; ++k) {
         const wedstrijdrecord r = wedstrijdrecord::vanbytes(resultaten.mid(k * wedstrijdrecord::lengte,
                                                                            wedstrijdrecord::lengte));
