@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -304,6 +305,37 @@ private Q_SLOTS:
         QCOMPARE(zonder.code, 2);
         QVERIFY2(zonder.fouten.contains(QStringLiteral("optie.dat")), qPrintable(zonder.fouten));
         QCOMPARE(o.voer({QStringLiteral("--meer-per-ronde"), QStringLiteral("@een.wed")}).code, 0);
+    }
+
+    // The built program itself: exit codes, UTF-8 on stdout, messages on stderr.
+    void programma() {
+        const QString cli = QStringLiteral(WP_DATAMAP "/../../bin/wedstrijdplanner-cli");
+        if (!QFileInfo(cli).isExecutable())
+            QSKIP("wedstrijdplanner-cli is not built");
+        omgeving o;
+        QTemporaryDir werk;
+        for (const char* naam : {"optie.dat", "poule3.dat", "poule3D.dat", "poule4.dat", "poule4D.dat"})
+            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam), werk.filePath(QLatin1String(naam))));
+        const auto start = [&](const QStringList& argumenten, int verwacht) {
+            QProcess p;
+            p.start(cli, argumenten);
+            if (!p.waitForFinished(30000))
+                qWarning("wedstrijdplanner-cli did not finish");
+            if (p.exitCode() != verwacht)
+                qWarning("exit code %d", p.exitCode());
+            return std::pair{p.exitCode() == verwacht ? p.readAllStandardOutput() : QByteArray("?"),
+                             p.readAllStandardError()};
+        };
+        const auto [uit, fout] = start({QStringLiteral("--werkmap"), werk.path(), o.pad(QStringLiteral("goed.wed"))}, 0);
+        QCOMPARE(uit.count('\n'), 9);
+        QVERIFY(uit.startsWith("1\t1\t9 :30\t"));
+        QVERIFY(uit.contains("\tCaf\xc3\xa9 {1}"));
+        QCOMPARE(fout, QByteArray());
+        QVERIFY(QFileInfo::exists(werk.filePath(QStringLiteral("results.dat"))));
+        QCOMPARE(start({QStringLiteral("--version")}, 0).first, QByteArray("wedstrijdplanner-cli " WP_VERSIE "\n"));
+        QVERIFY(start({QStringLiteral("--werkmap"), werk.path(), o.pad(QStringLiteral("klein.wed"))}, 1)
+                    .second.contains("Een poule met 1 spelers kan niet gegenereerd worden"));
+        QVERIFY(start({QStringLiteral("--onbekend")}, 2).second.contains("Onbekende optie"));
     }
 };
 
