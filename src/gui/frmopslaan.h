@@ -1,0 +1,80 @@
+#pragma once
+// The save-as dialog: a folder, a name and a type, then either the competition file or the
+// rich-text export. Modeless and hidden by its buttons, so one instance keeps folder, type and
+// name for every caller. The competition and the working directory are read through functions
+// at the moment "OK" is pressed.
+#include "competitie.h"
+#include "werkmap.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QFileSystemModel;
+class QLineEdit;
+class QListView;
+class QModelIndex;
+class QPushButton;
+class QTreeView;
+
+namespace wp {
+
+enum class opslaanactie { geen, bewaren, exporteren };
+
+// What "OK" writes for a typed name and the selected type (0 competition, 1 rich text, 2 all
+// files, -1 a typed filter text). A typed extension "wed" or "rtf" (any case) decides alone, so
+// one file is never written twice; only a name with neither is decided by the type.
+opslaanactie kiesactie(const QString& naam, int type);
+
+// The file list's name filters for an entry of the type list: "*." and the three characters
+// before the closing parenthesis; "*.*" (padded with blanks) means every file.
+QStringList bestandspatroon(const QString& typetekst);
+
+// Folder + "/" + name as typed, without doubling the separator of a root folder.
+QString doelpad(const QString& map, const QString& naam);
+
+class frmopslaan : public QDialog {
+    Q_OBJECT
+public:
+    using wedstrijdfunctie = std::function<competitie()>;
+    using werkmapfunctie = std::function<werkmap()>;
+
+    // `beginmap`: the folder shown at first (the current directory when empty).
+    frmopslaan(wedstrijdfunctie wedstrijd, werkmapfunctie map, const QString& beginmap = {},
+               QWidget* ouder = nullptr);
+
+    QLineEdit* txtfile;
+    QListView* File1;
+    QTreeView* Dir1;
+    QComboBox* comfilter;
+    QPushButton* comannuleren;
+    QPushButton* comok;
+
+    // The folder shown by Dir1 and File1.
+    const QString& huidigemap() const { return map; }
+    // Shows `pad` in both lists. A folder that cannot be read gives a message and changes nothing.
+    bool zetmap(const QString& pad);
+    // Index of the chosen type, -1 after text was typed into the type box.
+    int type() const { return gekozentype; }
+    // The file list's current name filters.
+    QStringList patroon() const;
+    // The file list's model (tests wait for it to finish reading a folder).
+    QFileSystemModel* bestandsmodel() const { return bestanden; }
+
+private:
+    void kiestype(int index);
+    void mapgekozen(const QModelIndex& index);
+    void bestandgekozen(const QModelIndex& index);
+    void ok();
+
+    wedstrijdfunctie wedstrijd;
+    werkmapfunctie werkmapbron;
+    QFileSystemModel* mappen;
+    QFileSystemModel* bestanden;
+    QString map;
+    int gekozentype = 0;
+};
+
+} // namespace wp

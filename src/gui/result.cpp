@@ -1,0 +1,151 @@
+#include "result.h"
+
+#include "klembord.h"
+#include "schemamodel.h"
+#include "selectie.h"
+#include "twips.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMenuBar>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace wp {
+
+result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) {
+    setObjectName(QStringLiteral("frmresult"));
+    setWindowTitle(QStringLiteral("Resultaten"));
+    // Closing discards the window; the next generation makes a new one.
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Fixed single border with a system menu: title and close button, nothing to resize with.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(twipsnaarpixels(6345), twipsnaarpixels(4920));
+    move(twipsnaarpixels(1185), twipsnaarpixels(2985));
+
+    auto maakmenu = [this](const QString& naam, const QString& tekst) {
+        QAction* a = menuBar()->addAction(tekst);
+        a->setObjectName(naam);
+        return a;
+    };
+    menprint = maakmenu(QStringLiteral("menprint"), QStringLiteral("&Print"));
+    mencopy = maakmenu(QStringLiteral("mencopy"), QStringLiteral("&Kopieer"));
+    mensave = maakmenu(QStringLiteral("mensave"), QStringLiteral("&Opslaan"));
+    menselect = maakmenu(QStringLiteral("menselect"), QStringLiteral("&Selecteren"));
+    menalles = maakmenu(QStringLiteral("menalles"), QStringLiteral("&Selecteer alles"));
+
+    tabel = new schemamodel(this);
+    raster = new QTableView(this);
+    raster->setObjectName(QStringLiteral("result"));
+    raster->setModel(tabel);
+    raster->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One rectangle of cells at a time, as the grid's clip format describes a rectangle.
+    raster->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    raster->setSelectionBehavior(QAbstractItemView::SelectItems);
+    raster->setWordWrap(false);
+    raster->setCornerButtonEnabled(false);
+    raster->verticalHeader()->hide();
+    // Fixed row heights: the view never measures rows, so 70,000 of them open and scroll at once.
+    raster->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    raster->verticalHeader()->setDefaultSectionSize(raster->fontMetrics().height() + 4);
+    raster->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    raster->horizontalHeader()->setHighlightSections(false);
+    raster->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    raster->setColumnWidth(1, twipsnaarpixels(650));
+    raster->setColumnWidth(5, twipsnaarpixels(1700));
+    raster->setColumnWidth(6, twipsnaarpixels(1700));
+    setCentralWidget(raster);
+
+    connect(menprint, &QAction::triggered, this, &result::printgevraagd);
+    connect(mencopy, &QAction::triggered, this, &result::kopieer);
+    connect(mensave, &QAction::triggered, this, &result::opslaangevraagd);
+    connect(menselect, &QAction::triggered, this, &result::selecterengevraagd);
+    connect(menalles, &QAction::triggered, this, &result::selecteeralles);
+}
+
+result::~result() = default;
+
+void result::leeg() { tabel->leeg(); }
+
+void result::resultaatregel(const QString& nr, const QString& ronde, const QString& tijd, const QString& poule,
+                            const QString& veld, const QString& speler1, const QString& speler2) {
+    tabel->voegtoe(schemarij{nr, ronde, tijd, poule, veld, speler1, speler2});
+}
+
+void result::resultaatregel(const schemarij& rij) { tabel->voegtoe(rij); }
+
+void result::vul(const schematabel& rijen) { tabel->vervang(rijen); }
+
+void result::toonselectie(int kolom, const QString& waarde) {
+    if (!gedeeld.schema) {
+        tabel->leeg();
+        return;
+    }
+    const schematabel& schema = *gedeeld.schema;
+    const std::vector<std::size_t> gekozen = selectie(schema, kolom, waarde);
+    std::vector<schemarij> rijen;
+    rijen.reserve(gekozen.size());
+    for (std::size_t i : gekozen)
+        rijen.push_back(schema[i]);
+    tabel->vervang(std::move(rijen));
+}
+
+int result::rijtal() const { return tabel->getoond() + 2; }
+
+std::vector<std::array<QString, 7>> result::printrijen() const {
+    std::vector<std::array<QString, 7>> uit;
+    uit.reserve(std::size_t(tabel->getoond()) + 1);
+    std::array<QString, 7> kop;
+    for (int k = 0; k < schemamodel::kolommen; ++k)
+        kop[std::size_t(k)] = schemamodel::koptekst(k);
+    uit.push_back(kop);
+    const auto& rijen = tabel->getoonderijen();
+    uit.insert(uit.end(), rijen.begin(), rijen.end());
+    return uit;
+}
+
+QString result::selectietekst() const {
+    // The bounding rectangle of the selected ranges; without a selection the current cell alone.
+    int boven = -1, onder = -1, links = -1, rechts = -1;
+    const QItemSelection gekozen = raster->selectionModel()->selection();
+    for (const QItemSelectionRange& r : gekozen) {
+        if (!r.isValid())
+            continue;
+        boven = boven < 0 ? r.top() : std::min(boven, r.top());
+        onder = std::max(onder, r.bottom());
+        links = links < 0 ? r.left() : std::min(links, r.left());
+        rechts = std::max(rechts, r.right());
+    }
+    if (boven < 0) {
+        const QModelIndex huidig = raster->currentIndex();
+        if (!huidig.isValid())
+            return {};
+        boven = onder = huidig.row();
+        links = rechts = huidig.column();
+    }
+    QString tekst;
+    for (int r = boven; r <= onder; ++r) {
+        if (r > boven)
+            tekst += QLatin1Char('\r');
+        for (int k = links; k <= rechts; ++k) {
+            if (k > links)
+                tekst += QLatin1Char('\t');
+            tekst += tabel->tekst(r, k);
+        }
+    }
+    return tekst;
+}
+
+void result::kopieer() { zetklembord(selectietekst()); }
+
+void result::selecteeralles() {
+    toonselectie(0, QStringLiteral("0"));
+    const QModelIndex begin = tabel->index(0, 0);
+    const QModelIndex eind = tabel->index(tabel->rowCount() - 1, schemamodel::kolommen - 1);
+    raster->selectionModel()->setCurrentIndex(begin, QItemSelectionModel::NoUpdate);
+    raster->selectionModel()->select(QItemSelection(begin, eind), QItemSelectionModel::ClearAndSelect);
+}
+
+} // namespace wp

@@ -1,0 +1,66 @@
+#pragma once
+// The results window: the generated schedule in a grid, narrowed by queries, copied, printed.
+// It reads the schedule from the shared state; printing, saving and the query dialog belong to
+// other windows, so those menu commands are signals the application connects.
+#include "competitie.h"
+#include "staat.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QTableView;
+
+namespace wp {
+
+class schemamodel;
+
+class result : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit result(const staat& gedeeld, QWidget* ouder = nullptr);
+    ~result() override;
+
+    // Header row and one empty row.
+    void leeg();
+    // Appends one match (number, round, time, pool, field, first team, second team).
+    void resultaatregel(const QString& nr, const QString& ronde, const QString& tijd, const QString& poule,
+                        const QString& veld, const QString& speler1, const QString& speler2);
+    void resultaatregel(const schemarij& rij);
+    // Clears and appends all rows at once (what generation does, without a signal per row).
+    void vul(const schematabel& rijen);
+    // Refills from the shared schedule: kolom 0 every match, 4 pool, 5 field, 6 player.
+    void toonselectie(int kolom, const QString& waarde);
+
+    // Grid rows in the grid's own count: header + shown matches + the empty row.
+    int rijtal() const;
+    // Header row and the shown matches (without the empty row), for the printed list.
+    std::vector<std::array<QString, 7>> printrijen() const;
+    // Text of the current selection: cells separated by TAB, rows by CR.
+    QString selectietekst() const;
+
+    QTableView* grid() const { return raster; }
+    schemamodel* model() const { return tabel; }
+
+Q_SIGNALS:
+    void printgevraagd();
+    void opslaangevraagd();
+    void selecterengevraagd();
+
+private:
+    void kopieer();
+    void selecteeralles();
+
+    const staat& gedeeld;
+    schemamodel* tabel;
+    QTableView* raster;
+    QAction* menprint;
+    QAction* mencopy;
+    QAction* mensave;
+    QAction* menselect;
+    QAction* menalles;
+};
+
+} // namespace wp

@@ -1,0 +1,70 @@
+#include "schemamodel.h"
+
+namespace wp {
+
+namespace {
+const std::array<QString, schemamodel::kolommen>& koppen() {
+    static const std::array<QString, schemamodel::kolommen> k{
+        QStringLiteral("Nr."),  QStringLiteral("Ronde"),    QStringLiteral("Tijd"),    QStringLiteral("Poule"),
+        QStringLiteral("Veld"), QStringLiteral("Speler 1"), QStringLiteral("Speler 2")};
+    return k;
+}
+} // namespace
+
+schemamodel::schemamodel(QObject* ouder) : QAbstractTableModel(ouder) {}
+
+int schemamodel::rowCount(const QModelIndex& ouder) const { return ouder.isValid() ? 0 : int(rijen.size()) + 1; }
+
+int schemamodel::columnCount(const QModelIndex& ouder) const { return ouder.isValid() ? 0 : kolommen; }
+
+QString schemamodel::tekst(int rij, int kolom) const {
+    if (rij < 0 || rij >= int(rijen.size()) || kolom < 0 || kolom >= kolommen)
+        return {};
+    return rijen[std::size_t(rij)][std::size_t(kolom)];
+}
+
+QVariant schemamodel::data(const QModelIndex& index, int rol) const {
+    if (!index.isValid() || (rol != Qt::DisplayRole && rol != Qt::EditRole))
+        return {};
+    return tekst(index.row(), index.column());
+}
+
+QVariant schemamodel::headerData(int sectie, Qt::Orientation richting, int rol) const {
+    if (rol != Qt::DisplayRole)
+        return {};
+    if (richting == Qt::Horizontal)
+        return koptekst(sectie);
+    return QVariant();
+}
+
+Qt::ItemFlags schemamodel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+QString schemamodel::koptekst(int kolom) {
+    return kolom >= 0 && kolom < kolommen ? koppen()[std::size_t(kolom)] : QString();
+}
+
+void schemamodel::leeg() {
+    beginResetModel();
+    rijen.clear();
+    endResetModel();
+}
+
+void schemamodel::voegtoe(const schemarij& rij) {
+    // The new row takes the place of the empty row, which moves down by one.
+    const int plek = int(rijen.size());
+    beginInsertRows(QModelIndex(), plek, plek);
+    rijen.push_back(rij);
+    endInsertRows();
+}
+
+void schemamodel::vervang(std::vector<schemarij> nieuw) {
+    beginResetModel();
+    rijen = std::move(nieuw);
+    endResetModel();
+}
+
+} // namespace wp
