@@ -239,6 +239,17 @@ void menstart::resizeEvent(QResizeEvent* e) {
     toonvelden(gedeeld.aantalvelden);
 }
 
+void menstart::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (buitenmaatgezet)
+        return;
+    buitenmaatgezet = true;
+    // The size in twips is the outer size: once the frame is known, take it off the inside.
+    const QSize rand = frameGeometry().size() - size();
+    if (rand.width() > 0 || rand.height() > 0)
+        resize(size() - rand);
+}
+
 void menstart::closeEvent(QCloseEvent* e) {
     e->accept();
     Q_EMIT afgesloten();

@@ -80,6 +80,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* object, QEvent* e) override;
 
@@ -107,6 +108,7 @@ private:
     std::vector<kolom> laatstepoules;
     knoppenplaats laatsteknoppen;
     std::vector<double> laatstevelden;
+    bool buitenmaatgezet = false;
 };
 
 } // namespace wp

@@ -1,0 +1,408 @@
+// The main window driven headless: layout figures, pool and field limits with their help line,
+// team entry, hidden pools, "&Wis selectie", "&Kopieren", "&Loten" and "Op&vragen".
+#include "bestandskiezer.h"
+#include "frmopties.h"
+#include "klembord.h"
+#include "melding.h"
+#include "menstart.h"
+#include "proefmap.h"
+#include "toepassing.h"
+#include "twips.h"
+#include "wedstrijdbestand.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace wp;
+
+namespace {
+QStringList teams(const QListWidget* l) {
+    QStringList t;
+    for (int r = 0; r < l->count(); ++r)
+        t.append(l->item(r)->text());
+    return t;
+}
+
+void vul(QListWidget* l, const QStringList& t) {
+    l->clear();
+    l->addItems(t);
+}
+
+// A mouse move without a pressed button, as the pointer passing over the widget.
+void beweeg(QWidget* w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+class tst_menstart : public QObject {
+    Q_OBJECT
+    std::unique_ptr<proef::map> map;
+    std::unique_ptr<toepassing> app;
+    menstart* m = nullptr;
+
+    QPushButton* knop(const char* naam) { return m->findChild<QPushButton*>(QString::fromLatin1(naam)); }
+    QString hulp() { return m->opmerking->text(); }
+
+private Q_SLOTS:
+    void init() {
+        map = std::make_unique<proef::map>();
+        app = std::make_unique<toepassing>(werkmap(map->dir.path()));
+        QCOMPARE(app->start(), 0);
+        m = &app->hoofdvenster();
+        QVERIFY(QTest::qWaitForWindowExposed(m));
+    }
+    void cleanup() {
+        app.reset();
+        map.reset();
+    }
+
+    void beginindeling() {
+        QCOMPARE(m->windowTitle(), QStringLiteral("TAVO wedstrijdschema planner 1.2"));
+        QCOMPARE(m->frameGeometry(), twipsrect(960, 1545, 7920, 5415));
+        QCOMPARE(m->palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(app->gedeeld().vensterbreedte, 7820);
+        QCOMPARE(app->gedeeld().vensterhoogte, 5315);
+        QCOMPARE(m->poulekolommen().size(), size_t(1));
+        QCOMPARE(m->poulekolommen()[0].links, 782.0);
+        QCOMPARE(m->poulekolommen()[0].breedte, 6256.0);
+        QCOMPARE(m->veldlinks().size(), size_t(1));
+        QCOMPARE(m->veldlinks()[0], 3670.0);
+        // The widgets stand where the twips say, rounded to whole pixels.
+        QCOMPARE(m->lstpoule[0]->geometry(), twipsrect(782, 1440, 6256, 1980));
+        QCOMPARE(m->txtteam[0]->geometry(), twipsrect(782, 1080, 6256, 285));
+        QCOMPARE(m->comaantal[0]->geometry(), twipsrect(782, 600, 6256, 375));
+        QCOMPARE(m->picveld[0]->geometry(), twipsrect(3670, 3600, 480, 480));
+        QCOMPARE(m->compoulemin->geometry(), twipsrect(1955, 0, 1955, 375));
+        QCOMPARE(m->comschema->geometry(), twipsrect(5400, 5315 - 1500, 2175, 375));
+        QCOMPARE(m->opmerking->geometry(), twipsrect(0, 5315 - 990, 7820, 375));
+        QVERIFY(m->picveld[0]->isVisible() && !m->picveld[1]->isVisible());
+        QVERIFY(m->lstpoule[0]->isVisible() && !m->lstpoule[1]->isVisible());
+        QVERIFY(!m->windowIcon().isNull());
+        QVERIFY(!m->picveld[0]->pixmap().isNull());
+        QCOMPARE(m->picveld[0]->pixmap().size(), QSize(32, 32));
+        // The captions of the window.
+        const QStringList knoppen{QStringLiteral("Poule &toevoegen"), QStringLiteral("Poule &verwijderen"),
+                                  QStringLiteral("Veld toevoegen"),   QStringLiteral("veld verwijderen"),
+                                  QStringLiteral("&Loten"),           QStringLiteral("&Wis selectie"),
+                                  QStringLiteral("&Schema genereren")};
+        const QStringList werkelijk{m->compouleplus->text(), m->compoulemin->text(), m->comveldplus->text(),
+                                    m->comveldmin->text(),   m->comannuleren->text(), m->comwis->text(),
+                                    m->comschema->text()};
+        QCOMPARE(werkelijk, knoppen);
+        QCOMPARE(m->menbestand->title(), QStringLiteral("&Bestand"));
+        QStringList menu;
+        for (QAction* a : m->menbestand->actions())
+            menu.append(a->text());
+        QCOMPARE(menu, (QStringList{QStringLiteral("&Nieuw"), QStringLiteral("Op&vragen"), QStringLiteral("&Opslaan"),
+                                    QStringLiteral("&Uitprinten"), QStringLiteral("&Afsluiten")}));
+        QCOMPARE(m->menkopie->text(), QStringLiteral("&Kopieren"));
+        QCOMPARE(m->menopties->text(), QStringLiteral("&Opties"));
+    }
+
+    void breder_en_hoger() {
+        for (int i = 0; i < 2; ++i)
+            QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        QTest::mouseClick(m->comveldplus, Qt::LeftButton);
+        const QRect lijstvoor = m->lstpoule[0]->geometry();
+        const QRect veldvoor = m->picveld[0]->geometry();
+        // Wider: 900 px = 13500 twips, W = 13400.
+        m->resize(900 - (m->frameGeometry().width() - m->width()), m->height());
+        QTRY_COMPARE(app->gedeeld().vensterbreedte, 13400);
+        const double tussen = 0.2 * 13400 / 4;
+        const double c = (13400 - 4 * tussen) / 3;
+        QCOMPARE(m->poulekolommen().size(), size_t(3));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(m->poulekolommen()[size_t(i)].links, (i + 1) * tussen + i * c);
+            QCOMPARE(m->poulekolommen()[size_t(i)].breedte, c);
+        }
+        QCOMPARE(m->lstpoule[2]->geometry(), twipsrect(3 * tussen + 2 * c, 1440, c, 1980));
+        QCOMPARE(m->knoppen().boven[3].links, 3 * 13400 / 4.0);
+        QCOMPARE(m->comveldmin->geometry(), twipsrect(10050, 0, 3350, 375));
+        const double veldtussen = (13400 - 2 * 480) / 3.0;
+        QCOMPARE(m->veldlinks()[1], 2 * veldtussen + 480);
+        QCOMPARE(m->picveld[0]->y(), veldvoor.y());
+        QCOMPARE(m->lstpoule[0]->y(), lijstvoor.y());
+
+        // Taller: the lower row and the help line move down, nothing else does.
+        const int schemavoor = m->comschema->y();
+        m->resize(m->width(), 600 - (m->frameGeometry().height() - m->height())); // 9000 twips, H = 8900
+        QTRY_COMPARE(app->gedeeld().vensterhoogte, 8900);
+        QCOMPARE(m->knoppen().ondertop, 7400.0);
+        QCOMPARE(m->comschema->geometry(), twipsrect(5400, 7400, 2175, 375));
+        QCOMPARE(m->comannuleren->geometry(), twipsrect(360, 7400, 2175, 375));
+        QCOMPARE(m->opmerking->geometry(), twipsrect(0, 7910, 13400, 375));
+        QVERIFY(m->comschema->y() > schemavoor);
+        QCOMPARE(m->lstpoule[0]->y(), lijstvoor.y());
+        QCOMPARE(m->picveld[0]->y(), veldvoor.y());
+        QCOMPARE(m->compouleplus->y(), 0);
+    }
+
+    void grenzen_data() {
+        QTest::addColumn<QString>("plus");
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("woord");
+        QTest::newRow("pools") << QStringLiteral("compouleplus") << QStringLiteral("compoulemin")
+                               << QStringLiteral("poule");
+        QTest::newRow("fields") << QStringLiteral("comveldplus") << QStringLiteral("comveldmin")
+                                << QStringLiteral("veld");
+    }
+    void grenzen() {
+        QFETCH(QString, plus);
+        QFETCH(QString, min);
+        QFETCH(QString, woord);
+        auto* kplus = m->findChild<QPushButton*>(plus);
+        auto* kmin = m->findChild<QPushButton*>(min);
+        const bool poules = woord == QStringLiteral("poule");
+        auto aantal = [&] { return poules ? app->gedeeld().aantalpoules : app->gedeeld().aantalvelden; };
+        auto zichtbaar = [&] {
+            int n = 0;
+            for (int i = 0; i < 7; ++i)
+                n += poules ? m->lstpoule[size_t(i)]->isVisible() : m->picveld[size_t(i)]->isVisible();
+            return n;
+        };
+        const QString meervoud = poules ? QStringLiteral("poules") : QStringLiteral("velden");
+
+        beweeg(kmin);
+        QCOMPARE(hulp(), QStringLiteral("Het minimum aantal %1 is 1. Verwijderen is dus niet mogelijk.").arg(meervoud));
+        QTest::mouseClick(kmin, Qt::LeftButton);
+        QCOMPARE(aantal(), 1);
+        QCOMPARE(zichtbaar(), 1);
+
+        beweeg(kplus);
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 2e %1 toegevoegd. Maximum is 7 %2.").arg(woord, meervoud));
+        for (int k = 0; k < 9; ++k)
+            QTest::mouseClick(kplus, Qt::LeftButton);
+        QCOMPARE(aantal(), 7);
+        QCOMPARE(zichtbaar(), 7);
+        beweeg(kplus);
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 8e %1 toegevoegd. Maximum is 7 %2.").arg(woord, meervoud));
+        beweeg(kmin);
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt %1 7 verwijderd.").arg(woord));
+        QTest::mouseClick(kmin, Qt::LeftButton);
+        QCOMPARE(aantal(), 6);
+        QCOMPARE(zichtbaar(), 6);
+        for (int k = 0; k < 9; ++k)
+            QTest::mouseClick(kmin, Qt::LeftButton);
+        QCOMPARE(aantal(), 1);
+        QCOMPARE(zichtbaar(), 1);
+    }
+
+    void hulpregel() {
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        const QString lijst = QStringLiteral("Dit is een lijst met de teams die zich in deze poule bevinden.");
+        beweeg(m->lstpoule[1]->viewport());
+        QCOMPARE(hulp(), lijst);
+        beweeg(m->txtteam[0]);
+        QCOMPARE(hulp(), QStringLiteral("Vul hier de namen van de teams in"));
+        beweeg(m->comaantal[1]);
+        QCOMPARE(hulp(), QStringLiteral("Klik om te wisselen tussen een enkele of een dubbele competitie"));
+        beweeg(m->comwis);
+        QCOMPARE(hulp(), QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd."));
+        // These leave the text alone.
+        for (QWidget* w : std::initializer_list<QWidget*>{m->picveld[0], m->comannuleren, m->comschema, m->opmerking}) {
+            beweeg(w);
+            QCOMPARE(hulp(), QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd."));
+        }
+        beweeg(m->centralWidget());
+        QCOMPARE(hulp(), QString());
+        // The count in the texts is a count, not a letter.
+        beweeg(m->compoulemin);
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt poule 2 verwijderd."));
+    }
+
+    void teaminvoer() {
+        QLineEdit* t = m->txtteam[0];
+        QListWidget* l = m->lstpoule[0];
+        QTest::keyClick(t, Qt::Key_Return); // empty box: an empty entry
+        QTest::keyClicks(t, QStringLiteral("  Rood "));
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(t->text(), QString());
+        QTest::keyClicks(t, QStringLiteral("  Rood "));
+        QTest::keyClick(t, Qt::Key_Enter); // the keypad Enter counts too
+        QTest::keyClicks(t, QStringLiteral("Wit"));
+        QCOMPARE(teams(l), (QStringList{QString(), QStringLiteral("  Rood "), QStringLiteral("  Rood ")}));
+        QCOMPARE(t->text(), QStringLiteral("Wit")); // no Enter yet
+    }
+
+    void modus() {
+        QCOMPARE(m->comaantal[0]->text(), QStringLiteral("Enkel"));
+        QTest::mouseClick(m->comaantal[0], Qt::LeftButton);
+        QCOMPARE(m->comaantal[0]->text(), QStringLiteral("Dubbel"));
+        QVERIFY(m->huidigecompetitie().poules[0].dubbel);
+        QTest::mouseClick(m->comaantal[0], Qt::LeftButton);
+        QCOMPARE(m->comaantal[0]->text(), QStringLiteral("Enkel"));
+    }
+
+    void verborgenpoulebewaart() {
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        vul(m->lstpoule[2], {QStringLiteral("Oranje"), QStringLiteral("Paars")});
+        QTest::keyClicks(m->txtteam[2], QStringLiteral("half"));
+        QTest::mouseClick(m->comaantal[2], Qt::LeftButton);
+        QTest::mouseClick(m->compoulemin, Qt::LeftButton);
+        QVERIFY(!m->lstpoule[2]->isVisible() && !m->txtteam[2]->isVisible() && !m->comaantal[2]->isVisible());
+        QCOMPARE(m->huidigecompetitie().aantalpoules, 2);
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        QVERIFY(m->lstpoule[2]->isVisible());
+        QCOMPARE(teams(m->lstpoule[2]), (QStringList{QStringLiteral("Oranje"), QStringLiteral("Paars")}));
+        QCOMPARE(m->txtteam[2]->text(), QStringLiteral("half"));
+        QCOMPARE(m->comaantal[2]->text(), QStringLiteral("Dubbel"));
+    }
+
+    void wisselectie() {
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        vul(m->lstpoule[0], {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        vul(m->lstpoule[1], {QStringLiteral("d"), QStringLiteral("e")});
+        vul(m->lstpoule[2], {QStringLiteral("f")});
+        m->lstpoule[0]->clearSelection();
+        m->lstpoule[1]->clearSelection();
+        QTest::mouseClick(m->comwis, Qt::LeftButton);
+        QCOMPARE(teams(m->lstpoule[0]).size(), 3); // nothing selected: nothing removed
+        QCOMPARE(teams(m->lstpoule[1]).size(), 2);
+
+        m->lstpoule[0]->setCurrentRow(1);
+        m->lstpoule[1]->setCurrentRow(0);
+        m->lstpoule[2]->setCurrentRow(0); // hidden pool 3: stays
+        QTest::mouseClick(m->comwis, Qt::LeftButton);
+        QCOMPARE(teams(m->lstpoule[0]), (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
+        QCOMPARE(teams(m->lstpoule[1]), QStringList{QStringLiteral("e")});
+        QCOMPARE(teams(m->lstpoule[2]), QStringList{QStringLiteral("f")});
+    }
+
+    void kopieren() {
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        vul(m->lstpoule[0], {QStringLiteral("Rood"), QStringLiteral("Wit")});
+        vul(m->lstpoule[1], {QStringLiteral("Geel"), QStringLiteral("Blauw"), QStringLiteral("Groen")});
+        vul(m->lstpoule[2], {QStringLiteral("Verborgen")});
+        m->menkopie->trigger();
+        QCOMPARE(leesklembord(), QStringLiteral("Rood\tGeel\t\rWit\tBlauw\t\r\tGroen\t\r"));
+
+        for (int i = 0; i < 2; ++i)
+            m->lstpoule[size_t(i)]->clear();
+        QTest::mouseClick(m->compoulemin, Qt::LeftButton);
+        zetklembord(QStringLiteral("oud"));
+        m->menkopie->trigger();
+        QCOMPARE(leesklembord(), QString()); // one empty pool shown: the empty text
+    }
+
+    void loten() {
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        const QStringList a{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3")};
+        const QStringList b{QStringLiteral("b1"), QStringLiteral("b2")};
+        vul(m->lstpoule[0], a);
+        vul(m->lstpoule[1], b);
+        vul(m->lstpoule[2], {QStringLiteral("verborgen")});
+        QStringList alles = a + b;
+        bool verschoven = false;
+        for (int keer = 0; keer < 5 && !verschoven; ++keer) {
+            QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+            QCOMPARE(m->lstpoule[0]->count(), 3);
+            QCOMPARE(m->lstpoule[1]->count(), 2);
+            QStringList na = teams(m->lstpoule[0]) + teams(m->lstpoule[1]);
+            verschoven = na != alles;
+            na.sort();
+            QCOMPARE(na, alles);
+        }
+        QVERIFY(verschoven);
+        QCOMPARE(teams(m->lstpoule[2]), QStringList{QStringLiteral("verborgen")});
+    }
+
+    void signalen() {
+        QSignalSpy schema(m, &menstart::schemagevraagd);
+        QSignalSpy opslaan(m, &menstart::opslaangevraagd);
+        QSignalSpy printen(m, &menstart::uitprintengevraagd);
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        m->menopslaan->trigger();
+        m->menprinten->trigger();
+        QCOMPARE(schema.count(), 1);
+        QCOMPARE(opslaan.count(), 1);
+        QCOMPARE(printen.count(), 1);
+    }
+
+    void opvragen_data() {
+        QTest::addColumn<QString>("naam");       // file chosen; empty: cancelled
+        QTest::addColumn<QByteArray>("inhoud");  // written when not empty
+        QTest::addColumn<bool>("melding");
+        QTest::newRow("cancelled") << QString() << QByteArray() << false;
+        QTest::newRow("missing file") << QStringLiteral("weg.wed") << QByteArray() << false;
+        QTest::newRow("wrong extension") << QStringLiteral("goed.txt") << QByteArray("x") << false;
+        QTest::newRow("length not whole records") << QStringLiteral("kapot.wed") << QByteArray(70, 'x') << true;
+        QTest::newRow("counts not numbers") << QStringLiteral("kapot.WED") << QByteArray(126, 'x') << true;
+    }
+    void opvragen() {
+        QFETCH(QString, naam);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(bool, melding);
+        const QString pad = naam.isEmpty() ? QString() : QDir(map->dir.path()).filePath(naam);
+        if (!inhoud.isEmpty())
+            proef::schrijf(pad, inhoud);
+        QString titel, filter;
+        const auto vorige = zetbestandskiezer([&](QWidget*, const QString& t, const QString& f) -> std::optional<QString> {
+            titel = t;
+            filter = f;
+            if (pad.isEmpty())
+                return std::nullopt;
+            return pad;
+        });
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        vul(m->lstpoule[0], {QStringLiteral("blijft")});
+        app->optievenster().txtbeginuur->setText(QStringLiteral("11"));
+        const competitie voor = m->huidigecompetitie();
+        meldingenverzamelaar meldingen;
+        m->menopvragen->trigger();
+        zetbestandskiezer(vorige);
+        QCOMPARE(titel, QStringLiteral("Opvragen"));
+        QCOMPARE(filter, QStringLiteral("TAVO wedstrijd (*.wed)|*.wed"));
+        QCOMPARE(meldingen.teksten.size(), melding ? 1 : 0);
+        if (melding)
+            QVERIFY2(meldingen.teksten.at(0).contains(pad), qPrintable(meldingen.teksten.at(0)));
+        const competitie na = m->huidigecompetitie();
+        QCOMPARE(na.aantalpoules, voor.aantalpoules);
+        QCOMPARE(na.aantalvelden, voor.aantalvelden);
+        QCOMPARE(na.poules[0].teams, voor.poules[0].teams);
+        QCOMPARE(na.optie, voor.optie);
+    }
+
+    void opvragen_leest() {
+        competitie c;
+        c.aantalpoules = 3;
+        c.aantalvelden = 4;
+        c.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit")};
+        c.poules[1].teams = QStringList{QStringLiteral("Geel")};
+        c.poules[2].teams = QStringList{QStringLiteral("Zwart"), QStringLiteral("Grijs")};
+        c.optie.duurwedstrijd = QStringLiteral("20");
+        c.optie.beginuur = QStringLiteral("9");
+        const QString pad = map->pad("toernooi.wed");
+        QCOMPARE(bewaarwedstrijd(pad, c), QString());
+        vul(m->lstpoule[5], {QStringLiteral("weg")}); // every list is emptied, hidden ones too
+        app->optievenster().txtpauze->setText(QStringLiteral("15"));
+        const auto vorige = zetbestandskiezer([&](QWidget*, const QString&, const QString&) -> std::optional<QString> { return pad; });
+        m->menopvragen->trigger();
+        zetbestandskiezer(vorige);
+        QCOMPARE(app->gedeeld().aantalpoules, 3);
+        QCOMPARE(app->gedeeld().aantalvelden, 4);
+        QVERIFY(m->lstpoule[2]->isVisible() && !m->lstpoule[3]->isVisible());
+        QVERIFY(m->picveld[3]->isVisible() && !m->picveld[4]->isVisible());
+        QCOMPARE(m->lstpoule[0]->count(), 2);
+        QCOMPARE(m->lstpoule[0]->item(0)->text().trimmed(), QStringLiteral("Rood"));
+        QCOMPARE(m->lstpoule[2]->item(1)->text().trimmed(), QStringLiteral("Grijs"));
+        QCOMPARE(m->lstpoule[5]->count(), 0);
+        const frmopties& o = app->optievenster();
+        QCOMPARE(o.txtduurwedstrijd->text(), QStringLiteral("20 "));
+        QCOMPARE(o.txtbeginuur->text(), QStringLiteral("9 "));
+        QCOMPARE(o.txtpauze->text(), QStringLiteral("15")); // the break is not in the file
+    }
+};
+
+QTEST_MAIN(tst_menstart)
+#include "tst_menstart.moc"
