@@ -50,6 +50,10 @@ void poulevoorbeeld::paintEvent(QPaintEvent*) {
         return;
     // One pixel less each way, so the frame's right and bottom lines fall inside the picture.
     schildervlak vlak(painter, QRectF(0, 0, std::max(1, width() - 1), std::max(1, height() - 1)));
+    teken(vlak);
+}
+
+void poulevoorbeeld::teken(tekenvlak& vlak) const {
     vlak.lijndikte(1);
     vlak.schaal(bladbreedte, bladhoogte);
     tekenpouleblad(vlak, glyphs, bladteams, letter);

@@ -10,6 +10,7 @@
 // moment (only the team lists are used). Show it with show(); layout and previews follow.
 #include "competitie.h"
 #include "staat.h"
+#include "tekenvlak.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -33,6 +34,8 @@ public:
     void wis();
     bool heeftblad() const { return blad; }
     const QStringList& teams() const { return bladteams; }
+    // The preview's drawing: line width 1 pixel, the 10000 x 20000 system, the sheet.
+    void teken(tekenvlak& vlak) const;
 
 protected:
     void paintEvent(QPaintEvent* gebeurtenis) override;

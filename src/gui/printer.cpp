@@ -30,12 +30,6 @@ QPageLayout a4layout() {
                        QPageLayout::Millimeter);
 }
 
-void tekenblad(tekenvlak& vlak, const QStringList& lettervorm, const pouleblad& blad) {
-    vlak.lijndikte(bladlijndikte);
-    vlak.schaal(bladbreedte, bladhoogte);
-    tekenpouleblad(vlak, lettervorm, blad.teams, blad.poulenaam);
-}
-
 QString printernaam(const QPrinter& printer) {
     return printer.printerName().isEmpty() ? QStringLiteral("de printer") : printer.printerName();
 }
@@ -77,7 +71,7 @@ QString bladenpdfmet(const QString& pad, const QPageLayout& layout, const QStrin
         for (std::size_t i = 0; i < bladen.size(); ++i) {
             if (i > 0 && !vlak.nieuwepagina())
                 return false;
-            tekenblad(vlak, lettervorm, bladen[i]);
+            tekenprintblad(vlak, lettervorm, bladen[i]);
         }
         return true;
     });
@@ -107,6 +101,12 @@ bool kies(QWidget* ouder, QPrinter& printer, const QString& standaardnaam) {
 
 } // namespace
 
+void tekenprintblad(tekenvlak& vlak, const QStringList& lettervorm, const pouleblad& blad) {
+    vlak.lijndikte(bladlijndikte);
+    vlak.schaal(bladbreedte, bladhoogte);
+    tekenpouleblad(vlak, lettervorm, blad.teams, blad.poulenaam);
+}
+
 bool kiesprinter(QWidget* ouder, QPrinter& printer) {
     if (huidigekiezer())
         return huidigekiezer()(ouder, printer);
@@ -133,7 +133,7 @@ QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm, const 
             return QStringLiteral("Er kan niet afgedrukt worden op %1.").arg(printernaam(printer));
         schildervlak vlak(painter, schildervlak::heelapparaat(painter), &printer);
         printer.setDocName(QStringLiteral("Poule %1").arg(blad.poulenaam));
-        tekenblad(vlak, lettervorm, blad);
+        tekenprintblad(vlak, lettervorm, blad);
         if (!painter.end() || printer.printerState() == QPrinter::Error)
             return QStringLiteral("Het afdrukken van poule %1 op %2 is mislukt.").arg(blad.poulenaam, printernaam(printer));
     }

@@ -28,6 +28,9 @@ bool kiesprinter(QWidget* ouder, QPrinter& printer);
 // Replaces the chooser; an empty function restores the dialog. Returns the previous one.
 printerkiezer zetprinterkiezer(printerkiezer kiezer);
 
+// One printed sheet: line width 5 printer pixels, the 10000 x 20000 system, the sheet.
+void tekenprintblad(tekenvlak& vlak, const QStringList& lettervorm, const pouleblad& blad);
+
 // Sheets: line width 5 printer pixels, coordinate system 10000 x 20000 over the printable area.
 void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::vector<pouleblad>& bladen);
 // The list: `rijen`[0] is the header row, then the rows the grid shows.

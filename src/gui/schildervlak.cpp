@@ -8,7 +8,6 @@
 namespace wp {
 
 schildervlak::schildervlak(QPainter& p, const QRectF& g, QPagedPaintDevice* pg) : painter(p), gebied(g), paginas(pg) {
-    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
     schaal(gebied.width(), gebied.height());
     zetpen();
