@@ -1,0 +1,285 @@
+#include "klembord.h"
+#include "result.h"
+#include "schemamodel.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+using namespace wp;
+
+namespace {
+schemarij rij(const QString& nr, const QString& poule, const QString& veld, const QString& s1, const QString& s2) {
+    return {nr, QStringLiteral("1    "), QStringLiteral("9 :30"), poule, veld, s1, s2};
+}
+
+QString vast(const char* t, int breedte) { return QString::fromLatin1(t).leftJustified(breedte, QLatin1Char(' ')); }
+
+// Padded as results.dat's fields are: a team named 3, one with a leading blank, a team in two
+// pools under one name.
+schematabel voorbeeld() {
+    auto r = [](int nr, const char* poule, const char* veld, const char* s1, const char* s2) {
+        return rij(vast(QByteArray::number(nr).constData(), 5), vast(poule, 1), vast(veld, 1), vast(s1, 25),
+                   vast(s2, 25));
+    };
+    return {r(1, "A", "1", "Rood", "Wit"),   r(2, "A", "2", "3", "Rood"),    r(3, "B", "3", "Blauw", " Geel"),
+            r(4, "B", "1", "Geel", "Blauw"), r(5, "A", "3", "Wit", "3"),     r(6, "C", "2", "Rood", "Zwart")};
+}
+
+QStringList nummers(const result& w) {
+    QStringList uit;
+    for (int r = 0; r < w.model()->getoond(); ++r)
+        uit << w.model()->tekst(r, 0).trimmed();
+    return uit;
+}
+
+// The grid always ends with one empty row; checked through the view's own model.
+void controleerlegeslotrij(const result& w) {
+    const QAbstractItemModel* m = w.grid()->model();
+    QCOMPARE(m->rowCount() + 1, w.rijtal());
+    const int laatste = m->rowCount() - 1;
+    for (int k = 0; k < 7; ++k)
+        QCOMPARE(m->data(m->index(laatste, k)).toString(), QString());
+}
+} // namespace
+
+class tst_result : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void venster() {
+        staat s;
+        result w(s);
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Resultaten"));
+        QCOMPARE(w.size(), QSize(twipsnaarpixels(6345), twipsnaarpixels(4920)));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(w.grid()->objectName(), QStringLiteral("result"));
+        QVERIFY(w.testAttribute(Qt::WA_DeleteOnClose));
+
+        const QStringList koppen{QStringLiteral("Nr."),  QStringLiteral("Ronde"),    QStringLiteral("Tijd"),
+                                 QStringLiteral("Poule"), QStringLiteral("Veld"),    QStringLiteral("Speler 1"),
+                                 QStringLiteral("Speler 2")};
+        const QAbstractItemModel* m = w.grid()->model();
+        QCOMPARE(m->columnCount(), 7);
+        for (int k = 0; k < 7; ++k)
+            QCOMPARE(m->headerData(k, Qt::Horizontal).toString(), koppen[k]);
+        QVERIFY(std::abs(pixelsnaartwips(w.grid()->columnWidth(1)) - 650) <= 15);
+        QVERIFY(std::abs(pixelsnaartwips(w.grid()->columnWidth(5)) - 1700) <= 15);
+        QVERIFY(std::abs(pixelsnaartwips(w.grid()->columnWidth(6)) - 1700) <= 15);
+        const int standaard = w.grid()->horizontalHeader()->defaultSectionSize();
+        for (int k : {0, 2, 3, 4})
+            QCOMPARE(w.grid()->columnWidth(k), standaard);
+        // Rows are never measured one by one.
+        QCOMPARE(w.grid()->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+
+        QStringList menus;
+        for (QAction* a : w.menuBar()->actions())
+            menus << a->objectName() + QLatin1Char('=') + a->text();
+        QCOMPARE(menus, QStringList({QStringLiteral("menprint=&Print"), QStringLiteral("mencopy=&Kopieer"),
+                                     QStringLiteral("mensave=&Opslaan"), QStringLiteral("menselect=&Selecteren"),
+                                     QStringLiteral("menalles=&Selecteer alles")}));
+        for (QAction* a : w.menuBar()->actions())
+            QVERIFY(!a->menu());
+    }
+
+    void resultaatregelvoegttoe() {
+        staat s;
+        result w(s);
+        QCOMPARE(w.rijtal(), 2);
+        controleerlegeslotrij(w);
+        const schematabel t = voorbeeld();
+        w.resultaatregel(t[0][0], t[0][1], t[0][2], t[0][3], t[0][4], t[0][5], t[0][6]);
+        w.resultaatregel(t[1]);
+        QCOMPARE(w.rijtal(), 4);
+        controleerlegeslotrij(w);
+        // Texts as given, padding included.
+        for (int k = 0; k < 7; ++k) {
+            QCOMPARE(w.model()->tekst(0, k), t[0][std::size_t(k)]);
+            QCOMPARE(w.model()->tekst(1, k), t[1][std::size_t(k)]);
+        }
+        w.leeg();
+        QCOMPARE(w.rijtal(), 2);
+        controleerlegeslotrij(w);
+    }
+
+    void vulvervangt() {
+        staat s;
+        result w(s);
+        w.vul(voorbeeld());
+        QCOMPARE(w.rijtal(), 8);
+        const schematabel alle = voorbeeld();
+        schematabel kort(alle.begin(), alle.begin() + 2);
+        kort[0][5] = QStringLiteral("Nieuw");
+        w.vul(kort);
+        QCOMPARE(w.rijtal(), 4);
+        QCOMPARE(w.model()->tekst(0, 5), QStringLiteral("Nieuw"));
+        controleerlegeslotrij(w);
+    }
+
+    void toonselectie_data() {
+        QTest::addColumn<int>("kolom");
+        QTest::addColumn<QString>("waarde");
+        QTest::addColumn<QStringList>("verwacht");
+        QTest::newRow("alles") << 0 << QStringLiteral("0")
+                               << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                              QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+        QTest::newRow("poule A, nummers met gaten")
+            << 4 << QStringLiteral("A") << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5")};
+        QTest::newRow("veld 3 en team 3 eerst")
+            << 5 << QStringLiteral("3") << QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
+        QTest::newRow("speler eerst of tweede, twee poules")
+            << 6 << QStringLiteral("Rood") << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("6")};
+        QTest::newRow("opgevulde cel, kale waarde") << 6 << QStringLiteral("Zwart") << QStringList{QStringLiteral("6")};
+        QTest::newRow("voorloopspatie telt") << 6 << QStringLiteral(" Geel") << QStringList{QStringLiteral("3")};
+        QTest::newRow("zonder voorloopspatie") << 6 << QStringLiteral("Geel") << QStringList{QStringLiteral("4")};
+        QTest::newRow("geen treffer") << 6 << QStringLiteral("Paars") << QStringList{};
+    }
+    void toonselectie() {
+        QFETCH(int, kolom);
+        QFETCH(QString, waarde);
+        QFETCH(QStringList, verwacht);
+        staat s;
+        s.schema = voorbeeld();
+        result w(s);
+        w.show();
+        // Start from the full list, so a stale row would show.
+        w.toonselectie(0, QStringLiteral("0"));
+        w.toonselectie(kolom, waarde);
+        QCOMPARE(nummers(w), verwacht);
+        QCOMPARE(w.rijtal(), int(verwacht.size()) + 2);
+        controleerlegeslotrij(w);
+        // Rows are copied unchanged from the schedule.
+        if (!verwacht.isEmpty()) {
+            const schemarij& bron = (*s.schema)[std::size_t(verwacht[0].toInt() - 1)];
+            for (int k = 0; k < 7; ++k)
+                QCOMPARE(w.model()->tekst(0, k), bron[std::size_t(k)]);
+        }
+    }
+
+    void toonselectiezonderschema() {
+        staat s;
+        result w(s);
+        w.vul(voorbeeld());
+        w.toonselectie(0, QStringLiteral("0"));
+        QCOMPARE(w.rijtal(), 2);
+    }
+
+    void nieuwschemavervangtalles() {
+        staat s;
+        s.schema = voorbeeld();
+        result w(s);
+        w.toonselectie(0, QStringLiteral("0"));
+        s.schema = schematabel{rij(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("1"),
+                                   QStringLiteral("X"), QStringLiteral("Y"))};
+        w.toonselectie(0, QStringLiteral("0"));
+        QCOMPARE(w.rijtal(), 3);
+        QCOMPARE(w.model()->tekst(0, 5), QStringLiteral("X"));
+    }
+
+    void selecteerallesenkopieer() {
+        staat s;
+        s.schema = voorbeeld();
+        result w(s);
+        w.show();
+        w.toonselectie(4, QStringLiteral("B"));
+        zetklembord(QStringLiteral("oud"));
+        w.findChild<QAction*>(QStringLiteral("menalles"))->trigger();
+        QCOMPARE(w.rijtal(), 8);
+        w.findChild<QAction*>(QStringLiteral("mencopy"))->trigger();
+        const QString tekst = leesklembord();
+        QVERIFY(!tekst.contains(QLatin1Char('\n')));
+        const QStringList regels = tekst.split(QLatin1Char('\r'));
+        QCOMPARE(regels.size(), 7); // six matches and the empty row; the header is not selected
+        for (int r = 0; r < 6; ++r) {
+            QStringList cellen;
+            for (const QString& c : (*s.schema)[std::size_t(r)])
+                cellen << c;
+            QCOMPARE(regels[r], cellen.join(QLatin1Char('\t')));
+        }
+        QCOMPARE(regels.last(), QString(6, QLatin1Char('\t')));
+        QVERIFY(tekst.endsWith(QLatin1Char('\r') + QString(6, QLatin1Char('\t'))));
+    }
+
+    void kopieerrechthoek() {
+        staat s;
+        result w(s);
+        w.show();
+        w.vul(voorbeeld());
+        QItemSelectionModel* sel = w.grid()->selectionModel();
+        const QAbstractItemModel* m = w.grid()->model();
+        sel->select(QItemSelection(m->index(1, 5), m->index(2, 6)), QItemSelectionModel::ClearAndSelect);
+        w.findChild<QAction*>(QStringLiteral("mencopy"))->trigger();
+        const schematabel t = voorbeeld();
+        QCOMPARE(leesklembord(), t[1][5] + QLatin1Char('\t') + t[1][6] + QLatin1Char('\r') + t[2][5] +
+                                     QLatin1Char('\t') + t[2][6]);
+    }
+
+    void kopieerhuidigecel() {
+        staat s;
+        result w(s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Nothing current in a fresh grid: an empty text.
+        zetklembord(QStringLiteral("oud"));
+        w.findChild<QAction*>(QStringLiteral("mencopy"))->trigger();
+        QCOMPARE(leesklembord(), QString());
+
+        w.vul(voorbeeld());
+        const QModelIndex cel = w.grid()->model()->index(2, 5);
+        QTest::mouseClick(w.grid()->viewport(), Qt::LeftButton, {}, w.grid()->visualRect(cel).center());
+        w.findChild<QAction*>(QStringLiteral("mencopy"))->trigger();
+        QCOMPARE(leesklembord(), voorbeeld()[2][5]);
+        // A cleared selection still copies the current cell.
+        w.grid()->selectionModel()->clearSelection();
+        zetklembord(QString());
+        w.findChild<QAction*>(QStringLiteral("mencopy"))->trigger();
+        QCOMPARE(leesklembord(), voorbeeld()[2][5]);
+    }
+
+    void menusignalen() {
+        staat s;
+        result w(s);
+        QSignalSpy print(&w, &result::printgevraagd);
+        QSignalSpy opslaan(&w, &result::opslaangevraagd);
+        QSignalSpy selecteren(&w, &result::selecterengevraagd);
+        w.findChild<QAction*>(QStringLiteral("menprint"))->trigger();
+        w.findChild<QAction*>(QStringLiteral("mensave"))->trigger();
+        w.findChild<QAction*>(QStringLiteral("mensave"))->trigger();
+        w.findChild<QAction*>(QStringLiteral("menselect"))->trigger();
+        QCOMPARE(print.size(), 1);
+        QCOMPARE(opslaan.size(), 2);
+        QCOMPARE(selecteren.size(), 1);
+    }
+
+    void printrijen() {
+        staat s;
+        s.schema = voorbeeld();
+        result w(s);
+        w.toonselectie(4, QStringLiteral("B"));
+        const auto rijen = w.printrijen();
+        QCOMPARE(rijen.size(), std::size_t(3)); // header and two matches, no empty row
+        QCOMPARE(rijen[0][0], QStringLiteral("Nr."));
+        QCOMPARE(rijen[0][6], QStringLiteral("Speler 2"));
+        QCOMPARE(rijen[1], (*s.schema)[2]);
+        QCOMPARE(rijen[2], (*s.schema)[3]);
+        w.leeg();
+        QCOMPARE(w.printrijen().size(), std::size_t(1));
+    }
+
+    void sluitenverwijdert() {
+        staat s;
+        QPointer<result> w = new result(s);
+        w->show();
+        w->close();
+        QTRY_VERIFY(w.isNull());
+    }
+};
+
+QTEST_MAIN(tst_result)
+#include "tst_result.moc"
