@@ -81,6 +81,17 @@ frmopties::frmopties(const werkmap& m, QWidget* ouder) : QDialog(ouder), map(m) 
     connect(comok, &QPushButton::clicked, this, &QWidget::hide);
 }
 
+void frmopties::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (buitenmaatgezet)
+        return;
+    buitenmaatgezet = true;
+    // The size in twips is the outer size: once the frame is known, take it off the inside.
+    const QSize rand = frameGeometry().size() - size();
+    if (rand.width() > 0 || rand.height() > 0)
+        setFixedSize(size() - rand);
+}
+
 QString frmopties::leesopties() {
     const optieslezing l = leesoptiebestand(map.pad(QStringLiteral("optie.dat")));
     if (!l.fout.isEmpty())

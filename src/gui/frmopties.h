@@ -47,8 +47,12 @@ public:
     std::array<QLabel*, 3> Label3{};
     std::array<QLabel*, 2> Label5{};
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     const werkmap& map;
+    bool buitenmaatgezet = false;
 };
 
 } // namespace wp
