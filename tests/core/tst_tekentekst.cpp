@@ -139,7 +139,7 @@ void tst_tekentekst::installedfontcoverslettersanddigits() {
         sleutels.insert(ingang.at(0));
     }
     for (char c : std::string("abcdefghijklmnopqrstuvwxyz0123456789"))
-        QVERIFY2(sleutels.contains(QLatin1Char(c)), &c);
+        QVERIFY2(sleutels.contains(QLatin1Char(c)), std::string(1, c).c_str());
     // Every character of a printed sheet's own words gets strokes.
     opnamevlak vlak;
     tekentekst(vlak, lezing.lettervorm, QStringLiteral("poule punten plaats"), 0, 0, 0, 1000, 100);
