@@ -8,10 +8,26 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <memory>
+
+namespace {
+// --help and --version print and end without a window, so they work without a display too.
+bool alleentekst(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version")
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("wedstrijdplanner"));
-    QApplication::setApplicationVersion(QStringLiteral(WP_VERSIE));
+    std::unique_ptr<QCoreApplication> app = alleentekst(argc, argv)
+                                                ? std::make_unique<QCoreApplication>(argc, argv)
+                                                : std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("wedstrijdplanner"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(WP_VERSIE));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("TAVO wedstrijdschema planner"));
@@ -25,7 +41,7 @@ int main(int argc, char** argv) {
     QCommandLineOption meetoptie(QStringLiteral("meetopstart"));
     meetoptie.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(meetoptie);
-    parser.process(app);
+    parser.process(*app);
 
     wp::toepassing t(wp::werkmap::bepaal(parser.value(werkmapoptie), QDir::currentPath(),
                                          QCoreApplication::applicationDirPath(),
