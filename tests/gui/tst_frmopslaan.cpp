@@ -1,0 +1,340 @@
+#include "frmopslaan.h"
+#include "melding.h"
+#include "resultatenbestand.h"
+#include "rtfexport.h"
+#include "wedstrijdbestand.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <unistd.h>
+
+using namespace wp;
+
+namespace {
+QByteArray lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schrijf(const QString& pad, const QByteArray& bytes) {
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+schemarij wedstrijd(const char* nr, const char* s1, const char* s2) {
+    return {QString::fromLatin1(nr),  QStringLiteral("1"),       QStringLiteral("9 :30"), QStringLiteral("A"),
+            QStringLiteral("1"),      QString::fromLatin1(s1),   QString::fromLatin1(s2)};
+}
+
+// A competition, a results.dat in a working directory of its own, an empty target folder, and
+// the bytes the two actions write when called directly.
+struct opzet {
+    QTemporaryDir tmp;
+    QString werk, doel;
+    competitie c;
+    QByteArray wedbytes, rtfbytes;
+    std::unique_ptr<frmopslaan> d;
+
+    opzet() {
+        werk = tmp.filePath(QStringLiteral("werk"));
+        doel = tmp.filePath(QStringLiteral("doel"));
+        QDir().mkpath(werk);
+        QDir().mkpath(doel);
+        c.aantalpoules = 1;
+        c.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw")};
+        const QString fout = schrijfresultaten(
+            werkmap(werk).resultaten(),
+            {wedstrijd("1", "Rood", "Wit"), wedstrijd("2", "Blauw", "Rood"), wedstrijd("3", "Wit", "Blauw")});
+        if (!fout.isEmpty())
+            qWarning("%s", qPrintable(fout));
+        const QString refwed = tmp.filePath(QStringLiteral("ref.wed"));
+        const QString refrtf = tmp.filePath(QStringLiteral("ref.rtf"));
+        if (!bewaarwedstrijd(refwed, c).isEmpty() || !exporteerrtf(refrtf, kaart()).isEmpty())
+            qWarning("reference files could not be written");
+        wedbytes = lees(refwed);
+        rtfbytes = lees(refrtf);
+        d = std::make_unique<frmopslaan>([this] { return c; }, [this] { return kaart(); }, doel);
+    }
+    werkmap kaart() const { return werkmap(QStringLiteral(WP_DATAMAP), werk); }
+};
+
+// Chooses a type as the user does: an entry of the drop-down list.
+void kiestype(frmopslaan& d, int index) {
+    d.comfilter->showPopup();
+    QAbstractItemView* v = d.comfilter->view();
+    QTRY_VERIFY(v->isVisible());
+    const QModelIndex i = v->model()->index(index, 0);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
+    QTRY_VERIFY(!v->isVisible());
+    QCOMPARE(d.type(), index);
+}
+
+void kiesopgave(frmopslaan& d, int type, const QString& naam) {
+    if (type >= 0) {
+        kiestype(d, type);
+    } else {
+        // A text typed into the type box selects no type.
+        d.comfilter->lineEdit()->selectAll();
+        QTest::keyClicks(d.comfilter->lineEdit(), QStringLiteral("*.txt"));
+        QCOMPARE(d.type(), -1);
+    }
+    d.txtfile->setText(naam);
+}
+
+// The names File1 shows, sorted.
+QStringList getoond(const frmopslaan& d) {
+    QStringList uit;
+    const QFileSystemModel* m = d.bestandsmodel();
+    for (int r = 0; r < m->rowCount(d.File1->rootIndex()); ++r)
+        uit << m->fileName(m->index(r, 0, d.File1->rootIndex()));
+    uit.sort();
+    return uit;
+}
+} // namespace
+
+class tst_frmopslaan : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opbouw() {
+        opzet o;
+        frmopslaan& d = *o.d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Opslaan als"));
+        QVERIFY(!d.isModal());
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        QCOMPARE(d.comfilter->count(), 3);
+        QCOMPARE(d.comfilter->itemText(0), QStringLiteral("TAVO wedstrijd (*.wed)"));
+        QCOMPARE(d.comfilter->itemText(1), QStringLiteral("Rich text format (*.rtf)"));
+        QCOMPARE(d.comfilter->itemText(2), QStringLiteral("Alle bestanden (*.*  )"));
+        QCOMPARE(d.comfilter->currentIndex(), 0);
+        QCOMPARE(d.type(), 0);
+        QCOMPARE(d.patroon(), QStringList{QStringLiteral("*.wed")});
+        QCOMPARE(d.huidigemap(), o.doel);
+        QCOMPARE(d.comok->text(), QStringLiteral("OK"));
+        QCOMPARE(d.comannuleren->text(), QStringLiteral("Annuleren"));
+        QVERIFY(d.txtfile->text().isEmpty());
+    }
+
+    void hulpregels() {
+        QCOMPARE(bestandspatroon(QStringLiteral("TAVO wedstrijd (*.wed)")), QStringList{QStringLiteral("*.wed")});
+        QCOMPARE(bestandspatroon(QStringLiteral("Rich text format (*.rtf)")), QStringList{QStringLiteral("*.rtf")});
+        QCOMPARE(bestandspatroon(QStringLiteral("Alle bestanden (*.*  )")), QStringList{QStringLiteral("*")});
+        QCOMPARE(doelpad(QStringLiteral("/tmp/x"), QStringLiteral("a.wed")), QStringLiteral("/tmp/x/a.wed"));
+        QCOMPARE(doelpad(QStringLiteral("/"), QStringLiteral("a.wed")), QStringLiteral("/a.wed"));
+    }
+
+    void schrijven_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("verwacht"); // "wed", "rtf" or nothing written
+        QTest::newRow("wed zonder extensie") << 0 << QStringLiteral("toernooi") << QStringLiteral("wed");
+        QTest::newRow("rtf zonder extensie") << 1 << QStringLiteral("schema") << QStringLiteral("rtf");
+        QTest::newRow("alle, .rtf") << 2 << QStringLiteral("uitslag.rtf") << QStringLiteral("rtf");
+        QTest::newRow("alle, .wed") << 2 << QStringLiteral("uitslag.wed") << QStringLiteral("wed");
+        QTest::newRow("alle, .txt") << 2 << QStringLiteral("uitslag.txt") << QString();
+        QTest::newRow("wed-type, .txt") << 0 << QStringLiteral("uitslag.txt") << QStringLiteral("wed");
+        QTest::newRow("rtf-type, .RTF") << 1 << QStringLiteral("UITSLAG.RTF") << QStringLiteral("rtf");
+        QTest::newRow("wed-type, .Wed") << 0 << QStringLiteral("uitslag.Wed") << QStringLiteral("wed");
+        // Typed extension against the selected type: the extension alone decides, one file once.
+        QTest::newRow("wed-type, .rtf") << 0 << QStringLiteral("uitslag.rtf") << QStringLiteral("rtf");
+        QTest::newRow("rtf-type, .wed") << 1 << QStringLiteral("uitslag.wed") << QStringLiteral("wed");
+        QTest::newRow("wed-type, .RTF") << 0 << QStringLiteral("UITSLAG.RTF") << QStringLiteral("rtf");
+        QTest::newRow("rtf-type, .Wed") << 1 << QStringLiteral("uitslag.Wed") << QStringLiteral("wed");
+        QTest::newRow("getypt filter, geen extensie") << -1 << QStringLiteral("toernooi") << QString();
+        QTest::newRow("getypt filter, .rtf") << -1 << QStringLiteral("toernooi.rtf") << QStringLiteral("rtf");
+        QTest::newRow("punt in de naam") << 1 << QStringLiteral("ronde.1") << QStringLiteral("rtf");
+    }
+    void schrijven() {
+        QFETCH(int, type);
+        QFETCH(QString, naam);
+        QFETCH(QString, verwacht);
+        opzet o;
+        frmopslaan& d = *o.d;
+        QVERIFY(!o.wedbytes.isEmpty() && !o.rtfbytes.isEmpty());
+        meldingenverzamelaar meldingen;
+        d.show();
+        kiesopgave(d, type, naam);
+        QTest::mouseClick(d.comok, Qt::LeftButton);
+        QVERIFY(d.isHidden());
+        QCOMPARE(meldingen.teksten, QStringList());
+        const QStringList inhoud = QDir(o.doel).entryList(QDir::Files | QDir::Hidden);
+        if (verwacht.isEmpty()) {
+            QCOMPARE(inhoud, QStringList());
+            return;
+        }
+        // Exactly the typed name, no extension added, and exactly one action's bytes.
+        QCOMPARE(inhoud, QStringList{naam});
+        QCOMPARE(lees(QDir(o.doel).filePath(naam)), verwacht == QLatin1String("wed") ? o.wedbytes : o.rtfbytes);
+    }
+
+    void legenaam() {
+        opzet o;
+        meldingenverzamelaar meldingen;
+        o.d->show();
+        QTest::mouseClick(o.d->comok, Qt::LeftButton);
+        QVERIFY(o.d->isHidden());
+        QVERIFY(QDir(o.doel).isEmpty());
+        QVERIFY(meldingen.teksten.isEmpty());
+    }
+
+    void annuleren() {
+        opzet o;
+        o.d->show();
+        o.d->txtfile->setText(QStringLiteral("toernooi.wed"));
+        QTest::mouseClick(o.d->comannuleren, Qt::LeftButton);
+        QVERIFY(o.d->isHidden());
+        QVERIFY(QDir(o.doel).isEmpty());
+    }
+
+    // The competition and schedule are read when "OK" is pressed, not when the dialog opened.
+    void toestandbijok() {
+        opzet o;
+        o.d->show();
+        o.d->txtfile->setText(QStringLiteral("later.wed"));
+        o.c.poules[0].teams.append(QStringLiteral("Groen"));
+        QTest::mouseClick(o.d->comok, Qt::LeftButton);
+        const QString ref = o.tmp.filePath(QStringLiteral("later-ref.wed"));
+        QCOMPARE(bewaarwedstrijd(ref, o.c), QString());
+        QCOMPARE(lees(QDir(o.doel).filePath(QStringLiteral("later.wed"))), lees(ref));
+        QVERIFY(lees(ref) != o.wedbytes);
+    }
+
+    void bestandenlijst() {
+        opzet o;
+        frmopslaan& d = *o.d;
+        for (const char* n : {"a.rtf", "b.wed", "C.WED", "d.txt", "e"})
+            schrijf(QDir(o.doel).filePath(QString::fromLatin1(n)), "x");
+        QDir(o.doel).mkdir(QStringLiteral("map.wed")); // folders never show in the file list
+        d.show();
+        QTRY_COMPARE(getoond(d), (QStringList{QStringLiteral("C.WED"), QStringLiteral("b.wed")}));
+        kiestype(d, 1);
+        QCOMPARE(d.patroon(), QStringList{QStringLiteral("*.rtf")});
+        QTRY_COMPARE(getoond(d), QStringList{QStringLiteral("a.rtf")});
+
+        // Clicking the file puts its name into txtfile, so "OK" overwrites it.
+        const QModelIndex i = d.bestandsmodel()->index(QDir(o.doel).filePath(QStringLiteral("a.rtf")));
+        QTest::mouseClick(d.File1->viewport(), Qt::LeftButton, {}, d.File1->visualRect(i).center());
+        QCOMPARE(d.txtfile->text(), QStringLiteral("a.rtf"));
+        QTest::mouseClick(d.comok, Qt::LeftButton);
+        QCOMPARE(lees(QDir(o.doel).filePath(QStringLiteral("a.rtf"))), o.rtfbytes);
+
+        d.show();
+        kiestype(d, 2);
+        QTRY_COMPARE(getoond(d), (QStringList{QStringLiteral("C.WED"), QStringLiteral("a.rtf"), QStringLiteral("b.wed"),
+                                              QStringLiteral("d.txt"), QStringLiteral("e")}));
+        // Typed text leaves the pattern as it was.
+        kiesopgave(d, -1, QString());
+        QCOMPARE(d.patroon(), QStringList{QStringLiteral("*")});
+    }
+
+    void mapkiezenenbewaren() {
+        opzet o;
+        frmopslaan& d = *o.d;
+        const QString sub = QDir(o.doel).filePath(QStringLiteral("sub"));
+        QVERIFY(QDir().mkpath(sub));
+        schrijf(QDir(sub).filePath(QStringLiteral("oud.rtf")), "x");
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        // A click on the folder in Dir1 enters it.
+        auto* mappen = qobject_cast<QFileSystemModel*>(d.Dir1->model());
+        QVERIFY(mappen);
+        QModelIndex m;
+        QTRY_VERIFY((m = mappen->index(sub)).isValid() && !d.Dir1->visualRect(m).isEmpty());
+        d.Dir1->scrollTo(m);
+        QTest::mouseClick(d.Dir1->viewport(), Qt::LeftButton, {}, d.Dir1->visualRect(m).center());
+        QCOMPARE(d.huidigemap(), sub);
+
+        kiestype(d, 1);
+        QTRY_COMPARE(getoond(d), QStringList{QStringLiteral("oud.rtf")});
+        d.txtfile->setText(QStringLiteral("nieuw"));
+        QTest::mouseClick(d.comok, Qt::LeftButton);
+        QCOMPARE(lees(QDir(sub).filePath(QStringLiteral("nieuw"))), o.rtfbytes);
+
+        // Shown again: folder, type and name as they were left.
+        d.show();
+        QCOMPARE(d.huidigemap(), sub);
+        QCOMPARE(d.type(), 1);
+        QCOMPARE(d.comfilter->currentText(), QStringLiteral("Rich text format (*.rtf)"));
+        QCOMPARE(d.patroon(), QStringList{QStringLiteral("*.rtf")});
+        QCOMPARE(d.txtfile->text(), QStringLiteral("nieuw"));
+        QCOMPARE(d.File1->rootIndex(), d.bestandsmodel()->index(sub));
+    }
+
+    void onleesbaremap() {
+        opzet o;
+        frmopslaan& d = *o.d;
+        meldingenverzamelaar meldingen;
+        const QString weg = QDir(o.doel).filePath(QStringLiteral("bestaatniet"));
+        QVERIFY(!d.zetmap(weg));
+        QCOMPARE(meldingen.teksten.size(), 1);
+        QVERIFY(meldingen.teksten[0].contains(weg));
+        QCOMPARE(d.huidigemap(), o.doel);
+
+        const QString dicht = QDir(o.doel).filePath(QStringLiteral("dicht"));
+        QVERIFY(QDir().mkpath(dicht));
+        QFile::setPermissions(dicht, QFileDevice::Permissions());
+        if (geteuid() != 0) {
+            QVERIFY(!d.zetmap(dicht));
+            QCOMPARE(meldingen.teksten.size(), 2);
+            QCOMPARE(d.huidigemap(), o.doel);
+        }
+        QFile::setPermissions(dicht, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // The lists stay usable.
+        QVERIFY(d.zetmap(dicht));
+        QCOMPARE(d.huidigemap(), dicht);
+    }
+
+    void schrijffouten_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("map bestaat niet, wed") << 0 << QStringLiteral("geen/toernooi.wed");
+        QTest::newRow("map bestaat niet, rtf") << 1 << QStringLiteral("geen/schema.rtf");
+        QTest::newRow("naam is een map, wed") << 0 << QStringLiteral("sub");
+        QTest::newRow("naam is een map, rtf") << 1 << QStringLiteral("sub");
+    }
+    void schrijffouten() {
+        QFETCH(int, type);
+        QFETCH(QString, naam);
+        opzet o;
+        QVERIFY(QDir(o.doel).mkdir(QStringLiteral("sub")));
+        meldingenverzamelaar meldingen;
+        o.d->show();
+        kiesopgave(*o.d, type, naam);
+        QTest::mouseClick(o.d->comok, Qt::LeftButton);
+        QCOMPARE(meldingen.teksten.size(), 1);
+        QVERIFY2(meldingen.teksten[0].contains(QDir(o.doel).filePath(naam)), qPrintable(meldingen.teksten[0]));
+        QCOMPARE(QDir(o.doel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("sub")});
+        QVERIFY(QDir(QDir(o.doel).filePath(QStringLiteral("sub"))).isEmpty());
+    }
+
+    void alleenlezenmap() {
+        if (geteuid() == 0)
+            QSKIP("permissions do not stop the superuser");
+        opzet o;
+        const QString oud = QDir(o.doel).filePath(QStringLiteral("oud.wed"));
+        schrijf(oud, "oude inhoud");
+        QFile::setPermissions(o.doel, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(oud, QFileDevice::ReadOwner);
+        meldingenverzamelaar meldingen;
+        o.d->show();
+        o.d->txtfile->setText(QStringLiteral("oud.wed"));
+        QTest::mouseClick(o.d->comok, Qt::LeftButton);
+        QCOMPARE(meldingen.teksten.size(), 1);
+        QCOMPARE(lees(oud), QByteArray("oude inhoud"));
+        QFile::setPermissions(o.doel, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+};
+
+QTEST_MAIN(tst_frmopslaan)
+#include "tst_frmopslaan.moc"
