@@ -8,4 +8,11 @@ QString poulenaam(int i) {
     return QString(QChar(u'A' + (i - 1)));
 }
 
+const schemarij& schemakoppen() {
+    static const schemarij koppen{QStringLiteral("Nr."),   QStringLiteral("Ronde"), QStringLiteral("Tijd"),
+                                  QStringLiteral("Poule"), QStringLiteral("Veld"),  QStringLiteral("Speler 1"),
+                                  QStringLiteral("Speler 2")};
+    return koppen;
+}
+
 } // namespace wp

@@ -46,4 +46,7 @@ struct competitie {
 using schemarij = std::array<QString, 7>;
 using schematabel = std::vector<schemarij>;
 
+// Header texts of the schedule's seven columns, in grid order.
+const schemarij& schemakoppen();
+
 } // namespace wp

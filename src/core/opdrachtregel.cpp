@@ -120,8 +120,20 @@ std::vector<optiespec> schemaopties() {
     };
 }
 
-// Options that print the pool sheets or the list to PDF belong in this group.
-std::vector<optiespec> afdrukopties() { return {}; }
+std::vector<optiespec> afdrukopties() {
+    return {
+        {"bladen-pdf", "BESTAND", "druk de poulebladen van de gebruikte poules af als PDF, een pagina per poule",
+         [](opdracht& o, const QString& w) {
+             o.bladenpdf = w;
+             return QString();
+         }},
+        {"lijst-pdf", "BESTAND", "druk de volledige wedstrijdlijst af als PDF",
+         [](opdracht& o, const QString& w) {
+             o.lijstpdf = w;
+             return QString();
+         }},
+    };
+}
 
 std::vector<optiespec> alleopties() {
     std::vector<optiespec> alle;

@@ -30,7 +30,9 @@ struct opdracht {
     std::optional<bool> meerdaneen; // --een-per-ronde / --meer-per-ronde; otherwise optie.dat
     std::array<bool, maxpoules> dubbel{}; // --dubbel LETTERS
 
-    // Printing (--bladen-pdf, --lijst-pdf) is added here with its option group.
+    // Printing
+    QString bladenpdf; // --bladen-pdf: the score sheets of the pools in use, one page each
+    QString lijstpdf;  // --lijst-pdf: the full match list
 };
 
 struct opdrachtontleding {
