@@ -16,7 +16,9 @@ namespace {
 
 constexpr int aantal = 67914;
 
-QString vast(const QString& t, int breedte) { return t.leftJustified(breedte, QLatin1Char(' '), true); }
+QString vast(const QString& t, int breedte) {
+    return t.leftJustified(breedte, QLatin1Char(' '), true);
+}
 
 const wp::schematabel& groot() {
     static const wp::schematabel t = [] {

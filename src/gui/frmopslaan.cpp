@@ -131,7 +131,8 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
 bool frmopslaan::zetmap(const QString& pad) {
     const QString schoon = QDir::cleanPath(QFileInfo(pad).absoluteFilePath());
     if (!leesbaar(schoon)) {
-        toonmelding(this, QStringLiteral("De map %1 kan niet gelezen worden.").arg(QDir::toNativeSeparators(schoon)));
+        toonmelding(
+            this, QStringLiteral("De map %1 kan niet gelezen worden.").arg(QDir::toNativeSeparators(schoon)));
         return false;
     }
     map = schoon;
@@ -146,7 +147,9 @@ bool frmopslaan::zetmap(const QString& pad) {
     return true;
 }
 
-QStringList frmopslaan::patroon() const { return bestanden->nameFilters(); }
+QStringList frmopslaan::patroon() const {
+    return bestanden->nameFilters();
+}
 
 void frmopslaan::kiestype(int index) {
     if (index < 0)

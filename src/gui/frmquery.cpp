@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include <QButtonGroup>
-#include <QPointer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>

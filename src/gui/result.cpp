@@ -67,16 +67,23 @@ result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) 
 
 result::~result() = default;
 
-void result::leeg() { tabel->leeg(); }
+void result::leeg() {
+    tabel->leeg();
+}
 
-void result::resultaatregel(const QString& nr, const QString& ronde, const QString& tijd, const QString& poule,
-                            const QString& veld, const QString& speler1, const QString& speler2) {
+void result::resultaatregel(const QString& nr, const QString& ronde, const QString& tijd,
+                            const QString& poule, const QString& veld, const QString& speler1,
+                            const QString& speler2) {
     tabel->voegtoe(schemarij{nr, ronde, tijd, poule, veld, speler1, speler2});
 }
 
-void result::resultaatregel(const schemarij& rij) { tabel->voegtoe(rij); }
+void result::resultaatregel(const schemarij& rij) {
+    tabel->voegtoe(rij);
+}
 
-void result::vul(const schematabel& rijen) { tabel->vervang(rijen); }
+void result::vul(const schematabel& rijen) {
+    tabel->vervang(rijen);
+}
 
 void result::toonselectie(int kolom, const QString& waarde) {
     if (!gedeeld.schema) {
@@ -92,7 +99,9 @@ void result::toonselectie(int kolom, const QString& waarde) {
     tabel->vervang(std::move(rijen));
 }
 
-int result::rijtal() const { return tabel->getoond() + 2; }
+int result::rijtal() const {
+    return tabel->getoond() + 2;
+}
 
 std::vector<std::array<QString, 7>> result::printrijen() const {
     std::vector<std::array<QString, 7>> uit;
@@ -138,7 +147,9 @@ QString result::selectietekst() const {
     return tekst;
 }
 
-void result::kopieer() { zetklembord(selectietekst()); }
+void result::kopieer() {
+    zetklembord(selectietekst());
+}
 
 void result::selecteeralles() {
     toonselectie(0, QStringLiteral("0"));

@@ -5,17 +5,22 @@ namespace wp {
 namespace {
 const std::array<QString, schemamodel::kolommen>& koppen() {
     static const std::array<QString, schemamodel::kolommen> k{
-        QStringLiteral("Nr."),  QStringLiteral("Ronde"),    QStringLiteral("Tijd"),    QStringLiteral("Poule"),
-        QStringLiteral("Veld"), QStringLiteral("Speler 1"), QStringLiteral("Speler 2")};
+        QStringLiteral("Nr."),     QStringLiteral("Ronde"), QStringLiteral("Tijd"),
+        QStringLiteral("Poule"),   QStringLiteral("Veld"),  QStringLiteral("Speler 1"),
+        QStringLiteral("Speler 2")};
     return k;
 }
 } // namespace
 
 schemamodel::schemamodel(QObject* ouder) : QAbstractTableModel(ouder) {}
 
-int schemamodel::rowCount(const QModelIndex& ouder) const { return ouder.isValid() ? 0 : int(rijen.size()) + 1; }
+int schemamodel::rowCount(const QModelIndex& ouder) const {
+    return ouder.isValid() ? 0 : int(rijen.size()) + 1;
+}
 
-int schemamodel::columnCount(const QModelIndex& ouder) const { return ouder.isValid() ? 0 : kolommen; }
+int schemamodel::columnCount(const QModelIndex& ouder) const {
+    return ouder.isValid() ? 0 : kolommen;
+}
 
 QString schemamodel::tekst(int rij, int kolom) const {
     if (rij < 0 || rij >= int(rijen.size()) || kolom < 0 || kolom >= kolommen)

@@ -6,8 +6,9 @@ using namespace wp;
 
 namespace {
 schemarij rij(const char* nr, const char* poule, const char* veld, const char* s1, const char* s2) {
-    return {QString::fromLatin1(nr),   QStringLiteral("1"),         QStringLiteral("9 :30"), QString::fromLatin1(poule),
-            QString::fromLatin1(veld), QString::fromLatin1(s1), QString::fromLatin1(s2)};
+    return {QString::fromLatin1(nr),    QStringLiteral("1"),       QStringLiteral("9 :30"),
+            QString::fromLatin1(poule), QString::fromLatin1(veld), QString::fromLatin1(s1),
+            QString::fromLatin1(s2)};
 }
 
 // Cells padded as they come from fixed-width records, one team named 3, one with a leading blank.

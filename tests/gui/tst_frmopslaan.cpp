@@ -33,8 +33,8 @@ void schrijf(const QString& pad, const QByteArray& bytes) {
 }
 
 schemarij wedstrijd(const char* nr, const char* s1, const char* s2) {
-    return {QString::fromLatin1(nr),  QStringLiteral("1"),       QStringLiteral("9 :30"), QStringLiteral("A"),
-            QStringLiteral("1"),      QString::fromLatin1(s1),   QString::fromLatin1(s2)};
+    return {QString::fromLatin1(nr), QStringLiteral("1"),     QStringLiteral("9 :30"), QStringLiteral("A"),
+            QStringLiteral("1"),     QString::fromLatin1(s1), QString::fromLatin1(s2)};
 }
 
 // A competition, a results.dat in a working directory of its own, an empty target folder, and
@@ -52,7 +52,8 @@ struct opzet {
         QDir().mkpath(werk);
         QDir().mkpath(doel);
         c.aantalpoules = 1;
-        c.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw")};
+        c.poules[0].teams =
+            QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw")};
         const QString fout = schrijfresultaten(
             werkmap(werk).resultaten(),
             {wedstrijd("1", "Rood", "Wit"), wedstrijd("2", "Blauw", "Rood"), wedstrijd("3", "Wit", "Blauw")});
@@ -126,8 +127,10 @@ private Q_SLOTS:
     }
 
     void hulpregels() {
-        QCOMPARE(bestandspatroon(QStringLiteral("TAVO wedstrijd (*.wed)")), QStringList{QStringLiteral("*.wed")});
-        QCOMPARE(bestandspatroon(QStringLiteral("Rich text format (*.rtf)")), QStringList{QStringLiteral("*.rtf")});
+        QCOMPARE(bestandspatroon(QStringLiteral("TAVO wedstrijd (*.wed)")),
+                 QStringList{QStringLiteral("*.wed")});
+        QCOMPARE(bestandspatroon(QStringLiteral("Rich text format (*.rtf)")),
+                 QStringList{QStringLiteral("*.rtf")});
         QCOMPARE(bestandspatroon(QStringLiteral("Alle bestanden (*.*  )")), QStringList{QStringLiteral("*")});
         QCOMPARE(doelpad(QStringLiteral("/tmp/x"), QStringLiteral("a.wed")), QStringLiteral("/tmp/x/a.wed"));
         QCOMPARE(doelpad(QStringLiteral("/"), QStringLiteral("a.wed")), QStringLiteral("/a.wed"));
@@ -174,7 +177,8 @@ private Q_SLOTS:
         }
         // Exactly the typed name, no extension added, and exactly one action's bytes.
         QCOMPARE(inhoud, QStringList{naam});
-        QCOMPARE(lees(QDir(o.doel).filePath(naam)), verwacht == QLatin1String("wed") ? o.wedbytes : o.rtfbytes);
+        QCOMPARE(lees(QDir(o.doel).filePath(naam)),
+                 verwacht == QLatin1String("wed") ? o.wedbytes : o.rtfbytes);
     }
 
     void legenaam() {
@@ -230,8 +234,9 @@ private Q_SLOTS:
 
         d.show();
         kiestype(d, 2);
-        QTRY_COMPARE(getoond(d), (QStringList{QStringLiteral("C.WED"), QStringLiteral("a.rtf"), QStringLiteral("b.wed"),
-                                              QStringLiteral("d.txt"), QStringLiteral("e")}));
+        QTRY_COMPARE(getoond(d),
+                     (QStringList{QStringLiteral("C.WED"), QStringLiteral("a.rtf"), QStringLiteral("b.wed"),
+                                  QStringLiteral("d.txt"), QStringLiteral("e")}));
         // Typed text leaves the pattern as it was.
         kiesopgave(d, -1, QString());
         QCOMPARE(d.patroon(), QStringList{QStringLiteral("*")});
@@ -288,7 +293,8 @@ private Q_SLOTS:
             QCOMPARE(meldingen.teksten.size(), 2);
             QCOMPARE(d.huidigemap(), o.doel);
         }
-        QFile::setPermissions(dicht, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dicht,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // The lists stay usable.
         QVERIFY(d.zetmap(dicht));
         QCOMPARE(d.huidigemap(), dicht);
@@ -312,7 +318,8 @@ private Q_SLOTS:
         kiesopgave(*o.d, type, naam);
         QTest::mouseClick(o.d->comok, Qt::LeftButton);
         QCOMPARE(meldingen.teksten.size(), 1);
-        QVERIFY2(meldingen.teksten[0].contains(QDir(o.doel).filePath(naam)), qPrintable(meldingen.teksten[0]));
+        QVERIFY2(meldingen.teksten[0].contains(QDir(o.doel).filePath(naam)),
+                 qPrintable(meldingen.teksten[0]));
         QCOMPARE(QDir(o.doel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{QStringLiteral("sub")});
         QVERIFY(QDir(QDir(o.doel).filePath(QStringLiteral("sub"))).isEmpty());
@@ -332,7 +339,8 @@ private Q_SLOTS:
         QTest::mouseClick(o.d->comok, Qt::LeftButton);
         QCOMPARE(meldingen.teksten.size(), 1);
         QCOMPARE(lees(oud), QByteArray("oude inhoud"));
-        QFile::setPermissions(o.doel, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(o.doel,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 };
 

@@ -13,9 +13,9 @@ using namespace wp;
 namespace {
 schemarij rij(int nr, const char* poule, int veld, const char* s1, const char* s2) {
     auto vast = [](const QString& t, int b) { return t.leftJustified(b, QLatin1Char(' ')); };
-    return {vast(QString::number(nr), 5),         QStringLiteral("1    "),
-            QStringLiteral("9 :30"),              vast(QString::fromLatin1(poule), 1),
-            vast(QString::number(veld), 1),       vast(QString::fromLatin1(s1), 25),
+    return {vast(QString::number(nr), 5),     QStringLiteral("1    "),
+            QStringLiteral("9 :30"),          vast(QString::fromLatin1(poule), 1),
+            vast(QString::number(veld), 1),   vast(QString::fromLatin1(s1), 25),
             vast(QString::fromLatin1(s2), 25)};
 }
 
@@ -36,8 +36,8 @@ struct opzet {
         c.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("wit"), QStringLiteral("2")};
         c.poules[1].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Blauw")};
         c.poules[2].teams = QStringList{QStringLiteral("Verborgen")}; // pool 3 is not shown
-        s.schema = schematabel{rij(1, "A", 1, "Rood", "wit"),  rij(2, "B", 2, "Rood", "Blauw"),
-                               rij(3, "A", 3, "2", "Rood"),    rij(4, "A", 2, "wit", "2"),
+        s.schema = schematabel{rij(1, "A", 1, "Rood", "wit"), rij(2, "B", 2, "Rood", "Blauw"),
+                               rij(3, "A", 3, "2", "Rood"), rij(4, "A", 2, "wit", "2"),
                                rij(5, "B", 1, "Blauw", "Rood")};
         venster.show();
         venster.toonselectie(0, QStringLiteral("0"));
@@ -61,7 +61,8 @@ QStringList nummers(const result& w) {
 void kies(frmquery& d, const QString& tekst) {
     const QList<QListWidgetItem*> items = d.lstmatch->findItems(tekst, Qt::MatchExactly);
     QVERIFY(!items.isEmpty());
-    QTest::mouseClick(d.lstmatch->viewport(), Qt::LeftButton, {}, d.lstmatch->visualItemRect(items.first()).center());
+    QTest::mouseClick(d.lstmatch->viewport(), Qt::LeftButton, {},
+                      d.lstmatch->visualItemRect(items.first()).center());
     QCOMPARE(d.lstmatch->selectedItems().value(0), items.first());
 }
 } // namespace
@@ -88,11 +89,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("optie");
         QTest::addColumn<QStringList>("verwacht");
         QTest::newRow("Poule") << 0 << QStringList{QStringLiteral("A"), QStringLiteral("B")};
-        QTest::newRow("Veld") << 1 << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+        QTest::newRow("Veld") << 1
+                              << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
         // Alphabetical over all shown pools, case aside; the name of two pools listed twice.
         QTest::newRow("Speler") << 2
-                                << QStringList{QStringLiteral("2"), QStringLiteral("Blauw"), QStringLiteral("Rood"),
-                                               QStringLiteral("Rood"), QStringLiteral("wit")};
+                                << QStringList{QStringLiteral("2"), QStringLiteral("Blauw"),
+                                               QStringLiteral("Rood"), QStringLiteral("Rood"),
+                                               QStringLiteral("wit")};
     }
     void lijsten() {
         QFETCH(int, optie);
@@ -132,14 +135,15 @@ private Q_SLOTS:
         QTest::newRow("poule B") << 0 << QStringLiteral("B") << 4
                                  << QStringList{QStringLiteral("2"), QStringLiteral("5")};
         // Field 2 also meets the matches in which the team named 2 plays first.
-        QTest::newRow("veld 2 en team 2") << 1 << QStringLiteral("2") << 5
-                                          << QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-        QTest::newRow("speler eerst of tweede") << 2 << QStringLiteral("Blauw") << 6
-                                                << QStringList{QStringLiteral("2"), QStringLiteral("5")};
+        QTest::newRow("veld 2 en team 2")
+            << 1 << QStringLiteral("2") << 5
+            << QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+        QTest::newRow("speler eerst of tweede")
+            << 2 << QStringLiteral("Blauw") << 6 << QStringList{QStringLiteral("2"), QStringLiteral("5")};
         // One name in two pools: the matches of both teams.
-        QTest::newRow("naam in twee poules")
-            << 2 << QStringLiteral("Rood") << 6
-            << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
+        QTest::newRow("naam in twee poules") << 2 << QStringLiteral("Rood") << 6
+                                             << QStringList{QStringLiteral("1"), QStringLiteral("2"),
+                                                            QStringLiteral("3"), QStringLiteral("5")};
     }
     void keuze() {
         QFETCH(int, optie);

@@ -15,11 +15,14 @@
 using namespace wp;
 
 namespace {
-schemarij rij(const QString& nr, const QString& poule, const QString& veld, const QString& s1, const QString& s2) {
+schemarij rij(const QString& nr, const QString& poule, const QString& veld, const QString& s1,
+              const QString& s2) {
     return {nr, QStringLiteral("1    "), QStringLiteral("9 :30"), poule, veld, s1, s2};
 }
 
-QString vast(const char* t, int breedte) { return QString::fromLatin1(t).leftJustified(breedte, QLatin1Char(' ')); }
+QString vast(const char* t, int breedte) {
+    return QString::fromLatin1(t).leftJustified(breedte, QLatin1Char(' '));
+}
 
 // Padded as results.dat's fields are: a team named 3, one with a leading blank, a team in two
 // pools under one name.
@@ -28,8 +31,8 @@ schematabel voorbeeld() {
         return rij(vast(QByteArray::number(nr).constData(), 5), vast(poule, 1), vast(veld, 1), vast(s1, 25),
                    vast(s2, 25));
     };
-    return {r(1, "A", "1", "Rood", "Wit"),   r(2, "A", "2", "3", "Rood"),    r(3, "B", "3", "Blauw", " Geel"),
-            r(4, "B", "1", "Geel", "Blauw"), r(5, "A", "3", "Wit", "3"),     r(6, "C", "2", "Rood", "Zwart")};
+    return {r(1, "A", "1", "Rood", "Wit"),   r(2, "A", "2", "3", "Rood"), r(3, "B", "3", "Blauw", " Geel"),
+            r(4, "B", "1", "Geel", "Blauw"), r(5, "A", "3", "Wit", "3"),  r(6, "C", "2", "Rood", "Zwart")};
 }
 
 QStringList nummers(const result& w) {
@@ -62,8 +65,9 @@ private Q_SLOTS:
         QCOMPARE(w.grid()->objectName(), QStringLiteral("result"));
         QVERIFY(w.testAttribute(Qt::WA_DeleteOnClose));
 
-        const QStringList koppen{QStringLiteral("Nr."),  QStringLiteral("Ronde"),    QStringLiteral("Tijd"),
-                                 QStringLiteral("Poule"), QStringLiteral("Veld"),    QStringLiteral("Speler 1"),
+        const QStringList koppen{QStringLiteral("Nr."),     QStringLiteral("Ronde"),
+                                 QStringLiteral("Tijd"),    QStringLiteral("Poule"),
+                                 QStringLiteral("Veld"),    QStringLiteral("Speler 1"),
                                  QStringLiteral("Speler 2")};
         const QAbstractItemModel* m = w.grid()->model();
         QCOMPARE(m->columnCount(), 7);
@@ -81,9 +85,10 @@ private Q_SLOTS:
         QStringList menus;
         for (QAction* a : w.menuBar()->actions())
             menus << a->objectName() + QLatin1Char('=') + a->text();
-        QCOMPARE(menus, QStringList({QStringLiteral("menprint=&Print"), QStringLiteral("mencopy=&Kopieer"),
-                                     QStringLiteral("mensave=&Opslaan"), QStringLiteral("menselect=&Selecteren"),
-                                     QStringLiteral("menalles=&Selecteer alles")}));
+        QCOMPARE(menus,
+                 QStringList({QStringLiteral("menprint=&Print"), QStringLiteral("mencopy=&Kopieer"),
+                              QStringLiteral("mensave=&Opslaan"), QStringLiteral("menselect=&Selecteren"),
+                              QStringLiteral("menalles=&Selecteer alles")}));
         for (QAction* a : w.menuBar()->actions())
             QVERIFY(!a->menu());
     }
@@ -130,14 +135,20 @@ private Q_SLOTS:
                                << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                               QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
         QTest::newRow("poule A, nummers met gaten")
-            << 4 << QStringLiteral("A") << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5")};
+            << 4 << QStringLiteral("A")
+            << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5")};
         QTest::newRow("veld 3 en team 3 eerst")
-            << 5 << QStringLiteral("3") << QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
+            << 5 << QStringLiteral("3")
+            << QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
         QTest::newRow("speler eerst of tweede, twee poules")
-            << 6 << QStringLiteral("Rood") << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("6")};
-        QTest::newRow("opgevulde cel, kale waarde") << 6 << QStringLiteral("Zwart") << QStringList{QStringLiteral("6")};
-        QTest::newRow("voorloopspatie telt") << 6 << QStringLiteral(" Geel") << QStringList{QStringLiteral("3")};
-        QTest::newRow("zonder voorloopspatie") << 6 << QStringLiteral("Geel") << QStringList{QStringLiteral("4")};
+            << 6 << QStringLiteral("Rood")
+            << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("6")};
+        QTest::newRow("opgevulde cel, kale waarde")
+            << 6 << QStringLiteral("Zwart") << QStringList{QStringLiteral("6")};
+        QTest::newRow("voorloopspatie telt")
+            << 6 << QStringLiteral(" Geel") << QStringList{QStringLiteral("3")};
+        QTest::newRow("zonder voorloopspatie")
+            << 6 << QStringLiteral("Geel") << QStringList{QStringLiteral("4")};
         QTest::newRow("geen treffer") << 6 << QStringLiteral("Paars") << QStringList{};
     }
     void toonselectie() {
