@@ -3,6 +3,7 @@
 #include "schemamodel.h"
 #include "twips.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -208,6 +209,33 @@ private Q_SLOTS:
         d.show();
         QVERIFY(d.Option1[0]->isChecked());
         QCOMPARE(lijst(d).size(), 3);
+    }
+
+    // Switching to another application and back is no activation within the program. The
+    // offscreen platform cannot switch applications, so the test plays the platform's part: the
+    // focus leaves every window of the program, then the dialog is activated again.
+    void andertoepassing() {
+        opzet o;
+        frmquery& d = o.dialoog;
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::mouseClick(d.Option1[2], Qt::LeftButton);
+
+        Q_EMIT qGuiApp->focusWindowChanged(nullptr);
+        QEvent terug(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&d, &terug);
+        QVERIFY(d.Option1[2]->isChecked());
+        QCOMPARE(lijst(d).size(), 5);
+
+        // Out of the program, back through the results window, then into the dialog: that counts.
+        Q_EMIT qGuiApp->focusWindowChanged(d.windowHandle());
+        Q_EMIT qGuiApp->focusWindowChanged(nullptr);
+        Q_EMIT qGuiApp->focusWindowChanged(o.venster.windowHandle());
+        QEvent weer(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&d, &weer);
+        QVERIFY(d.Option1[0]->isChecked());
+        QCOMPARE(lijst(d), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
     }
 };
 
