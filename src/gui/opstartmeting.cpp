@@ -21,10 +21,13 @@ public:
             auto* w = qobject_cast<QWindow*>(object);
             if (w && w == venster.windowHandle() && w->isExposed()) {
                 gemeld = true;
-                // The benchmark times from launching the process to this line.
-                std::printf("blootgesteld\n");
-                std::fflush(stdout);
-                QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+                // Reported once the expose has been handled, that is once the window's first frame
+                // is painted; the benchmark times from launching the process to this line.
+                QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                    std::printf("blootgesteld\n");
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
             }
         }
         return false;
