@@ -1,8 +1,14 @@
 #include "toepassing.h"
 
+#include "frmopslaan.h"
 #include "frmopties.h"
+#include "frmprinter.h"
+#include "frmquery.h"
+#include "generatie.h"
 #include "melding.h"
 #include "menstart.h"
+#include "printer.h"
+#include "result.h"
 
 #include <QApplication>
 
@@ -17,13 +23,78 @@ toepassing::toepassing(werkmap map, QObject* ouder)
       einde([](int status) { QCoreApplication::exit(status); }) {
     connect(venster.get(), &menstart::fataal, this, &toepassing::fataal);
     connect(venster.get(), &menstart::afgesloten, this, [this] { beeindig(0); });
-    // The windows of others are connected here as they arrive.
-    connect(venster.get(), &menstart::opslaangevraagd, this, [] {});
-    connect(venster.get(), &menstart::uitprintengevraagd, this, [] {});
-    connect(venster.get(), &menstart::schemagevraagd, this, [] {});
+    connect(venster.get(), &menstart::opslaangevraagd, this, &toepassing::toonopslaan);
+    connect(venster.get(), &menstart::uitprintengevraagd, this, &toepassing::toonprinter);
+    connect(venster.get(), &menstart::schemagevraagd, this, &toepassing::genereer);
 }
 
-toepassing::~toepassing() = default;
+toepassing::~toepassing() { delete resultaten.data(); }
+
+result* toepassing::resultatenvenster() const { return resultaten.data(); }
+
+void toepassing::genereer() {
+    generatieuitkomst uitkomst = wp::genereer(venster->huidigecompetitie(), werkmapje);
+    if (uitkomst.gestart) {
+        opties->zetopties(uitkomst.genormaliseerd);
+        maakresultaten().leeg();
+    }
+    for (const QString& melding : uitkomst.meldingen)
+        toonmelding(venster.get(), melding);
+    if (!uitkomst.gelukt)
+        return;
+    toestand.schema = std::move(uitkomst.schema);
+    result& r = maakresultaten();
+    r.vul(*toestand.schema);
+    r.show();
+    r.raise();
+    r.activateWindow();
+}
+
+result& toepassing::maakresultaten() {
+    if (!resultaten) {
+        resultaten = new result(toestand);
+        connect(resultaten, &result::printgevraagd, this, &toepassing::druklijst);
+        connect(resultaten, &result::opslaangevraagd, this, &toepassing::toonopslaan);
+        connect(resultaten, &result::selecterengevraagd, this, &toepassing::toonquery);
+    }
+    return *resultaten;
+}
+
+namespace {
+void toon(QWidget& w) {
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+} // namespace
+
+void toepassing::toonopslaan() {
+    if (!opslaan)
+        opslaan = std::make_unique<frmopslaan>([this] { return venster->huidigecompetitie(); },
+                                               [this] { return werkmapje; });
+    toon(*opslaan);
+}
+
+void toepassing::toonquery() {
+    if (!query)
+        query = std::make_unique<frmquery>([this] { return venster->huidigecompetitie(); },
+                                           [this](int kolom, const QString& waarde) {
+                                               if (resultaten)
+                                                   resultaten->toonselectie(kolom, waarde);
+                                           });
+    toon(*query);
+}
+
+void toepassing::toonprinter() {
+    if (!printkeuze)
+        printkeuze = std::make_unique<frmprinter>(toestand, [this] { return venster->huidigecompetitie(); });
+    toon(*printkeuze);
+}
+
+void toepassing::druklijst() {
+    if (resultaten)
+        wp::druklijst(resultaten, resultaten->printrijen());
+}
 
 void toepassing::zeteinde(eindefunctie e) { einde = std::move(e); }
 

@@ -6,14 +6,19 @@
 #include "werkmap.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
 namespace wp {
 
+class frmopslaan;
 class frmopties;
+class frmprinter;
+class frmquery;
 class menstart;
+class result;
 
 class toepassing : public QObject {
     Q_OBJECT
@@ -34,17 +39,35 @@ public:
     lotgenerator& generator() { return lot; }
     menstart& hoofdvenster() { return *venster; }
     frmopties& optievenster() { return *opties; }
+    // The results window, or nullptr before the first generation and after the user closed it.
+    result* resultatenvenster() const;
+    // The dialogs, created at their first showing (nullptr before).
+    frmopslaan* opslaanvenster() const { return opslaan.get(); }
+    frmquery* queryvenster() const { return query.get(); }
+    frmprinter* printvenster() const { return printkeuze.get(); }
+
+    // "&Schema genereren": generates from the windows' state and shows the outcome.
+    void genereer();
 
 private:
     void meldfout(const QString& tekst);
     void fataal(const QString& tekst);
     void beeindig(int status);
+    result& maakresultaten();
+    void toonopslaan();
+    void toonquery();
+    void toonprinter();
+    void druklijst();
 
     werkmap werkmapje;
     staat toestand;
     lotgenerator lot;
     std::unique_ptr<frmopties> opties; // created first: the main window fills it
     std::unique_ptr<menstart> venster;
+    QPointer<result> resultaten; // deletes itself when closed; made anew by the next generation
+    std::unique_ptr<frmopslaan> opslaan;
+    std::unique_ptr<frmquery> query;
+    std::unique_ptr<frmprinter> printkeuze;
     eindefunctie einde;
     bool beeindigd = false;
 };

@@ -318,6 +318,7 @@ private Q_SLOTS:
     }
 
     void signalen() {
+        meldingenverzamelaar meldingen; // generation finds no pairing tables in the fixture
         QSignalSpy schema(m, &menstart::schemagevraagd);
         QSignalSpy opslaan(m, &menstart::opslaangevraagd);
         QSignalSpy printen(m, &menstart::uitprintengevraagd);

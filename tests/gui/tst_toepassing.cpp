@@ -1,0 +1,186 @@
+// The program as a whole: generation from the main window into the results window, the dialogs
+// reached from there, and the command line making the same results.dat as the window.
+#include "frmopslaan.h"
+#include "frmopties.h"
+#include "frmquery.h"
+#include "melding.h"
+#include "menstart.h"
+#include "printer.h"
+#include "result.h"
+#include "schemamodel.h"
+#include "toepassing.h"
+#include "wedstrijdbestand.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace wp;
+
+namespace {
+
+QByteArray lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The installation files the tests need, copied so results.dat lands beside them (as with
+// --werkmap on the command line).
+void kopieer(const QString& naar, const QStringList& namen) {
+    for (const QString& n : namen)
+        QVERIFY2(QFile::copy(QStringLiteral(WP_DATAMAP "/") + n, naar + QLatin1Char('/') + n), qPrintable(n));
+}
+
+} // namespace
+
+class tst_toepassing : public QObject {
+    Q_OBJECT
+    QTemporaryDir map;
+    std::unique_ptr<toepassing> app;
+    menstart* m = nullptr;
+
+    void typ(int poule, const QStringList& teams) {
+        for (const QString& t : teams) {
+            m->txtteam[std::size_t(poule)]->setText(t); // keyClicks cannot type accents
+            QTest::keyClick(m->txtteam[std::size_t(poule)], Qt::Key_Return);
+        }
+    }
+    QString pad(const QString& naam) const { return map.filePath(naam); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        kopieer(map.path(), {QStringLiteral("optie.dat"), QStringLiteral("recht.fnt"), QStringLiteral("cvrtf.dtf"),
+                             QStringLiteral("poule4.dat"), QStringLiteral("poule5.dat"), QStringLiteral("poule5D.dat")});
+    }
+    void init() {
+        QFile::remove(pad(QStringLiteral("results.dat")));
+        app = std::make_unique<toepassing>(werkmap(map.path()));
+        app->zeteinde([](int) {});
+        QCOMPARE(app->start(), 0);
+        m = &app->hoofdvenster();
+        typ(0, {QStringLiteral("Ajax"), QStringLiteral("PSV"), QStringLiteral("Feyenoord"), QStringLiteral("Twente")});
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        typ(1, {QStringLiteral("Utrecht"), QStringLiteral("Vitesse"), QStringLiteral("Caf\u00e9 Noord"),
+                QStringLiteral("Groningen"), QStringLiteral("NEC")});
+        QTest::mouseClick(m->comaantal[1], Qt::LeftButton); // pool B "Dubbel"
+        QTest::mouseClick(m->comveldplus, Qt::LeftButton);
+    }
+    void cleanup() { app.reset(); }
+
+    void generationfillsandshowsresults() {
+        QVERIFY(!app->resultatenvenster());
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        result* r = app->resultatenvenster();
+        QVERIFY(r && r->isVisible());
+        QCOMPARE(r->rijtal(), 6 + 20 + 2);
+        QCOMPARE(lees(pad(QStringLiteral("results.dat"))).size(), 26 * 63);
+        QCOMPARE(r->model()->index(0, 2).data().toString(), QStringLiteral("9 :30"));
+        // Empty break boxes came back as "0"; the break duration stays empty.
+        const opties o = app->optievenster().waarden();
+        QCOMPARE(o.uurpauze, QStringLiteral("0"));
+        QCOMPARE(o.minpauze, QStringLiteral("0"));
+        QCOMPARE(o.pauze, QString());
+    }
+
+    void refusedgenerationkeepsprevious() {
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        const QByteArray vorige = lees(pad(QStringLiteral("results.dat")));
+        app->resultatenvenster()->hide();
+        typ(1, {QStringLiteral("PEC"), QStringLiteral("RKC")}); // 7 teams: no table here
+        meldingenverzamelaar meldingen;
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QCOMPARE(meldingen.teksten, QStringList{QStringLiteral("Een poule met 7 spelers kan niet gegenereerd worden")});
+        QCOMPARE(lees(pad(QStringLiteral("results.dat"))), vorige);
+        QVERIFY(!app->resultatenvenster()->isVisible());
+        QCOMPARE(app->resultatenvenster()->rijtal(), 2); // the grid was emptied
+        QCOMPARE(app->gedeeld().schema->size(), std::size_t(26));
+    }
+
+    void badoptionboxchangesnothing() {
+        app->optievenster().findChild<QLineEdit*>(QStringLiteral("txtduurwedstrijd"))->setText(QStringLiteral("1x"));
+        meldingenverzamelaar meldingen;
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QCOMPARE(meldingen.teksten.size(), 1);
+        QVERIFY(meldingen.teksten.at(0).contains(QStringLiteral("Duur wedstrijd")));
+        QVERIFY(!QFile::exists(pad(QStringLiteral("results.dat"))));
+        QVERIFY(!app->resultatenvenster());
+        QCOMPARE(app->optievenster().waarden().uurpauze, QString()); // not normalised either
+    }
+
+    void closedresultswindowcomesback() {
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QPointer<result> eerste = app->resultatenvenster();
+        eerste->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!eerste && !app->resultatenvenster());
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QVERIFY(app->resultatenvenster() && app->resultatenvenster()->isVisible());
+        QCOMPARE(app->resultatenvenster()->rijtal(), 28);
+    }
+
+    void queryfromresultswindow() {
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        result* r = app->resultatenvenster();
+        r->findChild<QAction*>(QStringLiteral("menselect"))->trigger();
+        frmquery* q = app->queryvenster();
+        QVERIFY(q && q->isVisible());
+        q->lstmatch->setCurrentRow(1); // "B"
+        QTest::mouseClick(q->Command2, Qt::LeftButton);
+        QCOMPARE(r->rijtal(), 20 + 2);
+        r->findChild<QAction*>(QStringLiteral("menalles"))->trigger();
+        QCOMPARE(r->rijtal(), 28);
+    }
+
+    void onesaveasdialogforbothwindows() {
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        m->menopslaan->trigger();
+        frmopslaan* eerste = app->opslaanvenster();
+        QVERIFY(eerste && eerste->isVisible());
+        eerste->hide();
+        app->resultatenvenster()->findChild<QAction*>(QStringLiteral("mensave"))->trigger();
+        QCOMPARE(app->opslaanvenster(), eerste);
+        QVERIFY(eerste->isVisible());
+    }
+
+    void printedlistholdsshownrows() {
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        const QString pdf = pad(QStringLiteral("lijst.pdf"));
+        const printerkiezer vorige = zetprinterkiezer([pdf](QWidget*, QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        });
+        app->resultatenvenster()->findChild<QAction*>(QStringLiteral("menprint"))->trigger();
+        zetprinterkiezer(vorige);
+        QVERIFY(lees(pdf).startsWith("%PDF"));
+    }
+
+    // The command line and the window make the same results.dat from the same competition.
+    void commandlinematcheswindow() {
+        const QString cli = QStringLiteral(WP_DATAMAP "/../../bin/wedstrijdplanner-cli");
+        if (!QFile::exists(cli))
+            QSKIP("command line not built");
+        const QString wed = pad(QStringLiteral("proef.wed"));
+        QCOMPARE(bewaarwedstrijd(wed, m->huidigecompetitie()), QString());
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        const QByteArray venster = lees(pad(QStringLiteral("results.dat")));
+        QVERIFY(QFile::remove(pad(QStringLiteral("results.dat"))));
+
+        QProcess p;
+        p.start(cli, {QStringLiteral("--werkmap"), map.path(), QStringLiteral("--dubbel"), QStringLiteral("B"), wed});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(lees(pad(QStringLiteral("results.dat"))), venster);
+        QCOMPARE(p.readAllStandardOutput().count('\n'), 26);
+    }
+};
+
+QTEST_MAIN(tst_toepassing)
+#include "tst_toepassing.moc"
