@@ -1,0 +1,105 @@
+// The whole "&Schema genereren" click on the largest competition (7 pools of 99 teams, Dubbel,
+// 7 fields: 67,914 matches), offscreen, until the results window is shown and painted, side by
+// side with the core alone and the core with results.dat, in one run. Peak memory (VmHWM) is
+// reported as a counter of the last.
+#include "generatie.h"
+#include "menstart.h"
+#include "result.h"
+#include "toepassing.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QTemporaryDir* schrijfmap = nullptr;
+
+wp::werkmap proefmap() { return wp::werkmap(QStringLiteral(WP_DATAMAP), schrijfmap->path()); }
+
+QStringList teams(int poule) {
+    QStringList t;
+    for (int k = 1; k <= 99; ++k)
+        t.append(wp::poulenaam(poule) + QStringLiteral(" team ") + QString::number(k));
+    return t;
+}
+
+double piekgeheugenmb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& regel : f.readAll().split('\n'))
+        if (regel.startsWith("VmHWM:"))
+            return regel.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+wp::competitie grootste() {
+    wp::competitie c;
+    c.aantalpoules = 7;
+    c.aantalvelden = 7;
+    for (int p = 1; p <= 7; ++p)
+        c.poules[std::size_t(p - 1)] = {teams(p), true};
+    return c;
+}
+
+void kern(benchmark::State& state) {
+    const wp::competitie c = grootste();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wp::stelschemaop(c, proefmap()).schema.size());
+}
+
+void kernmetbestand(benchmark::State& state) {
+    const wp::competitie c = grootste();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wp::genereer(c, proefmap()).schema.size());
+}
+
+void klik(benchmark::State& state) {
+    wp::toepassing app(proefmap());
+    app.zeteinde([](int) {});
+    if (app.start() != 0) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    wp::menstart& m = app.hoofdvenster();
+    for (int i = 0; i < 6; ++i) {
+        m.compouleplus->click();
+        m.comveldplus->click();
+    }
+    for (int p = 0; p < 7; ++p) {
+        m.lstpoule[std::size_t(p)]->addItems(teams(p + 1));
+        m.comaantal[std::size_t(p)]->click();
+    }
+    QCoreApplication::processEvents();
+    int rijen = 0;
+    for (auto _ : state) {
+        m.comschema->click();
+        QCoreApplication::processEvents(); // the results window's first paint
+        rijen = app.resultatenvenster() ? app.resultatenvenster()->rijtal() - 2 : 0;
+    }
+    state.counters["wedstrijden"] = rijen;
+    state.counters["VmHWM_MB"] = piekgeheugenmb();
+}
+
+} // namespace
+
+BENCHMARK(kern)->Unit(benchmark::kMillisecond);
+BENCHMARK(kernmetbestand)->Unit(benchmark::kMillisecond);
+BENCHMARK(klik)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir map;
+    schrijfmap = &map;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
