@@ -14,6 +14,10 @@
 
 namespace wp {
 
+namespace {
+constexpr int standaardbreedte = 600; // twips, the columns without a width of their own
+} // namespace
+
 result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) {
     setObjectName(QStringLiteral("frmresult"));
     setWindowTitle(QStringLiteral("Resultaten"));
@@ -45,6 +49,8 @@ result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) 
     raster->setSelectionMode(QAbstractItemView::ContiguousSelection);
     raster->setSelectionBehavior(QAbstractItemView::SelectItems);
     raster->setWordWrap(false);
+    // Names are padded with blanks to their field width; eliding would show "..." after each.
+    raster->setTextElideMode(Qt::ElideNone);
     raster->setCornerButtonEnabled(false);
     raster->verticalHeader()->hide();
     // Fixed row heights: the view never measures rows, so 70,000 of them open and scroll at once.
@@ -53,6 +59,8 @@ result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) 
     raster->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     raster->horizontalHeader()->setHighlightSections(false);
     raster->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The standard width: narrow enough that both team columns show without scrolling.
+    raster->horizontalHeader()->setDefaultSectionSize(twipsnaarpixels(standaardbreedte));
     raster->setColumnWidth(1, twipsnaarpixels(650));
     raster->setColumnWidth(5, twipsnaarpixels(1700));
     raster->setColumnWidth(6, twipsnaarpixels(1700));
