@@ -168,13 +168,13 @@ opdrachtontleding ontleedopdracht(const QStringList& argumenten) {
             waarde = naam.mid(is + 1);
             naam.truncate(is);
         }
-        const auto spec = std::find_if(opties.begin(), opties.end(),
+        const auto gevonden = std::find_if(opties.begin(), opties.end(),
                                        [&](const optiespec& s) { return naam == QLatin1String(s.naam); });
         if (!a.startsWith(QLatin1String("--")) && a != QLatin1String("-h")) {
             uit.fout = QStringLiteral("Onbekende optie: %1").arg(a);
             return uit;
         }
-        if (spec == opties.end()) {
+        if (gevonden == opties.end()) {
             uit.fout = QStringLiteral("Onbekende optie: --%1").arg(naam);
             return uit;
         }
@@ -183,23 +183,23 @@ opdrachtontleding ontleedopdracht(const QStringList& argumenten) {
             return uit;
         }
         gezien.insert(naam);
-        if (spec->waarde == nullptr) {
+        if (gevonden->waarde == nullptr) {
             if (waarde) {
                 uit.fout = QStringLiteral("De optie --%1 heeft geen waarde.").arg(naam);
                 return uit;
             }
         } else if (!waarde) {
             if (i + 1 >= argumenten.size()) {
-                uit.fout = nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(spec->waarde)));
+                uit.fout = nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(gevonden->waarde)));
                 return uit;
             }
             waarde = argumenten.at(++i);
         }
-        if (spec->waarde != nullptr && waarde->isEmpty()) {
-            uit.fout = nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(spec->waarde)));
+        if (gevonden->waarde != nullptr && waarde->isEmpty()) {
+            uit.fout = nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(gevonden->waarde)));
             return uit;
         }
-        if (QString fout = spec->zet(o, waarde.value_or(QString())); !fout.isEmpty()) {
+        if (QString fout = gevonden->zet(o, waarde.value_or(QString())); !fout.isEmpty()) {
             uit.fout = fout;
             return uit;
         }
