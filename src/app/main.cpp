@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFont>
 #include <QStandardPaths>
 
 #include <memory>
@@ -42,6 +43,12 @@ int main(int argc, char** argv) {
     meetoptie.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(meetoptie);
     parser.process(*app);
+
+    // The windows' twips geometry was laid out for a small sans-serif face; the
+    // desktop's default is larger and would cut the labels.
+    QFont lettertype(QStringLiteral("Liberation Sans"), 9);
+    lettertype.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(lettertype);
 
     wp::toepassing t(wp::werkmap::bepaal(parser.value(werkmapoptie), QDir::currentPath(),
                                          QCoreApplication::applicationDirPath(),
