@@ -38,6 +38,8 @@ QString beschrijf(const opdracht& o) {
         if (o.dubbel[std::size_t(p)])
             dubbel += poulenaam(p + 1);
     veld("dubbel", dubbel);
+    veld("bladen", o.bladenpdf);
+    veld("lijst", o.lijstpdf);
     return d.join(QLatin1Char(' '));
 }
 
@@ -145,6 +147,7 @@ private Q_SLOTS:
         goed("een per ronde", {"--een-per-ronde", "x.wed"}, "bestand=x.wed een");
         goed("meer per ronde", {"x.wed", "--meer-per-ronde"}, "bestand=x.wed meer");
         goed("na --", {"--", "--raar.wed"}, "bestand=--raar.wed");
+        goed("afdrukken", {"--bladen-pdf", "b.pdf", "--lijst-pdf=l.pdf", "x.wed"}, "bestand=x.wed bladen=b.pdf lijst=l.pdf");
         goed("help", {"--help"}, "help");
         goed("-h", {"-h", "x.wed"}, "help");
         goed("versie", {"--version"}, "versie");
@@ -156,6 +159,7 @@ private Q_SLOTS:
         fout("lege waarde", {"--rtf=", "x.wed"}, "--rtf verwacht een waarde");
         fout("schakelaar met waarde", {"--loten=ja", "x.wed"}, "--loten heeft geen waarde");
         fout("dubbel gegeven", {"--rtf", "a", "--rtf", "b", "x.wed"}, "meer dan eens");
+        fout("bladen zonder bestand", {"x.wed", "--bladen-pdf"}, "--bladen-pdf verwacht een waarde");
         fout("pauze zonder dubbele punt", {"--pauze", "1230", "x.wed"}, "UU:MM");
         fout("pauze minuut 60", {"--pauze", "12:60", "x.wed"}, "UU:MM");
         fout("pauze letters", {"--pauze", "a:b", "x.wed"}, "UU:MM");
@@ -181,7 +185,8 @@ private Q_SLOTS:
     void gebruik() {
         const QString t = gebruikstekst();
         for (const char* optie : {"--werkmap MAP", "--opslaan BESTAND", "--rtf BESTAND", "--loten", "--pauze UU:MM",
-                                  "--pauzeduur MIN", "--een-per-ronde", "--meer-per-ronde", "--dubbel LETTERS"})
+                                  "--pauzeduur MIN", "--een-per-ronde", "--meer-per-ronde", "--dubbel LETTERS",
+                                  "--bladen-pdf BESTAND", "--lijst-pdf BESTAND"})
             QVERIFY2(t.contains(QLatin1String(optie)), optie);
         QCOMPARE(versietekst(), QStringLiteral("wedstrijdplanner-cli ") + QStringLiteral(WP_VERSIE));
     }

@@ -174,11 +174,15 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(pad(QStringLiteral("results.dat"))));
 
         QProcess p;
-        p.start(cli, {QStringLiteral("--werkmap"), map.path(), QStringLiteral("--dubbel"), QStringLiteral("B"), wed});
+        const QString bladen = pad(QStringLiteral("bladen.pdf"));
+        p.start(cli, {QStringLiteral("--werkmap"), map.path(), QStringLiteral("--dubbel"), QStringLiteral("B"),
+                      QStringLiteral("--bladen-pdf"), bladen, wed});
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(lees(pad(QStringLiteral("results.dat"))), venster);
         QCOMPARE(p.readAllStandardOutput().count('\n'), 26);
+        // One sheet per pool in use.
+        QCOMPARE(lees(bladen).count("/Type /Page\n"), 2);
     }
 };
 
