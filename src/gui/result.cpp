@@ -68,6 +68,8 @@ result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) 
 
     connect(menprint, &QAction::triggered, this, &result::printgevraagd);
     connect(mencopy, &QAction::triggered, this, &result::kopieer);
+    // Ctrl+C copies in the grid's clip format too, not the view's single-cell copy.
+    mencopy->setShortcut(QKeySequence::Copy);
     connect(mensave, &QAction::triggered, this, &result::opslaangevraagd);
     connect(menselect, &QAction::triggered, this, &result::selecterengevraagd);
     connect(menalles, &QAction::triggered, this, &result::selecteeralles);
@@ -114,10 +116,7 @@ int result::rijtal() const {
 std::vector<std::array<QString, 7>> result::printrijen() const {
     std::vector<std::array<QString, 7>> uit;
     uit.reserve(std::size_t(tabel->getoond()) + 1);
-    std::array<QString, 7> kop;
-    for (int k = 0; k < schemamodel::kolommen; ++k)
-        kop[std::size_t(k)] = schemamodel::koptekst(k);
-    uit.push_back(kop);
+    uit.push_back(schemakoppen());
     const auto& rijen = tabel->getoonderijen();
     uit.insert(uit.end(), rijen.begin(), rijen.end());
     return uit;

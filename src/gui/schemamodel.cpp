@@ -2,16 +2,6 @@
 
 namespace wp {
 
-namespace {
-const std::array<QString, schemamodel::kolommen>& koppen() {
-    static const std::array<QString, schemamodel::kolommen> k{
-        QStringLiteral("Nr."),     QStringLiteral("Ronde"), QStringLiteral("Tijd"),
-        QStringLiteral("Poule"),   QStringLiteral("Veld"),  QStringLiteral("Speler 1"),
-        QStringLiteral("Speler 2")};
-    return k;
-}
-} // namespace
-
 schemamodel::schemamodel(QObject* ouder) : QAbstractTableModel(ouder) {}
 
 int schemamodel::rowCount(const QModelIndex& ouder) const {
@@ -49,7 +39,7 @@ Qt::ItemFlags schemamodel::flags(const QModelIndex& index) const {
 }
 
 QString schemamodel::koptekst(int kolom) {
-    return kolom >= 0 && kolom < kolommen ? koppen()[std::size_t(kolom)] : QString();
+    return kolom >= 0 && kolom < kolommen ? schemakoppen()[std::size_t(kolom)] : QString();
 }
 
 void schemamodel::leeg() {

@@ -221,11 +221,14 @@ private Q_SLOTS:
         staat s;
         result w(s);
         w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.grid()->setFocus();
         w.vul(voorbeeld());
         QItemSelectionModel* sel = w.grid()->selectionModel();
         const QAbstractItemModel* m = w.grid()->model();
         sel->select(QItemSelection(m->index(1, 5), m->index(2, 6)), QItemSelectionModel::ClearAndSelect);
-        w.findChild<QAction*>(QStringLiteral("mencopy"))->trigger();
+        // Ctrl+C in the grid is the same command as "&Kopieer".
+        QTest::keySequence(w.windowHandle(), QKeySequence::Copy);
         const schematabel t = voorbeeld();
         QCOMPARE(leesklembord(), t[1][5] + QLatin1Char('\t') + t[1][6] + QLatin1Char('\r') + t[2][5] +
                                      QLatin1Char('\t') + t[2][6]);
