@@ -120,6 +120,9 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
     connect(Dir1, &QTreeView::clicked, this, &frmopslaan::mapgekozen);
     connect(Dir1, &QTreeView::activated, this, &frmopslaan::mapgekozen);
     connect(File1->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmopslaan::bestandgekozen);
+    // A click on the file that is already current changes nothing in the selection model, yet
+    // must put its name back over a name typed since.
+    connect(File1, &QListView::clicked, this, &frmopslaan::bestandgekozen);
     connect(comannuleren, &QPushButton::clicked, this, &QWidget::hide);
     connect(comok, &QPushButton::clicked, this, &frmopslaan::ok);
 

@@ -242,6 +242,22 @@ private Q_SLOTS:
         QCOMPARE(d.patroon(), QStringList{QStringLiteral("*")});
     }
 
+    // Every click on a file puts its name back, also a click on the file that is already current
+    // after the name was typed over.
+    void zelfdebestandopnieuwgeklikt() {
+        opzet o;
+        frmopslaan& d = *o.d;
+        schrijf(QDir(o.doel).filePath(QStringLiteral("oud.wed")), "x");
+        d.show();
+        QTRY_COMPARE(getoond(d), QStringList{QStringLiteral("oud.wed")});
+        const QModelIndex i = d.bestandsmodel()->index(QDir(o.doel).filePath(QStringLiteral("oud.wed")));
+        QTest::mouseClick(d.File1->viewport(), Qt::LeftButton, {}, d.File1->visualRect(i).center());
+        QCOMPARE(d.txtfile->text(), QStringLiteral("oud.wed"));
+        d.txtfile->setText(QStringLiteral("nieuw.wed"));
+        QTest::mouseClick(d.File1->viewport(), Qt::LeftButton, {}, d.File1->visualRect(i).center());
+        QCOMPARE(d.txtfile->text(), QStringLiteral("oud.wed"));
+    }
+
     void mapkiezenenbewaren() {
         opzet o;
         frmopslaan& d = *o.d;
