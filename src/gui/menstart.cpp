@@ -340,6 +340,9 @@ void menstart::wisselectie() {
         const auto gekozen = l->selectedItems();
         for (QListWidgetItem* item : gekozen)
             delete l->takeItem(l->row(item));
+        // The view would select the entry that moved up; nothing is selected after a removal.
+        if (!gekozen.isEmpty())
+            l->selectionModel()->clear();
     }
 }
 

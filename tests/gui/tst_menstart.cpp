@@ -279,6 +279,20 @@ private Q_SLOTS:
         QCOMPARE(teams(m->lstpoule[2]), QStringList{QStringLiteral("f")});
     }
 
+    // The removed team takes its selection with it: a second click must not remove the team that
+    // moved up into its place, which the user never selected.
+    void wisselectietweemaal() {
+        vul(m->lstpoule[0], {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        QListWidget* l = m->lstpoule[0];
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+        QCOMPARE(l->selectedItems().size(), 1);
+        QTest::mouseClick(m->comwis, Qt::LeftButton);
+        QCOMPARE(teams(l), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+        QVERIFY(l->selectedItems().isEmpty());
+        QTest::mouseClick(m->comwis, Qt::LeftButton);
+        QCOMPARE(teams(l), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+    }
+
     void kopieren() {
         QTest::mouseClick(m->compouleplus, Qt::LeftButton);
         vul(m->lstpoule[0], {QStringLiteral("Rood"), QStringLiteral("Wit")});
