@@ -58,6 +58,22 @@ private Q_SLOTS:
         QCOMPARE(l.lettervorm, items37());
     }
 
+    // Blanks inside quotes belong to the item: a glyph keyed by a blank keeps its key, while the
+    // blanks around an unquoted item or around the quotes are dropped.
+    void aanhalingstekens_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("verwacht");
+        QTest::newRow("key blank") << QStringLiteral("\" 0066\"\nb1\n") << QStringList{QStringLiteral(" 0066"), QStringLiteral("b1")};
+        QTest::newRow("blanks outside the quotes") << QStringLiteral("  \"a 1\"  , b1 \n")
+                                                   << QStringList{QStringLiteral("a 1"), QStringLiteral("b1")};
+        QTest::newRow("trailing blank inside") << QStringLiteral("\"c, \",d") << QStringList{QStringLiteral("c, "), QStringLiteral("d")};
+    }
+    void aanhalingstekens() {
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, verwacht);
+        QCOMPARE(lettervormitems(tekst), verwacht);
+    }
+
     void fouten() {
         QStringList regels;
         for (const QString& s : items37().mid(0, 36))
