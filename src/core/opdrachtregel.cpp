@@ -3,6 +3,7 @@
 #include "generatie.h"
 #include "loting.h"
 #include "optierecord.h"
+#include "resultatenbestand.h"
 #include "rtfexport.h"
 #include "vastrecord.h"
 #include "wedstrijdbestand.h"
@@ -325,11 +326,17 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
         }
     }
 
-    generatieuitkomst g = genereer(c, map);
+    // Made and stored in two steps, so a results.dat that cannot be written counts as a file
+    // problem rather than as a refused schedule.
+    generatieuitkomst g = stelschemaop(c, map);
     if (!g.gelukt) {
         for (const QString& m : g.meldingen)
             meld(m);
         return uitgang::geweigerd;
+    }
+    if (const QString f = schrijfresultaten(map.resultaten(), g.schema); !f.isEmpty()) {
+        meld(f);
+        return uitgang::ongeldig;
     }
     for (const schemarij& rij : g.schema)
         uit << schemaregel(rij) << '\n';

@@ -232,6 +232,19 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(o.map.resultaten()), code == 0 || regels > 0);
     }
 
+    // A schedule that is made but cannot be stored is a file problem (2), not a refusal (1), as
+    // --help promises; nothing goes to standard output.
+    void resultatennietschrijfbaar() {
+        omgeving o;
+        const QString schrijf = o.pad(QStringLiteral("schrijf"));
+        QVERIFY(QDir().mkpath(schrijf + QStringLiteral("/results.dat"))); // a folder in its place
+        o.map = werkmap(QStringLiteral(WP_DATAMAP), schrijf);
+        const run r = o.voer({QStringLiteral("@goed.wed")});
+        QCOMPARE(r.code, uitgang::ongeldig);
+        QCOMPARE(r.regels.size(), 0);
+        QVERIFY2(r.fouten.contains(QStringLiteral("results.dat")), qPrintable(r.fouten));
+    }
+
     // The lines are the grid texts without their trailing blanks; the stored "9 " reads as 9.
     void schemaregels() {
         omgeving o;
