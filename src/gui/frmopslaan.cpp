@@ -119,8 +119,14 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
     connect(comfilter->lineEdit(), &QLineEdit::textEdited, this, [this] { gekozentype = -1; });
     connect(Dir1, &QTreeView::clicked, this, &frmopslaan::mapgekozen);
     connect(Dir1, &QTreeView::activated, this, &frmopslaan::mapgekozen);
-    connect(File1->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmopslaan::bestandgekozen);
-    // A click on the file that is already current changes nothing in the selection model, yet
+    // A file the user picks (click or arrow keys) selects it; the current index alone also moves
+    // when the list merely takes the focus, and that must not replace a typed name.
+    connect(File1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& gekozen) {
+                if (const QModelIndexList i = gekozen.indexes(); !i.isEmpty())
+                    bestandgekozen(i.first());
+            });
+    // A click on the file that is already selected changes nothing in the selection model, yet
     // must put its name back over a name typed since.
     connect(File1, &QListView::clicked, this, &frmopslaan::bestandgekozen);
     connect(comannuleren, &QPushButton::clicked, this, &QWidget::hide);

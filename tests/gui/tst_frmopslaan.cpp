@@ -258,6 +258,26 @@ private Q_SLOTS:
         QCOMPARE(d.txtfile->text(), QStringLiteral("oud.wed"));
     }
 
+    // Tabbing into the file list picks no file: the typed name stays. An arrow key then picks one.
+    void tabnaarbestandenlijst() {
+        opzet o;
+        frmopslaan& d = *o.d;
+        schrijf(QDir(o.doel).filePath(QStringLiteral("a.wed")), "x");
+        schrijf(QDir(o.doel).filePath(QStringLiteral("b.wed")), "x");
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTRY_COMPARE(getoond(d), (QStringList{QStringLiteral("a.wed"), QStringLiteral("b.wed")}));
+        d.txtfile->setFocus();
+        QTest::keyClicks(d.txtfile, QStringLiteral("nieuw.wed"));
+        QTest::keyClick(d.txtfile, Qt::Key_Tab);
+        QTRY_VERIFY(d.File1->hasFocus());
+        QCOMPARE(d.txtfile->text(), QStringLiteral("nieuw.wed"));
+        QTest::keyClick(d.File1, Qt::Key_Down);
+        const QString gekozen = d.bestandsmodel()->fileName(d.File1->currentIndex());
+        QVERIFY(gekozen.endsWith(QLatin1String(".wed")));
+        QCOMPARE(d.txtfile->text(), gekozen);
+    }
+
     void mapkiezenenbewaren() {
         opzet o;
         frmopslaan& d = *o.d;
