@@ -128,11 +128,11 @@ QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm, const 
         return bladenpdfmet(printer.outputFileName(), printer.pageLayout(), lettervorm, bladen);
     // One job per sheet, so every sheet leaves the spooler as a document of its own.
     for (const pouleblad& blad : bladen) {
+        printer.setDocName(QStringLiteral("Poule %1").arg(blad.poulenaam)); // the job's name in the queue
         QPainter painter;
         if (!painter.begin(&printer))
             return QStringLiteral("Er kan niet afgedrukt worden op %1.").arg(printernaam(printer));
         schildervlak vlak(painter, schildervlak::heelapparaat(painter), &printer);
-        printer.setDocName(QStringLiteral("Poule %1").arg(blad.poulenaam));
         tekenprintblad(vlak, lettervorm, blad);
         if (!painter.end() || printer.printerState() == QPrinter::Error)
             return QStringLiteral("Het afdrukken van poule %1 op %2 is mislukt.").arg(blad.poulenaam, printernaam(printer));
