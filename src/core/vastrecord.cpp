@@ -5,8 +5,11 @@
 namespace wp {
 
 QString pasbreedte(const QString& tekst, int breedte) {
-    if (tekst.size() >= breedte)
-        return tekst.left(breedte);
+    if (tekst.size() >= breedte) {
+        // Never split a character outside the Basic Multilingual Plane in two.
+        const qsizetype n = breedte > 0 && tekst.at(breedte - 1).isHighSurrogate() ? breedte - 1 : breedte;
+        return tekst.left(n) + QString(breedte - n, QLatin1Char(' '));
+    }
     return tekst + QString(breedte - tekst.size(), QLatin1Char(' '));
 }
 
@@ -18,7 +21,8 @@ QString kaal(const QString& tekst) {
 }
 
 QByteArray veldbytes(const QString& tekst, int breedte) {
-    QByteArray b = naaransi(tekst.left(breedte));
+    // Cut as the grid cuts, so file and grid hold the same characters.
+    QByteArray b = naaransi(pasbreedte(tekst, breedte));
     b.truncate(breedte);
     if (b.size() < breedte)
         b.append(QByteArray(breedte - b.size(), ' '));

@@ -44,6 +44,7 @@ void tst_vastrecord::veld_data() {
     QTest::newRow("cut") << QStringLiteral("1000") << 3 << QByteArray("100");
     QTest::newRow("30 characters") << QString(30, QLatin1Char('x')) << 25 << QByteArray(25, 'x');
     QTest::newRow("empty") << QString() << 3 << QByteArray("   ");
+    QTest::newRow("emoji at the cut") << QStringLiteral("ab\U0001F600") << 3 << QByteArray("ab ");
 }
 
 void tst_vastrecord::veld() {
