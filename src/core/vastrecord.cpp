@@ -22,7 +22,7 @@ QString kaal(const QString& tekst) {
 
 QByteArray veldbytes(const QString& tekst, int breedte) {
     // Cut as the grid cuts, so file and grid hold the same characters.
-    QByteArray b = naaransi(pasbreedte(tekst, breedte));
+    QByteArray b = naaransi(tekst.size() > breedte ? pasbreedte(tekst, breedte) : tekst);
     b.truncate(breedte);
     if (b.size() < breedte)
         b.append(QByteArray(breedte - b.size(), ' '));
