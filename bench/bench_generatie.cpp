@@ -2,36 +2,17 @@
 // matches), with the shipped pairing tables. "inmemory" makes the schedule table only;
 // "metbestand" writes results.dat too. Peak memory (VmHWM) is reported as a counter.
 #include "generatie.h"
+#include "grootstecompetitie.h"
 #include "werkmap.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-wp::competitie grootste() {
-    wp::competitie c;
-    c.aantalpoules = 7;
-    c.aantalvelden = 7;
-    for (int p = 0; p < 7; ++p) {
-        c.poules[std::size_t(p)].dubbel = true;
-        for (int t = 1; t <= 99; ++t)
-            c.poules[std::size_t(p)].teams.append(wp::poulenaam(p + 1) + QStringLiteral(" team ") + QString::number(t));
-    }
-    return c;
-}
-
-double piekgeheugenmb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& regel : f.readAll().split('\n'))
-        if (regel.startsWith("VmHWM:"))
-            return regel.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
+using wp::bank::grootste;
+using wp::bank::piekgeheugenmb;
 
 void inmemory(benchmark::State& state) {
     const wp::competitie c = grootste();

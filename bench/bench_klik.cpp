@@ -3,12 +3,12 @@
 // side with the core alone and the core with results.dat, in one run. Peak memory (VmHWM) is
 // reported as a counter of the last.
 #include "generatie.h"
+#include "grootstecompetitie.h"
 #include "menstart.h"
 #include "result.h"
 #include "toepassing.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,35 +17,12 @@
 
 namespace {
 
+using wp::bank::grootste;
+using wp::bank::piekgeheugenmb;
+
 QTemporaryDir* schrijfmap = nullptr;
 
 wp::werkmap proefmap() { return wp::werkmap(QStringLiteral(WP_DATAMAP), schrijfmap->path()); }
-
-QStringList teams(int poule) {
-    QStringList t;
-    for (int k = 1; k <= 99; ++k)
-        t.append(wp::poulenaam(poule) + QStringLiteral(" team ") + QString::number(k));
-    return t;
-}
-
-double piekgeheugenmb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& regel : f.readAll().split('\n'))
-        if (regel.startsWith("VmHWM:"))
-            return regel.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-wp::competitie grootste() {
-    wp::competitie c;
-    c.aantalpoules = 7;
-    c.aantalvelden = 7;
-    for (int p = 1; p <= 7; ++p)
-        c.poules[std::size_t(p - 1)] = {teams(p), true};
-    return c;
-}
 
 void kern(benchmark::State& state) {
     const wp::competitie c = grootste();
@@ -72,7 +49,7 @@ void klik(benchmark::State& state) {
         m.comveldplus->click();
     }
     for (int p = 0; p < 7; ++p) {
-        m.lstpoule[std::size_t(p)]->addItems(teams(p + 1));
+        m.lstpoule[std::size_t(p)]->addItems(wp::bank::grootsteteams(p + 1));
         m.comaantal[std::size_t(p)]->click();
     }
     QCoreApplication::processEvents();

@@ -1,10 +1,10 @@
 // Rich-text export of the largest schedule (7 pools of 99 teams, Dubbel, 7 fields: 67,914
 // matches), made once with the shipped pairing tables. Reports the document size.
 #include "generatie.h"
+#include "grootstecompetitie.h"
 #include "rtfexport.h"
 #include "werkmap.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -13,14 +13,7 @@
 namespace {
 
 void exporteer(benchmark::State& state) {
-    wp::competitie c;
-    c.aantalpoules = 7;
-    c.aantalvelden = 7;
-    for (int p = 0; p < 7; ++p) {
-        c.poules[std::size_t(p)].dubbel = true;
-        for (int t = 1; t <= 99; ++t)
-            c.poules[std::size_t(p)].teams.append(wp::poulenaam(p + 1) + QStringLiteral(" café ") + QString::number(t));
-    }
+    const wp::competitie c = wp::bank::grootste(QStringLiteral(" caf\u00e9 "));
     QTemporaryDir map;
     const wp::werkmap m(QStringLiteral(WP_DATAMAP), map.path());
     const wp::generatieuitkomst u = wp::genereer(c, m);
