@@ -1,3 +1,4 @@
+#include "bestandshulp.h"
 #include "generatie.h"
 #include "koppeltabel.h"
 #include "plaatser.h"
@@ -23,16 +24,8 @@ void schrijftabel(const QString& map, const QString& naam, const std::vector<std
     QVERIFY(schrijfkoppeltabel(QDir(map).filePath(naam), r).isEmpty());
 }
 
-void schrijfbytes(const QString& pad, const QByteArray& bytes) {
-    QFile f(pad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray leesbytes(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using proef::leesbytes;
+using proef::schrijfbytes;
 
 QStringList teams(const QString& voorvoegsel, int n) {
     QStringList t;

@@ -1,3 +1,4 @@
+#include "bestandshulp.h"
 #include "rtfexport.h"
 #include "wedstrijdrecord.h"
 
@@ -12,16 +13,8 @@ namespace {
 
 const QByteArray sjabloon = "{\\rtf1\\ansi\r\nKOP\r\n";
 
-void schrijfbytes(const QString& pad, const QByteArray& bytes) {
-    QFile f(pad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray leesbytes(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using proef::leesbytes;
+using proef::schrijfbytes;
 
 QByteArray records(const std::vector<wedstrijdrecord>& rs) {
     QByteArray b;

@@ -1,3 +1,4 @@
+#include "bestandshulp.h"
 #include "ansi.h"
 #include "vastrecord.h"
 #include "wedstrijdbestand.h"
@@ -15,16 +16,8 @@ namespace {
 
 QByteArray blanks(int n) { return QByteArray(n, ' '); }
 
-void schrijfbytes(const QString& pad, const QByteArray& bytes) {
-    QFile f(pad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray leesbytes(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using proef::leesbytes;
+using proef::schrijfbytes;
 
 // The example competition: options 12, 3, 9, 30; one field; pool A Rood and Wit, pool B Geel.
 competitie voorbeeld() {

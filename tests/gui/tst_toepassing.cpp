@@ -1,5 +1,6 @@
 // The program as a whole: generation from the main window into the results window, the dialogs
 // reached from there, and the command line making the same results.dat as the window.
+#include "bestandshulp.h"
 #include "frmopslaan.h"
 #include "frmopties.h"
 #include "frmquery.h"
@@ -26,10 +27,7 @@ using namespace wp;
 
 namespace {
 
-QByteArray lees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using proef::leesbytes;
 
 // The installation files the tests need, copied so results.dat lands beside them (as with
 // --werkmap on the command line).
@@ -80,7 +78,7 @@ private Q_SLOTS:
         result* r = app->resultatenvenster();
         QVERIFY(r && r->isVisible());
         QCOMPARE(r->rijtal(), 6 + 20 + 2);
-        QCOMPARE(lees(pad(QStringLiteral("results.dat"))).size(), 26 * 63);
+        QCOMPARE(leesbytes(pad(QStringLiteral("results.dat"))).size(), 26 * 63);
         QCOMPARE(r->model()->index(0, 2).data().toString(), QStringLiteral("9 :30"));
         // Empty break boxes came back as "0"; the break duration stays empty.
         const opties o = app->optievenster().waarden();
@@ -91,13 +89,13 @@ private Q_SLOTS:
 
     void refusedgenerationkeepsprevious() {
         QTest::mouseClick(m->comschema, Qt::LeftButton);
-        const QByteArray vorige = lees(pad(QStringLiteral("results.dat")));
+        const QByteArray vorige = leesbytes(pad(QStringLiteral("results.dat")));
         app->resultatenvenster()->hide();
         typ(1, {QStringLiteral("PEC"), QStringLiteral("RKC")}); // 7 teams: no table here
         meldingenverzamelaar meldingen;
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         QCOMPARE(meldingen.teksten, QStringList{QStringLiteral("Een poule met 7 spelers kan niet gegenereerd worden")});
-        QCOMPARE(lees(pad(QStringLiteral("results.dat"))), vorige);
+        QCOMPARE(leesbytes(pad(QStringLiteral("results.dat"))), vorige);
         QVERIFY(!app->resultatenvenster()->isVisible());
         QCOMPARE(app->resultatenvenster()->rijtal(), 2); // the grid was emptied
         QCOMPARE(app->gedeeld().schema->size(), std::size_t(26));
@@ -159,7 +157,7 @@ private Q_SLOTS:
         });
         app->resultatenvenster()->findChild<QAction*>(QStringLiteral("menprint"))->trigger();
         zetprinterkiezer(vorige);
-        QVERIFY(lees(pdf).startsWith("%PDF"));
+        QVERIFY(leesbytes(pdf).startsWith("%PDF"));
     }
 
     // The command line and the window make the same results.dat from the same competition.
@@ -170,7 +168,7 @@ private Q_SLOTS:
         const QString wed = pad(QStringLiteral("proef.wed"));
         QCOMPARE(bewaarwedstrijd(wed, m->huidigecompetitie()), QString());
         QTest::mouseClick(m->comschema, Qt::LeftButton);
-        const QByteArray venster = lees(pad(QStringLiteral("results.dat")));
+        const QByteArray venster = leesbytes(pad(QStringLiteral("results.dat")));
         QVERIFY(QFile::remove(pad(QStringLiteral("results.dat"))));
 
         QProcess p;
@@ -179,10 +177,10 @@ private Q_SLOTS:
                       QStringLiteral("--bladen-pdf"), bladen, wed});
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(lees(pad(QStringLiteral("results.dat"))), venster);
+        QCOMPARE(leesbytes(pad(QStringLiteral("results.dat"))), venster);
         QCOMPARE(p.readAllStandardOutput().count('\n'), 26);
         // One sheet per pool in use.
-        QCOMPARE(lees(bladen).count("/Type /Page\n"), 2);
+        QCOMPARE(leesbytes(bladen).count("/Type /Page\n"), 2);
     }
 };
 
