@@ -1,0 +1,34 @@
+#pragma once
+// The one way a file is written: whole or not at all. The bytes go to a temporary file beside the
+// target, which takes the target's place only when every byte was written and flushed; on any
+// failure the previous file stays as it was and no temporary file is left behind.
+#include "uitkomst.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QIODevice;
+
+namespace wp {
+
+// Writes `bytes` to `pad`. `soort` names the file in the message ("wedstrijdbestand").
+schrijfuitkomst schrijfheel(const QString& pad, const QByteArray& bytes,
+                            const QString& soort = QStringLiteral("bestand"));
+
+// Streams into the file: `schrijf` writes into the device it is given and returns false when it
+// could not finish. A short write into the device counts as a failure even when `schrijf`
+// ignores it (QPdfWriter does), so no caller has to check every write itself.
+using stroomschrijver = std::function<bool(QIODevice& apparaat)>;
+schrijfuitkomst schrijfheel(const QString& pad, const stroomschrijver& schrijf,
+                            const QString& soort = QStringLiteral("bestand"));
+
+// Test seam: every writer's bytes pass through the device this returns around the real one (tests
+// install a device that fails after N bytes). An empty function restores direct writing. Returns
+// the previous function.
+using apparaatomhulling = std::function<std::unique_ptr<QIODevice>(QIODevice& doel)>;
+apparaatomhulling zetapparaatomhulling(apparaatomhulling omhulling);
+
+} // namespace wp

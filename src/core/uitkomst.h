@@ -1,0 +1,59 @@
+#pragma once
+// The one shape of every reader's and writer's outcome. A reader gives its value or a message; a
+// writer gives success or a message. Messages are for the user: they name the file (its path as
+// given) and say what is wrong, always through bestandsfout().
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace wp {
+
+// "Het <soort> <pad> kan niet <handeling> worden: <reden>", for instance
+// "Het wedstrijdbestand /tmp/a.wed kan niet geopend worden: de lengte ...". Without a reason the
+// sentence ends after "worden".
+QString bestandsfout(const QString& soort, const QString& pad, const QString& handeling,
+                     const QString& reden = {});
+
+// Outcome of writing: success, or the message. The previous file is then always as it was.
+class schrijfuitkomst {
+public:
+    schrijfuitkomst() = default; // success
+    static schrijfuitkomst mislukt(QString fout) {
+        schrijfuitkomst u;
+        u.tekst = std::move(fout);
+        return u;
+    }
+    bool gelukt() const { return tekst.isEmpty(); }
+    explicit operator bool() const { return gelukt(); }
+    const QString& fout() const { return tekst; }
+
+private:
+    QString tekst;
+};
+
+// Outcome of reading: the value, or the message (never both).
+template <typename T> class leesuitkomst {
+public:
+    leesuitkomst(T waarde) : w(std::move(waarde)) {} // NOLINT: a value converts to success
+    static leesuitkomst mislukt(QString fout) {
+        leesuitkomst u;
+        u.tekst = std::move(fout);
+        return u;
+    }
+    bool gelukt() const { return w.has_value(); }
+    explicit operator bool() const { return gelukt(); }
+    const T& waarde() const& { return *w; }
+    T& waarde() & { return *w; }
+    T&& waarde() && { return std::move(*w); }
+    const T& operator*() const& { return *w; }
+    const T* operator->() const { return &*w; }
+    const QString& fout() const { return tekst; }
+
+private:
+    leesuitkomst() = default;
+    std::optional<T> w;
+    QString tekst;
+};
+
+} // namespace wp
