@@ -66,7 +66,7 @@ void regelperregel(benchmark::State& state) {
     }
 }
 
-void selectie(benchmark::State& state, int kolom, const QString& waarde) {
+void selectie(benchmark::State& state, wp::selectiekolom kolom, const QString& waarde) {
     wp::staat s;
     s.schema = groot();
     wp::result w(s);
@@ -99,9 +99,12 @@ void naareinde(benchmark::State& state) {
 
 BENCHMARK(vulentoon)->Unit(benchmark::kMillisecond);
 BENCHMARK(regelperregel)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(selectie, alles, 0, QStringLiteral("0"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(selectie, poule, 4, QStringLiteral("C"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(selectie, speler, 6, QStringLiteral("D team 12"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(selectie, alles, wp::selectiekolom::alles, QStringLiteral("0"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(selectie, poule, wp::selectiekolom::poule, QStringLiteral("C"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(selectie, speler, wp::selectiekolom::speler, QStringLiteral("D team 12"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(naareinde)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

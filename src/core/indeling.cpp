@@ -1,6 +1,6 @@
 #include "indeling.h"
 
-#include <algorithm>
+#include <cstddef>
 
 namespace wp {
 
@@ -33,22 +33,6 @@ std::vector<double> veldindeling(double breedte, int n, double veldbreedte) {
     for (int k = 1; k <= n; ++k)
         uit.push_back(k * tussen + (k - 1) * veldbreedte);
     return uit;
-}
-
-QString kopietekst(const std::vector<QStringList>& poules) {
-    qsizetype rijen = 0;
-    for (const auto& p : poules)
-        rijen = std::max(rijen, p.size());
-    QString tekst;
-    for (qsizetype r = 0; r < rijen; ++r) {
-        for (const auto& p : poules) {
-            if (r < p.size())
-                tekst += p.at(r);
-            tekst += QLatin1Char('\t');
-        }
-        tekst += QLatin1Char('\r');
-    }
-    return tekst;
 }
 
 } // namespace wp

@@ -1,8 +1,6 @@
 #pragma once
-// The main window's layout arithmetic, in twips, as exact fractions (doubles). The window rounds
+// The windows' column layout arithmetic, in twips, as exact fractions (doubles). The window rounds
 // to pixels only when it places a control, so these values are what the layout means.
-#include <QStringList>
-
 #include <array>
 #include <vector>
 
@@ -27,9 +25,5 @@ knoppenplaats knoppenindeling(double breedte, double hoogte);
 
 // Left edges of fields 1..n of width `veldbreedte`, spread with n + 1 equal gaps.
 std::vector<double> veldindeling(double breedte, int n, double veldbreedte);
-
-// The teams of `poules` as a table for the clipboard: row r holds the r-th team of every pool,
-// each followed by a tab; every row ends with a lone carriage return.
-QString kopietekst(const std::vector<QStringList>& poules);
 
 } // namespace wp

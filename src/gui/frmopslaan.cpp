@@ -1,8 +1,9 @@
 #include "frmopslaan.h"
 
+#include "besturingen.h"
 #include "melding.h"
+#include "opslaankeuze.h"
 #include "rtfexport.h"
-#include "twips.h"
 #include "wedstrijdbestand.h"
 
 #include <QComboBox>
@@ -18,34 +19,7 @@
 
 namespace wp {
 
-opslaanactie kiesactie(const QString& naam, int type) {
-    const QString ext = extensie(naam).toLower();
-    if (ext == QLatin1String("rtf"))
-        return opslaanactie::exporteren;
-    if (ext == QLatin1String("wed"))
-        return opslaanactie::bewaren;
-    if (type == 0)
-        return opslaanactie::bewaren;
-    if (type == 1)
-        return opslaanactie::exporteren;
-    return opslaanactie::geen;
-}
-
-QStringList bestandspatroon(const QString& typetekst) {
-    QString patroon = QStringLiteral("*.") + typetekst.right(4).left(3);
-    while (patroon.endsWith(QLatin1Char(' ')))
-        patroon.chop(1);
-    // "*.*" would need a dot in the name; the system's file list shows every file for it.
-    if (patroon == QLatin1String("*.*"))
-        return {QStringLiteral("*")};
-    return {patroon};
-}
-
-QString doelpad(const QString& map, const QString& naam) {
-    if (map.endsWith(QLatin1Char('/')) || map.endsWith(QLatin1Char('\\')))
-        return map + naam;
-    return map + QLatin1Char('/') + naam;
-}
+using namespace Qt::StringLiterals;
 
 namespace {
 bool leesbaar(const QString& pad) {
@@ -57,35 +31,32 @@ bool leesbaar(const QString& pad) {
 frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& beginmap, QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), wedstrijd(std::move(w)),
       werkmapbron(std::move(m)) {
-    setObjectName(QStringLiteral("frmopslaan"));
-    setWindowTitle(QStringLiteral("Opslaan als"));
+    vastvenster(this, u"frmopslaan"_s, u"Opslaan als"_s, {2250, 1500, 5085, 4230});
     setModal(false);
-    setFixedSize(twipsnaarpixels(5085), twipsnaarpixels(4230));
-    move(twipsnaarpixels(2250), twipsnaarpixels(1500));
 
-    // Created in focus order: name, files, folders, type, then the buttons left to right.
-    txtfile = new QLineEdit(this);
-    txtfile->setObjectName(QStringLiteral("txtfile"));
-    plaats(txtfile, 480, 360, 4095, 285);
+    // In focus order: name, files, folders, type, then the buttons left to right.
+    bouw({
+        {maak(txtfile, this), u"txtfile"_s, {}, {480, 360, 4095, 285}},
+        {maak(File1, this), u"File1"_s, {}, {480, 720, 2175, 1785}},
+        {maak(Dir1, this), u"Dir1"_s, {}, {2760, 720, 1815, 1830}},
+        {maak(comfilter, this), u"comfilter"_s, {}, {480, 3000, 4095, 300}},
+        {maak(comannuleren, this), u"comannuleren"_s, u"Annuleren"_s, {480, 3480, 1935, 375}},
+        {maak(comok, this), u"comok"_s, u"OK"_s, {2640, 3480, 1935, 375}},
+    });
 
     bestanden = new QFileSystemModel(this);
     bestanden->setFilter(QDir::Files);
     bestanden->setNameFilterDisables(false); // hide what does not match, as a file list does
-    bestanden->setNameFilters({QStringLiteral("*.wed")});
-    File1 = new QListView(this);
-    File1->setObjectName(QStringLiteral("File1"));
+    bestanden->setNameFilters(bestandspatroon(opslaantypen().first()));
     File1->setModel(bestanden);
     File1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    plaats(File1, 480, 720, 2175, 1785);
 
     // The folders of the whole tree, the current one opened and selected: the folder list shows
     // where the user is and lets him go up or down with one click.
     mappen = new QFileSystemModel(this);
     mappen->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     mappen->setRootPath(QDir::rootPath());
-    Dir1 = new QTreeView(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setModel(mappen);
     Dir1->setRootIndex(mappen->index(QDir::rootPath()));
     for (int k = 1; k < mappen->columnCount(); ++k)
@@ -94,25 +65,14 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
     Dir1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Dir1->setSelectionMode(QAbstractItemView::SingleSelection);
     Dir1->setIndentation(8);
-    plaats(Dir1, 2760, 720, 1815, 1830);
 
-    comfilter = new QComboBox(this);
-    comfilter->setObjectName(QStringLiteral("comfilter"));
     comfilter->setEditable(true);
     comfilter->setInsertPolicy(QComboBox::NoInsert);
-    comfilter->addItems({QStringLiteral("TAVO wedstrijd (*.wed)"), QStringLiteral("Rich text format (*.rtf)"),
-                         QStringLiteral("Alle bestanden (*.*  )")});
+    comfilter->addItems(opslaantypen());
     comfilter->setCurrentIndex(0);
-    plaats(comfilter, 480, 3000, 4095, 300);
-
-    comannuleren = new QPushButton(QStringLiteral("Annuleren"), this);
-    comannuleren->setObjectName(QStringLiteral("comannuleren"));
-    comannuleren->setAutoDefault(false);
-    plaats(comannuleren, 480, 3480, 1935, 375);
-    comok = new QPushButton(QStringLiteral("OK"), this);
-    comok->setObjectName(QStringLiteral("comok"));
-    comok->setAutoDefault(false);
-    plaats(comok, 2640, 3480, 1935, 375);
+    // The entry field made by setEditable joins the focus chain where the type list stands.
+    setTabOrder(comfilter->lineEdit(), comannuleren);
+    setTabOrder(comannuleren, comok);
 
     connect(comfilter, &QComboBox::activated, this, &frmopslaan::kiestype);
     // Typed text is no type: the pattern stays and only a typed extension decides "OK".

@@ -21,20 +21,6 @@ class QTreeView;
 
 namespace wp {
 
-enum class opslaanactie { geen, bewaren, exporteren };
-
-// What "OK" writes for a typed name and the selected type (0 competition, 1 rich text, 2 all
-// files, -1 a typed filter text). A typed extension "wed" or "rtf" (any case) decides alone, so
-// one file is never written twice; only a name with neither is decided by the type.
-opslaanactie kiesactie(const QString& naam, int type);
-
-// The file list's name filters for an entry of the type list: "*." and the three characters
-// before the closing parenthesis; "*.*" (padded with blanks) means every file.
-QStringList bestandspatroon(const QString& typetekst);
-
-// Folder + "/" + name as typed, without doubling the separator of a root folder.
-QString doelpad(const QString& map, const QString& naam);
-
 class frmopslaan : public QDialog {
     Q_OBJECT
 public:

@@ -1,9 +1,10 @@
 #include "frmprinter.h"
 
+#include "besturingen.h"
+#include "indeling.h"
 #include "printer.h"
 #include "schildervlak.h"
 #include "tekenpouleblad.h"
-#include "twips.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -15,15 +16,15 @@
 
 namespace wp {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QColor lichtgrijs(0xC0, 0xC0, 0xC0);
 constexpr double buitenbreedte = 7365;
 constexpr double buitenhoogte = 4980;
-constexpr double checkboven = 960;
-constexpr double checkhoogte = 255;
-constexpr double voorbeeldboven = 1320;
-constexpr double voorbeeldhoogte = 2415;
+// A pool column's check box and preview; their lefts and widths follow the pools in use.
+constexpr twipsvak checkvak{0, 960, 0, 255};
+constexpr twipsvak voorbeeldvak{0, 1320, 0, 2415};
 
 } // namespace
 
@@ -61,41 +62,35 @@ void poulevoorbeeld::teken(tekenvlak& vlak) const {
 
 frmprinter::frmprinter(const staat& s, std::function<competitie()> nu, QWidget* ouder)
     : QDialog(ouder), gedeeld(s), competitienu(std::move(nu)) {
-    setObjectName(QStringLiteral("frmprinter"));
-    setWindowTitle(QStringLiteral("Print"));
+    setObjectName(u"frmprinter"_s);
+    setWindowTitle(u"Print"_s);
     setModal(false);
-    setFixedSize(twipsnaarpixels(buitenbreedte), twipsnaarpixels(buitenhoogte));
-    QPalette kleuren = palette();
-    kleuren.setColor(QPalette::Window, lichtgrijs);
-    setPalette(kleuren);
-    setAutoFillBackground(true);
+    setFixedSize(twipsmaat(buitenbreedte, buitenhoogte));
+    grijzeachtergrond(this);
 
-    Label1 = new QLabel(QStringLiteral("Selecteer de poules die uitgeprint moeten worden."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    plaats(Label1, 240, 120, 6135, 255);
-    Label2 = new QLabel(QStringLiteral("Schema's worden uitgevuld op A4-formaat"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    plaats(Label2, 240, 360, 6255, 255);
-
+    std::vector<besturing> tabel{
+        {maak(Label1, this),
+         u"Label1"_s,
+         u"Selecteer de poules die uitgeprint moeten worden."_s,
+         {240, 120, 6135, 255}},
+        {maak(Label2, this),
+         u"Label2"_s,
+         u"Schema's worden uitgevuld op A4-formaat"_s,
+         {240, 360, 6255, 255}},
+    };
     for (int i = 0; i < maxpoules; ++i) {
-        Check1[i] = new QCheckBox(QStringLiteral("Poule %1").arg(poulenaam(i + 1)), this);
-        Check1[i]->setObjectName(QStringLiteral("Check1%1").arg(i));
-        Check1[i]->setChecked(true);
-        Picture1[i] = new poulevoorbeeld(this);
-        Picture1[i]->setObjectName(QStringLiteral("Picture1%1").arg(i));
+        const QString nr = QString::number(i);
+        tabel.push_back({maak(Check1[i], this), u"Check1"_s + nr, u"Poule "_s + poulenaam(i + 1), checkvak});
+        tabel.push_back({maak(Picture1[i], this), u"Picture1"_s + nr, {}, voorbeeldvak});
     }
+    tabel.push_back({maak(Command1, this), u"Command1"_s, u"&Annuleren"_s, {240, 4440, 1935, 375}});
+    tabel.push_back({maak(Command2, this), u"Command2"_s, u"&Print"_s, {5160, 4440, 1935, 375}});
+    bouw(tabel);
+    for (QCheckBox* vak : Check1)
+        vak->setChecked(true);
 
-    Command1 = new QPushButton(QStringLiteral("&Annuleren"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    plaats(Command1, 240, 4440, 1935, 375);
-    Command2 = new QPushButton(QStringLiteral("&Print"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    plaats(Command2, 5160, 4440, 1935, 375);
-    // Enter must not print by accident.
-    Command1->setAutoDefault(false);
-    Command2->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &frmprinter::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmprinter::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+    connect(Command2, &QPushButton::clicked, this, &frmprinter::drukaf);
 }
 
 int frmprinter::aantalpoules() const { return std::clamp(gedeeld.aantalpoules, 1, maxpoules); }
@@ -107,19 +102,16 @@ QString frmprinter::letter(int i) const {
 
 void frmprinter::schikprintvenster(int n) {
     n = std::clamp(n, 1, maxpoules);
-    const double B = widthtwips(this) - 100.0;
-    const double tussen = 0.2 * B / (n + 1);
-    const double w = (B - (n + 1) * tussen) / n;
-    for (int i = 1; i <= n; ++i) {
-        const double links = i * tussen + (i - 1) * w;
-        plaats(Check1[i - 1], links, checkboven, w, checkhoogte);
-        plaats(Picture1[i - 1], links, voorbeeldboven, w, voorbeeldhoogte);
-        Check1[i - 1]->setVisible(true);
-        Picture1[i - 1]->setVisible(true);
-    }
-    for (int i = n + 1; i <= maxpoules; ++i) {
-        Check1[i - 1]->setVisible(false);
-        Picture1[i - 1]->setVisible(false);
+    const std::vector<kolom> kolommen = pouleindeling(widthtwips(this) - 100.0, n);
+    for (int i = 0; i < maxpoules; ++i) {
+        const bool zichtbaar = i < n;
+        if (zichtbaar) {
+            const kolom& k = kolommen[std::size_t(i)];
+            plaats(Check1[i], k.links, checkvak.boven, k.breedte, checkvak.hoogte);
+            plaats(Picture1[i], k.links, voorbeeldvak.boven, k.breedte, voorbeeldvak.hoogte);
+        }
+        Check1[i]->setVisible(zichtbaar);
+        Picture1[i]->setVisible(zichtbaar);
     }
 }
 
@@ -144,9 +136,7 @@ void frmprinter::showEvent(QShowEvent* gebeurtenis) {
     QDialog::showEvent(gebeurtenis);
 }
 
-void frmprinter::Command1_Click() { hide(); }
-
-void frmprinter::Command2_Click() {
+void frmprinter::drukaf() {
     std::vector<pouleblad> bladen;
     const int n = aantalpoules();
     const competitie c = competitienu ? competitienu() : competitie{};

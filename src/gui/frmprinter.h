@@ -67,8 +67,8 @@ protected:
     void showEvent(QShowEvent* gebeurtenis) override;
 
 private:
-    void Command1_Click();
-    void Command2_Click();
+    // "&Print": the sheets of the ticked pools in use, then hidden.
+    void drukaf();
     // Layout and previews as the pools stand now.
     void activeer();
     int aantalpoules() const;

@@ -4,6 +4,7 @@
 // list, and refills the results window through a function, because that window may have been
 // closed and made anew meanwhile.
 #include "competitie.h"
+#include "querykeuze.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -22,7 +23,7 @@ class frmquery : public QDialog {
     Q_OBJECT
 public:
     using bronfunctie = std::function<competitie()>;
-    using toonfunctie = std::function<void(int kolom, const QString& waarde)>;
+    using toonfunctie = std::function<void(selectiekolom kolom, const QString& waarde)>;
 
     frmquery(bronfunctie bron, toonfunctie toon, QWidget* ouder = nullptr);
 
@@ -31,8 +32,8 @@ public:
     QPushButton* Command1; // "&Annuleren"
     QPushButton* Command2; // "&Ok"
 
-    // Empties the list and fills it for option i (0 pool letters, 1 field numbers, 2 teams).
-    void vullijst(int optie);
+    // Empties the list and fills it with what a query of `soort` offers.
+    void vullijst(selectiekolom soort);
 
 protected:
     bool event(QEvent* e) override;

@@ -5,5 +5,4 @@
 
 namespace wp {
 void zetklembord(const QString& tekst) { QGuiApplication::clipboard()->setText(tekst); }
-QString leesklembord() { return QGuiApplication::clipboard()->text(); }
 } // namespace wp

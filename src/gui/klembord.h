@@ -1,8 +1,8 @@
 #pragma once
-// Clipboard seam: plain text only, replacing the clipboard's text.
+// Clipboard seam: plain text only, replacing the clipboard's text (tests read it back from the
+// application's clipboard).
 #include <QString>
 
 namespace wp {
 void zetklembord(const QString& tekst);
-QString leesklembord();
 } // namespace wp

@@ -1,12 +1,13 @@
 #include "menstart.h"
 
 #include "bestandskiezer.h"
+#include "besturingen.h"
 #include "frmopties.h"
 #include "klembord.h"
+#include "klembordtekst.h"
 #include "lettervorm.h"
 #include "melding.h"
 #include "pictogrammen.h"
-#include "twips.h"
 #include "wedstrijdbestand.h"
 
 #include <QAction>
@@ -20,96 +21,75 @@
 
 namespace wp {
 
+using namespace Qt::StringLiterals;
+
 namespace {
-const QString enkel = QStringLiteral("Enkel");
-const QString dubbel = QStringLiteral("Dubbel");
+const QString enkel = u"Enkel"_s;
+const QString dubbel = u"Dubbel"_s;
 
 constexpr double veldbreedte = 480; // twips, the field icon
-
-QPushButton* maakknop(QWidget* ouder, const QString& naam, const QString& tekst) {
-    auto* k = new QPushButton(tekst, ouder);
-    k->setObjectName(naam);
-    k->setAutoDefault(false);
-    return k;
-}
 } // namespace
 
 menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QWidget* ouder)
     : QMainWindow(ouder), gedeeld(s), map(m), optievenster(o), generator(g) {
-    setObjectName(QStringLiteral("menstart"));
-    setWindowTitle(QStringLiteral("TAVO wedstrijdschema planner 1.2"));
+    setObjectName(u"menstart"_s);
+    setWindowTitle(u"TAVO wedstrijdschema planner "_s + QStringLiteral(WP_VERSIE));
     setWindowIcon(vensterpictogram());
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(p);
-    setAutoFillBackground(true);
+    grijzeachtergrond(this);
 
     achtergrond = new QWidget(this);
-    achtergrond->setObjectName(QStringLiteral("achtergrond"));
+    achtergrond->setObjectName(u"achtergrond"_s);
     achtergrond->setMouseTracking(true);
     achtergrond->installEventFilter(this);
     setCentralWidget(achtergrond);
 
-    // Creation order is the focus order: the four top buttons, then pool by pool entry box,
-    // list and mode button, then the lower row.
-    compouleplus = maakknop(achtergrond, QStringLiteral("compouleplus"), QStringLiteral("Poule &toevoegen"));
-    compoulemin = maakknop(achtergrond, QStringLiteral("compoulemin"), QStringLiteral("Poule &verwijderen"));
-    comveldplus = maakknop(achtergrond, QStringLiteral("comveldplus"), QStringLiteral("Veld toevoegen"));
-    comveldmin = maakknop(achtergrond, QStringLiteral("comveldmin"), QStringLiteral("veld verwijderen"));
-    for (QPushButton* k : {compouleplus, compoulemin, comveldplus, comveldmin})
-        plaats(k, 0, 0, 0, 375);
+    // The table's order is the focus order: the four top buttons, then pool by pool entry box,
+    // list and mode button, then the lower row. Lefts, widths and the lower tops are computed by
+    // the layout (toonpoules, plaatsknoppen, toonvelden).
+    std::vector<besturing> tabel{
+        {maak(compouleplus, achtergrond), u"compouleplus"_s, u"Poule &toevoegen"_s, {0, 0, 0, 375}},
+        {maak(compoulemin, achtergrond), u"compoulemin"_s, u"Poule &verwijderen"_s, {0, 0, 0, 375}},
+        {maak(comveldplus, achtergrond), u"comveldplus"_s, u"Veld toevoegen"_s, {0, 0, 0, 375}},
+        {maak(comveldmin, achtergrond), u"comveldmin"_s, u"veld verwijderen"_s, {0, 0, 0, 375}},
+    };
+    for (std::size_t i = 0; i < maxpoules; ++i) {
+        const QString nr = QString::number(i);
+        tabel.push_back({maak(txtteam[i], achtergrond), u"txtteam"_s + nr, {}, {0, 1080, 0, 285}});
+        tabel.push_back({maak(lstpoule[i], achtergrond), u"lstpoule"_s + nr, {}, {0, 1440, 0, 1980}});
+        tabel.push_back({maak(comaantal[i], achtergrond), u"comaantal"_s + nr, enkel, {0, 600, 0, 375}});
+    }
+    for (std::size_t k = 0; k < maxvelden; ++k)
+        tabel.push_back({maak(picveld[k], achtergrond),
+                         u"picveld"_s + QString::number(k),
+                         {},
+                         {0, 3600, veldbreedte, 480}});
+    tabel.push_back({maak(comannuleren, achtergrond), u"comannuleren"_s, u"&Loten"_s, {360, 0, 2175, 375}});
+    tabel.push_back({maak(comwis, achtergrond), u"comwis"_s, u"&Wis selectie"_s, {2880, 0, 2175, 375}});
+    tabel.push_back(
+        {maak(comschema, achtergrond), u"comschema"_s, u"&Schema genereren"_s, {5400, 0, 2175, 375}});
+    tabel.push_back({maak(opmerking, achtergrond), u"opmerking"_s, {}, {0, 0, 0, 375}});
+    bouw(tabel);
 
     for (int i = 0; i < maxpoules; ++i) {
-        const auto nr = QString::number(i);
-        auto* t = new QLineEdit(achtergrond);
-        t->setObjectName(QStringLiteral("txtteam") + nr);
-        plaats(t, 0, 1080, 0, 285);
-        auto* l = new QListWidget(achtergrond);
-        l->setObjectName(QStringLiteral("lstpoule") + nr);
+        QListWidget* l = lstpoule[static_cast<size_t>(i)];
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->viewport()->setMouseTracking(true);
         l->viewport()->installEventFilter(this);
-        plaats(l, 0, 1440, 0, 1980);
-        auto* k = maakknop(achtergrond, QStringLiteral("comaantal") + nr, enkel);
-        plaats(k, 0, 600, 0, 375);
-        txtteam[static_cast<size_t>(i)] = t;
-        lstpoule[static_cast<size_t>(i)] = l;
-        comaantal[static_cast<size_t>(i)] = k;
-        connect(k, &QPushButton::clicked, this, [this, i] { wisselmodus(i); });
-        connect(t, &QLineEdit::returnPressed, this, [this, i] { voegteamtoe(i); });
+        connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { wisselmodus(i); });
+        connect(txtteam[static_cast<size_t>(i)], &QLineEdit::returnPressed, this,
+                [this, i] { voegteamtoe(i); });
     }
-    for (int k = 0; k < maxvelden; ++k) {
-        auto* v = new QLabel(achtergrond);
-        v->setObjectName(QStringLiteral("picveld") + QString::number(k));
+    for (QLabel* v : picveld) {
         v->setPixmap(veldpictogram());
         v->setScaledContents(true);
-        plaats(v, 0, 3600, veldbreedte, 480);
-        picveld[static_cast<size_t>(k)] = v;
     }
-    comannuleren = maakknop(achtergrond, QStringLiteral("comannuleren"), QStringLiteral("&Loten"));
-    comwis = maakknop(achtergrond, QStringLiteral("comwis"), QStringLiteral("&Wis selectie"));
-    comschema = maakknop(achtergrond, QStringLiteral("comschema"), QStringLiteral("&Schema genereren"));
-    plaats(comannuleren, 360, 0, 2175, 375);
-    plaats(comwis, 2880, 0, 2175, 375);
-    plaats(comschema, 5400, 0, 2175, 375);
-    opmerking = new QLabel(achtergrond);
-    opmerking->setObjectName(QStringLiteral("opmerking"));
-    plaats(opmerking, 0, 0, 0, 375);
 
-    // Every control with a help text, and those over which the help line must keep its text,
-    // report mouse moves here; the others would pass them on to the background, which empties it.
-    std::vector<QWidget*> gevolgd = {compouleplus, compoulemin, comveldplus, comveldmin,
-                                     comannuleren, comwis,      comschema,   opmerking};
-    for (int i = 0; i < maxpoules; ++i) {
-        gevolgd.push_back(comaantal[static_cast<size_t>(i)]);
-        gevolgd.push_back(txtteam[static_cast<size_t>(i)]);
-        gevolgd.push_back(lstpoule[static_cast<size_t>(i)]);
-    }
-    for (QLabel* v : picveld)
-        gevolgd.push_back(v);
-    for (QWidget* w : gevolgd) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
+    // Every control reports mouse moves here, those with a help text and those over which the
+    // help line must keep its text; passed on, a move would reach the background, which empties it.
+    for (const besturing& b : tabel) {
+        b.widget->setMouseTracking(true);
+        b.widget->installEventFilter(this);
     }
 
     menbestand = menuBar()->addMenu(QStringLiteral("&Bestand"));
@@ -244,10 +224,7 @@ void menstart::showEvent(QShowEvent* e) {
     if (buitenmaatgezet)
         return;
     buitenmaatgezet = true;
-    // The size in twips is the outer size: once the frame is known, take it off the inside.
-    const QSize rand = frameGeometry().size() - size();
-    if (rand.width() > 0 || rand.height() > 0)
-        resize(size() - rand);
+    resize(binnenmaat(*this));
 }
 
 void menstart::closeEvent(QCloseEvent* e) {
@@ -402,9 +379,7 @@ void menstart::openopties() {
         Q_EMIT fataal(fout);
         return;
     }
-    optievenster.show();
-    optievenster.raise();
-    optievenster.activateWindow();
+    toon(optievenster);
 }
 
 } // namespace wp

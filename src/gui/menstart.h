@@ -56,7 +56,7 @@ public:
     QPushButton* compoulemin = nullptr;
     QPushButton* comveldplus = nullptr;
     QPushButton* comveldmin = nullptr;
-    QPushButton* comannuleren = nullptr;
+    QPushButton* comannuleren = nullptr; // "&Loten": draws lots
     QPushButton* comwis = nullptr;
     QPushButton* comschema = nullptr;
     QLabel* opmerking = nullptr;

@@ -1,6 +1,8 @@
 #include "result.h"
 
+#include "besturingen.h"
 #include "klembord.h"
+#include "klembordtekst.h"
 #include "schemamodel.h"
 #include "selectie.h"
 #include "twips.h"
@@ -19,15 +21,12 @@ constexpr int standaardbreedte = 600; // twips, the columns without a width of t
 } // namespace
 
 result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) {
-    setObjectName(QStringLiteral("frmresult"));
-    setWindowTitle(QStringLiteral("Resultaten"));
     // Closing discards the window; the next generation makes a new one.
     setAttribute(Qt::WA_DeleteOnClose);
     // Fixed single border with a system menu: title and close button, nothing to resize with.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(twipsnaarpixels(6345), twipsnaarpixels(4920));
-    move(twipsnaarpixels(1185), twipsnaarpixels(2985));
+    vastvenster(this, QStringLiteral("frmresult"), QStringLiteral("Resultaten"), {1185, 2985, 6345, 4920});
 
     auto maakmenu = [this](const QString& naam, const QString& tekst) {
         QAction* a = menuBar()->addAction(tekst);
@@ -81,12 +80,6 @@ void result::leeg() {
     tabel->leeg();
 }
 
-void result::resultaatregel(const QString& nr, const QString& ronde, const QString& tijd,
-                            const QString& poule, const QString& veld, const QString& speler1,
-                            const QString& speler2) {
-    tabel->voegtoe(schemarij{nr, ronde, tijd, poule, veld, speler1, speler2});
-}
-
 void result::resultaatregel(const schemarij& rij) {
     tabel->voegtoe(rij);
 }
@@ -95,13 +88,13 @@ void result::vul(const schematabel& rijen) {
     tabel->vervang(rijen);
 }
 
-void result::toonselectie(int kolom, const QString& waarde) {
+void result::toonselectie(selectiekolom kolom, const QString& waarde) {
     if (!gedeeld.schema) {
         tabel->leeg();
         return;
     }
     const schematabel& schema = *gedeeld.schema;
-    const std::vector<std::size_t> gekozen = selectie(schema, kolom, waarde);
+    const std::vector<std::size_t> gekozen = selectie(schema, int(kolom), waarde);
     std::vector<schemarij> rijen;
     rijen.reserve(gekozen.size());
     for (std::size_t i : gekozen)
@@ -141,17 +134,7 @@ QString result::selectietekst() const {
         boven = onder = huidig.row();
         links = rechts = huidig.column();
     }
-    QString tekst;
-    for (int r = boven; r <= onder; ++r) {
-        if (r > boven)
-            tekst += QLatin1Char('\r');
-        for (int k = links; k <= rechts; ++k) {
-            if (k > links)
-                tekst += QLatin1Char('\t');
-            tekst += tabel->tekst(r, k);
-        }
-    }
-    return tekst;
+    return kliptekst(tabel->getoonderijen(), {boven, onder, links, rechts});
 }
 
 void result::kopieer() {
@@ -159,7 +142,7 @@ void result::kopieer() {
 }
 
 void result::selecteeralles() {
-    toonselectie(0, QStringLiteral("0"));
+    toonselectie(selectiekolom::alles, QStringLiteral("0"));
     const QModelIndex begin = tabel->index(0, 0);
     const QModelIndex eind = tabel->index(tabel->rowCount() - 1, schemamodel::kolommen - 1);
     raster->selectionModel()->setCurrentIndex(begin, QItemSelectionModel::NoUpdate);

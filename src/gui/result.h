@@ -3,6 +3,7 @@
 // It reads the schedule from the shared state; printing, saving and the query dialog belong to
 // other windows, so those menu commands are signals the application connects.
 #include "competitie.h"
+#include "querykeuze.h"
 #include "staat.h"
 
 #include <QMainWindow>
@@ -26,19 +27,17 @@ public:
     // Header row and one empty row.
     void leeg();
     // Appends one match (number, round, time, pool, field, first team, second team).
-    void resultaatregel(const QString& nr, const QString& ronde, const QString& tijd, const QString& poule,
-                        const QString& veld, const QString& speler1, const QString& speler2);
     void resultaatregel(const schemarij& rij);
     // Clears and appends all rows at once (what generation does, without a signal per row).
     void vul(const schematabel& rijen);
-    // Refills from the shared schedule: kolom 0 every match, 4 pool, 5 field, 6 player.
-    void toonselectie(int kolom, const QString& waarde);
+    // Refills from the shared schedule: every match, or those of one pool, field or player.
+    void toonselectie(selectiekolom kolom, const QString& waarde);
 
     // Grid rows in the grid's own count: header + shown matches + the empty row.
     int rijtal() const;
     // Header row and the shown matches (without the empty row), for the printed list.
     std::vector<std::array<QString, 7>> printrijen() const;
-    // Text of the current selection: cells separated by TAB, rows by CR.
+    // The current selection in the grid's clip format (kliptekst()).
     QString selectietekst() const;
 
     QTableView* grid() const { return raster; }

@@ -1,5 +1,6 @@
 #include "toepassing.h"
 
+#include "besturingen.h"
 #include "frmopslaan.h"
 #include "frmopties.h"
 #include "frmprinter.h"
@@ -17,9 +18,8 @@
 namespace wp {
 
 toepassing::toepassing(werkmap map, QObject* ouder)
-    : QObject(ouder), werkmapje(std::move(map)),
-      opties(std::make_unique<frmopties>(werkmapje)),
-      venster(std::make_unique<menstart>(toestand, werkmapje, *opties, lot)),
+    : QObject(ouder), werkmapje(std::move(map)), optiedialoog(std::make_unique<frmopties>(werkmapje)),
+      venster(std::make_unique<menstart>(toestand, werkmapje, *optiedialoog, lot)),
       einde([](int status) { QCoreApplication::exit(status); }) {
     connect(venster.get(), &menstart::fataal, this, &toepassing::fataal);
     connect(venster.get(), &menstart::afgesloten, this, [this] { beeindig(0); });
@@ -35,7 +35,7 @@ result* toepassing::resultatenvenster() const { return resultaten.data(); }
 void toepassing::genereer() {
     generatieuitkomst uitkomst = wp::genereer(venster->huidigecompetitie(), werkmapje);
     if (uitkomst.gestart) {
-        opties->zetopties(uitkomst.genormaliseerd);
+        optiedialoog->zetopties(uitkomst.genormaliseerd);
         maakresultaten().leeg();
     }
     for (const QString& melding : uitkomst.meldingen)
@@ -60,14 +60,6 @@ result& toepassing::maakresultaten() {
     return *resultaten;
 }
 
-namespace {
-void toon(QWidget& w) {
-    w.show();
-    w.raise();
-    w.activateWindow();
-}
-} // namespace
-
 void toepassing::toonopslaan() {
     if (!opslaan)
         opslaan = std::make_unique<frmopslaan>([this] { return venster->huidigecompetitie(); },
@@ -78,7 +70,7 @@ void toepassing::toonopslaan() {
 void toepassing::toonquery() {
     if (!query)
         query = std::make_unique<frmquery>([this] { return venster->huidigecompetitie(); },
-                                           [this](int kolom, const QString& waarde) {
+                                           [this](selectiekolom kolom, const QString& waarde) {
                                                if (resultaten)
                                                    resultaten->toonselectie(kolom, waarde);
                                            });

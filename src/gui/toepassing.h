@@ -38,7 +38,7 @@ public:
     const werkmap& map() const { return werkmapje; }
     lotgenerator& generator() { return lot; }
     menstart& hoofdvenster() { return *venster; }
-    frmopties& optievenster() { return *opties; }
+    frmopties& optievenster() { return *optiedialoog; }
     // The results window, or nullptr before the first generation and after the user closed it.
     result* resultatenvenster() const;
     // The dialogs, created at their first showing (nullptr before).
@@ -62,7 +62,7 @@ private:
     werkmap werkmapje;
     staat toestand;
     lotgenerator lot;
-    std::unique_ptr<frmopties> opties; // created first: the main window fills it
+    std::unique_ptr<frmopties> optiedialoog; // created first: the main window fills it
     std::unique_ptr<menstart> venster;
     QPointer<result> resultaten; // deletes itself when closed; made anew by the next generation
     std::unique_ptr<frmopslaan> opslaan;

@@ -19,9 +19,25 @@ inline QRect twipsrect(double left, double top, double width, double height) {
     return {twipsnaarpixels(left), twipsnaarpixels(top), twipsnaarpixels(width), twipsnaarpixels(height)};
 }
 
+// A rectangle in twips, as the windows' tables give it.
+struct twipsvak {
+    double links = 0;
+    double boven = 0;
+    double breedte = 0;
+    double hoogte = 0;
+};
+
 // Places a widget by its twips geometry.
 inline void plaats(QWidget* w, double left, double top, double width, double height) {
     w->setGeometry(twipsrect(left, top, width, height));
+}
+inline void plaats(QWidget* w, const twipsvak& v) {
+    plaats(w, v.links, v.boven, v.breedte, v.hoogte);
+}
+
+// A size in twips as a widget size.
+inline QSize twipsmaat(double width, double height) {
+    return {twipsnaarpixels(width), twipsnaarpixels(height)};
 }
 
 inline int lefttwips(const QWidget* w) { return pixelsnaartwips(w->x()); }

@@ -2,6 +2,7 @@
 #include "melding.h"
 #include "resultatenbestand.h"
 #include "rtfexport.h"
+#include "vensterproef.h"
 #include "wedstrijdbestand.h"
 
 #include <QAbstractItemView>
@@ -124,16 +125,17 @@ private Q_SLOTS:
         QCOMPARE(d.comok->text(), QStringLiteral("OK"));
         QCOMPARE(d.comannuleren->text(), QStringLiteral("Annuleren"));
         QVERIFY(d.txtfile->text().isEmpty());
-    }
-
-    void hulpregels() {
-        QCOMPARE(bestandspatroon(QStringLiteral("TAVO wedstrijd (*.wed)")),
-                 QStringList{QStringLiteral("*.wed")});
-        QCOMPARE(bestandspatroon(QStringLiteral("Rich text format (*.rtf)")),
-                 QStringList{QStringLiteral("*.rtf")});
-        QCOMPARE(bestandspatroon(QStringLiteral("Alle bestanden (*.*  )")), QStringList{QStringLiteral("*")});
-        QCOMPARE(doelpad(QStringLiteral("/tmp/x"), QStringLiteral("a.wed")), QStringLiteral("/tmp/x/a.wed"));
-        QCOMPARE(doelpad(QStringLiteral("/"), QStringLiteral("a.wed")), QStringLiteral("/a.wed"));
+        const QList<QWidget*> besturingen{d.txtfile, d.File1, d.Dir1, d.comfilter, d.comannuleren, d.comok};
+        proef::binnen(&d, besturingen);
+        proef::geenoverlap(besturingen);
+        proef::focusvolgorde(besturingen);
+        // The name above the two lists, the file list left of the folder list, the type below
+        // them, the buttons at the bottom with "OK" on the right.
+        QVERIFY(d.txtfile->geometry().bottom() < d.File1->y());
+        QVERIFY(d.File1->geometry().right() < d.Dir1->x());
+        QVERIFY(d.Dir1->geometry().bottom() < d.comfilter->y());
+        QVERIFY(d.comfilter->geometry().bottom() < d.comok->y());
+        QVERIFY(d.comannuleren->x() < d.comok->x());
     }
 
     void schrijven_data() {

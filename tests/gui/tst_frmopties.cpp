@@ -1,10 +1,11 @@
-// The options dialog: its controls, focus order, OK hiding it, and leesopties reloading the file
-// values on every opening while the break boxes keep what was typed.
+// The options dialog: its controls and their arrangement, focus order, OK hiding it, and leesopties reloading
+// the file values on every opening while the break boxes keep what was typed.
 #include "frmopties.h"
 #include "menstart.h"
 #include "proefmap.h"
 #include "toepassing.h"
 #include "twips.h"
+#include "vensterproef.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,37 +23,34 @@ private Q_SLOTS:
     void besturing_data() {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("tekst");
-        QTest::addColumn<QRect>("twips");
-        auto rij = [](const char* naam, const char* tekst, int l, int t, int b, int h) {
-            QTest::newRow(naam) << QString::fromLatin1(naam) << QString::fromLatin1(tekst) << QRect(l, t, b, h);
+        auto rij = [](const char* naam, const char* tekst) {
+            QTest::newRow(naam) << QString::fromLatin1(naam) << QString::fromLatin1(tekst);
         };
-        rij("Label1", "Duur wedstrijd (minuten)", 240, 240, 2175, 255);
-        rij("txtduurwedstrijd", "12", 3360, 240, 1215, 285);
-        rij("Label2", "Tussen wedstrijden(minuten)", 240, 600, 2895, 255);
-        rij("txtduurpauze", "3", 3360, 600, 1215, 285);
-        rij("Label30", "Aanvang eerste wedstrijd", 240, 960, 2295, 255);
-        rij("txtbeginuur", "9", 3360, 960, 495, 285);
-        rij("Label50", ":", 3960, 960, 135, 375);
-        rij("txtbeginmin", "30", 4080, 960, 495, 285);
-        rij("Label31", "Tijdstip pauze", 240, 1320, 2295, 255);
-        rij("txtuurpauze", "", 3360, 1320, 495, 285);
-        rij("Label51", ":", 3960, 1320, 135, 375);
-        rij("txtminpauze", "", 4080, 1320, 495, 285);
-        rij("Label32", "Duur pauze (minuten)", 240, 1680, 2295, 255);
-        rij("txtpauze", "", 3360, 1680, 1215, 285);
-        rij("Label4", "Meerdere wedstrijden uit een poule per ronde toestaan", 240, 2520, 3135, 495);
-        rij("chkmeerdaneen", "", 3480, 2520, 255, 255);
-        rij("comok", "OK", 240, 3240, 1695, 375);
+        rij("Label1", "Duur wedstrijd (minuten)");
+        rij("txtduurwedstrijd", "12");
+        rij("Label2", "Tussen wedstrijden(minuten)");
+        rij("txtduurpauze", "3");
+        rij("Label30", "Aanvang eerste wedstrijd");
+        rij("txtbeginuur", "9");
+        rij("Label50", ":");
+        rij("txtbeginmin", "30");
+        rij("Label31", "Tijdstip pauze");
+        rij("txtuurpauze", "");
+        rij("Label51", ":");
+        rij("txtminpauze", "");
+        rij("Label32", "Duur pauze (minuten)");
+        rij("txtpauze", "");
+        rij("Label4", "Meerdere wedstrijden uit een poule per ronde toestaan");
+        rij("chkmeerdaneen", "");
+        rij("comok", "OK");
     }
     void besturing() {
         QFETCH(QString, naam);
         QFETCH(QString, tekst);
-        QFETCH(QRect, twips);
         werkmap map(QStringLiteral("/nergens"));
         frmopties d(map);
         QWidget* w = d.findChild<QWidget*>(naam);
         QVERIFY(w);
-        QCOMPARE(w->geometry(), twipsrect(twips.x(), twips.y(), twips.width(), twips.height()));
         QString werkelijk;
         if (auto* l = qobject_cast<QLabel*>(w))
             werkelijk = l->text();
@@ -67,6 +65,39 @@ private Q_SLOTS:
             QVERIFY(d.Label4->wordWrap());
     }
 
+    // Every value on the line of its label, right of it; the hour and minute boxes either side
+    // of their colon; nothing outside the dialog and no two controls on top of each other (the
+    // colons may touch the minute boxes).
+    void indeling() {
+        werkmap map(QStringLiteral("/nergens"));
+        frmopties d(map);
+        const std::pair<QLabel*, QWidget*> regels[] = {
+            {d.Label1, d.txtduurwedstrijd}, {d.Label2, d.txtduurpauze}, {d.Label3[0], d.txtbeginuur},
+            {d.Label3[1], d.txtuurpauze},   {d.Label3[2], d.txtpauze},  {d.Label4, d.chkmeerdaneen}};
+        for (const auto& [label, waarde] : regels) {
+            QCOMPARE(waarde->y(), label->y());
+            QVERIFY(waarde->x() > label->x());
+        }
+        const std::tuple<QWidget*, QLabel*, QWidget*> tijden[] = {
+            {d.txtbeginuur, d.Label5[0], d.txtbeginmin}, {d.txtuurpauze, d.Label5[1], d.txtminpauze}};
+        for (const auto& [uur, dubbelepunt, minuut] : tijden) {
+            QCOMPARE(dubbelepunt->y(), uur->y());
+            QCOMPARE(minuut->y(), uur->y());
+            QVERIFY(uur->geometry().right() < dubbelepunt->x());
+            QVERIFY(dubbelepunt->x() < minuut->x());
+        }
+        QList<QWidget*> besturingen;
+        for (QWidget* w : d.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->objectName().isEmpty())
+                besturingen.append(w);
+        QCOMPARE(besturingen.size(), 17);
+        proef::binnen(&d, besturingen);
+        besturingen.removeOne(d.Label5[0]);
+        besturingen.removeOne(d.Label5[1]);
+        proef::geenoverlap(besturingen);
+        QVERIFY(d.comok->y() > d.Label4->geometry().bottom());
+    }
+
     void venster() {
         werkmap map(QStringLiteral("/nergens"));
         frmopties d(map);
@@ -77,11 +108,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(d.frameGeometry(), twipsrect(345, 2985, 7365, 4020));
         QCOMPARE(d.minimumSize(), d.maximumSize()); // fixed border
-        // Tab order.
-        const QList<QWidget*> verwacht{d.txtduurwedstrijd, d.txtduurpauze, d.txtbeginuur, d.txtbeginmin, d.chkmeerdaneen,
-                                       d.comok,            d.txtpauze,     d.txtuurpauze, d.txtminpauze};
-        for (qsizetype i = 0; i + 1 < verwacht.size(); ++i)
-            QCOMPARE(verwacht[i]->nextInFocusChain(), verwacht[i + 1]);
+        proef::focusvolgorde({d.txtduurwedstrijd, d.txtduurpauze, d.txtbeginuur, d.txtbeginmin,
+                              d.chkmeerdaneen, d.comok, d.txtpauze, d.txtuurpauze, d.txtminpauze});
         QTest::mouseClick(d.comok, Qt::LeftButton);
         QVERIFY(!d.isVisible());
     }

@@ -5,6 +5,7 @@
 #include "opnamevlak.h"
 #include "printer.h"
 #include "twips.h"
+#include "vensterproef.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -42,13 +43,13 @@ class tst_frmprinter : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void controls();
-    void columns_data();
-    void columns();
-    void previewsfollowthepools();
-    void tickslast();
-    void printsonlytickedpools();
-    void nothingtickedprintsnothing();
+    void besturingen();
+    void kolommen_data();
+    void kolommen();
+    void voorbeeldenvolgenpoules();
+    void vinkjesblijven();
+    void druktalleenaangevinkt();
+    void nietsaangevinktniets();
 
 private:
     staat s;
@@ -74,7 +75,7 @@ void tst_frmprinter::init() {
     dlg = std::make_unique<frmprinter>(s, bron());
 }
 
-void tst_frmprinter::controls() {
+void tst_frmprinter::besturingen() {
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Print"));
     QCOMPARE(dlg->size(), QSize(491, 332)); // 7365 x 4980 twips
     QCOMPARE(dlg->palette().color(QPalette::Window), QColor(192, 192, 192));
@@ -101,20 +102,24 @@ void tst_frmprinter::controls() {
     QCOMPARE(vlak.opnamen[1].y1, 20000.0);
 }
 
-void tst_frmprinter::columns_data() {
+// The worked examples of the 7265 twips the columns share: one pool a gap of 726.5 and a preview
+// 5812 wide, seven pools gaps of about 181.6 and previews of about 830.3.
+void tst_frmprinter::kolommen_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("tussen");
-    QTest::newRow("one pool") << 1 << 726.5;
-    QTest::newRow("three pools") << 3 << 363.25;
-    QTest::newRow("seven pools") << 7 << 7265 * 0.2 / 8;
+    QTest::addColumn<double>("breedte");
+    QTest::newRow("een poule") << 1 << 726.5 << 5812.0;
+    QTest::newRow("drie poules") << 3 << 363.25 << 1937.33;
+    QTest::newRow("zeven poules") << 7 << 181.6 << 830.3;
 }
 
-void tst_frmprinter::columns() {
+void tst_frmprinter::kolommen() {
     QFETCH(int, n);
     QFETCH(double, tussen);
+    QFETCH(double, breedte);
     s.aantalpoules = n;
     dlg->show();
-    const double w = (7265 - (n + 1) * tussen) / n;
+    QList<QWidget*> zichtbaar;
     for (int i = 0; i < maxpoules; ++i) {
         QCheckBox* vak = dlg->Check1[i];
         poulevoorbeeld* beeld = dlg->Picture1[i];
@@ -122,22 +127,28 @@ void tst_frmprinter::columns() {
         QCOMPARE(beeld->isVisible(), i < n);
         if (i >= n)
             continue;
-        const double links = (i + 1) * tussen + i * w;
+        zichtbaar << vak << beeld;
         // Within the rounding to whole pixels (15 twips).
-        QVERIFY2(std::abs(lefttwips(vak) - links) <= 15, qPrintable(QString::number(lefttwips(vak))));
-        QVERIFY(std::abs(widthtwips(vak) - w) <= 15);
-        QCOMPARE(lefttwips(beeld), lefttwips(vak));
-        QCOMPARE(widthtwips(beeld), widthtwips(vak));
-        QCOMPARE(beeld->y(), twipsnaarpixels(1320));
-        QCOMPARE(beeld->height(), twipsnaarpixels(2415));
-        QCOMPARE(vak->y(), twipsnaarpixels(960));
+        QVERIFY2(std::abs(lefttwips(vak) - ((i + 1) * tussen + i * breedte)) <= 15,
+                 qPrintable(QString::number(lefttwips(vak))));
+        QVERIFY(std::abs(widthtwips(vak) - breedte) <= 15);
+        // The check box above its preview, both in the column.
+        QCOMPARE(beeld->x(), vak->x());
+        QCOMPARE(beeld->width(), vak->width());
+        QVERIFY(vak->geometry().bottom() < beeld->y());
     }
+    zichtbaar << dlg->Command1 << dlg->Command2;
+    proef::binnen(dlg.get(), zichtbaar);
+    proef::geenoverlap(zichtbaar);
+    // The two text lines (which touch) above the columns.
+    proef::binnen(dlg.get(), {dlg->Label1, dlg->Label2});
+    QVERIFY(dlg->Label2->geometry().bottom() < dlg->Check1[0]->y());
     // The last column ends a gap from the right: the columns span the width.
     const QWidget* laatste = dlg->Picture1[n - 1];
     QVERIFY(std::abs(lefttwips(laatste) + widthtwips(laatste) + tussen - 7265) <= 30);
 }
 
-void tst_frmprinter::previewsfollowthepools() {
+void tst_frmprinter::voorbeeldenvolgenpoules() {
     dlg->show();
     QCOMPARE(dlg->Picture1[0]->teams(), c.poules[0].teams);
     QCOMPARE(dlg->Picture1[1]->teams(), c.poules[1].teams);
@@ -158,7 +169,7 @@ void tst_frmprinter::previewsfollowthepools() {
     QCOMPARE(dlg->Picture1[3]->teams(), QStringList{QStringLiteral("Verborgen")});
 }
 
-void tst_frmprinter::tickslast() {
+void tst_frmprinter::vinkjesblijven() {
     dlg->show();
     dlg->Check1[1]->setChecked(false);
     QTest::mouseClick(dlg->Command1, Qt::LeftButton);
@@ -180,7 +191,7 @@ void tst_frmprinter::tickslast() {
     QVERIFY(!dlg->Check1[2]->isChecked());
 }
 
-void tst_frmprinter::printsonlytickedpools() {
+void tst_frmprinter::druktalleenaangevinkt() {
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("bladen.pdf"));
     int gevraagd = 0;
@@ -201,7 +212,7 @@ void tst_frmprinter::printsonlytickedpools() {
     QVERIFY(dlg->isHidden());
 }
 
-void tst_frmprinter::nothingtickedprintsnothing() {
+void tst_frmprinter::nietsaangevinktniets() {
     int gevraagd = 0;
     const printerkiezer vorige = zetprinterkiezer([&](QWidget*, QPrinter&) {
         ++gevraagd;

@@ -2,6 +2,7 @@
 #include "result.h"
 #include "schemamodel.h"
 #include "twips.h"
+#include "vensterproef.h"
 
 #include <QGuiApplication>
 #include <QListWidget>
@@ -25,9 +26,9 @@ struct opzet {
     competitie c;
     staat s;
     result venster{s};
-    QList<std::pair<int, QString>> aanroepen;
+    QList<std::pair<selectiekolom, QString>> aanroepen;
     frmquery dialoog{[this] { return c; },
-                     [this](int k, const QString& w) {
+                     [this](selectiekolom k, const QString& w) {
                          aanroepen.append({k, w});
                          venster.toonselectie(k, w);
                      }};
@@ -41,7 +42,7 @@ struct opzet {
                                rij(3, "A", 3, "2", "Rood"), rij(4, "A", 2, "wit", "2"),
                                rij(5, "B", 1, "Blauw", "Rood")};
         venster.show();
-        venster.toonselectie(0, QStringLiteral("0"));
+        venster.toonselectie(selectiekolom::alles, QStringLiteral("0"));
     }
 };
 
@@ -80,10 +81,23 @@ private Q_SLOTS:
         QVERIFY(!d.isModal());
         QVERIFY(!(d.windowFlags() & Qt::WindowSystemMenuHint));
         QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(d.findChild<QRadioButton*>(QStringLiteral("Option11"))->text(), QStringLiteral("Veld"));
+        QStringList opties;
+        for (QRadioButton* r : d.Option1)
+            opties << r->objectName() + QLatin1Char('=') + r->text();
+        QCOMPARE(opties, (QStringList{QStringLiteral("Option10=Poule"), QStringLiteral("Option11=Veld"),
+                                      QStringLiteral("Option12=Speler")}));
         QCOMPARE(d.Command1->text(), QStringLiteral("&Annuleren"));
         QCOMPARE(d.Command2->text(), QStringLiteral("&Ok"));
-        QCOMPARE(d.lstmatch->geometry(), twipsrect(1680, 360, 2655, 1590));
+        const QList<QWidget*> besturingen{d.Option1[0], d.Option1[1], d.Option1[2],
+                                          d.lstmatch,   d.Command2,   d.Command1};
+        proef::binnen(&d, besturingen);
+        proef::geenoverlap(besturingen);
+        proef::focusvolgorde(besturingen);
+        // The options stand in a column left of the list, the buttons below both.
+        for (QRadioButton* r : d.Option1)
+            QVERIFY(r->geometry().right() < d.lstmatch->x());
+        QVERIFY(d.Command1->y() > d.lstmatch->geometry().bottom());
+        QVERIFY(d.Command1->x() < d.Command2->x());
     }
 
     void lijsten_data() {
@@ -118,38 +132,38 @@ private Q_SLOTS:
     void zonderkeuzealles() {
         QFETCH(int, optie);
         opzet o;
-        o.venster.toonselectie(6, QStringLiteral("Blauw"));
+        o.venster.toonselectie(selectiekolom::speler, QStringLiteral("Blauw"));
         o.dialoog.show();
         QTest::mouseClick(o.dialoog.Option1[std::size_t(optie)], Qt::LeftButton);
         QTest::mouseClick(o.dialoog.Command2, Qt::LeftButton);
         QVERIFY(o.dialoog.isHidden());
         QCOMPARE(o.aanroepen.size(), 1);
-        QCOMPARE(o.aanroepen[0].first, 0);
+        QCOMPARE(o.aanroepen[0].first, selectiekolom::alles);
         QCOMPARE(nummers(o.venster).size(), 5);
     }
 
     void keuze_data() {
         QTest::addColumn<int>("optie");
         QTest::addColumn<QString>("waarde");
-        QTest::addColumn<int>("kolom");
+        QTest::addColumn<selectiekolom>("kolom");
         QTest::addColumn<QStringList>("verwacht");
-        QTest::newRow("poule B") << 0 << QStringLiteral("B") << 4
+        QTest::newRow("poule B") << 0 << QStringLiteral("B") << selectiekolom::poule
                                  << QStringList{QStringLiteral("2"), QStringLiteral("5")};
         // Field 2 also meets the matches in which the team named 2 plays first.
         QTest::newRow("veld 2 en team 2")
-            << 1 << QStringLiteral("2") << 5
+            << 1 << QStringLiteral("2") << selectiekolom::veld
             << QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-        QTest::newRow("speler eerst of tweede")
-            << 2 << QStringLiteral("Blauw") << 6 << QStringList{QStringLiteral("2"), QStringLiteral("5")};
+        QTest::newRow("speler eerst of tweede") << 2 << QStringLiteral("Blauw") << selectiekolom::speler
+                                                << QStringList{QStringLiteral("2"), QStringLiteral("5")};
         // One name in two pools: the matches of both teams.
-        QTest::newRow("naam in twee poules") << 2 << QStringLiteral("Rood") << 6
+        QTest::newRow("naam in twee poules") << 2 << QStringLiteral("Rood") << selectiekolom::speler
                                              << QStringList{QStringLiteral("1"), QStringLiteral("2"),
                                                             QStringLiteral("3"), QStringLiteral("5")};
     }
     void keuze() {
         QFETCH(int, optie);
         QFETCH(QString, waarde);
-        QFETCH(int, kolom);
+        QFETCH(selectiekolom, kolom);
         QFETCH(QStringList, verwacht);
         opzet o;
         o.dialoog.show();
@@ -157,7 +171,7 @@ private Q_SLOTS:
         kies(o.dialoog, waarde);
         QTest::mouseClick(o.dialoog.Command2, Qt::LeftButton);
         QVERIFY(o.dialoog.isHidden());
-        QCOMPARE(o.aanroepen, (QList<std::pair<int, QString>>{{kolom, waarde}}));
+        QCOMPARE(o.aanroepen, (QList<std::pair<selectiekolom, QString>>{{kolom, waarde}}));
         QCOMPARE(nummers(o.venster), verwacht);
     }
 

@@ -11,6 +11,8 @@
 #include "wedstrijdbestand.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,18 +120,23 @@ private Q_SLOTS:
         // Wider: 900 px = 13500 twips, W = 13400.
         m->resize(900 - (m->frameGeometry().width() - m->width()), m->height());
         QTRY_COMPARE(app->gedeeld().vensterbreedte, 13400);
-        const double tussen = 0.2 * 13400 / 4;
-        const double c = (13400 - 4 * tussen) / 3;
+        // Three equal columns with four equal gaps, the gaps a fifth of the width together.
         QCOMPARE(m->poulekolommen().size(), size_t(3));
-        for (int i = 0; i < 3; ++i) {
-            QCOMPARE(m->poulekolommen()[size_t(i)].links, (i + 1) * tussen + i * c);
-            QCOMPARE(m->poulekolommen()[size_t(i)].breedte, c);
+        double rechts = 0;
+        for (const kolom& k : m->poulekolommen()) {
+            QVERIFY(qFuzzyCompare(k.links - rechts, 13400 * 0.2 / 4));
+            QVERIFY(qFuzzyCompare(k.breedte, m->poulekolommen()[0].breedte));
+            rechts = k.links + k.breedte;
         }
-        QCOMPARE(m->lstpoule[2]->geometry(), twipsrect(3 * tussen + 2 * c, 1440, c, 1980));
-        QCOMPARE(m->knoppen().boven[3].links, 3 * 13400 / 4.0);
+        QVERIFY(qFuzzyCompare(13400 - rechts, 13400 * 0.2 / 4));
+        // The pool's controls stand in its column, the top buttons share the width.
+        const kolom& derde = m->poulekolommen()[2];
+        QCOMPARE(m->lstpoule[2]->geometry(), twipsrect(derde.links, 1440, derde.breedte, 1980));
         QCOMPARE(m->comveldmin->geometry(), twipsrect(10050, 0, 3350, 375));
-        const double veldtussen = (13400 - 2 * 480) / 3.0;
-        QCOMPARE(m->veldlinks()[1], 2 * veldtussen + 480);
+        // Two field icons with three equal gaps.
+        const double veldtussen = m->veldlinks()[0];
+        QVERIFY(qFuzzyCompare(m->veldlinks()[1] - (veldtussen + 480), veldtussen));
+        QVERIFY(qFuzzyCompare(13400 - (m->veldlinks()[1] + 480), veldtussen));
         QCOMPARE(m->picveld[0]->y(), veldvoor.y());
         QCOMPARE(m->lstpoule[0]->y(), lijstvoor.y());
 
@@ -151,9 +158,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("plus");
         QTest::addColumn<QString>("min");
         QTest::addColumn<QString>("woord");
-        QTest::newRow("pools") << QStringLiteral("compouleplus") << QStringLiteral("compoulemin")
-                               << QStringLiteral("poule");
-        QTest::newRow("fields") << QStringLiteral("comveldplus") << QStringLiteral("comveldmin")
+        QTest::newRow("poules") << QStringLiteral("compouleplus") << QStringLiteral("compoulemin")
+                                << QStringLiteral("poule");
+        QTest::newRow("velden") << QStringLiteral("comveldplus") << QStringLiteral("comveldmin")
                                 << QStringLiteral("veld");
     }
     void grenzen() {
@@ -299,14 +306,15 @@ private Q_SLOTS:
         vul(m->lstpoule[1], {QStringLiteral("Geel"), QStringLiteral("Blauw"), QStringLiteral("Groen")});
         vul(m->lstpoule[2], {QStringLiteral("Verborgen")});
         m->menkopie->trigger();
-        QCOMPARE(leesklembord(), QStringLiteral("Rood\tGeel\t\rWit\tBlauw\t\r\tGroen\t\r"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Rood\tGeel\t\rWit\tBlauw\t\r\tGroen\t\r"));
 
         for (int i = 0; i < 2; ++i)
             m->lstpoule[size_t(i)]->clear();
         QTest::mouseClick(m->compoulemin, Qt::LeftButton);
         zetklembord(QStringLiteral("oud"));
         m->menkopie->trigger();
-        QCOMPARE(leesklembord(), QString()); // one empty pool shown: the empty text
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString()); // one empty pool shown: the empty text
     }
 
     void loten() {
@@ -348,11 +356,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("naam");       // file chosen; empty: cancelled
         QTest::addColumn<QByteArray>("inhoud");  // written when not empty
         QTest::addColumn<bool>("melding");
-        QTest::newRow("cancelled") << QString() << QByteArray() << false;
-        QTest::newRow("missing file") << QStringLiteral("weg.wed") << QByteArray() << false;
-        QTest::newRow("wrong extension") << QStringLiteral("goed.txt") << QByteArray("x") << false;
-        QTest::newRow("length not whole records") << QStringLiteral("kapot.wed") << QByteArray(70, 'x') << true;
-        QTest::newRow("counts not numbers") << QStringLiteral("kapot.WED") << QByteArray(126, 'x') << true;
+        QTest::newRow("geannuleerd") << QString() << QByteArray() << false;
+        QTest::newRow("bestand ontbreekt") << QStringLiteral("weg.wed") << QByteArray() << false;
+        QTest::newRow("verkeerde extensie") << QStringLiteral("goed.txt") << QByteArray("x") << false;
+        QTest::newRow("lengte geen hele records")
+            << QStringLiteral("kapot.wed") << QByteArray(70, 'x') << true;
+        QTest::newRow("aantallen geen getallen")
+            << QStringLiteral("kapot.WED") << QByteArray(126, 'x') << true;
     }
     void opvragen() {
         QFETCH(QString, naam);

@@ -21,26 +21,30 @@ using namespace wp;
 namespace {
 // Breaks one start-up file in `map`.
 void bederf(const proef::map& map, const QString& geval) {
-    if (geval == QStringLiteral("recht.fnt missing"))
+    if (geval == QStringLiteral("recht.fnt ontbreekt"))
         QFile::remove(map.pad("recht.fnt"));
-    else if (geval == QStringLiteral("recht.fnt with 36 items"))
+    else if (geval == QStringLiteral("recht.fnt met 36 tekens"))
         proef::schrijf(map.pad("recht.fnt"), proef::lettertype(36));
-    else if (geval == QStringLiteral("optie.dat missing"))
+    else if (geval == QStringLiteral("optie.dat ontbreekt"))
         QFile::remove(map.pad("optie.dat"));
-    else if (geval == QStringLiteral("optie.dat empty"))
+    else if (geval == QStringLiteral("optie.dat leeg"))
         proef::schrijf(map.pad("optie.dat"), QByteArray());
-    else if (geval == QStringLiteral("optie.dat shorter than a record"))
+    else if (geval == QStringLiteral("optie.dat korter dan een record"))
         proef::schrijf(map.pad("optie.dat"), proef::optie(9, 30, 12, 3, 1).left(24));
 }
 
 void foutgevallen() {
     QTest::addColumn<QString>("geval");
     QTest::addColumn<QString>("bestand");
-    QTest::newRow("recht.fnt missing") << QStringLiteral("recht.fnt missing") << QStringLiteral("recht.fnt");
-    QTest::newRow("recht.fnt short") << QStringLiteral("recht.fnt with 36 items") << QStringLiteral("recht.fnt");
-    QTest::newRow("optie.dat missing") << QStringLiteral("optie.dat missing") << QStringLiteral("optie.dat");
-    QTest::newRow("optie.dat empty") << QStringLiteral("optie.dat empty") << QStringLiteral("optie.dat");
-    QTest::newRow("optie.dat short") << QStringLiteral("optie.dat shorter than a record") << QStringLiteral("optie.dat");
+    QTest::newRow("recht.fnt ontbreekt")
+        << QStringLiteral("recht.fnt ontbreekt") << QStringLiteral("recht.fnt");
+    QTest::newRow("recht.fnt te kort")
+        << QStringLiteral("recht.fnt met 36 tekens") << QStringLiteral("recht.fnt");
+    QTest::newRow("optie.dat ontbreekt")
+        << QStringLiteral("optie.dat ontbreekt") << QStringLiteral("optie.dat");
+    QTest::newRow("optie.dat leeg") << QStringLiteral("optie.dat leeg") << QStringLiteral("optie.dat");
+    QTest::newRow("optie.dat te kort")
+        << QStringLiteral("optie.dat korter dan een record") << QStringLiteral("optie.dat");
 }
 } // namespace
 
@@ -161,7 +165,7 @@ private Q_SLOTS:
     void afsluiten_data() {
         QTest::addColumn<bool>("viamenu");
         QTest::newRow("&Afsluiten") << true;
-        QTest::newRow("closing the window") << false;
+        QTest::newRow("venster sluiten") << false;
     }
     void afsluiten() {
         QFETCH(bool, viamenu);

@@ -4,6 +4,8 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenuBar>
@@ -99,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(w.rijtal(), 2);
         controleerlegeslotrij(w);
         const schematabel t = voorbeeld();
-        w.resultaatregel(t[0][0], t[0][1], t[0][2], t[0][3], t[0][4], t[0][5], t[0][6]);
+        w.resultaatregel(t[0]);
         w.resultaatregel(t[1]);
         QCOMPARE(w.rijtal(), 4);
         controleerlegeslotrij(w);
@@ -128,31 +130,31 @@ private Q_SLOTS:
     }
 
     void toonselectie_data() {
-        QTest::addColumn<int>("kolom");
+        QTest::addColumn<selectiekolom>("kolom");
         QTest::addColumn<QString>("waarde");
         QTest::addColumn<QStringList>("verwacht");
-        QTest::newRow("alles") << 0 << QStringLiteral("0")
+        QTest::newRow("alles") << selectiekolom::alles << QStringLiteral("0")
                                << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                               QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
         QTest::newRow("poule A, nummers met gaten")
-            << 4 << QStringLiteral("A")
+            << selectiekolom::poule << QStringLiteral("A")
             << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5")};
         QTest::newRow("veld 3 en team 3 eerst")
-            << 5 << QStringLiteral("3")
+            << selectiekolom::veld << QStringLiteral("3")
             << QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
         QTest::newRow("speler eerst of tweede, twee poules")
-            << 6 << QStringLiteral("Rood")
+            << selectiekolom::speler << QStringLiteral("Rood")
             << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("6")};
         QTest::newRow("opgevulde cel, kale waarde")
-            << 6 << QStringLiteral("Zwart") << QStringList{QStringLiteral("6")};
+            << selectiekolom::speler << QStringLiteral("Zwart") << QStringList{QStringLiteral("6")};
         QTest::newRow("voorloopspatie telt")
-            << 6 << QStringLiteral(" Geel") << QStringList{QStringLiteral("3")};
+            << selectiekolom::speler << QStringLiteral(" Geel") << QStringList{QStringLiteral("3")};
         QTest::newRow("zonder voorloopspatie")
-            << 6 << QStringLiteral("Geel") << QStringList{QStringLiteral("4")};
-        QTest::newRow("geen treffer") << 6 << QStringLiteral("Paars") << QStringList{};
+            << selectiekolom::speler << QStringLiteral("Geel") << QStringList{QStringLiteral("4")};
+        QTest::newRow("geen treffer") << selectiekolom::speler << QStringLiteral("Paars") << QStringList{};
     }
     void toonselectie() {
-        QFETCH(int, kolom);
+        QFETCH(selectiekolom, kolom);
         QFETCH(QString, waarde);
         QFETCH(QStringList, verwacht);
         staat s;
@@ -160,7 +162,7 @@ private Q_SLOTS:
         result w(s);
         w.show();
         // Start from the full list, so a stale row would show.
-        w.toonselectie(0, QStringLiteral("0"));
+        w.toonselectie(selectiekolom::alles, QStringLiteral("0"));
         w.toonselectie(kolom, waarde);
         QCOMPARE(nummers(w), verwacht);
         QCOMPARE(w.rijtal(), int(verwacht.size()) + 2);
@@ -177,7 +179,7 @@ private Q_SLOTS:
         staat s;
         result w(s);
         w.vul(voorbeeld());
-        w.toonselectie(0, QStringLiteral("0"));
+        w.toonselectie(selectiekolom::alles, QStringLiteral("0"));
         QCOMPARE(w.rijtal(), 2);
     }
 
@@ -185,10 +187,10 @@ private Q_SLOTS:
         staat s;
         s.schema = voorbeeld();
         result w(s);
-        w.toonselectie(0, QStringLiteral("0"));
+        w.toonselectie(selectiekolom::alles, QStringLiteral("0"));
         s.schema = schematabel{rij(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("1"),
                                    QStringLiteral("X"), QStringLiteral("Y"))};
-        w.toonselectie(0, QStringLiteral("0"));
+        w.toonselectie(selectiekolom::alles, QStringLiteral("0"));
         QCOMPARE(w.rijtal(), 3);
         QCOMPARE(w.model()->tekst(0, 5), QStringLiteral("X"));
     }
@@ -198,12 +200,12 @@ private Q_SLOTS:
         s.schema = voorbeeld();
         result w(s);
         w.show();
-        w.toonselectie(4, QStringLiteral("B"));
+        w.toonselectie(selectiekolom::poule, QStringLiteral("B"));
         zetklembord(QStringLiteral("oud"));
         w.findChild<QAction*>(QStringLiteral("menalles"))->trigger();
         QCOMPARE(w.rijtal(), 8);
         w.findChild<QAction*>(QStringLiteral("mencopy"))->trigger();
-        const QString tekst = leesklembord();
+        const QString tekst = QGuiApplication::clipboard()->text();
         QVERIFY(!tekst.contains(QLatin1Char('\n')));
         const QStringList regels = tekst.split(QLatin1Char('\r'));
         QCOMPARE(regels.size(), 7); // six matches and the empty row; the header is not selected
@@ -230,8 +232,9 @@ private Q_SLOTS:
         // Ctrl+C in the grid is the same command as "&Kopieer".
         QTest::keySequence(w.windowHandle(), QKeySequence::Copy);
         const schematabel t = voorbeeld();
-        QCOMPARE(leesklembord(), t[1][5] + QLatin1Char('\t') + t[1][6] + QLatin1Char('\r') + t[2][5] +
-                                     QLatin1Char('\t') + t[2][6]);
+        QCOMPARE(QGuiApplication::clipboard()->text(), t[1][5] + QLatin1Char('\t') + t[1][6] +
+                                                           QLatin1Char('\r') + t[2][5] + QLatin1Char('\t') +
+                                                           t[2][6]);
     }
 
     void kopieerhuidigecel() {
@@ -242,18 +245,18 @@ private Q_SLOTS:
         // Nothing current in a fresh grid: an empty text.
         zetklembord(QStringLiteral("oud"));
         w.findChild<QAction*>(QStringLiteral("mencopy"))->trigger();
-        QCOMPARE(leesklembord(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 
         w.vul(voorbeeld());
         const QModelIndex cel = w.grid()->model()->index(2, 5);
         QTest::mouseClick(w.grid()->viewport(), Qt::LeftButton, {}, w.grid()->visualRect(cel).center());
         w.findChild<QAction*>(QStringLiteral("mencopy"))->trigger();
-        QCOMPARE(leesklembord(), voorbeeld()[2][5]);
+        QCOMPARE(QGuiApplication::clipboard()->text(), voorbeeld()[2][5]);
         // A cleared selection still copies the current cell.
         w.grid()->selectionModel()->clearSelection();
         zetklembord(QString());
         w.findChild<QAction*>(QStringLiteral("mencopy"))->trigger();
-        QCOMPARE(leesklembord(), voorbeeld()[2][5]);
+        QCOMPARE(QGuiApplication::clipboard()->text(), voorbeeld()[2][5]);
     }
 
     void menusignalen() {
@@ -275,7 +278,7 @@ private Q_SLOTS:
         staat s;
         s.schema = voorbeeld();
         result w(s);
-        w.toonselectie(4, QStringLiteral("B"));
+        w.toonselectie(selectiekolom::poule, QStringLiteral("B"));
         const auto rijen = w.printrijen();
         QCOMPARE(rijen.size(), std::size_t(3)); // header and two matches, no empty row
         QCOMPARE(rijen[0][0], QStringLiteral("Nr."));

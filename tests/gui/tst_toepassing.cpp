@@ -72,7 +72,7 @@ private Q_SLOTS:
     }
     void cleanup() { app.reset(); }
 
-    void generationfillsandshowsresults() {
+    void generatievultresultaten() {
         QVERIFY(!app->resultatenvenster());
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         result* r = app->resultatenvenster();
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(o.pauze, QString());
     }
 
-    void refusedgenerationkeepsprevious() {
+    void geweigerdegeneratiebewaartvorige() {
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         const QByteArray vorige = leesbytes(pad(QStringLiteral("results.dat")));
         app->resultatenvenster()->hide();
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(app->gedeeld().schema->size(), std::size_t(26));
     }
 
-    void badoptionboxchangesnothing() {
+    void foutoptievakveranderniets() {
         app->optievenster().findChild<QLineEdit*>(QStringLiteral("txtduurwedstrijd"))->setText(QStringLiteral("1x"));
         meldingenverzamelaar meldingen;
         QTest::mouseClick(m->comschema, Qt::LeftButton);
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(app->optievenster().waarden().uurpauze, QString()); // not normalised either
     }
 
-    void closedresultswindowcomesback() {
+    void geslotenresultatenvensterkomtterug() {
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         QPointer<result> eerste = app->resultatenvenster();
         eerste->close();
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(app->resultatenvenster()->rijtal(), 28);
     }
 
-    void queryfromresultswindow() {
+    void queryuitresultatenvenster() {
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         result* r = app->resultatenvenster();
         r->findChild<QAction*>(QStringLiteral("menselect"))->trigger();
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(r->rijtal(), 28);
     }
 
-    void onesaveasdialogforbothwindows() {
+    void eenopslaandialoogvoorbeidevensters() {
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         m->menopslaan->trigger();
         frmopslaan* eerste = app->opslaanvenster();
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QVERIFY(eerste->isVisible());
     }
 
-    void printedlistholdsshownrows() {
+    void geprintelijstbevatgetoonderijen() {
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         const QString pdf = pad(QStringLiteral("lijst.pdf"));
         const printerkiezer vorige = zetprinterkiezer([pdf](QWidget*, QPrinter& p) {
@@ -161,7 +161,7 @@ private Q_SLOTS:
     }
 
     // The command line and the window make the same results.dat from the same competition.
-    void commandlinematcheswindow() {
+    void opdrachtregelgelijkaanvenster() {
         const QString cli = QStringLiteral(WP_DATAMAP "/../../bin/wedstrijdplanner-cli");
         if (!QFile::exists(cli))
             QSKIP("command line not built");

@@ -1,0 +1,44 @@
+#include "opslaankeuze.h"
+
+#include "wedstrijdbestand.h"
+
+namespace wp {
+
+const QStringList& opslaantypen() {
+    // The third entry's two blanks give every entry three characters between dot and parenthesis.
+    static const QStringList typen{QStringLiteral("TAVO wedstrijd (*.wed)"),
+                                   QStringLiteral("Rich text format (*.rtf)"),
+                                   QStringLiteral("Alle bestanden (*.*  )")};
+    return typen;
+}
+
+opslaanactie kiesactie(const QString& naam, int type) {
+    const QString ext = extensie(naam).toLower();
+    if (ext == QLatin1String("rtf"))
+        return opslaanactie::exporteren;
+    if (ext == QLatin1String("wed"))
+        return opslaanactie::bewaren;
+    if (type == 0)
+        return opslaanactie::bewaren;
+    if (type == 1)
+        return opslaanactie::exporteren;
+    return opslaanactie::geen;
+}
+
+QStringList bestandspatroon(const QString& typetekst) {
+    QString patroon = QStringLiteral("*.") + typetekst.right(4).left(3);
+    while (patroon.endsWith(QLatin1Char(' ')))
+        patroon.chop(1);
+    // "*.*" would need a dot in the name; the system's file list shows every file for it.
+    if (patroon == QLatin1String("*.*"))
+        return {QStringLiteral("*")};
+    return {patroon};
+}
+
+QString doelpad(const QString& map, const QString& naam) {
+    if (map.endsWith(QLatin1Char('/')) || map.endsWith(QLatin1Char('\\')))
+        return map + naam;
+    return map + QLatin1Char('/') + naam;
+}
+
+} // namespace wp

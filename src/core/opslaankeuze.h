@@ -1,0 +1,27 @@
+#pragma once
+// What the save-as dialog does with a typed name and a chosen type: which action, which file-list
+// pattern, which target path. The dialog only reads its controls and calls these.
+#include <QString>
+#include <QStringList>
+
+namespace wp {
+
+enum class opslaanactie { geen, bewaren, exporteren };
+
+// The entries of the type list, in order; the position is the type's index (0 competition,
+// 1 rich text, 2 all files).
+const QStringList& opslaantypen();
+
+// What "OK" writes for a typed name and the selected type (an index of opslaantypen(), -1 for a
+// typed filter text). A typed extension "wed" or "rtf" (any case) decides alone, so one file is
+// never written twice; only a name with neither is decided by the type.
+opslaanactie kiesactie(const QString& naam, int type);
+
+// The file list's name filters for an entry of the type list: "*." and the three characters
+// before the closing parenthesis; "*.*" (padded with blanks) means every file.
+QStringList bestandspatroon(const QString& typetekst);
+
+// Folder + "/" + name as typed, without doubling the separator of a root folder.
+QString doelpad(const QString& map, const QString& naam);
+
+} // namespace wp

@@ -1,0 +1,56 @@
+#include "besturingen.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+namespace wp {
+
+void bouw(const std::vector<besturing>& tabel) {
+    for (const besturing& b : tabel) {
+        b.widget->setObjectName(b.naam);
+        if (!b.tekst.isEmpty()) {
+            if (auto* l = qobject_cast<QLabel*>(b.widget))
+                l->setText(b.tekst);
+            else if (auto* t = qobject_cast<QLineEdit*>(b.widget))
+                t->setText(b.tekst);
+            else if (auto* k = qobject_cast<QAbstractButton*>(b.widget))
+                k->setText(b.tekst);
+        }
+        if (auto* k = qobject_cast<QPushButton*>(b.widget))
+            k->setAutoDefault(false);
+        plaats(b.widget, b.vak);
+    }
+}
+
+void vastvenster(QWidget* venster, const QString& naam, const QString& titel, const twipsvak& vak) {
+    venster->setObjectName(naam);
+    venster->setWindowTitle(titel);
+    venster->setFixedSize(twipsmaat(vak.breedte, vak.hoogte));
+    venster->move(twipsnaarpixels(vak.links), twipsnaarpixels(vak.boven));
+}
+
+void grijzeachtergrond(QWidget* venster) {
+    QPalette kleuren = venster->palette();
+    kleuren.setColor(QPalette::Window, QColor(192, 192, 192));
+    venster->setPalette(kleuren);
+    venster->setAutoFillBackground(true);
+}
+
+void toon(QWidget& venster) {
+    venster.show();
+    venster.raise();
+    venster.activateWindow();
+}
+
+QSize binnenmaat(const QWidget& venster) {
+    const QSize rand = venster.frameGeometry().size() - venster.size();
+    if (rand.width() > 0 || rand.height() > 0)
+        return venster.size() - rand;
+    return venster.size();
+}
+
+} // namespace wp

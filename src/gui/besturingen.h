@@ -1,0 +1,51 @@
+#pragma once
+// Windows built from tables: a window lists its controls (widget, name, caption, rectangle in
+// twips) in one table that its constructor hands to bouw(). The helpers the windows share: the
+// grey background, showing a window in front, and the outer size.
+#include "twips.h"
+
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+namespace wp {
+
+// One row of a window's table. `widget` is made by maak() as the row is written, so the table's
+// order is the order of creation, which is the focus order and the stacking order. `tekst` is the
+// caption or starting text of a label, text box or button (empty: none). A computed place is
+// left at zero and set by the window's layout.
+struct besturing {
+    QWidget* widget = nullptr;
+    QString naam;
+    QString tekst;
+    twipsvak vak;
+};
+
+// Makes a control of `doel`'s type in `ouder` and keeps it in `doel`.
+template <class T> T* maak(T*& doel, QWidget* ouder) {
+    doel = new T(ouder);
+    return doel;
+}
+
+// Names, captions and places every control of `tabel`. No button becomes a default button, so
+// Enter never presses one by accident.
+void bouw(const std::vector<besturing>& tabel);
+
+// A window of fixed size: its name, title and outer rectangle in twips (position and size).
+void vastvenster(QWidget* venster, const QString& naam, const QString& titel, const twipsvak& vak);
+
+// Light grey (192, 192, 192) behind the window's controls.
+void grijzeachtergrond(QWidget* venster);
+
+// Shows the window in front and gives it the focus.
+void toon(QWidget& venster);
+
+// The inside size that keeps the window's outer size at its size now: a window's twips size is
+// its outer size, and once it is shown its frame is known and taken off the inside. The size
+// itself where there is no frame.
+QSize binnenmaat(const QWidget& venster);
+
+} // namespace wp
