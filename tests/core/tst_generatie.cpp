@@ -21,7 +21,7 @@ void schrijftabel(const QString& map, const QString& naam, const std::vector<std
     std::vector<koppelrecord> r;
     for (const auto& [a, b] : paren)
         r.push_back(koppelrecord::maak(1, a, b));
-    QVERIFY(schrijfkoppeltabel(QDir(map).filePath(naam), r).isEmpty());
+    QVERIFY(schrijfkoppeltabel(QDir(map).filePath(naam), r).gelukt());
 }
 
 using proef::leesbytes;
@@ -201,9 +201,6 @@ void tst_generatie::voortgangensleutel() {
     QFETCH(int, wedstrijden);
     QFETCH(int, voortgang);
     QCOMPARE(wp::voortgang(gespeeld, wedstrijden), voortgang);
-    QCOMPARE(nullen(voortgang), QString::number(voortgang).rightJustified(5, QLatin1Char('0')));
-    QCOMPARE(nullen(7), QStringLiteral("00007"));
-    QCOMPARE(nullen(123456), QStringLiteral("123456"));
 }
 
 void tst_generatie::rangschikking() {
@@ -234,7 +231,7 @@ void tst_generatie::dubbel() {
     dubbel.push_back({9, 9}); // beyond the 20 records read: never checked
     schrijftabel(map->path(), QStringLiteral("poule5.dat"), enkel);
     schrijftabel(map->path(), QStringLiteral("poule5D.dat"), dubbel);
-    QCOMPARE(aantalwedstrijden(werkmap(map->path()), 5), 10);
+    QCOMPARE(*aantalwedstrijden(werkmap(map->path()), 5), 10);
     generatieuitkomst u = genereer(eenpoule(teams(QStringLiteral("T"), 5), 1, true), werkmap(map->path()));
     QVERIFY2(u.gelukt, qPrintable(u.meldingen.join(QLatin1Char('\n'))));
     QCOMPARE(u.schema.size(), std::size_t(20));
@@ -244,7 +241,7 @@ void tst_generatie::dubbel() {
 
     // Single table missing, "D" table present: 2 matches, no message.
     QVERIFY(QFile::rename(pad(QStringLiteral("poule5.dat")), pad(QStringLiteral("weg.dat"))));
-    QCOMPARE(aantalwedstrijden(werkmap(map->path()), 5), 1);
+    QCOMPARE(*aantalwedstrijden(werkmap(map->path()), 5), 1);
     u = genereer(eenpoule(teams(QStringLiteral("T"), 5), 1, true), werkmap(map->path()));
     QVERIFY(u.gelukt);
     QVERIFY(u.meldingen.isEmpty());
@@ -301,16 +298,22 @@ void tst_generatie::resultatenbestand() {
     for (int k = 0; k < 12; ++k)
         QCOMPARE(kaal(QString::fromLatin1(b.mid(k * 63, 3))).toInt(), k + 1);
 
-    // Read back as the export does; a file that is not whole records is refused.
-    std::vector<wedstrijdrecord> r;
-    QCOMPARE(leesresultaten(pad(QStringLiteral("results.dat")), r), QString());
-    QCOMPARE(r.size(), std::size_t(12));
-    QCOMPARE(r[11].naarbytes(), b.mid(693));
+    // Read back as the export does; bytes after the last whole record are no match.
+    const leesuitkomst<std::vector<wedstrijdrecord>> r = leesresultaten(pad(QStringLiteral("results.dat")));
+    QVERIFY2(r, qPrintable(r.fout()));
+    QCOMPARE(r->size(), std::size_t(12));
+    QCOMPARE(r->back().naarbytes(), b.mid(693));
     QCOMPARE(recordvanrij(u.schema[11]).naarbytes(), b.mid(693));
     schrijfbytes(pad(QStringLiteral("kapot.dat")), b.left(100));
-    QCOMPARE(leesresultaten(pad(QStringLiteral("kapot.dat")), r),
-             QStringLiteral("kapot.dat is ongeldig: de lengte van 100 bytes is geen veelvoud van 63."));
-    QCOMPARE(r.size(), std::size_t(12));
+    const leesuitkomst<std::vector<wedstrijdrecord>> half = leesresultaten(pad(QStringLiteral("kapot.dat")));
+    QVERIFY(half);
+    QCOMPARE(half->size(), std::size_t(1));
+    QCOMPARE(half->front().naarbytes(), b.left(63));
+    const QString weg = pad(QStringLiteral("weg.dat"));
+    QCOMPARE(leesresultaten(weg).fout(),
+             QStringLiteral("Het schemabestand ") + weg +
+                 QStringLiteral(" kan niet gelezen worden: het bestand bestaat niet; "
+                                "genereer eerst een schema."));
 }
 
 void tst_generatie::kortereschema() {
@@ -421,26 +424,33 @@ void tst_generatie::ontbrekendetabel() {
 void tst_generatie::slechtetabel_data() {
     QTest::addColumn<QByteArray>("enkel");  // poule4.dat
     QTest::addColumn<QByteArray>("dubbel"); // poule4D.dat; the pool is Dubbel when not empty
-    QTest::addColumn<QString>("melding");
+    QTest::addColumn<QString>("melding");   // the table named first, then the reason
     const QByteArray goed = "1 1 2 1 3 4 2 1 3 2 2 4 3 1 4 3 2 3 ";
     QTest::newRow("empty") << QByteArray() << QByteArray()
-                           << QStringLiteral("Koppeltabel poule4.dat is ongeldig: het bestand is leeg.");
+                           << QStringLiteral("poule4.dat: het bestand is leeg.");
     QTest::newRow("partial record") << goed.left(35) << QByteArray()
-                                    << QStringLiteral("Koppeltabel poule4.dat is ongeldig: de lengte van 35 bytes is geen veelvoud van 6.");
-    QTest::newRow("team above n") << QByteArray("1 1 2 1 3 5 ") + goed.mid(12) << QByteArray()
-                                  << QStringLiteral("Koppeltabel poule4.dat is ongeldig: koppel 2 noemt team \"5\", de poule heeft teams 1 tot en met 4.");
-    QTest::newRow("team zero") << QByteArray("1 0 2 ") + goed.mid(6) << QByteArray()
-                               << QStringLiteral("Koppeltabel poule4.dat is ongeldig: koppel 1 noemt team \"0\", de poule heeft teams 1 tot en met 4.");
-    QTest::newRow("team not a number") << QByteArray("1 1 x ") + goed.mid(6) << QByteArray()
-                                       << QStringLiteral("Koppeltabel poule4.dat is ongeldig: koppel 1 noemt team \"x\", de poule heeft teams 1 tot en met 4.");
-    QTest::newRow("team against itself") << goed.left(30) + QByteArray("3 2 2 ") << QByteArray()
-                                         << QStringLiteral("Koppeltabel poule4.dat is ongeldig: koppel 6 laat team 2 tegen zichzelf spelen.");
-    QTest::newRow("D table too short") << goed << goed
-                                       << QStringLiteral("Koppeltabel poule4D.dat is ongeldig: het bevat 6 koppels, de poule heeft er 12 nodig.");
+                                    << QStringLiteral(
+                                           "poule4.dat: de lengte van 35 bytes is geen veelvoud van 6.");
+    QTest::newRow("team above n")
+        << QByteArray("1 1 2 1 3 5 ") + goed.mid(12) << QByteArray()
+        << QStringLiteral("poule4.dat: koppel 2 noemt team \"5\", de poule heeft teams 1 tot en met 4.");
+    QTest::newRow("team zero")
+        << QByteArray("1 0 2 ") + goed.mid(6) << QByteArray()
+        << QStringLiteral("poule4.dat: koppel 1 noemt team \"0\", de poule heeft teams 1 tot en met 4.");
+    QTest::newRow("team not a number")
+        << QByteArray("1 1 x ") + goed.mid(6) << QByteArray()
+        << QStringLiteral("poule4.dat: koppel 1 noemt team \"x\", de poule heeft teams 1 tot en met 4.");
+    QTest::newRow("team against itself")
+        << goed.left(30) + QByteArray("3 2 2 ") << QByteArray()
+        << QStringLiteral("poule4.dat: koppel 6 laat team 2 tegen zichzelf spelen.");
+    QTest::newRow("D table too short")
+        << goed << goed << QStringLiteral("poule4D.dat: het bevat 6 koppels, de poule heeft er 12 nodig.");
     QTest::newRow("D table partial") << goed << goed + goed + QByteArray("1")
-                                     << QStringLiteral("Koppeltabel poule4D.dat is ongeldig: de lengte van 73 bytes is geen veelvoud van 6.");
-    QTest::newRow("single table decides a D pool") << goed.left(7) << goed + goed
-                                                   << QStringLiteral("Koppeltabel poule4.dat is ongeldig: de lengte van 7 bytes is geen veelvoud van 6.");
+                                     << QStringLiteral(
+                                            "poule4D.dat: de lengte van 73 bytes is geen veelvoud van 6.");
+    QTest::newRow("single table decides a D pool")
+        << goed.left(7) << goed + goed
+        << QStringLiteral("poule4.dat: de lengte van 7 bytes is geen veelvoud van 6.");
 }
 
 void tst_generatie::slechtetabel() {
@@ -456,8 +466,11 @@ void tst_generatie::slechtetabel() {
     c.aantalpoules = 2;
     c.poules[1].teams = teams(QStringLiteral("B"), 6);
     const generatieuitkomst u = genereer(c, werkmap(map->path()));
+    const qsizetype dubbelepunt = melding.indexOf(QLatin1Char(':'));
+    const QString tekst = QStringLiteral("Het koppeltabelbestand ") + pad(melding.left(dubbelepunt)) +
+                          QStringLiteral(" kan niet gelezen worden") + melding.mid(dubbelepunt);
     QCOMPARE(u.meldingen,
-             (QStringList{melding, QStringLiteral("Een poule met 6 spelers kan niet gegenereerd worden")}));
+             (QStringList{tekst, QStringLiteral("Een poule met 6 spelers kan niet gegenereerd worden")}));
     QVERIFY(u.gestart);
     QVERIFY(!u.gelukt);
     QCOMPARE(leesbytes(pad(QStringLiteral("results.dat"))), QByteArray("vorige"));
@@ -473,7 +486,9 @@ void tst_generatie::nietschrijfbaar() {
     QVERIFY(!u.gelukt);
     QVERIFY(u.schema.empty());
     QCOMPARE(u.meldingen.size(), 1);
-    QVERIFY2(u.meldingen[0].startsWith(QStringLiteral("results.dat kan niet geschreven worden (")),
+    QVERIFY2(u.meldingen[0].startsWith(QStringLiteral("Het schemabestand ") +
+                                       pad(QStringLiteral("bestand/map/results.dat")) +
+                                       QStringLiteral(" kan niet geschreven worden: ")),
              qPrintable(u.meldingen[0]));
 
     // results.dat is a folder: it stays, with what it holds.

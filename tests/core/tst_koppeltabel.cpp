@@ -1,4 +1,3 @@
-#include "generatie.h"
 #include "koppeltabel.h"
 #include "werkmap.h"
 
@@ -45,11 +44,13 @@ void tst_koppeltabel::tabellen() {
     QFETCH(bool, dubbel);
     const werkmap map(QStringLiteral(WP_DATAMAP));
     const int paren = n * (n - 1) / 2;
-    QCOMPARE(aantalwedstrijden(map, n), paren);
+    QCOMPARE(*aantalwedstrijden(map, n), paren);
     const int aantal = dubbel ? 2 * paren : paren;
-    std::vector<koppel> k;
     // The reader checks the length and that every number is a team of the pool.
-    QCOMPARE(leeskoppeltabel(map.pad(koppeltabelnaam(n, dubbel)), aantal, n, k), QString());
+    const leesuitkomst<std::vector<koppel>> gelezen =
+        leeskoppeltabel(map.pad(koppeltabelnaam(n, dubbel)), aantal, n);
+    QVERIFY2(gelezen, qPrintable(gelezen.fout()));
+    const std::vector<koppel>& k = *gelezen;
     QCOMPARE(QFileInfo(map.pad(koppeltabelnaam(n, dubbel))).size(), qint64(aantal) * 6);
 
     // Every pair once (twice for Dubbel, once each way round).

@@ -127,11 +127,11 @@ void tst_tekentekst::damagedentriesneverreadpastthebadpair() {
 }
 
 void tst_tekentekst::installedfontcoverslettersanddigits() {
-    const lettervormlezing lezing = leeslettervorm(QStringLiteral(WP_DATAMAP "/recht.fnt"));
-    QVERIFY2(lezing.fout.isEmpty(), qPrintable(lezing.fout));
-    QCOMPARE(lezing.lettervorm.size(), aantalglyphs);
+    const leesuitkomst<QStringList> lezing = leeslettervorm(QStringLiteral(WP_DATAMAP "/recht.fnt"));
+    QVERIFY2(lezing, qPrintable(lezing.fout()));
+    QCOMPARE(lezing->size(), aantalglyphs);
     QSet<QChar> sleutels;
-    for (const QString& ingang : lezing.lettervorm) {
+    for (const QString& ingang : *lezing) {
         QVERIFY2(ingang.size() >= 5 && ingang.size() % 2 == 1, qPrintable(ingang));
         for (qsizetype i = 1; i < ingang.size(); ++i)
             QVERIFY2(ingang.at(i) >= QLatin1Char('0') && ingang.at(i) <= QLatin1Char('6'), qPrintable(ingang));
@@ -142,7 +142,7 @@ void tst_tekentekst::installedfontcoverslettersanddigits() {
         QVERIFY2(sleutels.contains(QLatin1Char(c)), std::string(1, c).c_str());
     // Every character of a printed sheet's own words gets strokes.
     opnamevlak vlak;
-    tekentekst(vlak, lezing.lettervorm, QStringLiteral("poule punten plaats"), 0, 0, 0, 1000, 100);
+    tekentekst(vlak, *lezing, QStringLiteral("poule punten plaats"), 0, 0, 0, 1000, 100);
     QVERIFY(vlak.van(opname::soort::lijn).size() >= 17);
 }
 
