@@ -1,8 +1,8 @@
-#include "bestandshulp.h"
 #include "generatie.h"
 #include "koppeltabel.h"
 #include "plaatser.h"
 #include "resultatenbestand.h"
+#include "schrijfproef.h"
 #include "vastrecord.h"
 
 #include <QDir>
@@ -62,8 +62,8 @@ private Q_SLOTS:
     void voorbeeldtabel_data();
     void voorbeeldtabel();
     void eenperpoule();
-    void voortgangensleutel_data();
-    void voortgangensleutel();
+    void voortgang_data();
+    void voortgang();
     void rangschikking();
     void dubbel();
     void namen();
@@ -77,6 +77,7 @@ private Q_SLOTS:
     void slechtetabel_data();
     void slechtetabel();
     void nietschrijfbaar();
+    void schrijffout();
     void echtetabellen();
 
 private:
@@ -182,7 +183,7 @@ void tst_generatie::eenperpoule() {
     }
 }
 
-void tst_generatie::voortgangensleutel_data() {
+void tst_generatie::voortgang_data() {
     QTest::addColumn<int>("gespeeld");
     QTest::addColumn<int>("wedstrijden");
     QTest::addColumn<int>("voortgang");
@@ -196,7 +197,7 @@ void tst_generatie::voortgangensleutel_data() {
     QTest::newRow("1.5 to even") << 3 << 200 << 2;
 }
 
-void tst_generatie::voortgangensleutel() {
+void tst_generatie::voortgang() {
     QFETCH(int, gespeeld);
     QFETCH(int, wedstrijden);
     QFETCH(int, voortgang);
@@ -498,6 +499,14 @@ void tst_generatie::nietschrijfbaar() {
     QVERIFY(!u.gelukt);
     QCOMPARE(u.meldingen.size(), 1);
     QCOMPARE(leesbytes(pad(QStringLiteral("results.dat/binnen"))), QByteArray("vorige"));
+}
+
+// A results.dat that fails anywhere keeps the previous schedule.
+void tst_generatie::schrijffout() {
+    const generatieuitkomst u = stelschemaop(eenpoule(teams(QStringLiteral("T"), 4), 2), werkmap(map->path()));
+    QVERIFY(u.gelukt);
+    const QString resultaten = pad(QStringLiteral("results.dat"));
+    proef::bewijsheel(resultaten, [&] { return schrijfresultaten(resultaten, u.schema); });
 }
 
 void tst_generatie::echtetabellen() {

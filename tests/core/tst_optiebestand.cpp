@@ -1,5 +1,6 @@
 // optie.dat: the last whole record goes into the dialog; missing, empty and short files fail.
 #include "optierecord.h"
+#include "schrijfproef.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,7 +9,7 @@
 using namespace wp;
 
 namespace {
-QByteArray record(const QString& naam, qint16 uur, qint16 min, qint16 duur, qint16 pauze, qint16 meer) {
+optierecord maakrecord(const QString& naam, qint16 uur, qint16 min, qint16 duur, qint16 pauze, qint16 meer) {
     optierecord r;
     r.naam = naam;
     r.beginuur = uur;
@@ -16,7 +17,11 @@ QByteArray record(const QString& naam, qint16 uur, qint16 min, qint16 duur, qint
     r.duurwedstrijd = duur;
     r.duurpauze = pauze;
     r.meerdaneen = meer;
-    return r.naarbytes();
+    return r;
+}
+
+QByteArray record(const QString& naam, qint16 uur, qint16 min, qint16 duur, qint16 pauze, qint16 meer) {
+    return maakrecord(naam, uur, min, duur, pauze, meer).naarbytes();
 }
 } // namespace
 
@@ -88,6 +93,19 @@ private Q_SLOTS:
         QVERIFY2(l.fout().startsWith(QStringLiteral("Het optiebestand ") + pad +
                                      QStringLiteral(" kan niet gelezen worden: ")),
                  qPrintable(l.fout()));
+    }
+
+    // What the build writes is what the dialog reads back; a failed write keeps the old file.
+    void schrijven() {
+        const QString pad = map.filePath(QStringLiteral("nieuw.dat"));
+        const std::vector<optierecord> records = {maakrecord(QStringLiteral("eerste"), 9, 30, 12, 3, 1),
+                                                  maakrecord(QStringLiteral("tweede"), 10, 5, 15, 4, 0)};
+        QVERIFY(schrijfoptiebestand(pad, records));
+        QCOMPARE(proef::leesbytes(pad), records[0].naarbytes() + records[1].naarbytes());
+        const leesuitkomst<optiewaarden> l = leesoptiebestand(pad);
+        QVERIFY2(l, qPrintable(l.fout()));
+        QCOMPARE(l->beginmin, QStringLiteral("5"));
+        proef::bewijsheel(pad, [&] { return schrijfoptiebestand(pad, records); });
     }
 
     void geinstalleerdbestand() {

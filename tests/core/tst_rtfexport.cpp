@@ -1,5 +1,6 @@
 #include "bestandshulp.h"
 #include "rtfexport.h"
+#include "schrijfproef.h"
 #include "wedstrijdrecord.h"
 
 #include <QDir>
@@ -201,6 +202,12 @@ private Q_SLOTS:
         }
         QCOMPARE(diepte, 0);
         QCOMPARE(einde, doc.size() - 3); // the outer group closes at the final "}" CR LF
+    }
+
+    // A write that fails anywhere keeps the previous document.
+    void schrijffout() {
+        omgeving o(records({wedstrijd(1), wedstrijd(2), wedstrijd(3)}));
+        proef::bewijsheel(o.doel, [&] { return exporteerrtf(o.doel, o.map); });
     }
 
     // Each failure names the file, writes no document and keeps an existing one.

@@ -1,5 +1,4 @@
-#include "bestandshulp.h"
-#include "ansi.h"
+#include "schrijfproef.h"
 #include "vastrecord.h"
 #include "wedstrijdbestand.h"
 
@@ -276,6 +275,13 @@ private Q_SLOTS:
         c.poules[4].teams = teams(QStringLiteral("E"), 150);
         QVERIFY(bewaarwedstrijd(pad, c).gelukt());
         QCOMPARE(openwedstrijd(pad)->teams[0].size(), 120);
+    }
+
+    // A write that fails anywhere keeps the previous file.
+    void schrijffout() {
+        QTemporaryDir d;
+        const QString pad = d.filePath(QStringLiteral("t.wed"));
+        proef::bewijsheel(pad, [&] { return bewaarwedstrijd(pad, voorbeeld()); });
     }
 
     void onschrijfbaar() {
