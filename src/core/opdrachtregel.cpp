@@ -22,7 +22,7 @@ namespace {
 
 // One option: its name without "--", the name of its value (none for a switch), its help line
 // and what it does to the command; the setter returns an error text.
-struct optiespec {
+struct optiedef {
     const char* naam;
     const char* waarde;
     const char* uitleg;
@@ -33,7 +33,7 @@ QString nodig(const QString& optie, const QString& wat) {
     return QStringLiteral("De optie --%1 verwacht %2.").arg(optie, wat);
 }
 
-std::vector<optiespec> algemeneopties() {
+std::vector<optiedef> algemeneopties() {
     return {
         {"help", nullptr, "deze uitleg",
          [](opdracht& o, const QString&) {
@@ -48,7 +48,7 @@ std::vector<optiespec> algemeneopties() {
     };
 }
 
-std::vector<optiespec> bestandsopties() {
+std::vector<optiedef> bestandsopties() {
     return {
         {"werkmap", "MAP", "map met de installatiebestanden en results.dat",
          [](opdracht& o, const QString& w) {
@@ -68,7 +68,7 @@ std::vector<optiespec> bestandsopties() {
     };
 }
 
-std::vector<optiespec> schemaopties() {
+std::vector<optiedef> schemaopties() {
     return {
         {"loten", nullptr, "verdeel de teams eerst door loting over de poules",
          [](opdracht& o, const QString&) {
@@ -118,7 +118,7 @@ std::vector<optiespec> schemaopties() {
     };
 }
 
-std::vector<optiespec> afdrukopties() {
+std::vector<optiedef> afdrukopties() {
     return {
         {"bladen-pdf", "BESTAND", "druk de poulebladen van de gebruikte poules af als PDF, een pagina per poule",
          [](opdracht& o, const QString& w) {
@@ -133,10 +133,10 @@ std::vector<optiespec> afdrukopties() {
     };
 }
 
-std::vector<optiespec> alleopties() {
-    std::vector<optiespec> alle;
+std::vector<optiedef> alleopties() {
+    std::vector<optiedef> alle;
     for (auto groep : {algemeneopties, bestandsopties, schemaopties, afdrukopties})
-        for (optiespec& s : groep())
+        for (optiedef& s : groep())
             alle.push_back(std::move(s));
     return alle;
 }
@@ -146,14 +146,14 @@ std::vector<optiespec> alleopties() {
 namespace {
 
 // Names of an option on the command line: "-h" is --help too.
-QStringList namenvan(const optiespec& s) {
+QStringList namenvan(const optiedef& s) {
     const QString naam = QLatin1String(s.naam);
     return naam == QLatin1String("help") ? QStringList{QStringLiteral("h"), naam} : QStringList{naam};
 }
 
 // What the parser refused, in the program's words.
 QString weigering(const QCommandLineParser& p, const QStringList& argumenten,
-                  const std::vector<optiespec>& opties) {
+                  const std::vector<optiedef>& opties) {
     const auto einde = std::find(argumenten.begin(), argumenten.end(), QStringLiteral("--"));
     if (const QStringList onbekend = p.unknownOptionNames(); !onbekend.isEmpty()) {
         const QString& naam = onbekend.first();
@@ -167,7 +167,7 @@ QString weigering(const QCommandLineParser& p, const QStringList& argumenten,
         return QStringLiteral("Onbekende optie: %1").arg(a != einde ? *a : QLatin1Char('-') + naam);
     }
     // Otherwise a value was refused: one given to a switch, or none after the last argument.
-    for (const optiespec& s : opties) {
+    for (const optiedef& s : opties) {
         const QString lang = QStringLiteral("--") + QLatin1String(s.naam);
         if (s.waarde == nullptr) {
             const auto metwaarde = [&](const QString& a) { return a.startsWith(lang + QLatin1Char('=')); };
@@ -185,9 +185,9 @@ QString weigering(const QCommandLineParser& p, const QStringList& argumenten,
 
 leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
     const auto fout = [](const QString& tekst) { return leesuitkomst<opdracht>::mislukt(tekst); };
-    const std::vector<optiespec> opties = alleopties();
+    const std::vector<optiedef> opties = alleopties();
     QCommandLineParser parser;
-    for (const optiespec& s : opties) {
+    for (const optiedef& s : opties) {
         QCommandLineOption optie(namenvan(s), QLatin1String(s.uitleg));
         if (s.waarde != nullptr)
             optie.setValueName(QLatin1String(s.waarde));
@@ -198,7 +198,7 @@ leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
 
     // Each option at most once (-h and --help are one option), the two round modes not together.
     const QStringList gegeven = parser.optionNames();
-    for (const optiespec& s : opties) {
+    for (const optiedef& s : opties) {
         const QStringList namen = namenvan(s);
         const auto keer = std::count_if(gegeven.begin(), gegeven.end(),
                                         [&](const QString& n) { return namen.contains(n); });
@@ -210,7 +210,7 @@ leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
         return fout(QStringLiteral("De opties --een-per-ronde en --meer-per-ronde sluiten elkaar uit."));
 
     opdracht o;
-    for (const optiespec& s : opties) {
+    for (const optiedef& s : opties) {
         const QString naam = QLatin1String(s.naam);
         if (!parser.isSet(naam))
             continue;
@@ -242,7 +242,7 @@ QString gebruikstekst() {
         "Poule, Veld, Speler 1 en Speler 2 gescheiden door een TAB.\n"
         "\n"
         "Opties:\n");
-    for (const optiespec& s : alleopties()) {
+    for (const optiedef& s : alleopties()) {
         QString links = QStringLiteral("  --") + QLatin1String(s.naam);
         if (s.waarde != nullptr)
             links += QLatin1Char(' ') + QLatin1String(s.waarde);

@@ -14,7 +14,7 @@ using namespace wp;
 
 namespace {
 
-// The 4-team table of the worked examples: 1-2, 3-4, 1-3, 2-4, 1-4, 2-3.
+// The table for four teams: 1-2, 3-4, 1-3, 2-4, 1-4, 2-3.
 const std::vector<std::pair<int, int>> vierteams = {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}};
 
 void schrijftabel(const QString& map, const QString& naam, const std::vector<std::pair<int, int>>& paren) {
@@ -105,16 +105,16 @@ void tst_generatie::tijden_data() {
             r.append(QLatin1String(x));
         return r;
     };
-    QTest::newRow("9:30 every 15") << b("9", "30", "12", "3", "", "", "") << s({"9 :30", "9 :45", "10:00", "10:15"});
-    QTest::newRow("carry 9:55 + 10") << b("9", "55", "8", "2", "", "", "") << s({"9 :55", "10:05", "10:15"});
-    QTest::newRow("90 minutes") << b("9", "0", "60", "30", "", "", "") << s({"9 :00", "10:30", "12:00"});
-    QTest::newRow("break once at 10:00")
+    QTest::newRow("9:30 elke 15") << b("9", "30", "12", "3", "", "", "") << s({"9 :30", "9 :45", "10:00", "10:15"});
+    QTest::newRow("overloop 9:55 + 10") << b("9", "55", "8", "2", "", "", "") << s({"9 :55", "10:05", "10:15"});
+    QTest::newRow("90 minuten") << b("9", "0", "60", "30", "", "", "") << s({"9 :00", "10:30", "12:00"});
+    QTest::newRow("pauze eenmaal om 10:00")
         << b("9", "30", "12", "3", "10", "0", "30") << s({"9 :30", "9 :45", "10:30", "10:45", "11:00"});
-    QTest::newRow("empty break time") << b("9", "30", "12", "3", "", "", "20") << s({"9 :30", "10:05", "10:20"});
-    QTest::newRow("zero break duration") << b("9", "30", "12", "3", "9", "0", "0") << s({"9 :30", "9 :45"});
-    QTest::newRow("no wrap at 24") << b("23", "50", "12", "3", "", "", "") << s({"23:50", "24:05", "24:20"});
-    QTest::newRow("hour cut to 2 digits") << b("99", "50", "12", "3", "", "", "") << s({"99:50", "10:05"});
-    QTest::newRow("blanks around numbers") << b(" 9", "5 ", " 12 ", "3", "", "", "") << s({"9 :05", "9 :20"});
+    QTest::newRow("leeg pauzetijdstip") << b("9", "30", "12", "3", "", "", "20") << s({"9 :30", "10:05", "10:20"});
+    QTest::newRow("pauzeduur nul") << b("9", "30", "12", "3", "9", "0", "0") << s({"9 :30", "9 :45"});
+    QTest::newRow("geen omslag bij 24") << b("23", "50", "12", "3", "", "", "") << s({"23:50", "24:05", "24:20"});
+    QTest::newRow("uur afgekapt op 2 cijfers") << b("99", "50", "12", "3", "", "", "") << s({"99:50", "10:05"});
+    QTest::newRow("spaties rond getallen") << b(" 9", "5 ", " 12 ", "3", "", "", "") << s({"9 :05", "9 :20"});
 }
 
 void tst_generatie::tijden() {
@@ -141,13 +141,13 @@ void tst_generatie::voorbeeldtabel_data() {
     QTest::addColumn<QStringList>("verwacht");
     const QStringList tweevelden = {QStringLiteral("1 1 T1-T2"), QStringLiteral("1 2 T3-T4"), QStringLiteral("2 1 T1-T3"),
                                     QStringLiteral("2 2 T2-T4"), QStringLiteral("3 1 T1-T4"), QStringLiteral("3 2 T2-T3")};
-    QTest::newRow("2 fields") << 2 << tweevelden;
+    QTest::newRow("2 velden") << 2 << tweevelden;
     // Field 3 finds no candidate: the next pair 1-3 involves team 1, already playing.
-    QTest::newRow("3 fields") << 3 << tweevelden;
+    QTest::newRow("3 velden") << 3 << tweevelden;
     const QStringList eenveld = {QStringLiteral("1 1 T1-T2"), QStringLiteral("2 1 T3-T4"), QStringLiteral("3 1 T1-T3"),
                                  QStringLiteral("4 1 T2-T4"), QStringLiteral("5 1 T1-T4"), QStringLiteral("6 1 T2-T3")};
-    QTest::newRow("1 field") << 1 << eenveld;
-    QTest::newRow("no field counts as one") << 0 << eenveld;
+    QTest::newRow("1 veld") << 1 << eenveld;
+    QTest::newRow("geen veld telt als een") << 0 << eenveld;
 }
 
 void tst_generatie::voorbeeldtabel() {
@@ -187,14 +187,14 @@ void tst_generatie::voortgang_data() {
     QTest::addColumn<int>("gespeeld");
     QTest::addColumn<int>("wedstrijden");
     QTest::addColumn<int>("voortgang");
-    QTest::newRow("1 of 8: 12.5 to even") << 1 << 8 << 12;
-    QTest::newRow("3 of 8: 37.5 to even") << 3 << 8 << 38;
-    QTest::newRow("1 of 6") << 1 << 6 << 17;
-    QTest::newRow("1 of 3") << 1 << 3 << 33;
-    QTest::newRow("none") << 0 << 5 << 0;
-    QTest::newRow("all") << 5 << 5 << 100;
-    QTest::newRow("0.5 to even") << 1 << 200 << 0;
-    QTest::newRow("1.5 to even") << 3 << 200 << 2;
+    QTest::newRow("1 van 8: 12,5 naar even") << 1 << 8 << 12;
+    QTest::newRow("3 van 8: 37,5 naar even") << 3 << 8 << 38;
+    QTest::newRow("1 van 6") << 1 << 6 << 17;
+    QTest::newRow("1 van 3") << 1 << 3 << 33;
+    QTest::newRow("geen") << 0 << 5 << 0;
+    QTest::newRow("alle") << 5 << 5 << 100;
+    QTest::newRow("0,5 naar even") << 1 << 200 << 0;
+    QTest::newRow("1,5 naar even") << 3 << 200 << 2;
 }
 
 void tst_generatie::voortgang() {
@@ -354,24 +354,24 @@ void tst_generatie::slechtebox_data() {
     QTest::addColumn<int>("box"); // 0 duur, 1 tussen, 2 beginuur, 3 beginmin, 4 uurpauze, 5 minpauze, 6 pauze
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QString>("melding");
-    QTest::newRow("duration empty") << 0 << QString() << QStringLiteral("Duur wedstrijd (minuten) is leeg; vul een geheel getal in.");
-    QTest::newRow("duration blanks") << 0 << QStringLiteral("  ")
+    QTest::newRow("duur leeg") << 0 << QString() << QStringLiteral("Duur wedstrijd (minuten) is leeg; vul een geheel getal in.");
+    QTest::newRow("duur spaties") << 0 << QStringLiteral("  ")
                                      << QStringLiteral("Duur wedstrijd (minuten) is leeg; vul een geheel getal in.");
-    QTest::newRow("duration letters") << 0 << QStringLiteral("abc")
+    QTest::newRow("duur letters") << 0 << QStringLiteral("abc")
                                       << QStringLiteral("Duur wedstrijd (minuten): \"abc\" is geen geheel getal.");
-    QTest::newRow("between empty") << 1 << QString()
+    QTest::newRow("tussen leeg") << 1 << QString()
                                    << QStringLiteral("Tussen wedstrijden (minuten) is leeg; vul een geheel getal in.");
-    QTest::newRow("between decimal") << 1 << QStringLiteral("2.5")
+    QTest::newRow("tussen decimaal") << 1 << QStringLiteral("2.5")
                                      << QStringLiteral("Tussen wedstrijden (minuten): \"2.5\" is geen geheel getal.");
-    QTest::newRow("start hour") << 2 << QStringLiteral("9u")
+    QTest::newRow("beginuur") << 2 << QStringLiteral("9u")
                                 << QStringLiteral("Aanvang eerste wedstrijd (uur): \"9u\" is geen geheel getal.");
-    QTest::newRow("start minute") << 3 << QStringLiteral("3 0")
+    QTest::newRow("beginminuut") << 3 << QStringLiteral("3 0")
                                   << QStringLiteral("Aanvang eerste wedstrijd (minuut): \"3 0\" is geen geheel getal.");
-    QTest::newRow("break hour blanks only") << 4 << QStringLiteral(" ")
+    QTest::newRow("pauze-uur alleen spaties") << 4 << QStringLiteral(" ")
                                             << QStringLiteral("Tijdstip pauze (uur): \" \" is geen geheel getal.");
-    QTest::newRow("break minute") << 5 << QStringLiteral("-")
+    QTest::newRow("pauzeminuut") << 5 << QStringLiteral("-")
                                   << QStringLiteral("Tijdstip pauze (minuut): \"-\" is geen geheel getal.");
-    QTest::newRow("break duration") << 6 << QStringLiteral("1e3")
+    QTest::newRow("pauzeduur") << 6 << QStringLiteral("1e3")
                                     << QStringLiteral("Duur pauze (minuten): \"1e3\" is geen geheel getal.");
 }
 
@@ -396,9 +396,9 @@ void tst_generatie::ontbrekendetabel_data() {
     QTest::addColumn<QStringList>("meldingen");
     QTest::newRow("9 teams") << QList<int>{4, 9}
                              << QStringList{QStringLiteral("Een poule met 9 spelers kan niet gegenereerd worden")};
-    QTest::newRow("empty pool") << QList<int>{0}
+    QTest::newRow("lege poule") << QList<int>{0}
                                 << QStringList{QStringLiteral("Een poule met 0 spelers kan niet gegenereerd worden")};
-    QTest::newRow("one per pool, in pool order")
+    QTest::newRow("een per poule, in poulevolgorde")
         << QList<int>{7, 4, 1, 7}
         << QStringList{QStringLiteral("Een poule met 7 spelers kan niet gegenereerd worden"),
                        QStringLiteral("Een poule met 1 spelers kan niet gegenereerd worden"),
@@ -427,29 +427,29 @@ void tst_generatie::slechtetabel_data() {
     QTest::addColumn<QByteArray>("dubbel"); // poule4D.dat; the pool is Dubbel when not empty
     QTest::addColumn<QString>("melding");   // the table named first, then the reason
     const QByteArray goed = "1 1 2 1 3 4 2 1 3 2 2 4 3 1 4 3 2 3 ";
-    QTest::newRow("empty") << QByteArray() << QByteArray()
+    QTest::newRow("leeg") << QByteArray() << QByteArray()
                            << QStringLiteral("poule4.dat: het bestand is leeg.");
-    QTest::newRow("partial record") << goed.left(35) << QByteArray()
+    QTest::newRow("half record") << goed.left(35) << QByteArray()
                                     << QStringLiteral(
                                            "poule4.dat: de lengte van 35 bytes is geen veelvoud van 6.");
-    QTest::newRow("team above n")
+    QTest::newRow("team boven n")
         << QByteArray("1 1 2 1 3 5 ") + goed.mid(12) << QByteArray()
         << QStringLiteral("poule4.dat: koppel 2 noemt team \"5\", de poule heeft teams 1 tot en met 4.");
-    QTest::newRow("team zero")
+    QTest::newRow("team nul")
         << QByteArray("1 0 2 ") + goed.mid(6) << QByteArray()
         << QStringLiteral("poule4.dat: koppel 1 noemt team \"0\", de poule heeft teams 1 tot en met 4.");
-    QTest::newRow("team not a number")
+    QTest::newRow("team geen getal")
         << QByteArray("1 1 x ") + goed.mid(6) << QByteArray()
         << QStringLiteral("poule4.dat: koppel 1 noemt team \"x\", de poule heeft teams 1 tot en met 4.");
-    QTest::newRow("team against itself")
+    QTest::newRow("team tegen zichzelf")
         << goed.left(30) + QByteArray("3 2 2 ") << QByteArray()
         << QStringLiteral("poule4.dat: koppel 6 laat team 2 tegen zichzelf spelen.");
-    QTest::newRow("D table too short")
+    QTest::newRow("D-tabel te kort")
         << goed << goed << QStringLiteral("poule4D.dat: het bevat 6 koppels, de poule heeft er 12 nodig.");
-    QTest::newRow("D table partial") << goed << goed + goed + QByteArray("1")
+    QTest::newRow("D-tabel half record") << goed << goed + goed + QByteArray("1")
                                      << QStringLiteral(
                                             "poule4D.dat: de lengte van 73 bytes is geen veelvoud van 6.");
-    QTest::newRow("single table decides a D pool")
+    QTest::newRow("enkele tabel beslist voor een D-poule")
         << goed.left(7) << goed + goed
         << QStringLiteral("poule4.dat: de lengte van 7 bytes is geen veelvoud van 6.");
 }
