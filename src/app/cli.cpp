@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     }
 
     const wp::werkmap map =
-        wp::werkmap::bepaal(o.werkmap, QDir::currentPath(), QCoreApplication::applicationDirPath(),
+        wp::werkmap::bepaal(o.werkmappad, QDir::currentPath(), QCoreApplication::applicationDirPath(),
                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     wp::uitvoering resultaat;
     if (const int code = wp::voeruit(o, map, uit, fout, &resultaat); code != wp::uitgang::gelukt)

@@ -52,7 +52,7 @@ std::vector<optiedef> bestandsopties() {
     return {
         {"werkmap", "MAP", "map met de installatiebestanden en results.dat",
          [](opdracht& o, const QString& w) {
-             o.werkmap = w;
+             o.werkmappad = w;
              return QString();
          }},
         {"opslaan", "BESTAND", "bewaar de wedstrijd (na het loten) als wedstrijdbestand",

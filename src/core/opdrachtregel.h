@@ -20,7 +20,7 @@ struct opdracht {
     QString bestand; // the competition file to open
 
     // Files
-    QString werkmap; // --werkmap; empty: resolved as the program does
+    QString werkmappad; // --werkmap; empty: resolved as the program does
     QString opslaan; // --opslaan: save the competition (after the draw)
     QString rtf;     // --rtf: export the generated schedule
 

@@ -25,7 +25,7 @@ QString beschrijf(const opdracht& o) {
     if (o.versie)
         d.append(QStringLiteral("versie"));
     veld("bestand", o.bestand);
-    veld("werkmap", o.werkmap);
+    veld("werkmap", o.werkmappad);
     veld("opslaan", o.opslaan);
     veld("rtf", o.rtf);
     if (o.loten)
@@ -113,7 +113,7 @@ struct omgeving {
         QString uittekst;
         QTextStream uit(&uittekst);
         QTextStream fout(&r.fouten);
-        const werkmap m = o->werkmap.isEmpty() ? map : werkmap(o->werkmap);
+        const werkmap m = o->werkmappad.isEmpty() ? map : werkmap(o->werkmappad);
         r.code = voeruit(*o, m, uit, fout);
         uit.flush();
         fout.flush();
