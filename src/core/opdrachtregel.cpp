@@ -29,52 +29,43 @@ struct optiedef {
     std::function<QString(opdracht&, const QString&)> zet;
 };
 
+// Setters of the options that only store their text, or only switch something on.
+std::function<QString(opdracht&, const QString&)> tekst(QString opdracht::*veld) {
+    return [veld](opdracht& o, const QString& w) {
+        o.*veld = w;
+        return QString();
+    };
+}
+std::function<QString(opdracht&, const QString&)> schakelaar(bool opdracht::*veld) {
+    return [veld](opdracht& o, const QString&) {
+        o.*veld = true;
+        return QString();
+    };
+}
+
 QString nodig(const QString& optie, const QString& wat) {
     return QStringLiteral("De optie --%1 verwacht %2.").arg(optie, wat);
 }
 
 std::vector<optiedef> algemeneopties() {
     return {
-        {"help", nullptr, "deze uitleg",
-         [](opdracht& o, const QString&) {
-             o.help = true;
-             return QString();
-         }},
-        {"version", nullptr, "de versie van het programma",
-         [](opdracht& o, const QString&) {
-             o.versie = true;
-             return QString();
-         }},
+        {"help", nullptr, "deze uitleg", schakelaar(&opdracht::help)},
+        {"version", nullptr, "de versie van het programma", schakelaar(&opdracht::versie)},
     };
 }
 
 std::vector<optiedef> bestandsopties() {
     return {
-        {"werkmap", "MAP", "map met de installatiebestanden en results.dat",
-         [](opdracht& o, const QString& w) {
-             o.werkmappad = w;
-             return QString();
-         }},
+        {"werkmap", "MAP", "map met de installatiebestanden en results.dat", tekst(&opdracht::werkmappad)},
         {"opslaan", "BESTAND", "bewaar de wedstrijd (na het loten) als wedstrijdbestand",
-         [](opdracht& o, const QString& w) {
-             o.opslaan = w;
-             return QString();
-         }},
-        {"rtf", "BESTAND", "exporteer het schema als RTF-document",
-         [](opdracht& o, const QString& w) {
-             o.rtf = w;
-             return QString();
-         }},
+         tekst(&opdracht::opslaan)},
+        {"rtf", "BESTAND", "exporteer het schema als RTF-document", tekst(&opdracht::rtf)},
     };
 }
 
 std::vector<optiedef> schemaopties() {
     return {
-        {"loten", nullptr, "verdeel de teams eerst door loting over de poules",
-         [](opdracht& o, const QString&) {
-             o.loten = true;
-             return QString();
-         }},
+        {"loten", nullptr, "verdeel de teams eerst door loting over de poules", schakelaar(&opdracht::loten)},
         {"pauze", "UU:MM", "tijdstip van de pauze",
          [](opdracht& o, const QString& w) {
              static const QRegularExpression tijd(QStringLiteral("^([0-9]{1,2}):([0-9]{1,2})$"));
@@ -121,15 +112,8 @@ std::vector<optiedef> schemaopties() {
 std::vector<optiedef> afdrukopties() {
     return {
         {"bladen-pdf", "BESTAND", "druk de poulebladen van de gebruikte poules af als PDF, een pagina per poule",
-         [](opdracht& o, const QString& w) {
-             o.bladenpdf = w;
-             return QString();
-         }},
-        {"lijst-pdf", "BESTAND", "druk de volledige wedstrijdlijst af als PDF",
-         [](opdracht& o, const QString& w) {
-             o.lijstpdf = w;
-             return QString();
-         }},
+         tekst(&opdracht::bladenpdf)},
+        {"lijst-pdf", "BESTAND", "druk de volledige wedstrijdlijst af als PDF", tekst(&opdracht::lijstpdf)},
     };
 }
 

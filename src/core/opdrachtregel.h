@@ -21,8 +21,8 @@ struct opdracht {
 
     // Files
     QString werkmappad; // --werkmap; empty: resolved as the program does
-    QString opslaan; // --opslaan: save the competition (after the draw)
-    QString rtf;     // --rtf: export the generated schedule
+    QString opslaan;    // --opslaan: save the competition (after the draw)
+    QString rtf;        // --rtf: export the generated schedule
 
     // Schedule
     bool loten = false;

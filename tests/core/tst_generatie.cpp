@@ -105,15 +105,20 @@ void tst_generatie::tijden_data() {
             r.append(QLatin1String(x));
         return r;
     };
-    QTest::newRow("9:30 elke 15") << b("9", "30", "12", "3", "", "", "") << s({"9 :30", "9 :45", "10:00", "10:15"});
-    QTest::newRow("overloop 9:55 + 10") << b("9", "55", "8", "2", "", "", "") << s({"9 :55", "10:05", "10:15"});
+    QTest::newRow("9:30 elke 15") << b("9", "30", "12", "3", "", "", "")
+                                  << s({"9 :30", "9 :45", "10:00", "10:15"});
+    QTest::newRow("overloop 9:55 + 10")
+        << b("9", "55", "8", "2", "", "", "") << s({"9 :55", "10:05", "10:15"});
     QTest::newRow("90 minuten") << b("9", "0", "60", "30", "", "", "") << s({"9 :00", "10:30", "12:00"});
     QTest::newRow("pauze eenmaal om 10:00")
         << b("9", "30", "12", "3", "10", "0", "30") << s({"9 :30", "9 :45", "10:30", "10:45", "11:00"});
-    QTest::newRow("leeg pauzetijdstip") << b("9", "30", "12", "3", "", "", "20") << s({"9 :30", "10:05", "10:20"});
+    QTest::newRow("leeg pauzetijdstip")
+        << b("9", "30", "12", "3", "", "", "20") << s({"9 :30", "10:05", "10:20"});
     QTest::newRow("pauzeduur nul") << b("9", "30", "12", "3", "9", "0", "0") << s({"9 :30", "9 :45"});
-    QTest::newRow("geen omslag bij 24") << b("23", "50", "12", "3", "", "", "") << s({"23:50", "24:05", "24:20"});
-    QTest::newRow("uur afgekapt op 2 cijfers") << b("99", "50", "12", "3", "", "", "") << s({"99:50", "10:05"});
+    QTest::newRow("geen omslag bij 24")
+        << b("23", "50", "12", "3", "", "", "") << s({"23:50", "24:05", "24:20"});
+    QTest::newRow("uur afgekapt op 2 cijfers")
+        << b("99", "50", "12", "3", "", "", "") << s({"99:50", "10:05"});
     QTest::newRow("spaties rond getallen") << b(" 9", "5 ", " 12 ", "3", "", "", "") << s({"9 :05", "9 :20"});
 }
 
@@ -354,25 +359,32 @@ void tst_generatie::slechtebox_data() {
     QTest::addColumn<int>("box"); // 0 duur, 1 tussen, 2 beginuur, 3 beginmin, 4 uurpauze, 5 minpauze, 6 pauze
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QString>("melding");
-    QTest::newRow("duur leeg") << 0 << QString() << QStringLiteral("Duur wedstrijd (minuten) is leeg; vul een geheel getal in.");
+    QTest::newRow("duur leeg") << 0 << QString()
+                               << QStringLiteral(
+                                      "Duur wedstrijd (minuten) is leeg; vul een geheel getal in.");
     QTest::newRow("duur spaties") << 0 << QStringLiteral("  ")
-                                     << QStringLiteral("Duur wedstrijd (minuten) is leeg; vul een geheel getal in.");
+                                  << QStringLiteral(
+                                         "Duur wedstrijd (minuten) is leeg; vul een geheel getal in.");
     QTest::newRow("duur letters") << 0 << QStringLiteral("abc")
-                                      << QStringLiteral("Duur wedstrijd (minuten): \"abc\" is geen geheel getal.");
+                                  << QStringLiteral(
+                                         "Duur wedstrijd (minuten): \"abc\" is geen geheel getal.");
     QTest::newRow("tussen leeg") << 1 << QString()
-                                   << QStringLiteral("Tussen wedstrijden (minuten) is leeg; vul een geheel getal in.");
+                                 << QStringLiteral(
+                                        "Tussen wedstrijden (minuten) is leeg; vul een geheel getal in.");
     QTest::newRow("tussen decimaal") << 1 << QStringLiteral("2.5")
                                      << QStringLiteral("Tussen wedstrijden (minuten): \"2.5\" is geen geheel getal.");
     QTest::newRow("beginuur") << 2 << QStringLiteral("9u")
-                                << QStringLiteral("Aanvang eerste wedstrijd (uur): \"9u\" is geen geheel getal.");
+                              << QStringLiteral(
+                                     "Aanvang eerste wedstrijd (uur): \"9u\" is geen geheel getal.");
     QTest::newRow("beginminuut") << 3 << QStringLiteral("3 0")
-                                  << QStringLiteral("Aanvang eerste wedstrijd (minuut): \"3 0\" is geen geheel getal.");
-    QTest::newRow("pauze-uur alleen spaties") << 4 << QStringLiteral(" ")
-                                            << QStringLiteral("Tijdstip pauze (uur): \" \" is geen geheel getal.");
+                                 << QStringLiteral(
+                                        "Aanvang eerste wedstrijd (minuut): \"3 0\" is geen geheel getal.");
+    QTest::newRow("pauze-uur alleen spaties")
+        << 4 << QStringLiteral(" ") << QStringLiteral("Tijdstip pauze (uur): \" \" is geen geheel getal.");
     QTest::newRow("pauzeminuut") << 5 << QStringLiteral("-")
-                                  << QStringLiteral("Tijdstip pauze (minuut): \"-\" is geen geheel getal.");
+                                 << QStringLiteral("Tijdstip pauze (minuut): \"-\" is geen geheel getal.");
     QTest::newRow("pauzeduur") << 6 << QStringLiteral("1e3")
-                                    << QStringLiteral("Duur pauze (minuten): \"1e3\" is geen geheel getal.");
+                               << QStringLiteral("Duur pauze (minuten): \"1e3\" is geen geheel getal.");
 }
 
 void tst_generatie::slechtebox() {
@@ -428,10 +440,10 @@ void tst_generatie::slechtetabel_data() {
     QTest::addColumn<QString>("melding");   // the table named first, then the reason
     const QByteArray goed = "1 1 2 1 3 4 2 1 3 2 2 4 3 1 4 3 2 3 ";
     QTest::newRow("leeg") << QByteArray() << QByteArray()
-                           << QStringLiteral("poule4.dat: het bestand is leeg.");
+                          << QStringLiteral("poule4.dat: het bestand is leeg.");
     QTest::newRow("half record") << goed.left(35) << QByteArray()
-                                    << QStringLiteral(
-                                           "poule4.dat: de lengte van 35 bytes is geen veelvoud van 6.");
+                                 << QStringLiteral(
+                                        "poule4.dat: de lengte van 35 bytes is geen veelvoud van 6.");
     QTest::newRow("team boven n")
         << QByteArray("1 1 2 1 3 5 ") + goed.mid(12) << QByteArray()
         << QStringLiteral("poule4.dat: koppel 2 noemt team \"5\", de poule heeft teams 1 tot en met 4.");
@@ -444,11 +456,12 @@ void tst_generatie::slechtetabel_data() {
     QTest::newRow("team tegen zichzelf")
         << goed.left(30) + QByteArray("3 2 2 ") << QByteArray()
         << QStringLiteral("poule4.dat: koppel 6 laat team 2 tegen zichzelf spelen.");
-    QTest::newRow("D-tabel te kort")
-        << goed << goed << QStringLiteral("poule4D.dat: het bevat 6 koppels, de poule heeft er 12 nodig.");
-    QTest::newRow("D-tabel half record") << goed << goed + goed + QByteArray("1")
+    QTest::newRow("D-tabel te kort") << goed << goed
                                      << QStringLiteral(
-                                            "poule4D.dat: de lengte van 73 bytes is geen veelvoud van 6.");
+                                            "poule4D.dat: het bevat 6 koppels, de poule heeft er 12 nodig.");
+    QTest::newRow("D-tabel half record")
+        << goed << goed + goed + QByteArray("1")
+        << QStringLiteral("poule4D.dat: de lengte van 73 bytes is geen veelvoud van 6.");
     QTest::newRow("enkele tabel beslist voor een D-poule")
         << goed.left(7) << goed + goed
         << QStringLiteral("poule4.dat: de lengte van 7 bytes is geen veelvoud van 6.");
@@ -503,7 +516,8 @@ void tst_generatie::nietschrijfbaar() {
 
 // A results.dat that fails anywhere keeps the previous schedule.
 void tst_generatie::schrijffout() {
-    const generatieuitkomst u = stelschemaop(eenpoule(teams(QStringLiteral("T"), 4), 2), werkmap(map->path()));
+    const generatieuitkomst u =
+        stelschemaop(eenpoule(teams(QStringLiteral("T"), 4), 2), werkmap(map->path()));
     QVERIFY(u.gelukt);
     const QString resultaten = pad(QStringLiteral("results.dat"));
     proef::bewijsheel(resultaten, [&] { return schrijfresultaten(resultaten, u.schema); });

@@ -39,8 +39,9 @@ void tst_loting::verdeling_data() {
     QTest::newRow("lege poule ertussen") << QList<QStringList>{drie, {}, vijf};
     QTest::newRow("alle leeg") << QList<QStringList>{{}, {}, {}};
     QTest::newRow("dubbele namen") << QList<QStringList>{{QStringLiteral("x"), QStringLiteral("x")},
-                                                      {QStringLiteral("x"), QStringLiteral("y")}};
-    QTest::newRow("zeven poules") << QList<QStringList>{drie, vijf, drie, {QStringLiteral("z")}, vijf, drie, vijf};
+                                                         {QStringLiteral("x"), QStringLiteral("y")}};
+    QTest::newRow("zeven poules") << QList<QStringList>{drie, vijf, drie, {QStringLiteral("z")},
+                                                        vijf, drie, vijf};
 }
 
 void tst_loting::verdeling() {

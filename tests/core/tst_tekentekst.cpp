@@ -55,8 +55,10 @@ void tst_tekentekst::tekst_data() {
 
     QTest::newRow("liggend, ab") << proefglyphs << QStringLiteral("ab") << 0 << liggend << abliggend;
     QTest::newRow("staand, ab") << proefglyphs << QStringLiteral("ab") << 1 << staand << abstaand;
-    QTest::newRow("elke richting behalve nul is staand") << proefglyphs << QStringLiteral("ab") << 2 << staand << abstaand;
-    QTest::newRow("hoofdletter tekent de kleine letter") << proefglyphs << QStringLiteral("AB") << 0 << liggend << abliggend;
+    QTest::newRow("elke richting behalve nul is staand")
+        << proefglyphs << QStringLiteral("ab") << 2 << staand << abstaand;
+    QTest::newRow("hoofdletter tekent de kleine letter")
+        << proefglyphs << QStringLiteral("AB") << 0 << liggend << abliggend;
     QTest::newRow("verschoven vak verschuift alles")
         << proefglyphs << QStringLiteral("ab") << 0 << QRectF(100, 1000, 1200, 240)
         << QList<QLineF>{QLineF(160, 1180, 592, 1060), QLineF(700, 1180, 700, 1060)};
