@@ -277,6 +277,40 @@ private Q_SLOTS:
         QCOMPARE(openwedstrijd(pad)->teams[0].size(), 120);
     }
 
+    // An opened file brings its counts, four option texts and all seven lists; the values it does
+    // not hold stay as they were.
+    void metwedstrijdneemtover() {
+        geopendewedstrijd w;
+        w.duurwedstrijd = QStringLiteral("9 ");
+        w.duurpauze = QStringLiteral("2");
+        w.beginuur = QStringLiteral("10");
+        w.beginmin = QStringLiteral("5");
+        w.aantalvelden = 3;
+        w.aantalpoules = 2;
+        w.teams[0] = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit")};
+        w.teams[1] = QStringList{QStringLiteral("Geel")};
+        competitie basis;
+        basis.optie.uurpauze = QStringLiteral("12");
+        basis.optie.minpauze = QStringLiteral("30");
+        basis.optie.pauze = QStringLiteral("15");
+        basis.optie.meerdaneen = false;
+        basis.poules[1].dubbel = true;
+        basis.poules[4].teams = QStringList{QStringLiteral("oud")};
+        const competitie c = metwedstrijd(w, basis);
+        QCOMPARE(c.aantalvelden, 3);
+        QCOMPARE(c.aantalpoules, 2);
+        opties verwacht = basis.optie;
+        verwacht.duurwedstrijd = w.duurwedstrijd;
+        verwacht.duurpauze = w.duurpauze;
+        verwacht.beginuur = w.beginuur;
+        verwacht.beginmin = w.beginmin;
+        QVERIFY(c.optie == verwacht);
+        for (std::size_t p = 0; p < maxpoules; ++p) {
+            QCOMPARE(c.poules[p].teams, w.teams[p]); // the hidden pool's old team is gone too
+            QCOMPARE(c.poules[p].dubbel, p == 1);
+        }
+    }
+
     // A write that fails anywhere keeps the previous file.
     void schrijffout() {
         QTemporaryDir d;
