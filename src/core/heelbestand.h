@@ -1,8 +1,8 @@
 #pragma once
 // The one way a file is read (whole, with a message naming it) and the one way it is written:
-// whole or not at all. The bytes go to a temporary file beside the
-// target, which takes the target's place only when every byte was written and flushed; on any
-// failure the previous file stays as it was and no temporary file is left behind.
+// whole or not at all. Written bytes go to a temporary file beside the target, which takes the
+// target's place only when every byte was written and flushed; on any failure the previous file
+// stays as it was and no temporary file is left behind.
 #include "uitkomst.h"
 
 #include <QByteArray>
