@@ -23,7 +23,7 @@ void exporteer(benchmark::State& state) {
     }
     const QString doel = map.filePath(QStringLiteral("schema.rtf"));
     for (auto _ : state)
-        if (!wp::exporteerrtf(doel, m).isEmpty())
+        if (!wp::exporteerrtf(doel, m))
             state.SkipWithError("export failed");
     state.counters["wedstrijden"] = double(u.schema.size());
     state.counters["document_MB"] = double(QFileInfo(doel).size()) / (1024.0 * 1024.0);

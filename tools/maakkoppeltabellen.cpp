@@ -162,10 +162,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (const bool dubbel : {false, true}) {
-            const QString fout = wp::schrijfkoppeltabel(map.filePath(wp::koppeltabelnaam(n, dubbel)),
-                                                        records(dubbel ? t.dubbel : t.enkel, t.perronde));
-            if (!fout.isEmpty()) {
-                std::fprintf(stderr, "%s\n", qPrintable(fout));
+            const wp::schrijfuitkomst s =
+                wp::schrijfkoppeltabel(map.filePath(wp::koppeltabelnaam(n, dubbel)),
+                                       records(dubbel ? t.dubbel : t.enkel, t.perronde));
+            if (!s) {
+                std::fprintf(stderr, "%s\n", qPrintable(s.fout()));
                 return 1;
             }
         }

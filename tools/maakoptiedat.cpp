@@ -3,7 +3,6 @@
 #include "optierecord.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -18,7 +17,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(bron.errorString()));
         return 1;
     }
-    QByteArray uit;
+    std::vector<wp::optierecord> uit;
     int regelnr = 0;
     while (!bron.atEnd()) {
         ++regelnr;
@@ -38,11 +37,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s:%d: zes velden gescheiden door ';' verwacht\n", argv[1], regelnr);
             return 1;
         }
-        uit.append(r.naarbytes());
+        uit.push_back(r);
     }
-    QSaveFile doel(QString::fromLocal8Bit(argv[2]));
-    if (!doel.open(QIODevice::WriteOnly) || doel.write(uit) != uit.size() || !doel.commit()) {
-        std::fprintf(stderr, "%s: %s\n", argv[2], qPrintable(doel.errorString()));
+    if (const wp::schrijfuitkomst s = wp::schrijfoptiebestand(QString::fromLocal8Bit(argv[2]), uit); !s) {
+        std::fprintf(stderr, "%s\n", qPrintable(s.fout()));
         return 1;
     }
     return 0;

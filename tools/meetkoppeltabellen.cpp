@@ -100,14 +100,19 @@ int main(int argc, char** argv) {
     const wp::werkmap map(QString::fromLocal8Bit(argv[1]));
     std::vector<tabel> tabellen(100);
     for (int n = 2; n <= 99; ++n) {
-        const int w = wp::aantalwedstrijden(map, n);
+        const wp::leesuitkomst<int> w = wp::aantalwedstrijden(map, n);
+        if (!w) {
+            std::fprintf(stderr, "%s\n", qPrintable(w.fout()));
+            return 1;
+        }
         for (const bool d : {false, true}) {
-            const QString fout = wp::leeskoppeltabel(map.pad(wp::koppeltabelnaam(n, d)), d ? 2 * w : w, n,
-                                                     d ? tabellen[std::size_t(n)].dubbel : tabellen[std::size_t(n)].enkel);
-            if (!fout.isEmpty()) {
-                std::fprintf(stderr, "%s\n", qPrintable(fout));
+            wp::leesuitkomst<std::vector<wp::koppel>> k =
+                wp::leeskoppeltabel(map.pad(wp::koppeltabelnaam(n, d)), d ? 2 * *w : *w, n);
+            if (!k) {
+                std::fprintf(stderr, "%s\n", qPrintable(k.fout()));
                 return 1;
             }
+            (d ? tabellen[std::size_t(n)].dubbel : tabellen[std::size_t(n)].enkel) = std::move(k).waarde();
         }
     }
 

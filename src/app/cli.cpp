@@ -20,15 +20,15 @@ namespace {
 // options --bladen-pdf and --lijst-pdf, with the same code as the windows' printing.
 int drukaf(const wp::opdracht& o, const wp::uitvoering& r, const wp::werkmap& map, QTextStream& fout) {
     if (!o.bladenpdf.isEmpty()) {
-        const wp::lettervormlezing font = wp::leeslettervorm(map.pad(QStringLiteral("recht.fnt")));
-        if (!font.fout.isEmpty()) {
-            fout << font.fout << '\n';
+        const wp::leesuitkomst<QStringList> font = wp::leeslettervorm(map.pad(QStringLiteral("recht.fnt")));
+        if (!font) {
+            fout << font.fout() << '\n';
             return wp::uitgang::ongeldig;
         }
         std::vector<wp::pouleblad> bladen;
         for (int p = 1; p <= r.wedstrijd.aantalpoules; ++p)
             bladen.push_back({wp::poulenaam(p), r.wedstrijd.poules[std::size_t(p - 1)].teams});
-        if (const QString f = wp::bladenpdf(o.bladenpdf, font.lettervorm, bladen); !f.isEmpty()) {
+        if (const QString f = wp::bladenpdf(o.bladenpdf, *font, bladen); !f.isEmpty()) {
             fout << f << '\n';
             return wp::uitgang::ongeldig;
         }
@@ -50,11 +50,11 @@ int main(int argc, char** argv) {
     QStringList argumenten;
     for (int i = 1; i < argc; ++i)
         argumenten.append(QString::fromLocal8Bit(argv[i]));
-    const wp::opdrachtontleding ontleding = wp::ontleedopdracht(argumenten);
+    const wp::leesuitkomst<wp::opdracht> ontleding = wp::ontleedopdracht(argumenten);
     // Printing to PDF needs the GUI side of Qt (fonts), never a screen; everything else runs on
     // the core alone.
     std::unique_ptr<QCoreApplication> app;
-    if (ontleding.gelezen && (!ontleding.gelezen->bladenpdf.isEmpty() || !ontleding.gelezen->lijstpdf.isEmpty())) {
+    if (ontleding && (!ontleding->bladenpdf.isEmpty() || !ontleding->lijstpdf.isEmpty())) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
@@ -65,11 +65,11 @@ int main(int argc, char** argv) {
     QTextStream uit(stdout);
     QTextStream fout(stderr);
 
-    if (!ontleding.gelezen) {
-        fout << ontleding.fout << '\n' << "Zie wedstrijdplanner-cli --help.\n";
+    if (!ontleding) {
+        fout << ontleding.fout() << '\n' << "Zie wedstrijdplanner-cli --help.\n";
         return wp::uitgang::ongeldig;
     }
-    const wp::opdracht& o = *ontleding.gelezen;
+    const wp::opdracht& o = *ontleding;
     if (o.help) {
         uit << wp::gebruikstekst();
         return wp::uitgang::gelukt;
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     }
 
     const wp::werkmap map =
-        wp::werkmap::bepaal(o.werkmap, QDir::currentPath(), QCoreApplication::applicationDirPath(),
+        wp::werkmap::bepaal(o.werkmappad, QDir::currentPath(), QCoreApplication::applicationDirPath(),
                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     wp::uitvoering resultaat;
     if (const int code = wp::voeruit(o, map, uit, fout, &resultaat); code != wp::uitgang::gelukt)

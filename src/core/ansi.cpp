@@ -51,11 +51,4 @@ QString vanansi(const QByteArray& bytes) {
     return uit;
 }
 
-bool isansi(const QString& tekst) {
-    for (const QChar c : tekst)
-        if (naarbyte(c.unicode()) < 0)
-            return false;
-    return true;
-}
-
 } // namespace wp

@@ -14,7 +14,4 @@ QByteArray naaransi(const QString& tekst);
 // 0x90, 0x9D) map to the control characters of the same value, so decoding never fails.
 QString vanansi(const QByteArray& bytes);
 
-// True when every character of the text has a code page 1252 byte.
-bool isansi(const QString& tekst);
-
 } // namespace wp

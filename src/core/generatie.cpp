@@ -15,8 +15,6 @@
 
 namespace wp {
 
-QString nullen(int x) { return QString::number(x).rightJustified(5, QLatin1Char('0')); }
-
 int voortgang(int gespeeld, int wedstrijden) {
     // A pool without matches has nothing left to play.
     if (wedstrijden <= 0)
@@ -67,13 +65,6 @@ QString minuuttekst(std::int64_t m) {
 }
 
 } // namespace
-
-int aantalwedstrijden(const werkmap& map, int n) {
-    const QFileInfo info(map.pad(koppeltabelnaam(n, false)));
-    if (!info.isFile())
-        return 1;
-    return int(info.size() / koppelrecord::lengte);
-}
 
 generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     generatieuitkomst uit;
@@ -132,16 +123,12 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     for (int p = 0; p < aantal; ++p) {
         const poule& pl = c.poules[std::size_t(p)];
         const int n = int(pl.teams.size());
-        const QString enkel = map.pad(koppeltabelnaam(n, false));
-        int wedstrijden = 1;
-        if (bestaat(enkel)) {
-            const qint64 lengte = QFileInfo(enkel).size();
-            if (const QString fout = controleerlengte(koppeltabelnaam(n, false), lengte); !fout.isEmpty()) {
-                uit.meldingen.append(fout);
-                continue;
-            }
-            wedstrijden = int(lengte / koppelrecord::lengte);
+        const leesuitkomst<int> enkel = aantalwedstrijden(map, n);
+        if (!enkel) {
+            uit.meldingen.append(enkel.fout());
+            continue;
         }
+        int wedstrijden = *enkel;
         if (pl.dubbel)
             wedstrijden *= 2;
         const QString tabel = map.pad(koppeltabelnaam(n, pl.dubbel));
@@ -150,8 +137,11 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
                                  QStringLiteral(" spelers kan niet gegenereerd worden"));
             continue;
         }
-        if (const QString fout = leeskoppeltabel(tabel, wedstrijden, n, koppels[std::size_t(p)]); !fout.isEmpty())
-            uit.meldingen.append(fout);
+        leesuitkomst<std::vector<koppel>> gelezen = leeskoppeltabel(tabel, wedstrijden, n);
+        if (gelezen)
+            koppels[std::size_t(p)] = std::move(gelezen).waarde();
+        else
+            uit.meldingen.append(gelezen.fout());
     }
     if (!uit.meldingen.isEmpty())
         return uit;
@@ -227,8 +217,8 @@ generatieuitkomst genereer(const competitie& c, const werkmap& map) {
     generatieuitkomst uit = stelschemaop(c, map);
     if (!uit.gelukt)
         return uit;
-    if (const QString fout = schrijfresultaten(map.resultaten(), uit.schema); !fout.isEmpty()) {
-        uit.meldingen.append(fout);
+    if (const schrijfuitkomst s = schrijfresultaten(map.resultaten(), uit.schema); !s) {
+        uit.meldingen.append(s.fout());
         uit.gelukt = false;
         uit.schema.clear();
     }

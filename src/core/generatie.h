@@ -32,13 +32,6 @@ generatieuitkomst genereer(const competitie& c, const werkmap& map);
 // places the matches. `gelukt` then means the schedule is made (in `schema`).
 generatieuitkomst stelschemaop(const competitie& c, const werkmap& map);
 
-// "00007" for 7: x as decimal text, padded with zeros to 5 characters.
-QString nullen(int x);
-
-// Number of matches of a single round robin of n teams: length of poule<n>.dat / 6 (whole
-// records), or 1 when that file does not exist.
-int aantalwedstrijden(const werkmap& map, int n);
-
 // 100 * gespeeld / wedstrijden rounded to the nearest integer, halves to even.
 int voortgang(int gespeeld, int wedstrijden);
 

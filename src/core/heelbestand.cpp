@@ -1,5 +1,7 @@
 #include "heelbestand.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
 
@@ -13,6 +15,21 @@ QString bestandsfout(const QString& soort, const QString& pad, const QString& ha
     else
         t += QLatin1Char('.');
     return t;
+}
+
+leesuitkomst<QByteArray> leesheel(const QString& pad, const QString& soort) {
+    const auto fout = [&](const QString& reden) {
+        return leesuitkomst<QByteArray>::mislukt(bestandsfout(soort, pad, QStringLiteral("gelezen"), reden));
+    };
+    if (!QFileInfo(pad).isFile())
+        return fout(QStringLiteral("het bestand bestaat niet."));
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly))
+        return fout(f.errorString());
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return fout(f.errorString());
+    return bytes;
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
-// The one way a file is written: whole or not at all. The bytes go to a temporary file beside the
-// target, which takes the target's place only when every byte was written and flushed; on any
-// failure the previous file stays as it was and no temporary file is left behind.
+// The one way a file is read (whole, with a message naming it) and the one way it is written:
+// whole or not at all. Written bytes go to a temporary file beside the target, which takes the
+// target's place only when every byte was written and flushed; on any failure the previous file
+// stays as it was and no temporary file is left behind.
 #include "uitkomst.h"
 
 #include <QByteArray>
@@ -13,6 +14,9 @@
 class QIODevice;
 
 namespace wp {
+
+// Every byte of the file at `pad`. `soort` names the file in the message; a missing file says so.
+leesuitkomst<QByteArray> leesheel(const QString& pad, const QString& soort = QStringLiteral("bestand"));
 
 // Writes `bytes` to `pad`. `soort` names the file in the message ("wedstrijdbestand").
 schrijfuitkomst schrijfheel(const QString& pad, const QByteArray& bytes,

@@ -1,10 +1,9 @@
 #include "koppeltabel.h"
 
+#include "heelbestand.h"
 #include "vastrecord.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace wp {
 
@@ -25,35 +24,46 @@ QString koppeltabelnaam(int teams, bool dubbel) {
 }
 
 namespace {
-QString ongeldig(const QString& naam, const QString& reden) {
-    return QStringLiteral("Koppeltabel ") + naam + QStringLiteral(" is ongeldig: ") + reden;
+
+const QString soort = QStringLiteral("koppeltabelbestand");
+
+QString leesfout(const QString& pad, const QString& reden) {
+    return bestandsfout(soort, pad, QStringLiteral("gelezen"), reden);
 }
+
+// The reason a table of `lengte` bytes cannot be read, or empty when it is a whole number of
+// records.
+QString lengtefout(qint64 lengte) {
+    if (lengte == 0)
+        return QStringLiteral("het bestand is leeg.");
+    return geenveelvoud(lengte, koppelrecord::lengte);
+}
+
 } // namespace
 
-QString controleerlengte(const QString& naam, qint64 lengte) {
-    if (lengte == 0)
-        return ongeldig(naam, QStringLiteral("het bestand is leeg."));
-    if (lengte % koppelrecord::lengte != 0)
-        return ongeldig(naam, QStringLiteral("de lengte van %1 bytes is geen veelvoud van %2.")
-                                  .arg(lengte)
-                                  .arg(koppelrecord::lengte));
-    return {};
+leesuitkomst<int> aantalwedstrijden(const werkmap& map, int teams) {
+    const QString pad = map.pad(koppeltabelnaam(teams, false));
+    const QFileInfo info(pad);
+    if (!info.isFile())
+        return 1;
+    if (const QString reden = lengtefout(info.size()); !reden.isEmpty())
+        return leesuitkomst<int>::mislukt(leesfout(pad, reden));
+    return int(info.size() / koppelrecord::lengte);
 }
 
-QString leeskoppeltabel(const QString& pad, int aantal, int teams, std::vector<koppel>& koppels) {
-    const QString naam = QFileInfo(pad).fileName();
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("Koppeltabel ") + naam + QStringLiteral(" kan niet gelezen worden: ") + f.errorString();
-    const qint64 lengte = f.size();
-    if (const QString fout = controleerlengte(naam, lengte); !fout.isEmpty())
-        return fout;
-    const qint64 aanwezig = lengte / koppelrecord::lengte;
+leesuitkomst<std::vector<koppel>> leeskoppeltabel(const QString& pad, int aantal, int teams) {
+    using uitkomst = leesuitkomst<std::vector<koppel>>;
+    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort);
+    if (!gelezen)
+        return uitkomst::mislukt(gelezen.fout());
+    const QByteArray& bytes = *gelezen;
+    if (const QString reden = lengtefout(bytes.size()); !reden.isEmpty())
+        return uitkomst::mislukt(leesfout(pad, reden));
+    const qint64 aanwezig = bytes.size() / koppelrecord::lengte;
     if (aanwezig < aantal)
-        return ongeldig(naam, QStringLiteral("het bevat %1 koppels, de poule heeft er %2 nodig.").arg(aanwezig).arg(aantal));
-    const QByteArray bytes = f.read(qint64(aantal) * koppelrecord::lengte);
-    if (bytes.size() != qint64(aantal) * koppelrecord::lengte)
-        return QStringLiteral("Koppeltabel ") + naam + QStringLiteral(" kan niet gelezen worden: ") + f.errorString();
+        return uitkomst::mislukt(leesfout(
+            pad,
+            QStringLiteral("het bevat %1 koppels, de poule heeft er %2 nodig.").arg(aanwezig).arg(aantal)));
 
     std::vector<koppel> uit;
     uit.reserve(std::size_t(aantal));
@@ -64,30 +74,28 @@ QString leeskoppeltabel(const QString& pad, int aantal, int teams, std::vector<k
         for (int i = 0; i < 2; ++i) {
             const std::optional<int> t = leesgetal(*velden[i]);
             if (!t || *t < 1 || *t > teams)
-                return ongeldig(naam, QStringLiteral("koppel %1 noemt team \"%2\", de poule heeft teams 1 tot en met %3.")
-                                          .arg(k + 1)
-                                          .arg(kaal(*velden[i]))
-                                          .arg(teams));
+                return uitkomst::mislukt(leesfout(
+                    pad, QStringLiteral("koppel %1 noemt team \"%2\", de poule heeft teams 1 tot en met %3.")
+                             .arg(k + 1)
+                             .arg(kaal(*velden[i]))
+                             .arg(teams)));
             nummers[i] = *t;
         }
         if (nummers[0] == nummers[1])
-            return ongeldig(naam, QStringLiteral("koppel %1 laat team %2 tegen zichzelf spelen.").arg(k + 1).arg(nummers[0]));
+            return uitkomst::mislukt(leesfout(
+                pad,
+                QStringLiteral("koppel %1 laat team %2 tegen zichzelf spelen.").arg(k + 1).arg(nummers[0])));
         uit.push_back({nummers[0], nummers[1]});
     }
-    koppels = std::move(uit);
-    return {};
+    return uit;
 }
 
-QString schrijfkoppeltabel(const QString& pad, const std::vector<koppelrecord>& records) {
+schrijfuitkomst schrijfkoppeltabel(const QString& pad, const std::vector<koppelrecord>& records) {
     QByteArray bytes;
     bytes.reserve(qsizetype(records.size()) * koppelrecord::lengte);
     for (const koppelrecord& r : records)
         bytes.append(r.naarbytes());
-    QSaveFile f(pad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        return QStringLiteral("Koppeltabel ") + QFileInfo(pad).fileName() + QStringLiteral(" kan niet geschreven worden: ") +
-               f.errorString();
-    return {};
+    return schrijfheel(pad, bytes, soort);
 }
 
 } // namespace wp

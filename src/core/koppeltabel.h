@@ -1,6 +1,9 @@
 #pragma once
 // Pairing tables poule<n>.dat and poule<n>D.dat: 6-byte records naming the two teams of a match
 // by their position in the pool's list, in the order the pool plays them.
+#include "uitkomst.h"
+#include "werkmap.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -34,18 +37,17 @@ struct koppel {
 // double round robin.
 QString koppeltabelnaam(int teams, bool dubbel);
 
-// Checks the length of a table file (`naam` is only used in the message): empty, or not a whole
-// number of records, gives an error text; otherwise empty.
-QString controleerlengte(const QString& naam, qint64 lengte);
+// Number of matches of a single round robin of `teams` teams: the records of poule<n>.dat in
+// `map`, or 1 when that file does not exist. A table that is empty or not a whole number of
+// records gives a message instead.
+leesuitkomst<int> aantalwedstrijden(const werkmap& map, int teams);
 
-// Reads the first `aantal` records of the table at `pad` for a pool of `teams` teams into
-// `koppels`. The file must be a whole number of records, hold at least `aantal` of them, and
-// every team number read must be 1..teams with two different teams per match. Returns an error
-// text naming the file, or empty on success (`koppels` is then exactly `aantal` long).
-QString leeskoppeltabel(const QString& pad, int aantal, int teams, std::vector<koppel>& koppels);
+// The first `aantal` matches of the table at `pad` for a pool of `teams` teams (exactly `aantal`
+// of them). The file must be a whole number of records, hold at least `aantal` of them, and every
+// team number read must be 1..teams with two different teams per match.
+leesuitkomst<std::vector<koppel>> leeskoppeltabel(const QString& pad, int aantal, int teams);
 
-// Writes a whole table (records with their round numbers), all or nothing. Returns an error
-// text naming the file, or empty.
-QString schrijfkoppeltabel(const QString& pad, const std::vector<koppelrecord>& records);
+// Writes a whole table (records with their round numbers), all or nothing.
+schrijfuitkomst schrijfkoppeltabel(const QString& pad, const std::vector<koppelrecord>& records);
 
 } // namespace wp

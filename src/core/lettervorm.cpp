@@ -1,8 +1,7 @@
 #include "lettervorm.h"
 
 #include "ansi.h"
-
-#include <QFile>
+#include "heelbestand.h"
 
 #include <algorithm>
 
@@ -75,24 +74,17 @@ QStringList lettervormitems(const QString& tekst) {
     return items;
 }
 
-lettervormlezing leeslettervorm(const QString& pad) {
-    lettervormlezing uit;
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        uit.fout = f.exists() ? QStringLiteral("Het lettertype %1 kan niet gelezen worden: %2").arg(pad, f.errorString())
-                              : QStringLiteral("Het lettertype %1 ontbreekt.").arg(pad);
-        return uit;
-    }
-    const QStringList items = lettervormitems(vanansi(f.readAll()));
-    if (items.size() < aantalglyphs) {
-        uit.fout = QStringLiteral("Het lettertype %1 bevat %2 tekens in plaats van %3.")
-                       .arg(pad)
-                       .arg(items.size())
-                       .arg(aantalglyphs);
-        return uit;
-    }
-    uit.lettervorm = items.mid(0, aantalglyphs);
-    return uit;
+leesuitkomst<QStringList> leeslettervorm(const QString& pad) {
+    const QString soort = QStringLiteral("lettertype");
+    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort);
+    if (!gelezen)
+        return leesuitkomst<QStringList>::mislukt(gelezen.fout());
+    const QStringList items = lettervormitems(vanansi(*gelezen));
+    if (items.size() < aantalglyphs)
+        return leesuitkomst<QStringList>::mislukt(bestandsfout(
+            soort, pad, QStringLiteral("gelezen"),
+            QStringLiteral("het bevat %1 tekens in plaats van %2.").arg(items.size()).arg(aantalglyphs)));
+    return items.mid(0, aantalglyphs);
 }
 
 } // namespace wp

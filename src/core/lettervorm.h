@@ -1,6 +1,8 @@
 #pragma once
 // The stroke-font glyph table: 37 text items read from recht.fnt. Items are separated by commas
 // or line ends; an item in double quotes may hold commas.
+#include "uitkomst.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,12 +10,8 @@ namespace wp {
 
 constexpr int aantalglyphs = 37; // 26 letters + 11
 
-struct lettervormlezing {
-    QStringList lettervorm; // exactly 37 items on success
-    QString fout;           // names the file and the problem; empty on success
-};
-
-lettervormlezing leeslettervorm(const QString& pad);
+// The first 37 items of the font file at `pad`; fewer items give a message.
+leesuitkomst<QStringList> leeslettervorm(const QString& pad);
 
 // Splits font text into its items (exposed for tests).
 QStringList lettervormitems(const QString& tekst);

@@ -40,14 +40,14 @@ bool tekenlijst(tekenvlak& vlak, const std::vector<lijstrij>& rijen) {
     if (rijen.empty())
         return true;
     const std::size_t wedstrijden = rijen.size() - 1;
-    std::size_t eerste = 1;
-    do {
-        if (eerste > 1 && !vlak.nieuwepagina())
+    const int paginas = lijstpaginas(rijen.size());
+    for (int pagina = 0; pagina < paginas; ++pagina) {
+        if (pagina > 0 && !vlak.nieuwepagina())
             return false;
-        const std::size_t aantal = std::min<std::size_t>(lijstrijenperpagina, wedstrijden - (eerste - 1));
-        tekenpagina(vlak, rijen, eerste, aantal);
-        eerste += aantal;
-    } while (eerste <= wedstrijden);
+        const std::size_t eerste = 1 + std::size_t(pagina) * lijstrijenperpagina;
+        tekenpagina(vlak, rijen, eerste,
+                    std::min<std::size_t>(lijstrijenperpagina, wedstrijden - (eerste - 1)));
+    }
     return true;
 }
 

@@ -8,10 +8,11 @@
 #include "vastrecord.h"
 #include "wedstrijdbestand.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -21,59 +22,50 @@ namespace {
 
 // One option: its name without "--", the name of its value (none for a switch), its help line
 // and what it does to the command; the setter returns an error text.
-struct optiespec {
+struct optiedef {
     const char* naam;
     const char* waarde;
     const char* uitleg;
     std::function<QString(opdracht&, const QString&)> zet;
 };
 
+// Setters of the options that only store their text, or only switch something on.
+std::function<QString(opdracht&, const QString&)> tekst(QString opdracht::*veld) {
+    return [veld](opdracht& o, const QString& w) {
+        o.*veld = w;
+        return QString();
+    };
+}
+std::function<QString(opdracht&, const QString&)> schakelaar(bool opdracht::*veld) {
+    return [veld](opdracht& o, const QString&) {
+        o.*veld = true;
+        return QString();
+    };
+}
+
 QString nodig(const QString& optie, const QString& wat) {
     return QStringLiteral("De optie --%1 verwacht %2.").arg(optie, wat);
 }
 
-std::vector<optiespec> algemeneopties() {
+std::vector<optiedef> algemeneopties() {
     return {
-        {"help", nullptr, "deze uitleg",
-         [](opdracht& o, const QString&) {
-             o.help = true;
-             return QString();
-         }},
-        {"version", nullptr, "de versie van het programma",
-         [](opdracht& o, const QString&) {
-             o.versie = true;
-             return QString();
-         }},
+        {"help", nullptr, "deze uitleg", schakelaar(&opdracht::help)},
+        {"version", nullptr, "de versie van het programma", schakelaar(&opdracht::versie)},
     };
 }
 
-std::vector<optiespec> bestandsopties() {
+std::vector<optiedef> bestandsopties() {
     return {
-        {"werkmap", "MAP", "map met de installatiebestanden en results.dat",
-         [](opdracht& o, const QString& w) {
-             o.werkmap = w;
-             return QString();
-         }},
+        {"werkmap", "MAP", "map met de installatiebestanden en results.dat", tekst(&opdracht::werkmappad)},
         {"opslaan", "BESTAND", "bewaar de wedstrijd (na het loten) als wedstrijdbestand",
-         [](opdracht& o, const QString& w) {
-             o.opslaan = w;
-             return QString();
-         }},
-        {"rtf", "BESTAND", "exporteer het schema als RTF-document",
-         [](opdracht& o, const QString& w) {
-             o.rtf = w;
-             return QString();
-         }},
+         tekst(&opdracht::opslaan)},
+        {"rtf", "BESTAND", "exporteer het schema als RTF-document", tekst(&opdracht::rtf)},
     };
 }
 
-std::vector<optiespec> schemaopties() {
+std::vector<optiedef> schemaopties() {
     return {
-        {"loten", nullptr, "verdeel de teams eerst door loting over de poules",
-         [](opdracht& o, const QString&) {
-             o.loten = true;
-             return QString();
-         }},
+        {"loten", nullptr, "verdeel de teams eerst door loting over de poules", schakelaar(&opdracht::loten)},
         {"pauze", "UU:MM", "tijdstip van de pauze",
          [](opdracht& o, const QString& w) {
              static const QRegularExpression tijd(QStringLiteral("^([0-9]{1,2}):([0-9]{1,2})$"));
@@ -95,15 +87,11 @@ std::vector<optiespec> schemaopties() {
          }},
         {"een-per-ronde", nullptr, "hoogstens een wedstrijd per poule in een ronde",
          [](opdracht& o, const QString&) {
-             if (o.meerdaneen)
-                 return QStringLiteral("De opties --een-per-ronde en --meer-per-ronde sluiten elkaar uit.");
              o.meerdaneen = false;
              return QString();
          }},
         {"meer-per-ronde", nullptr, "meer wedstrijden van een poule in een ronde toegestaan",
          [](opdracht& o, const QString&) {
-             if (o.meerdaneen)
-                 return QStringLiteral("De opties --een-per-ronde en --meer-per-ronde sluiten elkaar uit.");
              o.meerdaneen = true;
              return QString();
          }},
@@ -121,105 +109,112 @@ std::vector<optiespec> schemaopties() {
     };
 }
 
-std::vector<optiespec> afdrukopties() {
+std::vector<optiedef> afdrukopties() {
     return {
         {"bladen-pdf", "BESTAND", "druk de poulebladen van de gebruikte poules af als PDF, een pagina per poule",
-         [](opdracht& o, const QString& w) {
-             o.bladenpdf = w;
-             return QString();
-         }},
-        {"lijst-pdf", "BESTAND", "druk de volledige wedstrijdlijst af als PDF",
-         [](opdracht& o, const QString& w) {
-             o.lijstpdf = w;
-             return QString();
-         }},
+         tekst(&opdracht::bladenpdf)},
+        {"lijst-pdf", "BESTAND", "druk de volledige wedstrijdlijst af als PDF", tekst(&opdracht::lijstpdf)},
     };
 }
 
-std::vector<optiespec> alleopties() {
-    std::vector<optiespec> alle;
+std::vector<optiedef> alleopties() {
+    std::vector<optiedef> alle;
     for (auto groep : {algemeneopties, bestandsopties, schemaopties, afdrukopties})
-        for (optiespec& s : groep())
+        for (optiedef& s : groep())
             alle.push_back(std::move(s));
     return alle;
 }
 
 } // namespace
 
-opdrachtontleding ontleedopdracht(const QStringList& argumenten) {
-    opdrachtontleding uit;
+namespace {
+
+// Names of an option on the command line: "-h" is --help too.
+QStringList namenvan(const optiedef& s) {
+    const QString naam = QLatin1String(s.naam);
+    return naam == QLatin1String("help") ? QStringList{QStringLiteral("h"), naam} : QStringList{naam};
+}
+
+// What the parser refused, in the program's words.
+QString weigering(const QCommandLineParser& p, const QStringList& argumenten,
+                  const std::vector<optiedef>& opties) {
+    const auto einde = std::find(argumenten.begin(), argumenten.end(), QStringLiteral("--"));
+    if (const QStringList onbekend = p.unknownOptionNames(); !onbekend.isEmpty()) {
+        const QString& naam = onbekend.first();
+        if (naam.size() > 1)
+            return QStringLiteral("Onbekende optie: --%1").arg(naam);
+        // A letter of a short option: name the whole argument it stood in ("-xy", "-rtf").
+        const auto kort = [&naam](const QString& a) {
+            return a.startsWith(QLatin1Char('-')) && !a.startsWith(QLatin1String("--")) && a.contains(naam);
+        };
+        const auto a = std::find_if(argumenten.begin(), einde, kort);
+        return QStringLiteral("Onbekende optie: %1").arg(a != einde ? *a : QLatin1Char('-') + naam);
+    }
+    // Otherwise a value was refused: one given to a switch, or none after the last argument.
+    for (const optiedef& s : opties) {
+        const QString lang = QStringLiteral("--") + QLatin1String(s.naam);
+        if (s.waarde == nullptr) {
+            const auto metwaarde = [&](const QString& a) { return a.startsWith(lang + QLatin1Char('=')); };
+            if (std::any_of(argumenten.begin(), einde, metwaarde))
+                return QStringLiteral("De optie %1 heeft geen waarde.").arg(lang);
+        } else if (!argumenten.isEmpty() && argumenten.last() == lang) {
+            return nodig(QLatin1String(s.naam),
+                         QStringLiteral("een waarde (%1)").arg(QLatin1String(s.waarde)));
+        }
+    }
+    return p.errorText();
+}
+
+} // namespace
+
+leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
+    const auto fout = [](const QString& tekst) { return leesuitkomst<opdracht>::mislukt(tekst); };
+    const std::vector<optiedef> opties = alleopties();
+    QCommandLineParser parser;
+    for (const optiedef& s : opties) {
+        QCommandLineOption optie(namenvan(s), QLatin1String(s.uitleg));
+        if (s.waarde != nullptr)
+            optie.setValueName(QLatin1String(s.waarde));
+        parser.addOption(optie);
+    }
+    if (!parser.parse(QStringList{QStringLiteral("wedstrijdplanner-cli")} + argumenten))
+        return fout(weigering(parser, argumenten, opties));
+
+    // Each option at most once (-h and --help are one option), the two round modes not together.
+    const QStringList gegeven = parser.optionNames();
+    for (const optiedef& s : opties) {
+        const QStringList namen = namenvan(s);
+        const auto keer = std::count_if(gegeven.begin(), gegeven.end(),
+                                        [&](const QString& n) { return namen.contains(n); });
+        if (keer > 1)
+            return fout(
+                QStringLiteral("De optie --%1 is meer dan eens opgegeven.").arg(QLatin1String(s.naam)));
+    }
+    if (parser.isSet(QStringLiteral("een-per-ronde")) && parser.isSet(QStringLiteral("meer-per-ronde")))
+        return fout(QStringLiteral("De opties --een-per-ronde en --meer-per-ronde sluiten elkaar uit."));
+
     opdracht o;
-    const std::vector<optiespec> opties = alleopties();
-    QSet<QString> gezien;
-    QStringList bestanden;
-    bool optiesvoorbij = false;
-    for (qsizetype i = 0; i < argumenten.size(); ++i) {
-        const QString& a = argumenten.at(i);
-        if (optiesvoorbij || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
-            bestanden.append(a);
+    for (const optiedef& s : opties) {
+        const QString naam = QLatin1String(s.naam);
+        if (!parser.isSet(naam))
             continue;
-        }
-        if (a == QLatin1String("--")) {
-            optiesvoorbij = true;
-            continue;
-        }
-        QString naam = a == QLatin1String("-h") ? QStringLiteral("help") : a.mid(2);
-        std::optional<QString> waarde;
-        if (const qsizetype is = naam.indexOf(QLatin1Char('=')); is >= 0 && a.startsWith(QLatin1String("--"))) {
-            waarde = naam.mid(is + 1);
-            naam.truncate(is);
-        }
-        const auto gevonden = std::find_if(opties.begin(), opties.end(),
-                                       [&](const optiespec& s) { return naam == QLatin1String(s.naam); });
-        if (!a.startsWith(QLatin1String("--")) && a != QLatin1String("-h")) {
-            uit.fout = QStringLiteral("Onbekende optie: %1").arg(a);
-            return uit;
-        }
-        if (gevonden == opties.end()) {
-            uit.fout = QStringLiteral("Onbekende optie: --%1").arg(naam);
-            return uit;
-        }
-        if (gezien.contains(naam)) {
-            uit.fout = QStringLiteral("De optie --%1 is meer dan eens opgegeven.").arg(naam);
-            return uit;
-        }
-        gezien.insert(naam);
-        if (gevonden->waarde == nullptr) {
-            if (waarde) {
-                uit.fout = QStringLiteral("De optie --%1 heeft geen waarde.").arg(naam);
-                return uit;
-            }
-        } else if (!waarde) {
-            if (i + 1 >= argumenten.size()) {
-                uit.fout = nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(gevonden->waarde)));
-                return uit;
-            }
-            waarde = argumenten.at(++i);
-        }
-        if (gevonden->waarde != nullptr && waarde->isEmpty()) {
-            uit.fout = nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(gevonden->waarde)));
-            return uit;
-        }
-        if (QString fout = gevonden->zet(o, waarde.value_or(QString())); !fout.isEmpty()) {
-            uit.fout = fout;
-            return uit;
-        }
+        const QString waarde = s.waarde != nullptr ? parser.value(naam) : QString();
+        if (s.waarde != nullptr && waarde.isEmpty())
+            return fout(nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(s.waarde))));
+        if (const QString f = s.zet(o, waarde); !f.isEmpty())
+            return fout(f);
     }
     if (!o.help && !o.versie) {
-        if (bestanden.isEmpty()) {
-            uit.fout = QStringLiteral("Geef een wedstrijdbestand op (BESTAND.wed).");
-            return uit;
-        }
-        if (bestanden.size() > 1) {
-            uit.fout = QStringLiteral("Geef een enkel wedstrijdbestand op, niet %1: %2")
-                           .arg(bestanden.size())
-                           .arg(bestanden.join(QStringLiteral(", ")));
-            return uit;
-        }
+        const QStringList bestanden = parser.positionalArguments();
+        if (bestanden.isEmpty())
+            return fout(QStringLiteral("Geef een wedstrijdbestand op (BESTAND.wed)."));
+        if (bestanden.size() > 1)
+            return fout(QStringLiteral("Geef een enkel wedstrijdbestand op, niet %1: %2")
+                            .arg(bestanden.size())
+                            .arg(bestanden.join(QStringLiteral(", "))));
         o.bestand = bestanden.first();
     }
-    uit.gelezen = std::move(o);
-    return uit;
+    return o;
 }
 
 QString gebruikstekst() {
@@ -231,7 +226,7 @@ QString gebruikstekst() {
         "Poule, Veld, Speler 1 en Speler 2 gescheiden door een TAB.\n"
         "\n"
         "Opties:\n");
-    for (const optiespec& s : alleopties()) {
+    for (const optiedef& s : alleopties()) {
         QString links = QStringLiteral("  --") + QLatin1String(s.naam);
         if (s.waarde != nullptr)
             links += QLatin1Char(' ') + QLatin1String(s.waarde);
@@ -263,49 +258,37 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
         return uitgang::ongeldig;
     }
 
-    // Asked for explicitly, so a file that the program's open command would ignore is an error.
-    if (!QFileInfo(o.bestand).isFile()) {
-        meld(QStringLiteral("Het wedstrijdbestand %1 bestaat niet.").arg(o.bestand));
+    // Asked for explicitly, so a file that the program's open command would pass over is an error.
+    if (QFileInfo(o.bestand).isFile() && !iswedstrijdbestand(o.bestand)) {
+        meld(bestandsfout(QStringLiteral("bestand"), o.bestand, QStringLiteral("gelezen"),
+                          QStringLiteral("het is geen wedstrijdbestand (*.wed).")));
         return uitgang::ongeldig;
     }
-    if (extensie(o.bestand).toLower() != QLatin1String("wed")) {
-        meld(QStringLiteral("Het bestand %1 is geen wedstrijdbestand (*.wed).").arg(o.bestand));
+    const leesuitkomst<geopendewedstrijd> geopend = openwedstrijd(o.bestand);
+    if (!geopend) {
+        meld(geopend.fout());
         return uitgang::ongeldig;
     }
-    const wedstrijdlezing lezing = openwedstrijd(o.bestand);
-    if (!lezing.wedstrijd) {
-        meld(lezing.fout.isEmpty() ? QStringLiteral("Het wedstrijdbestand %1 kan niet geopend worden.").arg(o.bestand)
-                                   : lezing.fout);
-        return uitgang::ongeldig;
-    }
-    const geopendewedstrijd& w = *lezing.wedstrijd;
 
-    // As in the program: the four stored texts go into their boxes as they stand, the break
-    // boxes start empty, and the check box comes from the options file.
-    competitie c;
-    c.aantalpoules = w.aantalpoules;
-    c.aantalvelden = w.aantalvelden;
-    c.optie.duurwedstrijd = w.duurwedstrijd;
-    c.optie.duurpauze = w.duurpauze;
-    c.optie.beginuur = w.beginuur;
-    c.optie.beginmin = w.beginmin;
-    c.optie.uurpauze = o.uurpauze;
-    c.optie.minpauze = o.minpauze;
-    c.optie.pauze = o.pauze;
+    // What the file does not hold comes from the command line, as the program takes it from its
+    // boxes: the break boxes, the pools' modes, and the check box (from optie.dat unless given).
+    competitie basis;
+    basis.optie.uurpauze = o.uurpauze;
+    basis.optie.minpauze = o.minpauze;
+    basis.optie.pauze = o.pauze;
     if (o.meerdaneen) {
-        c.optie.meerdaneen = *o.meerdaneen;
+        basis.optie.meerdaneen = *o.meerdaneen;
     } else {
-        const optieslezing opt = leesoptiebestand(map.pad(QStringLiteral("optie.dat")));
-        if (!opt.fout.isEmpty()) {
-            meld(opt.fout);
+        const leesuitkomst<optiewaarden> opt = leesoptiebestand(map.pad(QStringLiteral("optie.dat")));
+        if (!opt) {
+            meld(opt.fout());
             return uitgang::ongeldig;
         }
-        c.optie.meerdaneen = opt.waarden.meerdaneen;
+        basis.optie.meerdaneen = opt->meerdaneen;
     }
-    for (int p = 0; p < maxpoules; ++p) {
-        c.poules[std::size_t(p)].teams = w.teams[std::size_t(p)];
-        c.poules[std::size_t(p)].dubbel = o.dubbel[std::size_t(p)];
-    }
+    for (std::size_t p = 0; p < maxpoules; ++p)
+        basis.poules[p].dubbel = o.dubbel[p];
+    competitie c = metwedstrijd(*geopend, std::move(basis));
 
     if (o.loten) {
         // The first draw of a freshly started program.
@@ -320,8 +303,8 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
 
     // Saved before generating, so the drawn competition is kept even when generation refuses.
     if (!o.opslaan.isEmpty()) {
-        if (const QString f = bewaarwedstrijd(o.opslaan, c); !f.isEmpty()) {
-            meld(f);
+        if (const schrijfuitkomst s = bewaarwedstrijd(o.opslaan, c); !s) {
+            meld(s.fout());
             return uitgang::ongeldig;
         }
     }
@@ -334,8 +317,8 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
             meld(m);
         return uitgang::geweigerd;
     }
-    if (const QString f = schrijfresultaten(map.resultaten(), g.schema); !f.isEmpty()) {
-        meld(f);
+    if (const schrijfuitkomst s = schrijfresultaten(map.resultaten(), g.schema); !s) {
+        meld(s.fout());
         return uitgang::ongeldig;
     }
     for (const schemarij& rij : g.schema)
@@ -343,8 +326,8 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
     uit.flush();
 
     if (!o.rtf.isEmpty()) {
-        if (const QString f = exporteerrtf(o.rtf, map); !f.isEmpty()) {
-            meld(f);
+        if (const schrijfuitkomst s = exporteerrtf(o.rtf, map); !s) {
+            meld(s.fout());
             return uitgang::ongeldig;
         }
     }

@@ -3,6 +3,7 @@
 // file, optionally draws lots, generates the schedule and prints, saves or exports it. Kept in
 // core so it is tested without starting the program; the program's main only wires it up.
 #include "competitie.h"
+#include "uitkomst.h"
 #include "werkmap.h"
 
 #include <QString>
@@ -19,9 +20,9 @@ struct opdracht {
     QString bestand; // the competition file to open
 
     // Files
-    QString werkmap; // --werkmap; empty: resolved as the program does
-    QString opslaan; // --opslaan: save the competition (after the draw)
-    QString rtf;     // --rtf: export the generated schedule
+    QString werkmappad; // --werkmap; empty: resolved as the program does
+    QString opslaan;    // --opslaan: save the competition (after the draw)
+    QString rtf;        // --rtf: export the generated schedule
 
     // Schedule
     bool loten = false;
@@ -35,14 +36,9 @@ struct opdracht {
     QString lijstpdf;  // --lijst-pdf: the full match list
 };
 
-struct opdrachtontleding {
-    std::optional<wp::opdracht> gelezen;
-    QString fout; // what is wrong with the arguments; empty on success
-};
-
 // Parses the arguments after the program name. "--optie waarde" and "--optie=waarde" both work;
-// "--" ends the options.
-opdrachtontleding ontleedopdracht(const QStringList& argumenten);
+// "--" ends the options. The message says what is wrong with the arguments.
+leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten);
 
 // The text of --help.
 QString gebruikstekst();

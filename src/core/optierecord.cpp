@@ -1,8 +1,7 @@
 #include "optierecord.h"
 
+#include "heelbestand.h"
 #include "vastrecord.h"
-
-#include <QFile>
 
 #include <array>
 
@@ -28,34 +27,30 @@ optierecord optierecord::vanbytes(const QByteArray& bytes) {
     return r;
 }
 
-optieslezing leesoptiebestand(const QString& pad) {
-    optieslezing uit;
-    QFile f(pad);
-    if (!f.exists()) {
-        uit.fout = QStringLiteral("Het optiebestand %1 ontbreekt.").arg(pad);
-        return uit;
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
-        uit.fout = QStringLiteral("Het optiebestand %1 kan niet gelezen worden: %2").arg(pad, f.errorString());
-        return uit;
-    }
-    const qint64 n = f.size() / optierecord::lengte;
-    if (n < 1) {
-        uit.fout = QStringLiteral("Het optiebestand %1 is leeg of korter dan een record van %2 bytes.")
-                       .arg(pad)
-                       .arg(optierecord::lengte);
-        return uit;
-    }
-    f.seek((n - 1) * optierecord::lengte);
-    const QByteArray b = f.read(optierecord::lengte);
-    if (b.size() != optierecord::lengte) {
-        uit.fout = QStringLiteral("Het optiebestand %1 kan niet gelezen worden: %2").arg(pad, f.errorString());
-        return uit;
-    }
-    const optierecord r = optierecord::vanbytes(b);
-    uit.waarden = {QString::number(r.beginuur), QString::number(r.beginmin), QString::number(r.duurwedstrijd),
-                   QString::number(r.duurpauze), r.meerdaneen != 0};
-    return uit;
+namespace {
+const QString soort = QStringLiteral("optiebestand");
+} // namespace
+
+leesuitkomst<optiewaarden> leesoptiebestand(const QString& pad) {
+    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort);
+    if (!gelezen)
+        return leesuitkomst<optiewaarden>::mislukt(gelezen.fout());
+    const qsizetype n = gelezen->size() / optierecord::lengte;
+    if (n < 1)
+        return leesuitkomst<optiewaarden>::mislukt(bestandsfout(
+            soort, pad, QStringLiteral("gelezen"),
+            QStringLiteral("het is leeg of korter dan een record van %1 bytes.").arg(optierecord::lengte)));
+    const optierecord r =
+        optierecord::vanbytes(gelezen->mid((n - 1) * optierecord::lengte, optierecord::lengte));
+    return optiewaarden{QString::number(r.beginuur), QString::number(r.beginmin),
+                        QString::number(r.duurwedstrijd), QString::number(r.duurpauze), r.meerdaneen != 0};
+}
+
+schrijfuitkomst schrijfoptiebestand(const QString& pad, const std::vector<optierecord>& records) {
+    QByteArray bytes;
+    for (const optierecord& r : records)
+        bytes.append(r.naarbytes());
+    return schrijfheel(pad, bytes, soort);
 }
 
 } // namespace wp

@@ -1,7 +1,11 @@
 #pragma once
 // optie.dat: 25-byte records, a 15-character name and five signed 16-bit little-endian numbers.
+#include "uitkomst.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 namespace wp {
 
@@ -25,14 +29,12 @@ struct optiewaarden {
     bool meerdaneen = false; // any non-zero value counts as allowed
 };
 
-struct optieslezing {
-    optiewaarden waarden;
-    QString fout; // empty on success; otherwise names the file and the problem
-};
-
 // Reads the last whole record of the options file at `pad`. A file whose length is not a
 // multiple of 25 counts its whole records only; a missing file or one shorter than one record
-// gives an error.
-optieslezing leesoptiebestand(const QString& pad);
+// gives a message.
+leesuitkomst<optiewaarden> leesoptiebestand(const QString& pad);
+
+// Writes the options file: the records in order, whole or not at all.
+schrijfuitkomst schrijfoptiebestand(const QString& pad, const std::vector<optierecord>& records);
 
 } // namespace wp

@@ -1,10 +1,14 @@
 #include "resultatenbestand.h"
 
-#include <QFile>
+#include "heelbestand.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace wp {
+
+namespace {
+const QString soort = QStringLiteral("schemabestand");
+} // namespace
 
 wedstrijdrecord recordvanrij(const schemarij& rij) {
     const QString& tijd = rij[2];
@@ -14,37 +18,31 @@ wedstrijdrecord recordvanrij(const schemarij& rij) {
     return wedstrijdrecord::maak(rij[0], rij[1], uur, minuut, rij[4], rij[3], rij[5], rij[6]);
 }
 
-QString schrijfresultaten(const QString& pad, const schematabel& schema) {
-    const QString naam = QFileInfo(pad).fileName();
+schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema) {
     QByteArray bytes;
     bytes.reserve(qsizetype(schema.size()) * wedstrijdrecord::lengte);
     for (const schemarij& rij : schema)
         bytes.append(recordvanrij(rij).naarbytes());
-    // QSaveFile writes beside the target and renames at commit, so a failure anywhere leaves the
-    // previous schedule in place instead of a truncated one.
-    QSaveFile f(pad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        return naam + QStringLiteral(" kan niet geschreven worden (") + QFileInfo(pad).absoluteFilePath() +
-               QStringLiteral("): ") + f.errorString();
-    return {};
+    return schrijfheel(pad, bytes, soort);
 }
 
-QString leesresultaten(const QString& pad, std::vector<wedstrijdrecord>& records) {
-    const QString naam = QFileInfo(pad).fileName();
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly))
-        return naam + QStringLiteral(" kan niet gelezen worden: ") + f.errorString();
-    const QByteArray bytes = f.readAll();
-    if (bytes.size() % wedstrijdrecord::lengte != 0)
-        return naam + QStringLiteral(" is ongeldig: de lengte van %1 bytes is geen veelvoud van %2.")
-                          .arg(bytes.size())
-                          .arg(wedstrijdrecord::lengte);
+leesuitkomst<std::vector<wedstrijdrecord>> leesresultaten(const QString& pad) {
+    using uitkomst = leesuitkomst<std::vector<wedstrijdrecord>>;
+    if (!QFileInfo::exists(pad))
+        return uitkomst::mislukt(
+            bestandsfout(soort, pad, QStringLiteral("gelezen"),
+                         QStringLiteral("het bestand bestaat niet; genereer eerst een schema.")));
+    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort);
+    if (!gelezen)
+        return uitkomst::mislukt(gelezen.fout());
+    const QByteArray& bytes = *gelezen;
     std::vector<wedstrijdrecord> uit;
-    uit.reserve(std::size_t(bytes.size() / wedstrijdrecord::lengte));
-    for (qsizetype pos = 0; pos < bytes.size(); pos += wedstrijdrecord::lengte)
-        uit.push_back(wedstrijdrecord::vanbytes(bytes.mid(pos, wedstrijdrecord::lengte)));
-    records = std::move(uit);
-    return {};
+    const qsizetype n = bytes.size() / wedstrijdrecord::lengte;
+    uit.reserve(std::size_t(n));
+    for (qsizetype k = 0; k < n; ++k)
+        uit.push_back(
+            wedstrijdrecord::vanbytes(bytes.mid(k * wedstrijdrecord::lengte, wedstrijdrecord::lengte)));
+    return uit;
 }
 
 } // namespace wp

@@ -2,6 +2,7 @@
 // results.dat: the last generated schedule, one 63-byte wedstrijdrecord per match, record k
 // holding match k. Written by generation, read by the rich-text export.
 #include "competitie.h"
+#include "uitkomst.h"
 #include "wedstrijdrecord.h"
 
 #include <QString>
@@ -14,13 +15,11 @@ namespace wp {
 wedstrijdrecord recordvanrij(const schemarij& rij);
 
 // Replaces the file at `pad` whole by one record per row of `schema`, in row order. When the
-// file cannot be written the previous file stays as it was. Returns an error text naming the
-// file, or empty on success.
-QString schrijfresultaten(const QString& pad, const schematabel& schema);
+// file cannot be written the previous file stays as it was.
+schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema);
 
-// Reads every record of the file at `pad` into `records`. The file must be a whole number of
-// records long (an empty file is an empty schedule). Returns an error text naming the file, or
-// empty on success.
-QString leesresultaten(const QString& pad, std::vector<wedstrijdrecord>& records);
+// Every whole record of the file at `pad`, in file order (an empty file is an empty schedule).
+// Bytes after the last whole record are no match and are left out.
+leesuitkomst<std::vector<wedstrijdrecord>> leesresultaten(const QString& pad);
 
 } // namespace wp

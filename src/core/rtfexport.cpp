@@ -1,11 +1,9 @@
 #include "rtfexport.h"
 
 #include "ansi.h"
+#include "heelbestand.h"
+#include "resultatenbestand.h"
 #include "vastrecord.h"
-#include "wedstrijdrecord.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 namespace wp {
 
@@ -53,41 +51,20 @@ QString tijd(const wedstrijdrecord& r) {
     return kaal(r.uur) + QLatin1Char(':') + minuut;
 }
 
-QString leesfout(const QString& pad, const QString& reden) {
-    return QStringLiteral("Het bestand %1 kan niet gelezen worden: %2").arg(pad, reden);
-}
-
-// The whole file, or an error text naming it; `ontbreekt` is the text for a missing file.
-QString leesalles(const QString& pad, const QString& ontbreekt, QByteArray& bytes) {
-    QFile f(pad);
-    if (!f.exists())
-        return ontbreekt.arg(pad);
-    if (!f.open(QIODevice::ReadOnly))
-        return leesfout(pad, f.errorString());
-    bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return leesfout(pad, f.errorString());
-    return {};
-}
-
 } // namespace
 
-QString exporteerrtf(const QString& doel, const werkmap& map) {
-    QByteArray sjabloon, resultaten;
-    if (QString fout = leesalles(map.pad(QStringLiteral("cvrtf.dtf")),
-                                    QStringLiteral("Het sjabloon %1 ontbreekt."), sjabloon); !fout.isEmpty())
-        return fout;
-    if (QString fout = leesalles(map.resultaten(),
-                                    QStringLiteral("Het schemabestand %1 ontbreekt: genereer eerst een schema."),
-                                    resultaten); !fout.isEmpty())
-        return fout;
+schrijfuitkomst exporteerrtf(const QString& doel, const werkmap& map) {
+    const leesuitkomst<QByteArray> sjabloon =
+        leesheel(map.pad(QStringLiteral("cvrtf.dtf")), QStringLiteral("sjabloon"));
+    if (!sjabloon)
+        return schrijfuitkomst::mislukt(sjabloon.fout());
+    const leesuitkomst<std::vector<wedstrijdrecord>> resultaten = leesresultaten(map.resultaten());
+    if (!resultaten)
+        return schrijfuitkomst::mislukt(resultaten.fout());
 
-    const qsizetype n = resultaten.size() / wedstrijdrecord::lengte; // whole records only
-    QByteArray doc = sjabloon;
-    doc.reserve(sjabloon.size() + n * 800 + 3); // a row takes some 750 bytes
-    for (qsizetype k = 0; k < n; ++k) {
-        const wedstrijdrecord r = wedstrijdrecord::vanbytes(resultaten.mid(k * wedstrijdrecord::lengte,
-                                                                           wedstrijdrecord::lengte));
+    QByteArray doc = *sjabloon;
+    doc.reserve(doc.size() + qsizetype(resultaten->size()) * 800 + 3); // a row takes some 750 bytes
+    for (const wedstrijdrecord& r : *resultaten) {
         for (const char* regel : rijbegin) {
             doc += regel;
             doc += regeleinde;
@@ -109,20 +86,7 @@ QString exporteerrtf(const QString& doel, const werkmap& map) {
     doc += '}';
     doc += regeleinde;
 
-    QSaveFile f(doel);
-    const auto schrijffout = [&doel](const QString& reden) {
-        return QStringLiteral("Het document %1 kan niet geschreven worden: %2").arg(doel, reden);
-    };
-    if (!f.open(QIODevice::WriteOnly))
-        return schrijffout(f.errorString());
-    if (f.write(doc) != doc.size()) {
-        const QString reden = f.errorString();
-        f.cancelWriting();
-        return schrijffout(reden);
-    }
-    if (!f.commit())
-        return schrijffout(f.errorString());
-    return {};
+    return schrijfheel(doel, doc, QStringLiteral("document"));
 }
 
 } // namespace wp

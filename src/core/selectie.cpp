@@ -1,24 +1,19 @@
 #include "selectie.h"
 
-namespace wp {
+#include "vastrecord.h"
 
-QStringView zonderslotspaties(QStringView tekst) {
-    qsizetype n = tekst.size();
-    while (n > 0 && tekst[n - 1] == QLatin1Char(' '))
-        --n;
-    return tekst.first(n);
-}
+namespace wp {
 
 bool voldoet(const schemarij& rij, int kolom, const QString& waarde) {
     if (kolom == 0)
         return true;
     if (kolom < 1 || kolom > int(rij.size()))
         return false;
-    const QStringView gezocht = zonderslotspaties(waarde);
+    const QStringView gezocht = kaal(QStringView(waarde));
     // The second column makes "Veld" also match a first team with that name, "Poule" a field
     // number, and "Speler" a player listed second.
     for (int k = kolom; k <= kolom + 1 && k <= int(rij.size()); ++k)
-        if (zonderslotspaties(rij[std::size_t(k - 1)]) == gezocht)
+        if (kaal(QStringView(rij[std::size_t(k - 1)])) == gezocht)
             return true;
     return false;
 }

@@ -11,9 +11,6 @@
 
 namespace wp {
 
-// `tekst` without its trailing blanks (spaces only; leading blanks stay).
-QStringView zonderslotspaties(QStringView tekst);
-
 // Whether a row qualifies for kolom/waarde. kolom 0: every row. kolom 1..7 (a column of the
 // schedule, 4 pool, 5 field, 6 player): the cell of column kolom or of column kolom + 1 equals
 // waarde, trailing blanks removed on both sides. Any other kolom matches nothing.

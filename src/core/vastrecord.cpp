@@ -13,11 +13,21 @@ QString pasbreedte(const QString& tekst, int breedte) {
     return tekst + QString(breedte - tekst.size(), QLatin1Char(' '));
 }
 
-QString kaal(const QString& tekst) {
+QStringView kaal(QStringView tekst) {
     qsizetype n = tekst.size();
-    while (n > 0 && tekst.at(n - 1) == QLatin1Char(' '))
+    while (n > 0 && tekst[n - 1] == QLatin1Char(' '))
         --n;
-    return tekst.left(n);
+    return tekst.first(n);
+}
+
+QString kaal(const QString& tekst) {
+    return tekst.left(kaal(QStringView(tekst)).size());
+}
+
+QString geenveelvoud(qint64 lengte, int recordlengte) {
+    if (lengte % recordlengte == 0)
+        return {};
+    return QStringLiteral("de lengte van %1 bytes is geen veelvoud van %2.").arg(lengte).arg(recordlengte);
 }
 
 QByteArray veldbytes(const QString& tekst, int breedte) {

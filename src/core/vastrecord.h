@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <initializer_list>
 #include <optional>
@@ -16,8 +17,10 @@ namespace wp {
 // characters, so a name outside the code page is not altered here (only its encoding is).
 QString pasbreedte(const QString& tekst, int breedte);
 
-// Text with its trailing blanks removed (leading blanks stay).
+// Text with its trailing blanks removed (leading blanks stay). The view form allocates nothing,
+// for comparing many cells.
 QString kaal(const QString& tekst);
+QStringView kaal(QStringView tekst);
 
 // One field encoded to exactly `breedte` bytes.
 QByteArray veldbytes(const QString& tekst, int breedte);
@@ -32,6 +35,10 @@ QStringList recordvelden(const QByteArray& bytes, std::span<const int> breedtes)
 // The whole number written in a field, blanks around it allowed; nothing when the field holds
 // anything else (empty, a sign only, letters, digits with a blank between them).
 std::optional<int> leesgetal(const QString& veld);
+
+// The reason a file of `lengte` bytes is no whole number of `recordlengte`-byte records
+// ("de lengte van 100 bytes is geen veelvoud van 63."), or empty when it is.
+QString geenveelvoud(qint64 lengte, int recordlengte);
 
 // Signed 16-bit little-endian integer at `positie`.
 qint16 leesint16(const QByteArray& bytes, qsizetype positie);

@@ -3,9 +3,9 @@
 #include "vastrecord.h"
 #include "wedstrijdrecord.h"
 
-#include <QFile>
+#include "heelbestand.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -27,17 +27,20 @@ constexpr int aantalgetelde = 6; // pools whose count has a field of its own in 
 
 QString getal(qsizetype n) { return QString::number(n); }
 
-QString bewaarfout(const QString& pad, const QString& reden) {
-    return QStringLiteral("Het wedstrijdbestand %1 kan niet bewaard worden: %2").arg(pad, reden);
+const QString soort = QStringLiteral("wedstrijdbestand");
+
+schrijfuitkomst bewaarfout(const QString& pad, const QString& reden) {
+    return schrijfuitkomst::mislukt(bestandsfout(soort, pad, QStringLiteral("geschreven"), reden));
 }
 
-QString openfout(const QString& pad, const QString& reden) {
-    return QStringLiteral("Het wedstrijdbestand %1 kan niet geopend worden: %2").arg(pad, reden);
+leesuitkomst<geopendewedstrijd> openfout(const QString& pad, const QString& reden) {
+    return leesuitkomst<geopendewedstrijd>::mislukt(
+        bestandsfout(soort, pad, QStringLiteral("gelezen"), reden));
 }
 
 } // namespace
 
-QString bewaarwedstrijd(const QString& pad, const competitie& c) {
+schrijfuitkomst bewaarwedstrijd(const QString& pad, const competitie& c) {
     const int getoond = std::clamp(c.aantalpoules, 1, maxpoules);
 
     // A shown pool with more teams than its count field holds would be cut to a wrong count and
@@ -70,69 +73,47 @@ QString bewaarwedstrijd(const QString& pad, const competitie& c) {
                                            aantallen.veld, aantallen.poule, team, QString())
                          .naarbytes();
 
-    // Written beside the target and renamed at commit: the file holds exactly these records, and
-    // a failure leaves the previous file as it was.
-    QSaveFile f(pad);
-    if (!f.open(QIODevice::WriteOnly))
-        return bewaarfout(pad, f.errorString());
-    if (f.write(bytes) != bytes.size()) {
-        const QString reden = f.errorString();
-        f.cancelWriting();
-        return bewaarfout(pad, reden);
-    }
-    if (!f.commit())
-        return bewaarfout(pad, f.errorString());
-    return {};
+    return schrijfheel(pad, bytes, soort);
 }
 
-wedstrijdlezing openwedstrijd(const QString& pad) {
-    wedstrijdlezing uit;
-    if (!QFileInfo(pad).isFile() || extensie(pad).toLower() != QLatin1String("wed"))
-        return uit;
+bool iswedstrijdbestand(const QString& pad) {
+    return QFileInfo(pad).isFile() && extensie(pad).toLower() == QLatin1String("wed");
+}
 
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        uit.fout = openfout(pad, f.errorString());
-        return uit;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        uit.fout = openfout(pad, f.errorString());
-        return uit;
-    }
-    if (bytes.size() % recordlengte != 0) {
-        uit.fout = openfout(pad, QStringLiteral("de lengte van %1 bytes is geen veelvoud van %2.")
-                                     .arg(getal(bytes.size()), getal(recordlengte)));
-        return uit;
-    }
+leesuitkomst<geopendewedstrijd> openwedstrijd(const QString& pad) {
+    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort);
+    if (!gelezen)
+        return leesuitkomst<geopendewedstrijd>::mislukt(gelezen.fout());
+    const QByteArray& bytes = *gelezen;
+    if (const QString reden = geenveelvoud(bytes.size(), recordlengte); !reden.isEmpty())
+        return openfout(pad, reden);
     const qsizetype records = bytes.size() / recordlengte;
-    if (records < 2) {
-        uit.fout = openfout(pad, QStringLiteral("het bestand bevat %1 records; er zijn er minstens 2 nodig.")
-                                     .arg(getal(records)));
-        return uit;
-    }
+    if (records < 2)
+        return openfout(
+            pad,
+            QStringLiteral("het bestand bevat %1 records; er zijn er minstens 2 nodig.").arg(getal(records)));
     const auto record = [&bytes](qsizetype k) { // k counted from 1
         return wedstrijdrecord::vanbytes(bytes.mid((k - 1) * recordlengte, recordlengte));
     };
 
     const wedstrijdrecord instellingen = record(1);
-    const auto leesbereik = [&](const QString& veld, const QString& wat, int& doel) {
+    // The reason a count of fields or pools cannot be used, or empty.
+    const auto leesbereik = [](const QString& veld, const QString& wat, int& doel) {
         const std::optional<int> g = leesgetal(veld);
-        if (!g) {
-            uit.fout = openfout(pad, QStringLiteral("het aantal %1 \"%2\" is geen getal.").arg(wat, kaal(veld)));
-            return false;
-        }
-        if (*g < 1 || *g > 7) {
-            uit.fout = openfout(pad, QStringLiteral("het aantal %1 (%2) ligt niet tussen 1 en 7.").arg(wat, getal(*g)));
-            return false;
-        }
+        if (!g)
+            return QStringLiteral("het aantal %1 \"%2\" is geen getal.").arg(wat, kaal(veld));
+        if (*g < 1 || *g > 7)
+            return QStringLiteral("het aantal %1 (%2) ligt niet tussen 1 en 7.").arg(wat, getal(*g));
         doel = *g;
-        return true;
+        return QString();
     };
     geopendewedstrijd w;
-    if (!leesbereik(instellingen.veld, QStringLiteral("velden"), w.aantalvelden) ||
-        !leesbereik(instellingen.poule, QStringLiteral("poules"), w.aantalpoules))
-        return uit;
+    if (const QString reden = leesbereik(instellingen.veld, QStringLiteral("velden"), w.aantalvelden);
+        !reden.isEmpty())
+        return openfout(pad, reden);
+    if (const QString reden = leesbereik(instellingen.poule, QStringLiteral("poules"), w.aantalpoules);
+        !reden.isEmpty())
+        return openfout(pad, reden);
     w.duurwedstrijd = instellingen.nr;
     w.duurpauze = instellingen.ronde;
     w.beginuur = instellingen.uur;
@@ -141,14 +122,15 @@ wedstrijdlezing openwedstrijd(const QString& pad) {
     const wedstrijdrecord aantallen = record(2);
     const QString* tellingen[aantalgetelde] = {&aantallen.nr,     &aantallen.ronde, &aantallen.uur,
                                                &aantallen.minuut, &aantallen.veld,  &aantallen.poule};
+    const auto geenaantal = [](int p, const QString& veld) {
+        return QStringLiteral("het aantal teams van poule %1 (\"%2\") is geen getal.")
+            .arg(poulenaam(p), kaal(veld));
+    };
     std::array<qsizetype, maxpoules> aantal{};
     for (int p = 0; p < aantalgetelde; ++p) {
         const std::optional<int> g = leesgetal(*tellingen[p]);
-        if (!g || *g < 0) {
-            uit.fout = openfout(pad, QStringLiteral("het aantal teams van poule %1 (\"%2\") is geen getal.")
-                                         .arg(poulenaam(p + 1), kaal(*tellingen[p])));
-            return uit;
-        }
+        if (!g || *g < 0)
+            return openfout(pad, geenaantal(p + 1, *tellingen[p]));
         aantal[std::size_t(p)] = *g;
     }
     qsizetype nodig = 2;
@@ -160,27 +142,33 @@ wedstrijdlezing openwedstrijd(const QString& pad) {
             aantal[maxpoules - 1] = std::max<qsizetype>(0, records - nodig);
         } else {
             const std::optional<int> g = leesgetal(aantallen.speler1);
-            if (!g || *g < 0) {
-                uit.fout = openfout(pad, QStringLiteral("het aantal teams van poule %1 (\"%2\") is geen getal.")
-                                             .arg(poulenaam(maxpoules), kaal(aantallen.speler1)));
-                return uit;
-            }
+            if (!g || *g < 0)
+                return openfout(pad, geenaantal(maxpoules, aantallen.speler1));
             aantal[maxpoules - 1] = *g;
         }
         nodig += aantal[maxpoules - 1];
     }
-    if (nodig > records) {
-        uit.fout = openfout(pad, QStringLiteral("record 2 kondigt %1 teams aan, maar het bestand bevat er %2.")
-                                     .arg(getal(nodig - 2), getal(records - 2)));
-        return uit;
-    }
+    if (nodig > records)
+        return openfout(pad, QStringLiteral("record 2 kondigt %1 teams aan, maar het bestand bevat er %2.")
+                                 .arg(getal(nodig - 2), getal(records - 2)));
 
     qsizetype r = 3;
     for (int p = 0; p < w.aantalpoules; ++p)
         for (qsizetype i = 0; i < aantal[std::size_t(p)]; ++i)
             w.teams[std::size_t(p)].append(record(r++).speler1);
-    uit.wedstrijd = std::move(w);
-    return uit;
+    return w;
+}
+
+competitie metwedstrijd(const geopendewedstrijd& w, competitie basis) {
+    basis.aantalpoules = w.aantalpoules;
+    basis.aantalvelden = w.aantalvelden;
+    basis.optie.duurwedstrijd = w.duurwedstrijd;
+    basis.optie.duurpauze = w.duurpauze;
+    basis.optie.beginuur = w.beginuur;
+    basis.optie.beginmin = w.beginmin;
+    for (std::size_t p = 0; p < maxpoules; ++p)
+        basis.poules[p].teams = w.teams[p];
+    return basis;
 }
 
 } // namespace wp

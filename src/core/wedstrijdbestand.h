@@ -2,11 +2,11 @@
 // The competition file (*.wed): 63-byte records in the layout of wedstrijdrecord. Record 1 the
 // settings, record 2 the team counts, then one record per team of the shown pools.
 #include "competitie.h"
+#include "uitkomst.h"
 
 #include <QString>
 
 #include <array>
-#include <optional>
 
 namespace wp {
 
@@ -15,8 +15,8 @@ namespace wp {
 QString extensie(const QString& pad);
 
 // Writes the competition (the four option texts, counts and the teams of pools 1..aantalpoules)
-// to `pad`, whole or not at all. Returns an error text naming the file, or empty on success.
-QString bewaarwedstrijd(const QString& pad, const competitie& c);
+// to `pad`, whole or not at all.
+schrijfuitkomst bewaarwedstrijd(const QString& pad, const competitie& c);
 
 // What opening a competition file puts into the windows.
 struct geopendewedstrijd {
@@ -28,13 +28,16 @@ struct geopendewedstrijd {
     std::array<QStringList, maxpoules> teams{};
 };
 
-struct wedstrijdlezing {
-    std::optional<geopendewedstrijd> wedstrijd; // empty on error or when the path is ignored
-    QString fout; // error text naming the file; empty when read or silently ignored
-};
+// Whether the program's open command reads the file at `pad`: a file exists there and its
+// extension is "wed" in any case. Any other path is passed over without a message.
+bool iswedstrijdbestand(const QString& pad);
 
-// Reads a competition file. A path that does not exist or whose extension is not "wed" (in any
-// case) gives neither a competition nor an error: it is ignored silently.
-wedstrijdlezing openwedstrijd(const QString& pad);
+// Reads the competition file at `pad`.
+leesuitkomst<geopendewedstrijd> openwedstrijd(const QString& pad);
+
+// The competition an opened file gives: its counts, its four option texts and all seven team
+// lists, on top of `basis`, which keeps what the file does not hold (the break boxes, the check
+// box, the pools' modes).
+competitie metwedstrijd(const geopendewedstrijd& w, competitie basis);
 
 } // namespace wp

@@ -151,19 +151,19 @@ void frmopslaan::ok() {
     if (naam.isEmpty())
         return;
     const QString pad = doelpad(map, naam);
-    QString fout;
+    schrijfuitkomst uitkomst;
     switch (kiesactie(naam, gekozentype)) {
     case opslaanactie::exporteren:
-        fout = exporteerrtf(pad, werkmapbron ? werkmapbron() : werkmap());
+        uitkomst = exporteerrtf(pad, werkmapbron ? werkmapbron() : werkmap());
         break;
     case opslaanactie::bewaren:
-        fout = bewaarwedstrijd(pad, wedstrijd ? wedstrijd() : competitie());
+        uitkomst = bewaarwedstrijd(pad, wedstrijd ? wedstrijd() : competitie());
         break;
     case opslaanactie::geen:
         break;
     }
-    if (!fout.isEmpty())
-        toonmelding(parentWidget(), fout);
+    if (!uitkomst)
+        toonmelding(parentWidget(), uitkomst.fout());
 }
 
 } // namespace wp

@@ -64,14 +64,14 @@ void frmopties::showEvent(QShowEvent* e) {
 }
 
 QString frmopties::leesopties() {
-    const optieslezing l = leesoptiebestand(map.pad(QStringLiteral("optie.dat")));
-    if (!l.fout.isEmpty())
-        return l.fout;
-    txtbeginuur->setText(l.waarden.beginuur);
-    txtbeginmin->setText(l.waarden.beginmin);
-    txtduurwedstrijd->setText(l.waarden.duurwedstrijd);
-    txtduurpauze->setText(l.waarden.duurpauze);
-    chkmeerdaneen->setChecked(l.waarden.meerdaneen);
+    const leesuitkomst<optiewaarden> l = leesoptiebestand(map.pad(QStringLiteral("optie.dat")));
+    if (!l)
+        return l.fout();
+    txtbeginuur->setText(l->beginuur);
+    txtbeginmin->setText(l->beginmin);
+    txtduurwedstrijd->setText(l->duurwedstrijd);
+    txtduurpauze->setText(l->duurpauze);
+    chkmeerdaneen->setChecked(l->meerdaneen);
     return {};
 }
 

@@ -144,10 +144,10 @@ QString menstart::initialiseer() {
     gedeeld.vensterbreedte = pixelsnaartwips(frameGeometry().width()) - 100;
     for (int i = 1; i <= maxpoules; ++i)
         gedeeld.poulenaam[static_cast<size_t>(i - 1)] = poulenaam(i);
-    lettervormlezing l = leeslettervorm(map.pad(QStringLiteral("recht.fnt")));
-    if (!l.fout.isEmpty())
-        return l.fout;
-    gedeeld.lettervorm = std::move(l.lettervorm);
+    leesuitkomst<QStringList> l = leeslettervorm(map.pad(QStringLiteral("recht.fnt")));
+    if (!l)
+        return l.fout();
+    gedeeld.lettervorm = std::move(l).waarde();
     return {};
 }
 
@@ -353,22 +353,21 @@ void menstart::nieuw() {
 
 void menstart::opvragen() {
     const auto pad = kiesbestand(this, QStringLiteral("Opvragen"), QStringLiteral("TAVO wedstrijd (*.wed)|*.wed"));
-    if (!pad)
+    if (!pad || !iswedstrijdbestand(*pad))
         return;
-    const wedstrijdlezing l = openwedstrijd(*pad);
-    if (!l.fout.isEmpty()) {
-        toonmelding(this, l.fout);
+    const leesuitkomst<geopendewedstrijd> l = openwedstrijd(*pad);
+    if (!l) {
+        toonmelding(this, l.fout());
         return;
     }
-    if (!l.wedstrijd)
-        return;
-    const geopendewedstrijd& w = *l.wedstrijd;
-    optievenster.zetwedstrijdopties(w.duurwedstrijd, w.duurpauze, w.beginuur, w.beginmin);
-    gedeeld.aantalvelden = w.aantalvelden;
-    gedeeld.aantalpoules = w.aantalpoules;
+    const competitie c = metwedstrijd(*l, huidigecompetitie());
+    const opties& o = c.optie;
+    optievenster.zetwedstrijdopties(o.duurwedstrijd, o.duurpauze, o.beginuur, o.beginmin);
+    gedeeld.aantalvelden = c.aantalvelden;
+    gedeeld.aantalpoules = c.aantalpoules;
     for (size_t i = 0; i < maxpoules; ++i) {
         lstpoule[i]->clear();
-        lstpoule[i]->addItems(w.teams[i]);
+        lstpoule[i]->addItems(c.poules[i].teams);
     }
     toonpoules(gedeeld.aantalpoules);
     toonvelden(gedeeld.aantalvelden);

@@ -1,8 +1,8 @@
-#include "bestandshulp.h"
 #include "generatie.h"
 #include "koppeltabel.h"
 #include "plaatser.h"
 #include "resultatenbestand.h"
+#include "schrijfproef.h"
 #include "vastrecord.h"
 
 #include <QDir>
@@ -14,14 +14,14 @@ using namespace wp;
 
 namespace {
 
-// The 4-team table of the worked examples: 1-2, 3-4, 1-3, 2-4, 1-4, 2-3.
+// The table for four teams: 1-2, 3-4, 1-3, 2-4, 1-4, 2-3.
 const std::vector<std::pair<int, int>> vierteams = {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}};
 
 void schrijftabel(const QString& map, const QString& naam, const std::vector<std::pair<int, int>>& paren) {
     std::vector<koppelrecord> r;
     for (const auto& [a, b] : paren)
         r.push_back(koppelrecord::maak(1, a, b));
-    QVERIFY(schrijfkoppeltabel(QDir(map).filePath(naam), r).isEmpty());
+    QVERIFY(schrijfkoppeltabel(QDir(map).filePath(naam), r).gelukt());
 }
 
 using proef::leesbytes;
@@ -62,8 +62,8 @@ private Q_SLOTS:
     void voorbeeldtabel_data();
     void voorbeeldtabel();
     void eenperpoule();
-    void voortgangensleutel_data();
-    void voortgangensleutel();
+    void voortgang_data();
+    void voortgang();
     void rangschikking();
     void dubbel();
     void namen();
@@ -77,6 +77,7 @@ private Q_SLOTS:
     void slechtetabel_data();
     void slechtetabel();
     void nietschrijfbaar();
+    void schrijffout();
     void echtetabellen();
 
 private:
@@ -104,16 +105,21 @@ void tst_generatie::tijden_data() {
             r.append(QLatin1String(x));
         return r;
     };
-    QTest::newRow("9:30 every 15") << b("9", "30", "12", "3", "", "", "") << s({"9 :30", "9 :45", "10:00", "10:15"});
-    QTest::newRow("carry 9:55 + 10") << b("9", "55", "8", "2", "", "", "") << s({"9 :55", "10:05", "10:15"});
-    QTest::newRow("90 minutes") << b("9", "0", "60", "30", "", "", "") << s({"9 :00", "10:30", "12:00"});
-    QTest::newRow("break once at 10:00")
+    QTest::newRow("9:30 elke 15") << b("9", "30", "12", "3", "", "", "")
+                                  << s({"9 :30", "9 :45", "10:00", "10:15"});
+    QTest::newRow("overloop 9:55 + 10")
+        << b("9", "55", "8", "2", "", "", "") << s({"9 :55", "10:05", "10:15"});
+    QTest::newRow("90 minuten") << b("9", "0", "60", "30", "", "", "") << s({"9 :00", "10:30", "12:00"});
+    QTest::newRow("pauze eenmaal om 10:00")
         << b("9", "30", "12", "3", "10", "0", "30") << s({"9 :30", "9 :45", "10:30", "10:45", "11:00"});
-    QTest::newRow("empty break time") << b("9", "30", "12", "3", "", "", "20") << s({"9 :30", "10:05", "10:20"});
-    QTest::newRow("zero break duration") << b("9", "30", "12", "3", "9", "0", "0") << s({"9 :30", "9 :45"});
-    QTest::newRow("no wrap at 24") << b("23", "50", "12", "3", "", "", "") << s({"23:50", "24:05", "24:20"});
-    QTest::newRow("hour cut to 2 digits") << b("99", "50", "12", "3", "", "", "") << s({"99:50", "10:05"});
-    QTest::newRow("blanks around numbers") << b(" 9", "5 ", " 12 ", "3", "", "", "") << s({"9 :05", "9 :20"});
+    QTest::newRow("leeg pauzetijdstip")
+        << b("9", "30", "12", "3", "", "", "20") << s({"9 :30", "10:05", "10:20"});
+    QTest::newRow("pauzeduur nul") << b("9", "30", "12", "3", "9", "0", "0") << s({"9 :30", "9 :45"});
+    QTest::newRow("geen omslag bij 24")
+        << b("23", "50", "12", "3", "", "", "") << s({"23:50", "24:05", "24:20"});
+    QTest::newRow("uur afgekapt op 2 cijfers")
+        << b("99", "50", "12", "3", "", "", "") << s({"99:50", "10:05"});
+    QTest::newRow("spaties rond getallen") << b(" 9", "5 ", " 12 ", "3", "", "", "") << s({"9 :05", "9 :20"});
 }
 
 void tst_generatie::tijden() {
@@ -140,13 +146,13 @@ void tst_generatie::voorbeeldtabel_data() {
     QTest::addColumn<QStringList>("verwacht");
     const QStringList tweevelden = {QStringLiteral("1 1 T1-T2"), QStringLiteral("1 2 T3-T4"), QStringLiteral("2 1 T1-T3"),
                                     QStringLiteral("2 2 T2-T4"), QStringLiteral("3 1 T1-T4"), QStringLiteral("3 2 T2-T3")};
-    QTest::newRow("2 fields") << 2 << tweevelden;
+    QTest::newRow("2 velden") << 2 << tweevelden;
     // Field 3 finds no candidate: the next pair 1-3 involves team 1, already playing.
-    QTest::newRow("3 fields") << 3 << tweevelden;
+    QTest::newRow("3 velden") << 3 << tweevelden;
     const QStringList eenveld = {QStringLiteral("1 1 T1-T2"), QStringLiteral("2 1 T3-T4"), QStringLiteral("3 1 T1-T3"),
                                  QStringLiteral("4 1 T2-T4"), QStringLiteral("5 1 T1-T4"), QStringLiteral("6 1 T2-T3")};
-    QTest::newRow("1 field") << 1 << eenveld;
-    QTest::newRow("no field counts as one") << 0 << eenveld;
+    QTest::newRow("1 veld") << 1 << eenveld;
+    QTest::newRow("geen veld telt als een") << 0 << eenveld;
 }
 
 void tst_generatie::voorbeeldtabel() {
@@ -182,28 +188,25 @@ void tst_generatie::eenperpoule() {
     }
 }
 
-void tst_generatie::voortgangensleutel_data() {
+void tst_generatie::voortgang_data() {
     QTest::addColumn<int>("gespeeld");
     QTest::addColumn<int>("wedstrijden");
     QTest::addColumn<int>("voortgang");
-    QTest::newRow("1 of 8: 12.5 to even") << 1 << 8 << 12;
-    QTest::newRow("3 of 8: 37.5 to even") << 3 << 8 << 38;
-    QTest::newRow("1 of 6") << 1 << 6 << 17;
-    QTest::newRow("1 of 3") << 1 << 3 << 33;
-    QTest::newRow("none") << 0 << 5 << 0;
-    QTest::newRow("all") << 5 << 5 << 100;
-    QTest::newRow("0.5 to even") << 1 << 200 << 0;
-    QTest::newRow("1.5 to even") << 3 << 200 << 2;
+    QTest::newRow("1 van 8: 12,5 naar even") << 1 << 8 << 12;
+    QTest::newRow("3 van 8: 37,5 naar even") << 3 << 8 << 38;
+    QTest::newRow("1 van 6") << 1 << 6 << 17;
+    QTest::newRow("1 van 3") << 1 << 3 << 33;
+    QTest::newRow("geen") << 0 << 5 << 0;
+    QTest::newRow("alle") << 5 << 5 << 100;
+    QTest::newRow("0,5 naar even") << 1 << 200 << 0;
+    QTest::newRow("1,5 naar even") << 3 << 200 << 2;
 }
 
-void tst_generatie::voortgangensleutel() {
+void tst_generatie::voortgang() {
     QFETCH(int, gespeeld);
     QFETCH(int, wedstrijden);
     QFETCH(int, voortgang);
     QCOMPARE(wp::voortgang(gespeeld, wedstrijden), voortgang);
-    QCOMPARE(nullen(voortgang), QString::number(voortgang).rightJustified(5, QLatin1Char('0')));
-    QCOMPARE(nullen(7), QStringLiteral("00007"));
-    QCOMPARE(nullen(123456), QStringLiteral("123456"));
 }
 
 void tst_generatie::rangschikking() {
@@ -234,7 +237,7 @@ void tst_generatie::dubbel() {
     dubbel.push_back({9, 9}); // beyond the 20 records read: never checked
     schrijftabel(map->path(), QStringLiteral("poule5.dat"), enkel);
     schrijftabel(map->path(), QStringLiteral("poule5D.dat"), dubbel);
-    QCOMPARE(aantalwedstrijden(werkmap(map->path()), 5), 10);
+    QCOMPARE(*aantalwedstrijden(werkmap(map->path()), 5), 10);
     generatieuitkomst u = genereer(eenpoule(teams(QStringLiteral("T"), 5), 1, true), werkmap(map->path()));
     QVERIFY2(u.gelukt, qPrintable(u.meldingen.join(QLatin1Char('\n'))));
     QCOMPARE(u.schema.size(), std::size_t(20));
@@ -244,7 +247,7 @@ void tst_generatie::dubbel() {
 
     // Single table missing, "D" table present: 2 matches, no message.
     QVERIFY(QFile::rename(pad(QStringLiteral("poule5.dat")), pad(QStringLiteral("weg.dat"))));
-    QCOMPARE(aantalwedstrijden(werkmap(map->path()), 5), 1);
+    QCOMPARE(*aantalwedstrijden(werkmap(map->path()), 5), 1);
     u = genereer(eenpoule(teams(QStringLiteral("T"), 5), 1, true), werkmap(map->path()));
     QVERIFY(u.gelukt);
     QVERIFY(u.meldingen.isEmpty());
@@ -301,16 +304,22 @@ void tst_generatie::resultatenbestand() {
     for (int k = 0; k < 12; ++k)
         QCOMPARE(kaal(QString::fromLatin1(b.mid(k * 63, 3))).toInt(), k + 1);
 
-    // Read back as the export does; a file that is not whole records is refused.
-    std::vector<wedstrijdrecord> r;
-    QCOMPARE(leesresultaten(pad(QStringLiteral("results.dat")), r), QString());
-    QCOMPARE(r.size(), std::size_t(12));
-    QCOMPARE(r[11].naarbytes(), b.mid(693));
+    // Read back as the export does; bytes after the last whole record are no match.
+    const leesuitkomst<std::vector<wedstrijdrecord>> r = leesresultaten(pad(QStringLiteral("results.dat")));
+    QVERIFY2(r, qPrintable(r.fout()));
+    QCOMPARE(r->size(), std::size_t(12));
+    QCOMPARE(r->back().naarbytes(), b.mid(693));
     QCOMPARE(recordvanrij(u.schema[11]).naarbytes(), b.mid(693));
     schrijfbytes(pad(QStringLiteral("kapot.dat")), b.left(100));
-    QCOMPARE(leesresultaten(pad(QStringLiteral("kapot.dat")), r),
-             QStringLiteral("kapot.dat is ongeldig: de lengte van 100 bytes is geen veelvoud van 63."));
-    QCOMPARE(r.size(), std::size_t(12));
+    const leesuitkomst<std::vector<wedstrijdrecord>> half = leesresultaten(pad(QStringLiteral("kapot.dat")));
+    QVERIFY(half);
+    QCOMPARE(half->size(), std::size_t(1));
+    QCOMPARE(half->front().naarbytes(), b.left(63));
+    const QString weg = pad(QStringLiteral("weg.dat"));
+    QCOMPARE(leesresultaten(weg).fout(),
+             QStringLiteral("Het schemabestand ") + weg +
+                 QStringLiteral(" kan niet gelezen worden: het bestand bestaat niet; "
+                                "genereer eerst een schema."));
 }
 
 void tst_generatie::kortereschema() {
@@ -350,25 +359,32 @@ void tst_generatie::slechtebox_data() {
     QTest::addColumn<int>("box"); // 0 duur, 1 tussen, 2 beginuur, 3 beginmin, 4 uurpauze, 5 minpauze, 6 pauze
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QString>("melding");
-    QTest::newRow("duration empty") << 0 << QString() << QStringLiteral("Duur wedstrijd (minuten) is leeg; vul een geheel getal in.");
-    QTest::newRow("duration blanks") << 0 << QStringLiteral("  ")
-                                     << QStringLiteral("Duur wedstrijd (minuten) is leeg; vul een geheel getal in.");
-    QTest::newRow("duration letters") << 0 << QStringLiteral("abc")
-                                      << QStringLiteral("Duur wedstrijd (minuten): \"abc\" is geen geheel getal.");
-    QTest::newRow("between empty") << 1 << QString()
-                                   << QStringLiteral("Tussen wedstrijden (minuten) is leeg; vul een geheel getal in.");
-    QTest::newRow("between decimal") << 1 << QStringLiteral("2.5")
+    QTest::newRow("duur leeg") << 0 << QString()
+                               << QStringLiteral(
+                                      "Duur wedstrijd (minuten) is leeg; vul een geheel getal in.");
+    QTest::newRow("duur spaties") << 0 << QStringLiteral("  ")
+                                  << QStringLiteral(
+                                         "Duur wedstrijd (minuten) is leeg; vul een geheel getal in.");
+    QTest::newRow("duur letters") << 0 << QStringLiteral("abc")
+                                  << QStringLiteral(
+                                         "Duur wedstrijd (minuten): \"abc\" is geen geheel getal.");
+    QTest::newRow("tussen leeg") << 1 << QString()
+                                 << QStringLiteral(
+                                        "Tussen wedstrijden (minuten) is leeg; vul een geheel getal in.");
+    QTest::newRow("tussen decimaal") << 1 << QStringLiteral("2.5")
                                      << QStringLiteral("Tussen wedstrijden (minuten): \"2.5\" is geen geheel getal.");
-    QTest::newRow("start hour") << 2 << QStringLiteral("9u")
-                                << QStringLiteral("Aanvang eerste wedstrijd (uur): \"9u\" is geen geheel getal.");
-    QTest::newRow("start minute") << 3 << QStringLiteral("3 0")
-                                  << QStringLiteral("Aanvang eerste wedstrijd (minuut): \"3 0\" is geen geheel getal.");
-    QTest::newRow("break hour blanks only") << 4 << QStringLiteral(" ")
-                                            << QStringLiteral("Tijdstip pauze (uur): \" \" is geen geheel getal.");
-    QTest::newRow("break minute") << 5 << QStringLiteral("-")
-                                  << QStringLiteral("Tijdstip pauze (minuut): \"-\" is geen geheel getal.");
-    QTest::newRow("break duration") << 6 << QStringLiteral("1e3")
-                                    << QStringLiteral("Duur pauze (minuten): \"1e3\" is geen geheel getal.");
+    QTest::newRow("beginuur") << 2 << QStringLiteral("9u")
+                              << QStringLiteral(
+                                     "Aanvang eerste wedstrijd (uur): \"9u\" is geen geheel getal.");
+    QTest::newRow("beginminuut") << 3 << QStringLiteral("3 0")
+                                 << QStringLiteral(
+                                        "Aanvang eerste wedstrijd (minuut): \"3 0\" is geen geheel getal.");
+    QTest::newRow("pauze-uur alleen spaties")
+        << 4 << QStringLiteral(" ") << QStringLiteral("Tijdstip pauze (uur): \" \" is geen geheel getal.");
+    QTest::newRow("pauzeminuut") << 5 << QStringLiteral("-")
+                                 << QStringLiteral("Tijdstip pauze (minuut): \"-\" is geen geheel getal.");
+    QTest::newRow("pauzeduur") << 6 << QStringLiteral("1e3")
+                               << QStringLiteral("Duur pauze (minuten): \"1e3\" is geen geheel getal.");
 }
 
 void tst_generatie::slechtebox() {
@@ -392,9 +408,9 @@ void tst_generatie::ontbrekendetabel_data() {
     QTest::addColumn<QStringList>("meldingen");
     QTest::newRow("9 teams") << QList<int>{4, 9}
                              << QStringList{QStringLiteral("Een poule met 9 spelers kan niet gegenereerd worden")};
-    QTest::newRow("empty pool") << QList<int>{0}
+    QTest::newRow("lege poule") << QList<int>{0}
                                 << QStringList{QStringLiteral("Een poule met 0 spelers kan niet gegenereerd worden")};
-    QTest::newRow("one per pool, in pool order")
+    QTest::newRow("een per poule, in poulevolgorde")
         << QList<int>{7, 4, 1, 7}
         << QStringList{QStringLiteral("Een poule met 7 spelers kan niet gegenereerd worden"),
                        QStringLiteral("Een poule met 1 spelers kan niet gegenereerd worden"),
@@ -421,26 +437,34 @@ void tst_generatie::ontbrekendetabel() {
 void tst_generatie::slechtetabel_data() {
     QTest::addColumn<QByteArray>("enkel");  // poule4.dat
     QTest::addColumn<QByteArray>("dubbel"); // poule4D.dat; the pool is Dubbel when not empty
-    QTest::addColumn<QString>("melding");
+    QTest::addColumn<QString>("melding");   // the table named first, then the reason
     const QByteArray goed = "1 1 2 1 3 4 2 1 3 2 2 4 3 1 4 3 2 3 ";
-    QTest::newRow("empty") << QByteArray() << QByteArray()
-                           << QStringLiteral("Koppeltabel poule4.dat is ongeldig: het bestand is leeg.");
-    QTest::newRow("partial record") << goed.left(35) << QByteArray()
-                                    << QStringLiteral("Koppeltabel poule4.dat is ongeldig: de lengte van 35 bytes is geen veelvoud van 6.");
-    QTest::newRow("team above n") << QByteArray("1 1 2 1 3 5 ") + goed.mid(12) << QByteArray()
-                                  << QStringLiteral("Koppeltabel poule4.dat is ongeldig: koppel 2 noemt team \"5\", de poule heeft teams 1 tot en met 4.");
-    QTest::newRow("team zero") << QByteArray("1 0 2 ") + goed.mid(6) << QByteArray()
-                               << QStringLiteral("Koppeltabel poule4.dat is ongeldig: koppel 1 noemt team \"0\", de poule heeft teams 1 tot en met 4.");
-    QTest::newRow("team not a number") << QByteArray("1 1 x ") + goed.mid(6) << QByteArray()
-                                       << QStringLiteral("Koppeltabel poule4.dat is ongeldig: koppel 1 noemt team \"x\", de poule heeft teams 1 tot en met 4.");
-    QTest::newRow("team against itself") << goed.left(30) + QByteArray("3 2 2 ") << QByteArray()
-                                         << QStringLiteral("Koppeltabel poule4.dat is ongeldig: koppel 6 laat team 2 tegen zichzelf spelen.");
-    QTest::newRow("D table too short") << goed << goed
-                                       << QStringLiteral("Koppeltabel poule4D.dat is ongeldig: het bevat 6 koppels, de poule heeft er 12 nodig.");
-    QTest::newRow("D table partial") << goed << goed + goed + QByteArray("1")
-                                     << QStringLiteral("Koppeltabel poule4D.dat is ongeldig: de lengte van 73 bytes is geen veelvoud van 6.");
-    QTest::newRow("single table decides a D pool") << goed.left(7) << goed + goed
-                                                   << QStringLiteral("Koppeltabel poule4.dat is ongeldig: de lengte van 7 bytes is geen veelvoud van 6.");
+    QTest::newRow("leeg") << QByteArray() << QByteArray()
+                          << QStringLiteral("poule4.dat: het bestand is leeg.");
+    QTest::newRow("half record") << goed.left(35) << QByteArray()
+                                 << QStringLiteral(
+                                        "poule4.dat: de lengte van 35 bytes is geen veelvoud van 6.");
+    QTest::newRow("team boven n")
+        << QByteArray("1 1 2 1 3 5 ") + goed.mid(12) << QByteArray()
+        << QStringLiteral("poule4.dat: koppel 2 noemt team \"5\", de poule heeft teams 1 tot en met 4.");
+    QTest::newRow("team nul")
+        << QByteArray("1 0 2 ") + goed.mid(6) << QByteArray()
+        << QStringLiteral("poule4.dat: koppel 1 noemt team \"0\", de poule heeft teams 1 tot en met 4.");
+    QTest::newRow("team geen getal")
+        << QByteArray("1 1 x ") + goed.mid(6) << QByteArray()
+        << QStringLiteral("poule4.dat: koppel 1 noemt team \"x\", de poule heeft teams 1 tot en met 4.");
+    QTest::newRow("team tegen zichzelf")
+        << goed.left(30) + QByteArray("3 2 2 ") << QByteArray()
+        << QStringLiteral("poule4.dat: koppel 6 laat team 2 tegen zichzelf spelen.");
+    QTest::newRow("D-tabel te kort") << goed << goed
+                                     << QStringLiteral(
+                                            "poule4D.dat: het bevat 6 koppels, de poule heeft er 12 nodig.");
+    QTest::newRow("D-tabel half record")
+        << goed << goed + goed + QByteArray("1")
+        << QStringLiteral("poule4D.dat: de lengte van 73 bytes is geen veelvoud van 6.");
+    QTest::newRow("enkele tabel beslist voor een D-poule")
+        << goed.left(7) << goed + goed
+        << QStringLiteral("poule4.dat: de lengte van 7 bytes is geen veelvoud van 6.");
 }
 
 void tst_generatie::slechtetabel() {
@@ -456,8 +480,11 @@ void tst_generatie::slechtetabel() {
     c.aantalpoules = 2;
     c.poules[1].teams = teams(QStringLiteral("B"), 6);
     const generatieuitkomst u = genereer(c, werkmap(map->path()));
+    const qsizetype dubbelepunt = melding.indexOf(QLatin1Char(':'));
+    const QString tekst = QStringLiteral("Het koppeltabelbestand ") + pad(melding.left(dubbelepunt)) +
+                          QStringLiteral(" kan niet gelezen worden") + melding.mid(dubbelepunt);
     QCOMPARE(u.meldingen,
-             (QStringList{melding, QStringLiteral("Een poule met 6 spelers kan niet gegenereerd worden")}));
+             (QStringList{tekst, QStringLiteral("Een poule met 6 spelers kan niet gegenereerd worden")}));
     QVERIFY(u.gestart);
     QVERIFY(!u.gelukt);
     QCOMPARE(leesbytes(pad(QStringLiteral("results.dat"))), QByteArray("vorige"));
@@ -473,7 +500,9 @@ void tst_generatie::nietschrijfbaar() {
     QVERIFY(!u.gelukt);
     QVERIFY(u.schema.empty());
     QCOMPARE(u.meldingen.size(), 1);
-    QVERIFY2(u.meldingen[0].startsWith(QStringLiteral("results.dat kan niet geschreven worden (")),
+    QVERIFY2(u.meldingen[0].startsWith(QStringLiteral("Het schemabestand ") +
+                                       pad(QStringLiteral("bestand/map/results.dat")) +
+                                       QStringLiteral(" kan niet geschreven worden: ")),
              qPrintable(u.meldingen[0]));
 
     // results.dat is a folder: it stays, with what it holds.
@@ -483,6 +512,15 @@ void tst_generatie::nietschrijfbaar() {
     QVERIFY(!u.gelukt);
     QCOMPARE(u.meldingen.size(), 1);
     QCOMPARE(leesbytes(pad(QStringLiteral("results.dat/binnen"))), QByteArray("vorige"));
+}
+
+// A results.dat that fails anywhere keeps the previous schedule.
+void tst_generatie::schrijffout() {
+    const generatieuitkomst u =
+        stelschemaop(eenpoule(teams(QStringLiteral("T"), 4), 2), werkmap(map->path()));
+    QVERIFY(u.gelukt);
+    const QString resultaten = pad(QStringLiteral("results.dat"));
+    proef::bewijsheel(resultaten, [&] { return schrijfresultaten(resultaten, u.schema); });
 }
 
 void tst_generatie::echtetabellen() {

@@ -1,9 +1,10 @@
-#include "generatie.h"
 #include "koppeltabel.h"
+#include "schrijfproef.h"
 #include "werkmap.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void recordlayout();
     void tabellen_data();
     void tabellen();
+    void schrijven();
 };
 
 void tst_koppeltabel::recordlayout() {
@@ -45,11 +47,13 @@ void tst_koppeltabel::tabellen() {
     QFETCH(bool, dubbel);
     const werkmap map(QStringLiteral(WP_DATAMAP));
     const int paren = n * (n - 1) / 2;
-    QCOMPARE(aantalwedstrijden(map, n), paren);
+    QCOMPARE(*aantalwedstrijden(map, n), paren);
     const int aantal = dubbel ? 2 * paren : paren;
-    std::vector<koppel> k;
     // The reader checks the length and that every number is a team of the pool.
-    QCOMPARE(leeskoppeltabel(map.pad(koppeltabelnaam(n, dubbel)), aantal, n, k), QString());
+    const leesuitkomst<std::vector<koppel>> gelezen =
+        leeskoppeltabel(map.pad(koppeltabelnaam(n, dubbel)), aantal, n);
+    QVERIFY2(gelezen, qPrintable(gelezen.fout()));
+    const std::vector<koppel>& k = *gelezen;
     QCOMPARE(QFileInfo(map.pad(koppeltabelnaam(n, dubbel))).size(), qint64(aantal) * 6);
 
     // Every pair once (twice for Dubbel, once each way round).
@@ -113,6 +117,20 @@ void tst_koppeltabel::tabellen() {
         }
         QCOMPARE(breaks, n - 2);
     }
+}
+
+// A written table reads back as written; a failed write keeps the previous table.
+void tst_koppeltabel::schrijven() {
+    QTemporaryDir d;
+    const QString pad = d.filePath(koppeltabelnaam(3, false));
+    const std::vector<koppelrecord> records = {koppelrecord::maak(1, 1, 2), koppelrecord::maak(2, 3, 1),
+                                               koppelrecord::maak(3, 2, 3)};
+    QVERIFY(schrijfkoppeltabel(pad, records));
+    const leesuitkomst<std::vector<koppel>> gelezen = leeskoppeltabel(pad, 3, 3);
+    QVERIFY2(gelezen, qPrintable(gelezen.fout()));
+    QCOMPARE(*gelezen, (std::vector<koppel>{{1, 2}, {3, 1}, {2, 3}}));
+    QCOMPARE(*aantalwedstrijden(werkmap(d.path()), 3), 3);
+    proef::bewijsheel(pad, [&] { return schrijfkoppeltabel(pad, records); });
 }
 
 QTEST_APPLESS_MAIN(tst_koppeltabel)

@@ -40,22 +40,23 @@ private Q_SLOTS:
         QStringList regels;
         for (const QString& s : items37())
             regels.append(aangehaald(s));
-        QTest::newRow("one item per line, CR LF") << regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-        QTest::newRow("one item per line, no final line end") << regels.join(QLatin1Char('\n'));
+        QTest::newRow("een item per regel, CR LF")
+            << regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        QTest::newRow("een item per regel, zonder laatste regeleinde") << regels.join(QLatin1Char('\n'));
         // Commas and line ends mixed: five items per line.
         QString gemengd;
         for (int k = 0; k < regels.size(); ++k)
             gemengd += regels.at(k) + ((k % 5 == 4 || k + 1 == regels.size()) ? QStringLiteral("\n") : QStringLiteral(","));
-        QTest::newRow("five per line, comma separated") << gemengd;
-        QTest::newRow("all on one line") << regels.join(QLatin1Char(','));
-        QTest::newRow("extra items after the 37th ignored")
+        QTest::newRow("vijf per regel, met komma's") << gemengd;
+        QTest::newRow("alles op een regel") << regels.join(QLatin1Char(','));
+        QTest::newRow("items na het 37e tellen niet")
             << regels.join(QLatin1Char('\n')) + QStringLiteral("\nextra1\nextra2\n");
     }
     void opmaken() {
         QFETCH(QString, tekst);
-        const lettervormlezing l = leeslettervorm(schrijf(naaransi(tekst)));
-        QVERIFY2(l.fout.isEmpty(), qPrintable(l.fout));
-        QCOMPARE(l.lettervorm, items37());
+        const leesuitkomst<QStringList> l = leeslettervorm(schrijf(naaransi(tekst)));
+        QVERIFY2(l, qPrintable(l.fout()));
+        QCOMPARE(*l, items37());
     }
 
     // Blanks inside quotes belong to the item: a glyph keyed by a blank keeps its key, while the
@@ -63,10 +64,13 @@ private Q_SLOTS:
     void aanhalingstekens_data() {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QStringList>("verwacht");
-        QTest::newRow("key blank") << QStringLiteral("\" 0066\"\nb1\n") << QStringList{QStringLiteral(" 0066"), QStringLiteral("b1")};
-        QTest::newRow("blanks outside the quotes") << QStringLiteral("  \"a 1\"  , b1 \n")
-                                                   << QStringList{QStringLiteral("a 1"), QStringLiteral("b1")};
-        QTest::newRow("trailing blank inside") << QStringLiteral("\"c, \",d") << QStringList{QStringLiteral("c, "), QStringLiteral("d")};
+        QTest::newRow("spatie als sleutel") << QStringLiteral("\" 0066\"\nb1\n")
+                                            << QStringList{QStringLiteral(" 0066"), QStringLiteral("b1")};
+        QTest::newRow("spaties buiten de aanhalingstekens")
+            << QStringLiteral("  \"a 1\"  , b1 \n")
+            << QStringList{QStringLiteral("a 1"), QStringLiteral("b1")};
+        QTest::newRow("slotspatie erbinnen")
+            << QStringLiteral("\"c, \",d") << QStringList{QStringLiteral("c, "), QStringLiteral("d")};
     }
     void aanhalingstekens() {
         QFETCH(QString, tekst);
@@ -79,23 +83,24 @@ private Q_SLOTS:
         for (const QString& s : items37().mid(0, 36))
             regels.append(aangehaald(s));
         const QString pad = schrijf(naaransi(regels.join(QLatin1Char('\n'))));
-        lettervormlezing l = leeslettervorm(pad);
-        QVERIFY(l.lettervorm.isEmpty());
-        QVERIFY2(l.fout.contains(pad) && l.fout.contains(QStringLiteral("36")), qPrintable(l.fout));
+        const leesuitkomst<QStringList> kort = leeslettervorm(pad);
+        QCOMPARE(kort.fout(),
+                 QStringLiteral("Het lettertype ") + pad +
+                     QStringLiteral(" kan niet gelezen worden: het bevat 36 tekens in plaats van 37."));
 
         QFile::remove(pad);
-        l = leeslettervorm(pad);
-        QVERIFY(l.lettervorm.isEmpty());
-        QVERIFY2(l.fout.contains(pad), qPrintable(l.fout));
+        const leesuitkomst<QStringList> weg = leeslettervorm(pad);
+        QCOMPARE(weg.fout(), QStringLiteral("Het lettertype ") + pad +
+                                 QStringLiteral(" kan niet gelezen worden: het bestand bestaat niet."));
     }
 
     void geinstalleerdbestand() {
         const QString pad = QStringLiteral(WP_DATAMAP "/recht.fnt");
         if (!QFile::exists(pad))
             QSKIP("recht.fnt is not installed in this build yet");
-        const lettervormlezing l = leeslettervorm(pad);
-        QVERIFY2(l.fout.isEmpty(), qPrintable(l.fout));
-        QCOMPARE(l.lettervorm.size(), aantalglyphs);
+        const leesuitkomst<QStringList> l = leeslettervorm(pad);
+        QVERIFY2(l, qPrintable(l.fout()));
+        QCOMPARE(l->size(), aantalglyphs);
     }
 };
 

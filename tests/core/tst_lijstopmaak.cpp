@@ -55,16 +55,16 @@ const std::vector<double> kolomlijnen{18.5, 2.5, 3.5, 4.8, 6.5, 7.5, 8.5, 13.5};
 class tst_lijstopmaak : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void settings();
-    void onepageruling_data();
-    void onepageruling();
-    void textsintheircells();
-    void longlistcontinues_data();
-    void longlistcontinues();
-    void failingpagestops();
+    void instellingen();
+    void eenpaginalijnen_data();
+    void eenpaginalijnen();
+    void tekstenindecellen();
+    void langelijstloopdoor_data();
+    void langelijstloopdoor();
+    void mislukkendepaginastopt();
 };
 
-void tst_lijstopmaak::settings() {
+void tst_lijstopmaak::instellingen() {
     opnamevlak vlak;
     QVERIFY(tekenlijst(vlak, lijst(1)));
     QCOMPARE(vlak.opnamen[0].wat, opname::soort::lijndikte);
@@ -76,18 +76,18 @@ void tst_lijstopmaak::settings() {
     QCOMPARE(vlak.opnamen[2].getal, 10);
 }
 
-void tst_lijstopmaak::onepageruling_data() {
+void tst_lijstopmaak::eenpaginalijnen_data() {
     QTest::addColumn<int>("wedstrijden");
     QTest::addColumn<std::vector<double>>("lijnen");
-    QTest::newRow("three matches") << 3 << std::vector<double>{2.5, 3.15, 3.8, 4.45, 5.1};
-    QTest::newRow("header only (R = 2)") << 0 << std::vector<double>{2.5, 3.15};
+    QTest::newRow("drie wedstrijden") << 3 << std::vector<double>{2.5, 3.15, 3.8, 4.45, 5.1};
+    QTest::newRow("alleen de kop (R = 2)") << 0 << std::vector<double>{2.5, 3.15};
     std::vector<double> vol;
     for (int i = 0; i <= 41; ++i)
         vol.push_back(2.5 + i * 0.65);
-    QTest::newRow("a full page") << 40 << vol;
+    QTest::newRow("een volle pagina") << 40 << vol;
 }
 
-void tst_lijstopmaak::onepageruling() {
+void tst_lijstopmaak::eenpaginalijnen() {
     QFETCH(int, wedstrijden);
     QFETCH(std::vector<double>, lijnen);
     opnamevlak vlak;
@@ -104,7 +104,7 @@ void tst_lijstopmaak::onepageruling() {
     QCOMPARE(vlak.van(opname::soort::tekst).size(), std::size_t(7 * (wedstrijden + 1)));
 }
 
-void tst_lijstopmaak::textsintheircells() {
+void tst_lijstopmaak::tekstenindecellen() {
     std::vector<lijstrij> rijen = lijst(2);
     rijen[2][5] = QString(); // an empty cell is ruled like any other
     rijen[1][6] = QStringLiteral("Een naam die over de rand van de kolom doorloopt");
@@ -122,15 +122,15 @@ void tst_lijstopmaak::textsintheircells() {
     QCOMPARE(verticalen(vlak, 0, 2.5 + 3 * 0.65).size(), kolomlijnen.size());
 }
 
-void tst_lijstopmaak::longlistcontinues_data() {
+void tst_lijstopmaak::langelijstloopdoor_data() {
     QTest::addColumn<int>("wedstrijden");
     QTest::addColumn<int>("paginas");
-    QTest::newRow("one over a page") << 41 << 2;
-    QTest::newRow("two full pages") << 80 << 2;
-    QTest::newRow("500 matches") << 500 << 13;
+    QTest::newRow("een meer dan een pagina") << 41 << 2;
+    QTest::newRow("twee volle pagina's") << 80 << 2;
+    QTest::newRow("500 wedstrijden") << 500 << 13;
 }
 
-void tst_lijstopmaak::longlistcontinues() {
+void tst_lijstopmaak::langelijstloopdoor() {
     QFETCH(int, wedstrijden);
     QFETCH(int, paginas);
     const std::vector<lijstrij> rijen = lijst(wedstrijden);
@@ -169,7 +169,7 @@ void tst_lijstopmaak::longlistcontinues() {
     QCOMPARE(vorige, wedstrijden);
 }
 
-void tst_lijstopmaak::failingpagestops() {
+void tst_lijstopmaak::mislukkendepaginastopt() {
     opnamevlak vlak;
     vlak.paginasmogelijk = false;
     QVERIFY(!tekenlijst(vlak, lijst(100)));

@@ -34,13 +34,14 @@ void tst_loting::verdeling_data() {
     const QStringList drie = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
     const QStringList vijf = {QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"),
                               QStringLiteral("h")};
-    QTest::newRow("one pool") << QList<QStringList>{vijf};
-    QTest::newRow("3 and 5") << QList<QStringList>{drie, vijf};
-    QTest::newRow("empty pool in between") << QList<QStringList>{drie, {}, vijf};
-    QTest::newRow("all empty") << QList<QStringList>{{}, {}, {}};
-    QTest::newRow("duplicates") << QList<QStringList>{{QStringLiteral("x"), QStringLiteral("x")},
-                                                      {QStringLiteral("x"), QStringLiteral("y")}};
-    QTest::newRow("seven pools") << QList<QStringList>{drie, vijf, drie, {QStringLiteral("z")}, vijf, drie, vijf};
+    QTest::newRow("een poule") << QList<QStringList>{vijf};
+    QTest::newRow("3 en 5") << QList<QStringList>{drie, vijf};
+    QTest::newRow("lege poule ertussen") << QList<QStringList>{drie, {}, vijf};
+    QTest::newRow("alle leeg") << QList<QStringList>{{}, {}, {}};
+    QTest::newRow("dubbele namen") << QList<QStringList>{{QStringLiteral("x"), QStringLiteral("x")},
+                                                         {QStringLiteral("x"), QStringLiteral("y")}};
+    QTest::newRow("zeven poules") << QList<QStringList>{drie, vijf, drie, {QStringLiteral("z")},
+                                                        vijf, drie, vijf};
 }
 
 void tst_loting::verdeling() {

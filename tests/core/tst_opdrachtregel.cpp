@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,7 +25,7 @@ QString beschrijf(const opdracht& o) {
     if (o.versie)
         d.append(QStringLiteral("versie"));
     veld("bestand", o.bestand);
-    veld("werkmap", o.werkmap);
+    veld("werkmap", o.werkmappad);
     veld("opslaan", o.opslaan);
     veld("rtf", o.rtf);
     if (o.loten)
@@ -97,23 +98,23 @@ struct omgeving {
         QFile::copy(pad(QStringLiteral("goed.wed")), pad(QStringLiteral("goed.txt")));
     }
     QString pad(const QString& naam) const { return d.filePath(naam); }
-    void bewaar(const QString& naam, const competitie& c) { QCOMPARE(bewaarwedstrijd(pad(naam), c), QString()); }
+    void bewaar(const QString& naam, const competitie& c) { QVERIFY(bewaarwedstrijd(pad(naam), c).gelukt()); }
 
     run voer(QStringList argumenten) {
         for (QString& a : argumenten)
             a.replace(QLatin1Char('@'), d.path() + QLatin1Char('/'));
         run r;
-        const opdrachtontleding o = ontleedopdracht(argumenten);
-        if (!o.gelezen) {
-            r.fouten = o.fout;
+        const leesuitkomst<opdracht> o = ontleedopdracht(argumenten);
+        if (!o) {
+            r.fouten = o.fout();
             r.code = uitgang::ongeldig;
             return r;
         }
         QString uittekst;
         QTextStream uit(&uittekst);
         QTextStream fout(&r.fouten);
-        const werkmap m = o.gelezen->werkmap.isEmpty() ? map : werkmap(o.gelezen->werkmap);
-        r.code = voeruit(*o.gelezen, m, uit, fout);
+        const werkmap m = o->werkmappad.isEmpty() ? map : werkmap(o->werkmappad);
+        r.code = voeruit(*o, m, uit, fout);
         uit.flush();
         fout.flush();
         r.regels = uittekst.split(QLatin1Char('\n'));
@@ -171,14 +172,13 @@ private Q_SLOTS:
         QFETCH(QStringList, argumenten);
         QFETCH(QString, verwacht);
         QFETCH(bool, goed);
-        const opdrachtontleding o = ontleedopdracht(argumenten);
+        const leesuitkomst<opdracht> o = ontleedopdracht(argumenten);
         if (goed) {
-            QCOMPARE(o.fout, QString());
-            QVERIFY(o.gelezen);
-            QCOMPARE(beschrijf(*o.gelezen), verwacht);
+            QVERIFY2(o, qPrintable(o.fout()));
+            QCOMPARE(beschrijf(*o), verwacht);
         } else {
-            QVERIFY(!o.gelezen);
-            QVERIFY2(o.fout.contains(verwacht), qPrintable(o.fout));
+            QVERIFY(!o);
+            QVERIFY2(o.fout().contains(verwacht), qPrintable(o.fout()));
         }
     }
 
@@ -188,7 +188,11 @@ private Q_SLOTS:
                                   "--pauzeduur MIN", "--een-per-ronde", "--meer-per-ronde", "--dubbel LETTERS",
                                   "--bladen-pdf BESTAND", "--lijst-pdf BESTAND"})
             QVERIFY2(t.contains(QLatin1String(optie)), optie);
-        QCOMPARE(versietekst(), QStringLiteral("wedstrijdplanner-cli ") + QStringLiteral(WP_VERSIE));
+        // The program's name and a dotted version number, as --version prints it.
+        QVERIFY2(QRegularExpression(QStringLiteral("^wedstrijdplanner-cli [0-9]+(\\.[0-9]+)+$"))
+                     .match(versietekst())
+                     .hasMatch(),
+                 qPrintable(versietekst()));
     }
 
     // Exit code, number of schedule lines and what the error stream says, per argument list.
@@ -201,15 +205,18 @@ private Q_SLOTS:
         QTest::newRow("dubbel") << lijst({"--dubbel", "A", "@goed.wed"}) << 0 << 15 << QString();
         QTest::newRow("geweigerd") << lijst({"@klein.wed"}) << 1 << 0
                                    << QStringLiteral("Een poule met 1 spelers kan niet gegenereerd worden\n");
-        QTest::newRow("bestaat niet") << lijst({"@weg.wed"}) << 2 << 0 << QStringLiteral("weg.wed bestaat niet");
-        QTest::newRow("andere extensie") << lijst({"@goed.txt"}) << 2 << 0
-                                         << QStringLiteral("goed.txt is geen wedstrijdbestand");
-        QTest::newRow("slecht bestand") << lijst({"@slecht.wed"}) << 2 << 0
-                                        << QStringLiteral("slecht.wed kan niet geopend worden");
+        QTest::newRow("bestaat niet")
+            << lijst({"@weg.wed"}) << 2 << 0
+            << QStringLiteral("weg.wed kan niet gelezen worden: het bestand bestaat niet.");
+        QTest::newRow("andere extensie")
+            << lijst({"@goed.txt"}) << 2 << 0
+            << QStringLiteral("goed.txt kan niet gelezen worden: het is geen wedstrijdbestand");
+        QTest::newRow("slecht bestand")
+            << lijst({"@slecht.wed"}) << 2 << 0 << QStringLiteral("slecht.wed kan niet gelezen worden");
         QTest::newRow("werkmap bestaat niet") << lijst({"--werkmap", "@nergens", "@goed.wed"}) << 2 << 0
                                               << QStringLiteral("nergens bestaat niet");
         QTest::newRow("opslaan mislukt") << lijst({"--opslaan", "@geen/x.wed", "@goed.wed"}) << 2 << 0
-                                         << QStringLiteral("geen/x.wed kan niet bewaard worden");
+                                         << QStringLiteral("geen/x.wed kan niet geschreven worden");
         QTest::newRow("rtf mislukt") << lijst({"--rtf", "@geen/x.rtf", "@goed.wed"}) << 2 << 9
                                      << QStringLiteral("geen/x.rtf kan niet geschreven worden");
     }
@@ -296,13 +303,13 @@ private Q_SLOTS:
         QCOMPARE(eerste.code, 0);
         QCOMPARE(tweede.regels, eerste.regels);
         QCOMPARE(leesbytes(o.pad(QStringLiteral("a.wed"))), opgeslagen);
-        const wedstrijdlezing oud = openwedstrijd(o.pad(QStringLiteral("goed.wed")));
-        const wedstrijdlezing nieuw = openwedstrijd(o.pad(QStringLiteral("a.wed")));
-        QVERIFY(nieuw.wedstrijd);
-        QCOMPARE(nieuw.wedstrijd->teams[0].size(), 4);
-        QCOMPARE(nieuw.wedstrijd->teams[1].size(), 3);
-        QStringList voor = oud.wedstrijd->teams[0] + oud.wedstrijd->teams[1];
-        QStringList na = nieuw.wedstrijd->teams[0] + nieuw.wedstrijd->teams[1];
+        const leesuitkomst<geopendewedstrijd> oud = openwedstrijd(o.pad(QStringLiteral("goed.wed")));
+        const leesuitkomst<geopendewedstrijd> nieuw = openwedstrijd(o.pad(QStringLiteral("a.wed")));
+        QVERIFY(oud && nieuw);
+        QCOMPARE(nieuw->teams[0].size(), 4);
+        QCOMPARE(nieuw->teams[1].size(), 3);
+        QStringList voor = oud->teams[0] + oud->teams[1];
+        QStringList na = nieuw->teams[0] + nieuw->teams[1];
         QVERIFY(voor != na);
         voor.sort();
         na.sort();
@@ -350,7 +357,7 @@ private Q_SLOTS:
         QVERIFY(uit.contains("\tCaf\xc3\xa9 {1}"));
         QCOMPARE(fout, QByteArray());
         QVERIFY(QFileInfo::exists(werk.filePath(QStringLiteral("results.dat"))));
-        QCOMPARE(start({QStringLiteral("--version")}, 0).first, QByteArray("wedstrijdplanner-cli " WP_VERSIE "\n"));
+        QCOMPARE(start({QStringLiteral("--version")}, 0).first, (versietekst() + QLatin1Char('\n')).toUtf8());
         QVERIFY(start({QStringLiteral("--werkmap"), werk.path(), o.pad(QStringLiteral("klein.wed"))}, 1)
                     .second.contains("Een poule met 1 spelers kan niet gegenereerd worden"));
         QVERIFY(start({QStringLiteral("--onbekend")}, 2).second.contains("Onbekende optie"));

@@ -1,5 +1,6 @@
 // optie.dat: the last whole record goes into the dialog; missing, empty and short files fail.
 #include "optierecord.h"
+#include "schrijfproef.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,7 +9,7 @@
 using namespace wp;
 
 namespace {
-QByteArray record(const QString& naam, qint16 uur, qint16 min, qint16 duur, qint16 pauze, qint16 meer) {
+optierecord maakrecord(const QString& naam, qint16 uur, qint16 min, qint16 duur, qint16 pauze, qint16 meer) {
     optierecord r;
     r.naam = naam;
     r.beginuur = uur;
@@ -16,7 +17,11 @@ QByteArray record(const QString& naam, qint16 uur, qint16 min, qint16 duur, qint
     r.duurwedstrijd = duur;
     r.duurpauze = pauze;
     r.meerdaneen = meer;
-    return r.naarbytes();
+    return r;
+}
+
+QByteArray record(const QString& naam, qint16 uur, qint16 min, qint16 duur, qint16 pauze, qint16 meer) {
+    return maakrecord(naam, uur, min, duur, pauze, meer).naarbytes();
 }
 } // namespace
 
@@ -49,32 +54,32 @@ private Q_SLOTS:
         QTest::addColumn<bool>("meerdaneen");
         const QByteArray een = record(QStringLiteral("eerste"), 9, 30, 12, 3, 1);
         const QByteArray twee = record(QStringLiteral("tweede"), 10, 0, 15, 5, 0);
-        QTest::newRow("one record") << een << QStringLiteral("9 30 12 3") << true;
-        QTest::newRow("two records: the second counts") << een + twee << QStringLiteral("10 0 15 5") << false;
-        QTest::newRow("tail shorter than a record ignored")
+        QTest::newRow("een record") << een << QStringLiteral("9 30 12 3") << true;
+        QTest::newRow("twee records: de tweede telt") << een + twee << QStringLiteral("10 0 15 5") << false;
+        QTest::newRow("staart korter dan een record telt niet")
             << een + twee + QByteArray("abcdefghij") << QStringLiteral("10 0 15 5") << false;
-        QTest::newRow("meerdaneen 2 counts as allowed")
+        QTest::newRow("meerdaneen 2 telt als toegestaan")
             << record(QStringLiteral("x"), 8, 5, 20, 0, 2) << QStringLiteral("8 5 20 0") << true;
-        QTest::newRow("negative value with its sign")
+        QTest::newRow("negatieve waarde met teken")
             << record(QStringLiteral("x"), -1, 0, 0, 0, 0) << QStringLiteral("-1 0 0 0") << false;
     }
     void leest() {
         QFETCH(QByteArray, inhoud);
         QFETCH(QString, verwacht);
         QFETCH(bool, meerdaneen);
-        const optieslezing l = leesoptiebestand(schrijf(inhoud));
-        QVERIFY2(l.fout.isEmpty(), qPrintable(l.fout));
-        QCOMPARE((QStringList{l.waarden.beginuur, l.waarden.beginmin, l.waarden.duurwedstrijd, l.waarden.duurpauze}),
+        const leesuitkomst<optiewaarden> l = leesoptiebestand(schrijf(inhoud));
+        QVERIFY2(l, qPrintable(l.fout()));
+        QCOMPARE((QStringList{l->beginuur, l->beginmin, l->duurwedstrijd, l->duurpauze}),
                  verwacht.split(QLatin1Char(' ')));
-        QCOMPARE(l.waarden.meerdaneen, meerdaneen);
+        QCOMPARE(l->meerdaneen, meerdaneen);
     }
 
     void fouten_data() {
         QTest::addColumn<bool>("bestaat");
         QTest::addColumn<QByteArray>("inhoud");
-        QTest::newRow("missing") << false << QByteArray();
-        QTest::newRow("empty") << true << QByteArray();
-        QTest::newRow("shorter than one record") << true << QByteArray(24, 'x');
+        QTest::newRow("ontbreekt") << false << QByteArray();
+        QTest::newRow("leeg") << true << QByteArray();
+        QTest::newRow("korter dan een record") << true << QByteArray(24, 'x');
     }
     void fouten() {
         QFETCH(bool, bestaat);
@@ -83,20 +88,35 @@ private Q_SLOTS:
         if (!bestaat) {
             QFile::remove(pad);
         }
-        const optieslezing l = leesoptiebestand(pad);
-        QVERIFY(!l.fout.isEmpty());
-        QVERIFY2(l.fout.contains(pad), qPrintable(l.fout)); // the message names the file
+        const leesuitkomst<optiewaarden> l = leesoptiebestand(pad);
+        QVERIFY(!l);
+        QVERIFY2(l.fout().startsWith(QStringLiteral("Het optiebestand ") + pad +
+                                     QStringLiteral(" kan niet gelezen worden: ")),
+                 qPrintable(l.fout()));
+    }
+
+    // What the build writes is what the dialog reads back; a failed write keeps the old file.
+    void schrijven() {
+        const QString pad = map.filePath(QStringLiteral("nieuw.dat"));
+        const std::vector<optierecord> records = {maakrecord(QStringLiteral("eerste"), 9, 30, 12, 3, 1),
+                                                  maakrecord(QStringLiteral("tweede"), 10, 5, 15, 4, 0)};
+        QVERIFY(schrijfoptiebestand(pad, records));
+        QCOMPARE(proef::leesbytes(pad), records[0].naarbytes() + records[1].naarbytes());
+        const leesuitkomst<optiewaarden> l = leesoptiebestand(pad);
+        QVERIFY2(l, qPrintable(l.fout()));
+        QCOMPARE(l->beginmin, QStringLiteral("5"));
+        proef::bewijsheel(pad, [&] { return schrijfoptiebestand(pad, records); });
     }
 
     void geinstalleerdbestand() {
         // The optie.dat built from data/optie.txt holds the documented defaults.
-        const optieslezing l = leesoptiebestand(QStringLiteral(WP_DATAMAP "/optie.dat"));
-        QVERIFY2(l.fout.isEmpty(), qPrintable(l.fout));
-        QCOMPARE(l.waarden.beginuur, QStringLiteral("9"));
-        QCOMPARE(l.waarden.beginmin, QStringLiteral("30"));
-        QCOMPARE(l.waarden.duurwedstrijd, QStringLiteral("12"));
-        QCOMPARE(l.waarden.duurpauze, QStringLiteral("3"));
-        QVERIFY(l.waarden.meerdaneen);
+        const leesuitkomst<optiewaarden> l = leesoptiebestand(QStringLiteral(WP_DATAMAP "/optie.dat"));
+        QVERIFY2(l, qPrintable(l.fout()));
+        QCOMPARE(l->beginuur, QStringLiteral("9"));
+        QCOMPARE(l->beginmin, QStringLiteral("30"));
+        QCOMPARE(l->duurwedstrijd, QStringLiteral("12"));
+        QCOMPARE(l->duurpauze, QStringLiteral("3"));
+        QVERIFY(l->meerdaneen);
     }
 };
 

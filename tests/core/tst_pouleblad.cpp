@@ -1,4 +1,4 @@
-// Pool sheet layout on a recording surface: the table of the four-team worked example, the
+// Pool sheet layout on a recording surface: the table of a four-team pool, the
 // empty and one-team pools, and where the names go.
 #include "opnamevlak.h"
 #include "tekenpouleblad.h"
@@ -43,15 +43,15 @@ bool zelfdevak(const vak& a, const vak& b) { return dicht(a.x, b.x) && dicht(a.y
 class tst_pouleblad : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void fourteamtable();
-    void namesinrowsandcolumns();
-    void emptypool();
-    void oneteam();
-    void trailingblanksgoleadingblanksstay();
-    void manyteamsstayinside();
+    void tabelvoorvierteams();
+    void nameninrijenenkolommen();
+    void legepoule();
+    void eenteam();
+    void slotspatiesweg_voorloopspatiesblijven();
+    void veelteamsblijvenbinnen();
 };
 
-void tst_pouleblad::fourteamtable() {
+void tst_pouleblad::tabelvoorvierteams() {
     opnamevlak vlak;
     // No glyphs: only the table's own lines are drawn.
     tekenpouleblad(vlak, {}, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")},
@@ -81,7 +81,7 @@ void tst_pouleblad::fourteamtable() {
     }
 }
 
-void tst_pouleblad::namesinrowsandcolumns() {
+void tst_pouleblad::nameninrijenenkolommen() {
     opnamevlak vlak;
     const QStringList teams{QStringLiteral("x"), QStringLiteral("X"), QString(), QStringLiteral("x")};
     tekenpouleblad(vlak, kruisglyph, teams, QStringLiteral("X"));
@@ -103,7 +103,7 @@ void tst_pouleblad::namesinrowsandcolumns() {
     QCOMPARE(i, l.size());
 }
 
-void tst_pouleblad::emptypool() {
+void tst_pouleblad::legepoule() {
     opnamevlak vlak;
     const QStringList woorden{QStringLiteral("p0066")}; // "poule", "punten", "plaats" start with a stroke
     tekenpouleblad(vlak, woorden, {}, QStringLiteral("A"));
@@ -125,7 +125,7 @@ void tst_pouleblad::emptypool() {
     QVERIFY(dicht(plaats.y1, 15000 + 0.75 * 5000));
 }
 
-void tst_pouleblad::oneteam() {
+void tst_pouleblad::eenteam() {
     opnamevlak vlak;
     tekenpouleblad(vlak, kruisglyph, {QStringLiteral("x")}, QStringLiteral("A"));
     const std::vector<opname> l = vlak.van(opname::soort::lijn);
@@ -143,7 +143,7 @@ void tst_pouleblad::oneteam() {
     QCOMPARE(l.size(), std::size_t(9));
 }
 
-void tst_pouleblad::trailingblanksgoleadingblanksstay() {
+void tst_pouleblad::slotspatiesweg_voorloopspatiesblijven() {
     opnamevlak achter;
     tekenpouleblad(achter, kruisglyph, {QStringLiteral("x   ")}, QStringLiteral("A"));
     opnamevlak kaalnaam;
@@ -161,7 +161,7 @@ void tst_pouleblad::trailingblanksgoleadingblanksstay() {
     QVERIFY(dicht(naam.x2 - naam.x1, 0.36 * 7500));
 }
 
-void tst_pouleblad::manyteamsstayinside() {
+void tst_pouleblad::veelteamsblijvenbinnen() {
     QStringList teams;
     for (int i = 0; i < 99; ++i)
         teams.append(QStringLiteral("x"));

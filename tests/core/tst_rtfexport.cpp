@@ -1,5 +1,6 @@
 #include "bestandshulp.h"
 #include "rtfexport.h"
+#include "schrijfproef.h"
 #include "wedstrijdrecord.h"
 
 #include <QDir>
@@ -81,7 +82,7 @@ private Q_SLOTS:
         omgeving o(records({wedstrijdrecord::maak(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("9"),
                                                   QStringLiteral("30"), QStringLiteral("2"), QStringLiteral("A"),
                                                   QStringLiteral("Rood"), QStringLiteral("Wit"))}));
-        QCOMPARE(exporteerrtf(o.doel, o.map), QString());
+        QCOMPARE(exporteerrtf(o.doel, o.map).fout(), QString());
         const QList<QByteArray> verwacht = {
             "\\trowd \\trql\\trgaph96\\trrh402",
             "\\clbrdrt\\brdrs \\clbrdrl\\brdrs \\clbrdrb\\brdrs \\cellx846",
@@ -129,7 +130,7 @@ private Q_SLOTS:
         for (int k = 1; k <= wedstrijden; ++k)
             rs.push_back(wedstrijd(k));
         omgeving o(records(rs) + QByteArray(extrabytes, 'x'));
-        QCOMPARE(exporteerrtf(o.doel, o.map), QString());
+        QCOMPARE(exporteerrtf(o.doel, o.map).fout(), QString());
         const QList<QByteArray> regels = regelsna(leesbytes(o.doel), sjabloon);
         QCOMPARE(regels.size(), 25 * wedstrijden + 1);
         QCOMPARE(regels.last(), QByteArray("}"));
@@ -165,7 +166,7 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, verwacht);
         omgeving o(records({wedstrijdrecord::maak(QStringLiteral("1"), QStringLiteral("2"), velden[0], velden[1],
                                                   velden[2], velden[3], velden[4], velden[5])}));
-        QCOMPARE(exporteerrtf(o.doel, o.map), QString());
+        QCOMPARE(exporteerrtf(o.doel, o.map).fout(), QString());
         const QList<QByteArray> alle = QList<QByteArray>{"1", "2"} + verwacht;
         QCOMPARE(celteksten(regelsna(leesbytes(o.doel), sjabloon)), alle);
     }
@@ -182,7 +183,7 @@ private Q_SLOTS:
                                                   QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("A"),
                                                   QStringLiteral("}{\\par Één"), QStringLiteral("{\\b"))}),
                    kop);
-        QCOMPARE(exporteerrtf(o.doel, o.map), QString());
+        QCOMPARE(exporteerrtf(o.doel, o.map).fout(), QString());
         const QByteArray doc = leesbytes(o.doel);
         int diepte = 0;
         qsizetype einde = -1;
@@ -201,6 +202,12 @@ private Q_SLOTS:
         }
         QCOMPARE(diepte, 0);
         QCOMPARE(einde, doc.size() - 3); // the outer group closes at the final "}" CR LF
+    }
+
+    // A write that fails anywhere keeps the previous document.
+    void schrijffout() {
+        omgeving o(records({wedstrijd(1), wedstrijd(2), wedstrijd(3)}));
+        proef::bewijsheel(o.doel, [&] { return exporteerrtf(o.doel, o.map); });
     }
 
     // Each failure names the file, writes no document and keeps an existing one.
@@ -229,7 +236,7 @@ private Q_SLOTS:
         const bool oudbestand = !ontbreekt.isEmpty();
         if (oudbestand)
             schrijfbytes(doel, "oud document");
-        const QString fout = exporteerrtf(doel, o.map);
+        const QString fout = exporteerrtf(doel, o.map).fout();
         QVERIFY2(fout.contains(genoemd), qPrintable(fout));
         if (oudbestand)
             QCOMPARE(leesbytes(doel), QByteArray("oud document"));

@@ -60,20 +60,6 @@ private Q_SLOTS:
         QVERIFY(selectie({}, 0, QStringLiteral("0")).empty());
         QVERIFY(selectie({}, 6, QStringLiteral("Rood")).empty());
     }
-
-    void slotspaties_data() {
-        QTest::addColumn<QString>("in");
-        QTest::addColumn<QString>("uit");
-        QTest::newRow("leeg") << QString() << QString();
-        QTest::newRow("alleen spaties") << QStringLiteral("   ") << QString();
-        QTest::newRow("voor en na") << QStringLiteral("  a b  ") << QStringLiteral("  a b");
-        QTest::newRow("tab blijft") << QStringLiteral("a\t") << QStringLiteral("a\t");
-    }
-    void slotspaties() {
-        QFETCH(QString, in);
-        QFETCH(QString, uit);
-        QCOMPARE(zonderslotspaties(in).toString(), uit);
-    }
 };
 
 QTEST_APPLESS_MAIN(tst_selectie)

@@ -36,8 +36,8 @@ class tst_tekentekst : public QObject {
 private Q_SLOTS:
     void tekst_data();
     void tekst();
-    void damagedentriesneverreadpastthebadpair();
-    void installedfontcoverslettersanddigits();
+    void beschadigdeingangleestnietvoorbijhetslechtepaar();
+    void geinstalleerdlettertypedektletterscijfers();
 };
 
 void tst_tekentekst::tekst_data() {
@@ -53,41 +53,43 @@ void tst_tekentekst::tekst_data() {
     const QList<QLineF> abliggend{QLineF(60, 180, 492, 60), QLineF(600, 180, 600, 60)};
     const QList<QLineF> abstaand{QLineF(60, 60, 180, 492), QLineF(60, 600, 180, 600)};
 
-    QTest::newRow("horizontal worked example") << proefglyphs << QStringLiteral("ab") << 0 << liggend << abliggend;
-    QTest::newRow("vertical worked example") << proefglyphs << QStringLiteral("ab") << 1 << staand << abstaand;
-    QTest::newRow("any non-zero orientation is vertical") << proefglyphs << QStringLiteral("ab") << 2 << staand << abstaand;
-    QTest::newRow("upper case draws the lower-case glyph") << proefglyphs << QStringLiteral("AB") << 0 << liggend << abliggend;
-    QTest::newRow("box offset moves everything")
+    QTest::newRow("liggend, ab") << proefglyphs << QStringLiteral("ab") << 0 << liggend << abliggend;
+    QTest::newRow("staand, ab") << proefglyphs << QStringLiteral("ab") << 1 << staand << abstaand;
+    QTest::newRow("elke richting behalve nul is staand")
+        << proefglyphs << QStringLiteral("ab") << 2 << staand << abstaand;
+    QTest::newRow("hoofdletter tekent de kleine letter")
+        << proefglyphs << QStringLiteral("AB") << 0 << liggend << abliggend;
+    QTest::newRow("verschoven vak verschuift alles")
         << proefglyphs << QStringLiteral("ab") << 0 << QRectF(100, 1000, 1200, 240)
         << QList<QLineF>{QLineF(160, 1180, 592, 1060), QLineF(700, 1180, 700, 1060)};
-    QTest::newRow("missing character leaves its cell")
+    QTest::newRow("ontbrekend teken laat zijn cel leeg")
         << proefglyphs << QStringLiteral(" b") << 0 << liggend << QList<QLineF>{QLineF(600, 180, 600, 60)};
-    QTest::newRow("star without entry leaves its cell")
+    QTest::newRow("ster zonder ingang laat zijn cel leeg")
         << proefglyphs << QStringLiteral("*b") << 0 << liggend << QList<QLineF>{QLineF(600, 180, 600, 60)};
-    QTest::newRow("star is looked up like any character")
+    QTest::newRow("ster wordt opgezocht als elk teken")
         << QStringList{QStringLiteral("*0060")} << QStringLiteral("*") << 0 << liggend
         // One letter: cell of 90 %, glyph 72 % of the length (e = 180, s = 144).
         << QList<QLineF>{QLineF(60, 180, 924, 180)};
-    QTest::newRow("first of two entries with one key wins")
+    QTest::newRow("eerste van twee ingangen met een sleutel wint")
         << QStringList{QStringLiteral("b0006"), QStringLiteral("b0060")} << QStringLiteral("b") << 0 << liggend
         << QList<QLineF>{QLineF(60, 180, 60, 60)};
-    QTest::newRow("polyline joins the points in order")
+    QTest::newRow("lijnstuk verbindt de punten op volgorde")
         << QStringList{QStringLiteral("z066600")} << QStringLiteral("z") << 0 << liggend
         << QList<QLineF>{QLineF(60, 60, 924, 60), QLineF(924, 60, 60, 180)};
-    QTest::newRow("key only draws nothing")
+    QTest::newRow("alleen een sleutel tekent niets")
         << QStringList{QStringLiteral("a"), QStringLiteral("b0006")} << QStringLiteral("ab") << 0 << liggend
         << QList<QLineF>{QLineF(600, 180, 600, 60)};
-    QTest::newRow("one point draws nothing")
+    QTest::newRow("een punt tekent niets")
         << QStringList{QStringLiteral("a33"), QStringLiteral("b0006")} << QStringLiteral("ab") << 0 << liggend
         << QList<QLineF>{QLineF(600, 180, 600, 60)};
-    QTest::newRow("odd trailing character is ignored")
+    QTest::newRow("oneven slotteken telt niet")
         << QStringList{QStringLiteral("a00665")} << QStringLiteral("a") << 0 << liggend
         << QList<QLineF>{QLineF(60, 180, 924, 60)};
-    QTest::newRow("empty text draws nothing") << proefglyphs << QString() << 0 << liggend << QList<QLineF>{};
-    QTest::newRow("empty entries are skipped")
+    QTest::newRow("lege tekst tekent niets") << proefglyphs << QString() << 0 << liggend << QList<QLineF>{};
+    QTest::newRow("lege ingangen worden overgeslagen")
         << QStringList{QString(), QStringLiteral("a0066")} << QStringLiteral("a") << 0 << liggend
         << QList<QLineF>{QLineF(60, 180, 924, 60)};
-    QTest::newRow("height depends on the cross size only")
+    QTest::newRow("hoogte hangt alleen van de kruismaat af")
         << proefglyphs << QStringLiteral("bbbb") << 0 << QRectF(0, 0, 1200, 480)
         << QList<QLineF>{QLineF(60, 360, 60, 120), QLineF(330, 360, 330, 120), QLineF(600, 360, 600, 120),
                          QLineF(870, 360, 870, 120)};
@@ -110,11 +112,11 @@ void tst_tekentekst::tekst() {
                                                                  .arg(kregen[i].y1())
                                                                  .arg(kregen[i].x2())
                                                                  .arg(kregen[i].y2())));
-    // Lettering only draws lines; it never changes the caller's surface settings.
+    // Lettering only draws lines; it never changes the caller's surface instellingen.
     QCOMPARE(vlak.opnamen.size(), static_cast<std::size_t>(kregen.size()));
 }
 
-void tst_tekentekst::damagedentriesneverreadpastthebadpair() {
+void tst_tekentekst::beschadigdeingangleestnietvoorbijhetslechtepaar() {
     const QStringList glyphs{QStringLiteral("a0011x2233"), QStringLiteral("b00111a"), QStringLiteral("c0\u0663"),
                              QStringLiteral("d-1-2")};
     opnamevlak vlak;
@@ -126,12 +128,12 @@ void tst_tekentekst::damagedentriesneverreadpastthebadpair() {
     QVERIFY(gelijk(kregen[1], QLineF(660, 180, 660 + 72, 160)));
 }
 
-void tst_tekentekst::installedfontcoverslettersanddigits() {
-    const lettervormlezing lezing = leeslettervorm(QStringLiteral(WP_DATAMAP "/recht.fnt"));
-    QVERIFY2(lezing.fout.isEmpty(), qPrintable(lezing.fout));
-    QCOMPARE(lezing.lettervorm.size(), aantalglyphs);
+void tst_tekentekst::geinstalleerdlettertypedektletterscijfers() {
+    const leesuitkomst<QStringList> lezing = leeslettervorm(QStringLiteral(WP_DATAMAP "/recht.fnt"));
+    QVERIFY2(lezing, qPrintable(lezing.fout()));
+    QCOMPARE(lezing->size(), aantalglyphs);
     QSet<QChar> sleutels;
-    for (const QString& ingang : lezing.lettervorm) {
+    for (const QString& ingang : *lezing) {
         QVERIFY2(ingang.size() >= 5 && ingang.size() % 2 == 1, qPrintable(ingang));
         for (qsizetype i = 1; i < ingang.size(); ++i)
             QVERIFY2(ingang.at(i) >= QLatin1Char('0') && ingang.at(i) <= QLatin1Char('6'), qPrintable(ingang));
@@ -142,7 +144,7 @@ void tst_tekentekst::installedfontcoverslettersanddigits() {
         QVERIFY2(sleutels.contains(QLatin1Char(c)), std::string(1, c).c_str());
     // Every character of a printed sheet's own words gets strokes.
     opnamevlak vlak;
-    tekentekst(vlak, lezing.lettervorm, QStringLiteral("poule punten plaats"), 0, 0, 0, 1000, 100);
+    tekentekst(vlak, *lezing, QStringLiteral("poule punten plaats"), 0, 0, 0, 1000, 100);
     QVERIFY(vlak.van(opname::soort::lijn).size() >= 17);
 }
 

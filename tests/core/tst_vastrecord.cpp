@@ -16,35 +16,44 @@ private Q_SLOTS:
     void getal_data();
     void getal();
     void wedstrijdrecordlayout();
+    void kaalhaalt_data();
+    void kaalhaalt();
 };
 
 void tst_vastrecord::ansi_data() {
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("ascii") << QStringLiteral("Rood") << QByteArray("Rood");
-    QTest::newRow("accent") << QStringLiteral("Caf\u00e9") << QByteArray("Caf\xe9");
-    QTest::newRow("euro and quotes") << QStringLiteral("\u20ac\u201c\u201d") << QByteArray("\x80\x93\x94");
-    QTest::newRow("outside the code page") << QStringLiteral("\u0141\u00f3d\u017a") << QByteArray("?\xf3" "d?");
+    QTest::addColumn<QString>("terug"); // the bytes decoded again
+    QTest::newRow("ascii") << QStringLiteral("Rood") << QByteArray("Rood") << QStringLiteral("Rood");
+    QTest::newRow("accent") << QStringLiteral("Caf\u00e9") << QByteArray("Caf\xe9")
+                            << QStringLiteral("Caf\u00e9");
+    QTest::newRow("euro en aanhalingstekens")
+        << QStringLiteral("\u20ac\u201c\u201d") << QByteArray("\x80\x93\x94")
+        << QStringLiteral("\u20ac\u201c\u201d");
+    QTest::newRow("buiten de codetabel") << QStringLiteral("\u0141\u00f3d\u017a")
+                                         << QByteArray("?\xf3"
+                                                       "d?")
+                                         << QStringLiteral("?\u00f3d?");
 }
 
 void tst_vastrecord::ansi() {
     QFETCH(QString, tekst);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, terug);
     QCOMPARE(naaransi(tekst), bytes);
-    if (isansi(tekst))
-        QCOMPARE(vanansi(bytes), tekst);
+    QCOMPARE(vanansi(bytes), terug);
 }
 
 void tst_vastrecord::veld_data() {
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<int>("breedte");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("padded") << QStringLiteral("9") << 2 << QByteArray("9 ");
-    QTest::newRow("exact") << QStringLiteral("14") << 2 << QByteArray("14");
-    QTest::newRow("cut") << QStringLiteral("1000") << 3 << QByteArray("100");
-    QTest::newRow("30 characters") << QString(30, QLatin1Char('x')) << 25 << QByteArray(25, 'x');
-    QTest::newRow("empty") << QString() << 3 << QByteArray("   ");
-    QTest::newRow("emoji at the cut") << QStringLiteral("ab\U0001F600") << 3 << QByteArray("ab ");
+    QTest::newRow("aangevuld") << QStringLiteral("9") << 2 << QByteArray("9 ");
+    QTest::newRow("precies") << QStringLiteral("14") << 2 << QByteArray("14");
+    QTest::newRow("afgekapt") << QStringLiteral("1000") << 3 << QByteArray("100");
+    QTest::newRow("30 tekens") << QString(30, QLatin1Char('x')) << 25 << QByteArray(25, 'x');
+    QTest::newRow("leeg") << QString() << 3 << QByteArray("   ");
+    QTest::newRow("emoji op de grens") << QStringLiteral("ab\U0001F600") << 3 << QByteArray("ab ");
 }
 
 void tst_vastrecord::veld() {
@@ -58,16 +67,16 @@ void tst_vastrecord::veld() {
 void tst_vastrecord::getal_data() {
     QTest::addColumn<QString>("veld");
     QTest::addColumn<int>("waarde"); // -999 for "not a number"
-    QTest::newRow("plain") << QStringLiteral("12") << 12;
-    QTest::newRow("padded") << QStringLiteral("9 ") << 9;
-    QTest::newRow("leading blank") << QStringLiteral(" 7") << 7;
-    QTest::newRow("negative") << QStringLiteral("-3") << -3;
-    QTest::newRow("empty") << QString() << -999;
-    QTest::newRow("blanks") << QStringLiteral("  ") << -999;
+    QTest::newRow("gewoon") << QStringLiteral("12") << 12;
+    QTest::newRow("aangevuld") << QStringLiteral("9 ") << 9;
+    QTest::newRow("voorloopspatie") << QStringLiteral(" 7") << 7;
+    QTest::newRow("negatief") << QStringLiteral("-3") << -3;
+    QTest::newRow("leeg") << QString() << -999;
+    QTest::newRow("spaties") << QStringLiteral("  ") << -999;
     QTest::newRow("letters") << QStringLiteral("ab") << -999;
-    QTest::newRow("inner blank") << QStringLiteral("1 2") << -999;
-    QTest::newRow("sign only") << QStringLiteral("-") << -999;
-    QTest::newRow("decimal") << QStringLiteral("1.5") << -999;
+    QTest::newRow("spatie ertussen") << QStringLiteral("1 2") << -999;
+    QTest::newRow("alleen een teken") << QStringLiteral("-") << -999;
+    QTest::newRow("decimaal") << QStringLiteral("1.5") << -999;
 }
 
 void tst_vastrecord::getal() {
@@ -90,6 +99,23 @@ void tst_vastrecord::wedstrijdrecordlayout() {
     QCOMPARE(terug.nr, QStringLiteral("7  "));
     QCOMPARE(terug.speler2, QString(25, QLatin1Char('W')));
     QCOMPARE(kaal(terug.speler1), QStringLiteral("Rood"));
+}
+
+// Only trailing spaces go; the view and the copy agree.
+void tst_vastrecord::kaalhaalt_data() {
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("uit");
+    QTest::newRow("leeg") << QString() << QString();
+    QTest::newRow("alleen spaties") << QStringLiteral("   ") << QString();
+    QTest::newRow("voor en na") << QStringLiteral("  a b  ") << QStringLiteral("  a b");
+    QTest::newRow("tab blijft") << QStringLiteral("a\t") << QStringLiteral("a\t");
+}
+
+void tst_vastrecord::kaalhaalt() {
+    QFETCH(QString, in);
+    QFETCH(QString, uit);
+    QCOMPARE(kaal(in), uit);
+    QCOMPARE(kaal(QStringView(in)).toString(), uit);
 }
 
 QTEST_APPLESS_MAIN(tst_vastrecord)

@@ -1,5 +1,4 @@
-#include "bestandshulp.h"
-#include "ansi.h"
+#include "schrijfproef.h"
 #include "vastrecord.h"
 #include "wedstrijdbestand.h"
 
@@ -81,17 +80,16 @@ private Q_SLOTS:
     void voorbeeldbestand() {
         QTemporaryDir d;
         const QString pad = d.filePath(QStringLiteral("voorbeeld.wed"));
-        QCOMPARE(bewaarwedstrijd(pad, voorbeeld()), QString());
+        QVERIFY(bewaarwedstrijd(pad, voorbeeld()).gelukt());
         const QByteArray tellingen = "2  1 0 0 0 0 ";
         const QByteArray verwacht = record("12 3 9 301 2 ") + record(tellingen) + record(tellingen, "Rood") +
                                     record(tellingen, "Wit") + record(tellingen, "Geel");
         QCOMPARE(verwacht.size(), 315);
         QCOMPARE(leesbytes(pad), verwacht);
 
-        const wedstrijdlezing l = openwedstrijd(pad);
-        QCOMPARE(l.fout, QString());
-        QVERIFY(l.wedstrijd);
-        const geopendewedstrijd& w = *l.wedstrijd;
+        const leesuitkomst<geopendewedstrijd> l = openwedstrijd(pad);
+        QVERIFY2(l, qPrintable(l.fout()));
+        const geopendewedstrijd& w = *l;
         // Texts as stored, blanks included: the start hour 9 comes back as "9 ".
         QCOMPARE(w.duurwedstrijd, QStringLiteral("12 "));
         QCOMPARE(w.duurpauze, QStringLiteral("3 "));
@@ -125,7 +123,7 @@ private Q_SLOTS:
         c.poules[1].teams.append(QStringLiteral(" met spatie voor"));
         QTemporaryDir d;
         const QString pad = d.filePath(QStringLiteral("t.wed"));
-        QCOMPARE(bewaarwedstrijd(pad, c), QString());
+        QVERIFY(bewaarwedstrijd(pad, c).gelukt());
         qsizetype aantal = 0;
         for (const poule& p : c.poules)
             aantal += p.teams.size();
@@ -133,15 +131,14 @@ private Q_SLOTS:
         // Pool 7's count is stored in record 2 only when that pool is shown.
         QCOMPARE(leesbytes(pad).mid(63 + 13, 25).trimmed(), poules == 7 ? QByteArray("8") : QByteArray());
 
-        const wedstrijdlezing l = openwedstrijd(pad);
-        QCOMPARE(l.fout, QString());
-        QVERIFY(l.wedstrijd);
-        QCOMPARE(l.wedstrijd->aantalpoules, poules);
-        QCOMPARE(l.wedstrijd->aantalvelden, velden);
-        QCOMPARE(l.wedstrijd->beginmin, QStringLiteral("5 "));
+        const leesuitkomst<geopendewedstrijd> l = openwedstrijd(pad);
+        QVERIFY2(l, qPrintable(l.fout()));
+        QCOMPARE(l->aantalpoules, poules);
+        QCOMPARE(l->aantalvelden, velden);
+        QCOMPARE(l->beginmin, QStringLiteral("5 "));
         for (int p = 0; p < maxpoules; ++p)
-            QCOMPARE(l.wedstrijd->teams[std::size_t(p)], opgevuld(c.poules[std::size_t(p)].teams));
-        QCOMPARE(l.wedstrijd->teams[0].last(), QStringLiteral("Café ’t Hoekje, een heel "));
+            QCOMPARE(l->teams[std::size_t(p)], opgevuld(c.poules[std::size_t(p)].teams));
+        QCOMPARE(l->teams[0].last(), QStringLiteral("Café ’t Hoekje, een heel "));
     }
 
     // A file with seven pools and a blank pool-7 count (as the format had it): pool 7 takes every
@@ -154,11 +151,10 @@ private Q_SLOTS:
         QTemporaryDir d;
         const QString pad = d.filePath(QStringLiteral("zeven.wed"));
         schrijfbytes(pad, b);
-        const wedstrijdlezing l = openwedstrijd(pad);
-        QCOMPARE(l.fout, QString());
-        QVERIFY(l.wedstrijd);
-        QCOMPARE(l.wedstrijd->teams[5], opgevuld({QStringLiteral("F1")}));
-        QCOMPARE(l.wedstrijd->teams[6], opgevuld({QStringLiteral("G1"), QStringLiteral("G2"), QStringLiteral("G3")}));
+        const leesuitkomst<geopendewedstrijd> l = openwedstrijd(pad);
+        QVERIFY2(l, qPrintable(l.fout()));
+        QCOMPARE(l->teams[5], opgevuld({QStringLiteral("F1")}));
+        QCOMPARE(l->teams[6], opgevuld({QStringLiteral("G1"), QStringLiteral("G2"), QStringLiteral("G3")}));
     }
 
     // A hidden pool is counted in record 2 but its teams are not saved, so it opens empty.
@@ -167,14 +163,14 @@ private Q_SLOTS:
         c.poules[2].teams = QStringList{QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
         QTemporaryDir d;
         const QString pad = d.filePath(QStringLiteral("v.wed"));
-        QCOMPARE(bewaarwedstrijd(pad, c), QString());
+        QVERIFY(bewaarwedstrijd(pad, c).gelukt());
         const QByteArray b = leesbytes(pad);
         QCOMPARE(b.size(), 5 * 63);
         QCOMPARE(b.mid(63, 13), QByteArray("2  1 3 0 0 0 "));
-        const wedstrijdlezing l = openwedstrijd(pad);
-        QVERIFY(l.wedstrijd);
-        QCOMPARE(l.wedstrijd->teams[1], opgevuld({QStringLiteral("Geel")}));
-        QVERIFY(l.wedstrijd->teams[2].isEmpty());
+        const leesuitkomst<geopendewedstrijd> l = openwedstrijd(pad);
+        QVERIFY2(l, qPrintable(l.fout()));
+        QCOMPARE(l->teams[1], opgevuld({QStringLiteral("Geel")}));
+        QVERIFY(l->teams[2].isEmpty());
     }
 
     // Saving over a longer file leaves exactly the new records: no stale teams behind them.
@@ -183,40 +179,43 @@ private Q_SLOTS:
         const QString pad = d.filePath(QStringLiteral("o.wed"));
         competitie groot;
         groot.poules[0].teams = teams(QStringLiteral("T"), 20);
-        QCOMPARE(bewaarwedstrijd(pad, groot), QString());
+        QVERIFY(bewaarwedstrijd(pad, groot).gelukt());
         QCOMPARE(leesbytes(pad).size(), 22 * 63);
         competitie klein;
         klein.poules[0].teams = teams(QStringLiteral("K"), 3);
-        QCOMPARE(bewaarwedstrijd(pad, klein), QString());
+        QVERIFY(bewaarwedstrijd(pad, klein).gelukt());
         QCOMPARE(leesbytes(pad).size(), 5 * 63);
-        QCOMPARE(openwedstrijd(pad).wedstrijd->teams[0], opgevuld(klein.poules[0].teams));
+        QCOMPARE(openwedstrijd(pad)->teams[0], opgevuld(klein.poules[0].teams));
     }
 
     void mapmetpunt() {
         QTemporaryDir d;
         QVERIFY(QDir(d.path()).mkdir(QStringLiteral("TOERNOOI.95")));
         const QString pad = d.filePath(QStringLiteral("TOERNOOI.95/x.wed"));
-        QCOMPARE(bewaarwedstrijd(pad, voorbeeld()), QString());
-        const wedstrijdlezing l = openwedstrijd(pad);
-        QCOMPARE(l.fout, QString());
-        QVERIFY(l.wedstrijd);
-        QCOMPARE(l.wedstrijd->teams[1].size(), 1);
+        QVERIFY(bewaarwedstrijd(pad, voorbeeld()).gelukt());
+        const leesuitkomst<geopendewedstrijd> l = openwedstrijd(pad);
+        QVERIFY2(l, qPrintable(l.fout()));
+        QCOMPARE(l->teams[1].size(), 1);
     }
 
     // Paths that are not competition files are ignored without a message; the extension is
     // compared in any letter case.
     void genegeerd() {
         QTemporaryDir d;
-        QCOMPARE(bewaarwedstrijd(d.filePath(QStringLiteral("a.wed")), voorbeeld()), QString());
+        QVERIFY(bewaarwedstrijd(d.filePath(QStringLiteral("a.wed")), voorbeeld()).gelukt());
         QVERIFY(QFile::copy(d.filePath(QStringLiteral("a.wed")), d.filePath(QStringLiteral("b.txt"))));
         QVERIFY(QFile::copy(d.filePath(QStringLiteral("a.wed")), d.filePath(QStringLiteral("c"))));
         QVERIFY(QFile::copy(d.filePath(QStringLiteral("a.wed")), d.filePath(QStringLiteral("D.WeD"))));
         QVERIFY(QDir(d.path()).mkdir(QStringLiteral("map.wed")));
-        for (const char* naam : {"bestaatniet.wed", "b.txt", "c", "map.wed"}) {
-            const wedstrijdlezing l = openwedstrijd(d.filePath(QLatin1String(naam)));
-            QVERIFY2(!l.wedstrijd && l.fout.isEmpty(), naam);
-        }
-        QVERIFY(openwedstrijd(d.filePath(QStringLiteral("D.WeD"))).wedstrijd);
+        for (const char* naam : {"bestaatniet.wed", "b.txt", "c", "map.wed"})
+            QVERIFY2(!iswedstrijdbestand(d.filePath(QLatin1String(naam))), naam);
+        QVERIFY(iswedstrijdbestand(d.filePath(QStringLiteral("D.WeD"))));
+        QVERIFY(openwedstrijd(d.filePath(QStringLiteral("D.WeD"))));
+        // Read anyway, a path that is no file says so.
+        const QString weg = d.filePath(QStringLiteral("bestaatniet.wed"));
+        QCOMPARE(openwedstrijd(weg).fout(),
+                 QStringLiteral("Het wedstrijdbestand ") + weg +
+                     QStringLiteral(" kan niet gelezen worden: het bestand bestaat niet."));
     }
 
     void slechtbestand_data() {
@@ -251,43 +250,86 @@ private Q_SLOTS:
         QTemporaryDir d;
         const QString pad = d.filePath(QStringLiteral("slecht.wed"));
         schrijfbytes(pad, inhoud);
-        const wedstrijdlezing l = openwedstrijd(pad);
-        QVERIFY(!l.wedstrijd);
-        QVERIFY2(l.fout.startsWith(QStringLiteral("Het wedstrijdbestand ") + pad + QStringLiteral(" kan niet geopend")),
-                 qPrintable(l.fout));
-        QVERIFY2(l.fout.contains(reden), qPrintable(l.fout));
+        const leesuitkomst<geopendewedstrijd> l = openwedstrijd(pad);
+        QVERIFY(!l);
+        QVERIFY2(l.fout().startsWith(QStringLiteral("Het wedstrijdbestand ") + pad +
+                                     QStringLiteral(" kan niet gelezen worden: ")),
+                 qPrintable(l.fout()));
+        QVERIFY2(l.fout().contains(reden), qPrintable(l.fout()));
     }
 
     // A pool with more teams than its count field holds would be stored with a wrong count.
     void teveelteams() {
         QTemporaryDir d;
         const QString pad = d.filePath(QStringLiteral("t.wed"));
-        QCOMPARE(bewaarwedstrijd(pad, voorbeeld()), QString());
+        QVERIFY(bewaarwedstrijd(pad, voorbeeld()).gelukt());
         const QByteArray oud = leesbytes(pad);
         competitie c = voorbeeld();
         c.poules[1].teams = teams(QStringLiteral("B"), 100);
-        const QString fout = bewaarwedstrijd(pad, c);
+        const QString fout = bewaarwedstrijd(pad, c).fout();
         QVERIFY2(fout.contains(pad) && fout.contains(QStringLiteral("poule B")), qPrintable(fout));
         QCOMPARE(leesbytes(pad), oud);
         // Pool A has three digits; a hidden pool's count is never read back, so it may be cut.
         c.poules[1].teams.clear();
         c.poules[0].teams = teams(QStringLiteral("A"), 120);
         c.poules[4].teams = teams(QStringLiteral("E"), 150);
-        QCOMPARE(bewaarwedstrijd(pad, c), QString());
-        QCOMPARE(openwedstrijd(pad).wedstrijd->teams[0].size(), 120);
+        QVERIFY(bewaarwedstrijd(pad, c).gelukt());
+        QCOMPARE(openwedstrijd(pad)->teams[0].size(), 120);
+    }
+
+    // An opened file brings its counts, four option texts and all seven lists; the values it does
+    // not hold stay as they were.
+    void metwedstrijdneemtover() {
+        geopendewedstrijd w;
+        w.duurwedstrijd = QStringLiteral("9 ");
+        w.duurpauze = QStringLiteral("2");
+        w.beginuur = QStringLiteral("10");
+        w.beginmin = QStringLiteral("5");
+        w.aantalvelden = 3;
+        w.aantalpoules = 2;
+        w.teams[0] = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit")};
+        w.teams[1] = QStringList{QStringLiteral("Geel")};
+        competitie basis;
+        basis.optie.uurpauze = QStringLiteral("12");
+        basis.optie.minpauze = QStringLiteral("30");
+        basis.optie.pauze = QStringLiteral("15");
+        basis.optie.meerdaneen = false;
+        basis.poules[1].dubbel = true;
+        basis.poules[4].teams = QStringList{QStringLiteral("oud")};
+        const competitie c = metwedstrijd(w, basis);
+        QCOMPARE(c.aantalvelden, 3);
+        QCOMPARE(c.aantalpoules, 2);
+        opties verwacht = basis.optie;
+        verwacht.duurwedstrijd = w.duurwedstrijd;
+        verwacht.duurpauze = w.duurpauze;
+        verwacht.beginuur = w.beginuur;
+        verwacht.beginmin = w.beginmin;
+        QVERIFY(c.optie == verwacht);
+        for (std::size_t p = 0; p < maxpoules; ++p) {
+            QCOMPARE(c.poules[p].teams, w.teams[p]); // the hidden pool's old team is gone too
+            QCOMPARE(c.poules[p].dubbel, p == 1);
+        }
+    }
+
+    // A write that fails anywhere keeps the previous file.
+    void schrijffout() {
+        QTemporaryDir d;
+        const QString pad = d.filePath(QStringLiteral("t.wed"));
+        proef::bewijsheel(pad, [&] { return bewaarwedstrijd(pad, voorbeeld()); });
     }
 
     void onschrijfbaar() {
         QTemporaryDir d;
         // A folder that does not exist.
         const QString pad = d.filePath(QStringLiteral("geen/map/t.wed"));
-        QString fout = bewaarwedstrijd(pad, voorbeeld());
-        QVERIFY2(fout.startsWith(QStringLiteral("Het wedstrijdbestand ") + pad + QStringLiteral(" kan niet bewaard")),
+        QString fout = bewaarwedstrijd(pad, voorbeeld()).fout();
+        QVERIFY2(fout.startsWith(QStringLiteral("Het wedstrijdbestand ") + pad +
+                                 QStringLiteral(" kan niet geschreven worden: ")),
                  qPrintable(fout));
         QVERIFY(!QFile::exists(pad));
         // A folder in the way of the file: the commit fails and leaves nothing behind.
         QVERIFY(QDir(d.path()).mkdir(QStringLiteral("bezet.wed")));
-        fout = bewaarwedstrijd(d.filePath(QStringLiteral("bezet.wed")), voorbeeld());
+        fout = bewaarwedstrijd(d.filePath(QStringLiteral("bezet.wed")), voorbeeld()).fout();
         QVERIFY(!fout.isEmpty());
         QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList());
         // A read-only folder keeps the old file (root writes anyway, so this part needs a user).
@@ -295,12 +337,12 @@ private Q_SLOTS:
             QSKIP("running as root: a read-only folder is still writable");
         QVERIFY(QDir(d.path()).mkdir(QStringLiteral("ro")));
         const QString oudpad = d.filePath(QStringLiteral("ro/t.wed"));
-        QCOMPARE(bewaarwedstrijd(oudpad, voorbeeld()), QString());
+        QVERIFY(bewaarwedstrijd(oudpad, voorbeeld()).gelukt());
         const QByteArray oud = leesbytes(oudpad);
         QVERIFY(QFile::setPermissions(d.filePath(QStringLiteral("ro")), QFile::ReadOwner | QFile::ExeOwner));
         competitie c;
         c.poules[0].teams = teams(QStringLiteral("N"), 5);
-        QVERIFY(!bewaarwedstrijd(oudpad, c).isEmpty());
+        QVERIFY(!bewaarwedstrijd(oudpad, c).gelukt());
         QFile::setPermissions(d.filePath(QStringLiteral("ro")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(leesbytes(oudpad), oud);
     }

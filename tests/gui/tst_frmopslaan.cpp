@@ -55,14 +55,14 @@ struct opzet {
         c.aantalpoules = 1;
         c.poules[0].teams =
             QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw")};
-        const QString fout = schrijfresultaten(
+        const schrijfuitkomst resultaten = schrijfresultaten(
             werkmap(werk).resultaten(),
             {wedstrijd("1", "Rood", "Wit"), wedstrijd("2", "Blauw", "Rood"), wedstrijd("3", "Wit", "Blauw")});
-        if (!fout.isEmpty())
-            qWarning("%s", qPrintable(fout));
+        if (!resultaten)
+            qWarning("%s", qPrintable(resultaten.fout()));
         const QString refwed = tmp.filePath(QStringLiteral("ref.wed"));
         const QString refrtf = tmp.filePath(QStringLiteral("ref.rtf"));
-        if (!bewaarwedstrijd(refwed, c).isEmpty() || !exporteerrtf(refrtf, kaart()).isEmpty())
+        if (!bewaarwedstrijd(refwed, c) || !exporteerrtf(refrtf, kaart()))
             qWarning("reference files could not be written");
         wedbytes = lees(refwed);
         rtfbytes = lees(refrtf);
@@ -210,7 +210,7 @@ private Q_SLOTS:
         o.c.poules[0].teams.append(QStringLiteral("Groen"));
         QTest::mouseClick(o.d->comok, Qt::LeftButton);
         const QString ref = o.tmp.filePath(QStringLiteral("later-ref.wed"));
-        QCOMPARE(bewaarwedstrijd(ref, o.c), QString());
+        QVERIFY(bewaarwedstrijd(ref, o.c).gelukt());
         QCOMPARE(lees(QDir(o.doel).filePath(QStringLiteral("later.wed"))), lees(ref));
         QVERIFY(lees(ref) != o.wedbytes);
     }

@@ -65,9 +65,9 @@ void tst_frmprinter::init() {
     s.aantalpoules = 3;
     for (int i = 0; i < maxpoules; ++i)
         s.poulenaam[i] = poulenaam(i + 1);
-    const lettervormlezing lezing = leeslettervorm(QStringLiteral(WP_DATAMAP "/recht.fnt"));
-    QVERIFY2(lezing.fout.isEmpty(), qPrintable(lezing.fout));
-    s.lettervorm = lezing.lettervorm;
+    const leesuitkomst<QStringList> lezing = leeslettervorm(QStringLiteral(WP_DATAMAP "/recht.fnt"));
+    QVERIFY2(lezing, qPrintable(lezing.fout()));
+    s.lettervorm = *lezing;
     c = competitie{};
     c.poules[0].teams = QStringList{QStringLiteral("Ajax"), QStringLiteral("PSV"), QStringLiteral("Vitesse")};
     c.poules[1].teams = QStringList{QStringLiteral("Twente"), QStringLiteral("Utrecht")};

@@ -408,7 +408,7 @@ private Q_SLOTS:
         c.optie.duurwedstrijd = QStringLiteral("20");
         c.optie.beginuur = QStringLiteral("9");
         const QString pad = map->pad("toernooi.wed");
-        QCOMPARE(bewaarwedstrijd(pad, c), QString());
+        QVERIFY(bewaarwedstrijd(pad, c).gelukt());
         vul(m->lstpoule[5], {QStringLiteral("weg")}); // every list is emptied, hidden ones too
         app->optievenster().txtpauze->setText(QStringLiteral("15"));
         const auto vorige = zetbestandskiezer([&](QWidget*, const QString&, const QString&) -> std::optional<QString> { return pad; });

@@ -166,7 +166,7 @@ private Q_SLOTS:
         if (!QFile::exists(cli))
             QSKIP("command line not built");
         const QString wed = pad(QStringLiteral("proef.wed"));
-        QCOMPARE(bewaarwedstrijd(wed, m->huidigecompetitie()), QString());
+        QVERIFY(bewaarwedstrijd(wed, m->huidigecompetitie()).gelukt());
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         const QByteArray venster = leesbytes(pad(QStringLiteral("results.dat")));
         QVERIFY(QFile::remove(pad(QStringLiteral("results.dat"))));
