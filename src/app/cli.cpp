@@ -1,13 +1,13 @@
 // wedstrijdplanner-cli: the planner for scripts. Parsing and the run live in core
 // (opdrachtregel); this file resolves the working directory and wires up the streams.
+#include "drukwerk.h"
 #include "lettervorm.h"
 #include "opdrachtregel.h"
-#include "printer.h"
 #include "werkmap.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -16,8 +16,8 @@
 
 namespace {
 
-// The steps after the schedule is made that need the printing side of the program: the PDF
-// options --bladen-pdf and --lijst-pdf, with the same code as the windows' printing.
+// The steps after the schedule is made that need Qt Gui: the PDF options --bladen-pdf and
+// --lijst-pdf, with the same code as the windows' printing.
 int drukaf(const wp::opdracht& o, const wp::uitvoering& r, const wp::werkmap& map, QTextStream& fout) {
     if (!o.bladenpdf.isEmpty()) {
         const wp::lettervormlezing font = wp::leeslettervorm(map.pad(QStringLiteral("recht.fnt")));
@@ -28,16 +28,16 @@ int drukaf(const wp::opdracht& o, const wp::uitvoering& r, const wp::werkmap& ma
         std::vector<wp::pouleblad> bladen;
         for (int p = 1; p <= r.wedstrijd.aantalpoules; ++p)
             bladen.push_back({wp::poulenaam(p), r.wedstrijd.poules[std::size_t(p - 1)].teams});
-        if (const QString f = wp::bladenpdf(o.bladenpdf, font.lettervorm, bladen); !f.isEmpty()) {
-            fout << f << '\n';
+        if (const wp::schrijfuitkomst u = wp::bladenpdf(o.bladenpdf, font.lettervorm, bladen); !u) {
+            fout << u.fout() << '\n';
             return wp::uitgang::ongeldig;
         }
     }
     if (!o.lijstpdf.isEmpty()) {
         std::vector<wp::lijstrij> rijen{wp::schemakoppen()};
         rijen.insert(rijen.end(), r.schema.begin(), r.schema.end());
-        if (const QString f = wp::lijstpdf(o.lijstpdf, rijen); !f.isEmpty()) {
-            fout << f << '\n';
+        if (const wp::schrijfuitkomst u = wp::lijstpdf(o.lijstpdf, rijen); !u) {
+            fout << u.fout() << '\n';
             return wp::uitgang::ongeldig;
         }
     }
@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     // Printing to PDF needs the GUI side of Qt (fonts), never a screen; everything else runs on
     // the core alone.
     std::unique_ptr<QCoreApplication> app;
-    if (ontleding.gelezen && (!ontleding.gelezen->bladenpdf.isEmpty() || !ontleding.gelezen->lijstpdf.isEmpty())) {
+    if (ontleding.gelezen &&
+        (!ontleding.gelezen->bladenpdf.isEmpty() || !ontleding.gelezen->lijstpdf.isEmpty())) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);

@@ -327,9 +327,7 @@ private Q_SLOTS:
 
     // The built program itself: exit codes, UTF-8 on stdout, messages on stderr.
     void programma() {
-        const QString cli = QStringLiteral(WP_DATAMAP "/../../bin/wedstrijdplanner-cli");
-        if (!QFileInfo(cli).isExecutable())
-            QSKIP("wedstrijdplanner-cli is not built");
+        const QString cli = QStringLiteral(WP_CLI);
         omgeving o;
         QTemporaryDir werk;
         for (const char* naam : {"optie.dat", "poule3.dat", "poule3D.dat", "poule4.dat", "poule4D.dat"})
