@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void pdffailures();
     void shortwritekeepspreviouspdf_data();
     void shortwritekeepspreviouspdf();
+    void commandlinewithoutmodule();
 };
 
 void tst_drukwerk::sheetsettings() {
@@ -143,6 +145,27 @@ void tst_drukwerk::shortwritekeepspreviouspdf() {
     QCOMPARE(proef::leesbytes(pad), vorige);
     QCOMPARE(QDir(map.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("afdruk.pdf")});
+}
+
+// The command line loads its printing only for a PDF option; without the module it still runs and
+// says so instead of printing, and writes nothing.
+void tst_drukwerk::commandlinewithoutmodule() {
+    QTemporaryDir map;
+    const QString cli = map.filePath(QStringLiteral("wedstrijdplanner-cli"));
+    QVERIFY(QFile::copy(QStringLiteral(WP_CLI), cli));
+    const QString pdf = map.filePath(QStringLiteral("lijst.pdf"));
+    const auto start = [&](const QStringList& argumenten) {
+        QProcess p;
+        p.start(cli, argumenten);
+        p.waitForFinished(30000);
+        return std::pair{p.exitCode(), p.readAllStandardError()};
+    };
+    QCOMPARE(start({QStringLiteral("--version")}).first, 0);
+    const auto [code, fout] =
+        start({QStringLiteral("--lijst-pdf"), pdf, map.filePath(QStringLiteral("a.wed"))});
+    QCOMPARE(code, 2);
+    QVERIFY2(fout.contains("De printmodule ") && fout.contains("kan niet geladen worden"), fout.constData());
+    QCOMPARE(QDir(map.path()).entryList(QDir::Files), QStringList{QStringLiteral("wedstrijdplanner-cli")});
 }
 
 QTEST_MAIN(tst_drukwerk)
