@@ -1,3 +1,4 @@
+#include "bestandshulp.h"
 #include "opdrachtregel.h"
 #include "vastrecord.h"
 #include "wedstrijdbestand.h"
@@ -57,10 +58,7 @@ QStringList lijst(std::initializer_list<const char*> teksten) {
     return l;
 }
 
-QByteArray leesbytes(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using proef::leesbytes;
 
 struct run {
     int code = -1;
@@ -91,9 +89,7 @@ struct omgeving {
         klein.poules[0].teams = teams(QStringLiteral("K"), 3);
         klein.poules[1].teams = teams(QStringLiteral("L"), 1);
         bewaar(QStringLiteral("klein.wed"), klein);
-        QFile s(pad(QStringLiteral("slecht.wed")));
-        if (s.open(QIODevice::WriteOnly))
-            s.write(QByteArray(100, ' '));
+        proef::schrijfbytes(pad(QStringLiteral("slecht.wed")), QByteArray(100, ' '));
         QFile::copy(pad(QStringLiteral("goed.wed")), pad(QStringLiteral("goed.txt")));
     }
     QString pad(const QString& naam) const { return d.filePath(naam); }
