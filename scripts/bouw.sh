@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (two jobs per core, at least two).
+# Configures and builds into build/ with the default preset (a job per core, at least two).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(( $(nproc) > 1 ? $(nproc) : 2 ))"
+cmake --preset default
+cmake --build --preset default -j "$(( $(nproc) > 1 ? $(nproc) : 2 ))"

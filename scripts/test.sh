@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, headless.
+# Installs what is missing, builds and runs every test, headless (the default test preset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/installeer.sh
 scripts/bouw.sh
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --preset default -j "$(nproc)"

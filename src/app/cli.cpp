@@ -1,47 +1,46 @@
 // wedstrijdplanner-cli: the planner for scripts. Parsing and the run live in core
-// (opdrachtregel); this file resolves the working directory and wires up the streams.
-#include "lettervorm.h"
+// (opdrachtregel); this file resolves the working directory, wires up the streams and loads the
+// printing module when a PDF is asked for.
+#include "drukmodule.h"
 #include "opdrachtregel.h"
-#include "printer.h"
 #include "werkmap.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QStandardPaths>
 #include <QTextStream>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
-// The steps after the schedule is made that need the printing side of the program: the PDF
-// options --bladen-pdf and --lijst-pdf, with the same code as the windows' printing.
-int drukaf(const wp::opdracht& o, const wp::uitvoering& r, const wp::werkmap& map, QTextStream& fout) {
-    if (!o.bladenpdf.isEmpty()) {
-        const wp::leesuitkomst<QStringList> font = wp::leeslettervorm(map.pad(QStringLiteral("recht.fnt")));
-        if (!font) {
-            fout << font.fout() << '\n';
-            return wp::uitgang::ongeldig;
-        }
-        std::vector<wp::pouleblad> bladen;
-        for (int p = 1; p <= r.wedstrijd.aantalpoules; ++p)
-            bladen.push_back({wp::poulenaam(p), r.wedstrijd.poules[std::size_t(p - 1)].teams});
-        if (const QString f = wp::bladenpdf(o.bladenpdf, *font, bladen); !f.isEmpty()) {
-            fout << f << '\n';
-            return wp::uitgang::ongeldig;
-        }
+struct drukmodule {
+    wp::drukappfunctie app = nullptr;
+    wp::drukaffunctie drukaf = nullptr;
+    QString fout;
+};
+
+// The module lies where the installation puts it, relative to this program (the build tree has
+// the same layout). Found before any application object exists, so through /proc.
+drukmodule laaddrukmodule() {
+    const QString programma = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    const QString pad =
+        QDir::cleanPath(QFileInfo(programma).absolutePath() + QStringLiteral("/" WP_DRUKMODULE));
+    QLibrary bibliotheek(pad);
+    drukmodule m;
+    if (!bibliotheek.load()) {
+        m.fout = QStringLiteral("De printmodule %1 kan niet geladen worden: %2")
+                     .arg(pad, bibliotheek.errorString());
+        return m;
     }
-    if (!o.lijstpdf.isEmpty()) {
-        std::vector<wp::lijstrij> rijen{wp::schemakoppen()};
-        rijen.insert(rijen.end(), r.schema.begin(), r.schema.end());
-        if (const QString f = wp::lijstpdf(o.lijstpdf, rijen); !f.isEmpty()) {
-            fout << f << '\n';
-            return wp::uitgang::ongeldig;
-        }
-    }
-    return wp::uitgang::gelukt;
+    m.app = reinterpret_cast<wp::drukappfunctie>(bibliotheek.resolve("wp_drukapp"));
+    m.drukaf = reinterpret_cast<wp::drukaffunctie>(bibliotheek.resolve("wp_drukaf"));
+    if (!m.app || !m.drukaf)
+        m.fout = QStringLiteral("De printmodule %1 kan niet geladen worden: %2")
+                     .arg(pad, bibliotheek.errorString());
+    return m;
 }
 
 } // namespace
@@ -53,14 +52,10 @@ int main(int argc, char** argv) {
     const wp::leesuitkomst<wp::opdracht> ontleding = wp::ontleedopdracht(argumenten);
     // Printing to PDF needs the GUI side of Qt (fonts), never a screen; everything else runs on
     // the core alone.
-    std::unique_ptr<QCoreApplication> app;
-    if (ontleding && (!ontleding->bladenpdf.isEmpty() || !ontleding->lijstpdf.isEmpty())) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    const bool drukken = ontleding && (!ontleding->bladenpdf.isEmpty() || !ontleding->lijstpdf.isEmpty());
+    const drukmodule module = drukken ? laaddrukmodule() : drukmodule{};
+    std::unique_ptr<QCoreApplication> app(module.app ? module.app(argc, argv)
+                                                     : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("wedstrijdplanner"));
     QTextStream uit(stdout);
     QTextStream fout(stderr);
@@ -78,6 +73,10 @@ int main(int argc, char** argv) {
         uit << wp::versietekst() << '\n';
         return wp::uitgang::gelukt;
     }
+    if (!module.fout.isEmpty()) {
+        fout << module.fout << '\n';
+        return wp::uitgang::ongeldig;
+    }
 
     const wp::werkmap map =
         wp::werkmap::bepaal(o.werkmappad, QDir::currentPath(), QCoreApplication::applicationDirPath(),
@@ -85,5 +84,5 @@ int main(int argc, char** argv) {
     wp::uitvoering resultaat;
     if (const int code = wp::voeruit(o, map, uit, fout, &resultaat); code != wp::uitgang::gelukt)
         return code;
-    return drukaf(o, resultaat, map, fout);
+    return drukken ? module.drukaf(o, resultaat, map, fout) : wp::uitgang::gelukt;
 }

@@ -2,8 +2,8 @@
 // The abstract drawing surface the sheet and list layouts draw on. A surface lays a user
 // coordinate system over its drawable area (origin top-left, y down, both axes scaled on their
 // own, so units need not be square); every coordinate passed in is in those user units.
-// Implementations: a QPainter one for printer pages, previews and PDF (gui), and a recording one
-// for tests (opnamevlak).
+// Implementations: a QPainter one for printer pages, previews and PDF (printing), and a recording
+// one for tests (tests/opnamevlak.h).
 #include <QString>
 
 namespace wp {

@@ -1,9 +1,8 @@
 #pragma once
 // Printing of pool sheets and of the match list. Each command opens the print dialog once; the
 // user picks a printer or a PDF file. On a printer every sheet is its own one-page job; a PDF file
-// holds all sheets of one command, a page each. Failures are shown with toonmelding(). The *pdf
-// functions write a PDF without any dialog (command line, tests) and return an error text.
-#include "lijstopmaak.h"
+// holds all sheets of one command, a page each. Failures are shown with toonmelding().
+#include "drukwerk.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,20 +15,12 @@ class QWidget;
 
 namespace wp {
 
-struct pouleblad {
-    QString poulenaam;  // the pool letter, "A".."G"
-    QStringList teams;  // in list order
-};
-
 // The print-dialog seam: sets up `printer` (a printer name, or PDF output with a file name) and
 // returns false when the user cancelled. The program shows QPrintDialog; tests install their own.
 using printerkiezer = std::function<bool(QWidget* ouder, QPrinter& printer)>;
 bool kiesprinter(QWidget* ouder, QPrinter& printer);
 // Replaces the chooser; an empty function restores the dialog. Returns the previous one.
 printerkiezer zetprinterkiezer(printerkiezer kiezer);
-
-// One printed sheet: line width 5 printer pixels, the 10000 x 20000 system, the sheet.
-void tekenprintblad(tekenvlak& vlak, const QStringList& lettervorm, const pouleblad& blad);
 
 // Sheets: line width 5 printer pixels, coordinate system 10000 x 20000 over the printable area.
 void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::vector<pouleblad>& bladen);
@@ -38,12 +29,8 @@ void druklijst(QWidget* ouder, const std::vector<lijstrij>& rijen);
 
 // Output to a printer set up by the chooser (or to its PDF file). Return an error text, empty on
 // success.
-QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm, const std::vector<pouleblad>& bladen);
+QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
+                        const std::vector<pouleblad>& bladen);
 QString lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen);
-
-// A4 PDF files, written whole or not at all. Return an error text naming the file, empty on
-// success.
-QString bladenpdf(const QString& pad, const QStringList& lettervorm, const std::vector<pouleblad>& bladen);
-QString lijstpdf(const QString& pad, const std::vector<lijstrij>& rijen);
 
 } // namespace wp

@@ -1,3 +1,5 @@
+#include "bestandshulp.h"
+#include "generatie.h"
 #include "koppeltabel.h"
 #include "schrijfproef.h"
 #include "werkmap.h"
@@ -74,9 +76,7 @@ void tst_koppeltabel::tabellen() {
     }
 
     // Rounds (runs of equal `nr`) are full and have distinct teams.
-    QFile f(map.pad(koppeltabelnaam(n, dubbel)));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QByteArray b = f.readAll();
+    const QByteArray b = proef::leesbytes(map.pad(koppeltabelnaam(n, dubbel)));
     const int perronde = n / 2;
     std::set<int> inronde;
     QByteArray vorige;

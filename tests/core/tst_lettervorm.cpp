@@ -1,5 +1,6 @@
 // recht.fnt: 37 items separated by commas or line ends, quoted items may hold commas.
 #include "ansi.h"
+#include "bestandshulp.h"
 #include "lettervorm.h"
 
 #include <QFile>
@@ -27,10 +28,7 @@ class tst_lettervorm : public QObject {
 
     QString schrijf(const QByteArray& inhoud) {
         const QString pad = map.filePath(QStringLiteral("recht.fnt"));
-        QFile f(pad);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write fixture");
-        f.write(inhoud);
+        proef::schrijfbytes(pad, inhoud);
         return pad;
     }
 

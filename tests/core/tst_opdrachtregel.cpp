@@ -1,3 +1,4 @@
+#include "bestandshulp.h"
 #include "opdrachtregel.h"
 #include "vastrecord.h"
 #include "wedstrijdbestand.h"
@@ -58,10 +59,7 @@ QStringList lijst(std::initializer_list<const char*> teksten) {
     return l;
 }
 
-QByteArray leesbytes(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using proef::leesbytes;
 
 struct run {
     int code = -1;
@@ -92,9 +90,7 @@ struct omgeving {
         klein.poules[0].teams = teams(QStringLiteral("K"), 3);
         klein.poules[1].teams = teams(QStringLiteral("L"), 1);
         bewaar(QStringLiteral("klein.wed"), klein);
-        QFile s(pad(QStringLiteral("slecht.wed")));
-        if (s.open(QIODevice::WriteOnly))
-            s.write(QByteArray(100, ' '));
+        proef::schrijfbytes(pad(QStringLiteral("slecht.wed")), QByteArray(100, ' '));
         QFile::copy(pad(QStringLiteral("goed.wed")), pad(QStringLiteral("goed.txt")));
     }
     QString pad(const QString& naam) const { return d.filePath(naam); }
@@ -334,9 +330,7 @@ private Q_SLOTS:
 
     // The built program itself: exit codes, UTF-8 on stdout, messages on stderr.
     void programma() {
-        const QString cli = QStringLiteral(WP_DATAMAP "/../../bin/wedstrijdplanner-cli");
-        if (!QFileInfo(cli).isExecutable())
-            QSKIP("wedstrijdplanner-cli is not built");
+        const QString cli = QStringLiteral(WP_CLI);
         omgeving o;
         QTemporaryDir werk;
         for (const char* naam : {"optie.dat", "poule3.dat", "poule3D.dat", "poule4.dat", "poule4D.dat"})

@@ -1,4 +1,5 @@
 // optie.dat: the last whole record goes into the dialog; missing, empty and short files fail.
+#include "bestandshulp.h"
 #include "optierecord.h"
 #include "schrijfproef.h"
 
@@ -31,10 +32,7 @@ class tst_optiebestand : public QObject {
 
     QString schrijf(const QByteArray& inhoud) {
         const QString pad = map.filePath(QStringLiteral("optie.dat"));
-        QFile f(pad);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write fixture");
-        f.write(inhoud);
+        proef::schrijfbytes(pad, inhoud);
         return pad;
     }
 

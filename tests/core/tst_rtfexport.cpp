@@ -174,9 +174,7 @@ private Q_SLOTS:
     // The installed template with a schedule full of awkward names still gives one balanced
     // document group that the closing brace ends, in 7-bit text.
     void echtsjabloon() {
-        QFile f(QStringLiteral(WP_DATAMAP "/cvrtf.dtf"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray kop = f.readAll();
+        const QByteArray kop = proef::leesbytes(QStringLiteral(WP_DATAMAP "/cvrtf.dtf"));
         QVERIFY(kop.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\r\n"));
         QVERIFY(kop.contains("Nr.") && kop.contains("Speler 2"));
         omgeving o(records({wedstrijdrecord::maak(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("9"),

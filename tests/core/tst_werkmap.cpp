@@ -1,5 +1,6 @@
 // The working directory resolver: explicit folder, current folder with the installation files,
 // installed data folder, and a per-user folder for results.dat when the data folder is read-only.
+#include "bestandshulp.h"
 #include "werkmap.h"
 
 #include <QDir>
@@ -15,11 +16,7 @@ class tst_werkmap : public QObject {
     QTemporaryDir basis;
     QString huidig, leeg, programma, data, gebruiker;
 
-    static void raak(const QString& pad) {
-        QFile f(pad);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write fixture");
-    }
+    static void raak(const QString& pad) { proef::schrijfbytes(pad, {}); }
 
 private Q_SLOTS:
     void initTestCase() {

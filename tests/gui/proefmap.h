@@ -1,10 +1,10 @@
 #pragma once
 // A working folder for the window tests: optie.dat from given records and a recht.fnt with 37
 // simple glyph items, so the tests do not depend on the installed font.
+#include "bestandshulp.h"
 #include "optierecord.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -22,13 +22,6 @@ inline QByteArray optie(qint16 uur, qint16 min, qint16 duur, qint16 pauze, qint1
     return r.naarbytes();
 }
 
-inline void schrijf(const QString& pad, const QByteArray& inhoud) {
-    QFile f(pad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write fixture");
-    f.write(inhoud);
-}
-
 inline QByteArray lettertype(int items = 37) {
     QByteArray b;
     for (int k = 0; k < items; ++k)
@@ -39,8 +32,8 @@ inline QByteArray lettertype(int items = 37) {
 struct map {
     QTemporaryDir dir;
     explicit map(const QByteArray& optiedat = optie(9, 30, 12, 3, 1)) {
-        schrijf(pad("optie.dat"), optiedat);
-        schrijf(pad("recht.fnt"), lettertype());
+        schrijfbytes(pad("optie.dat"), optiedat);
+        schrijfbytes(pad("recht.fnt"), lettertype());
     }
     QString pad(const char* naam) const { return QDir(dir.path()).filePath(QString::fromLatin1(naam)); }
 };

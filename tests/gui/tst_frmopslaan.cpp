@@ -1,3 +1,4 @@
+#include "bestandshulp.h"
 #include "frmopslaan.h"
 #include "melding.h"
 #include "resultatenbestand.h"
@@ -22,16 +23,8 @@
 using namespace wp;
 
 namespace {
-QByteArray lees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schrijf(const QString& pad, const QByteArray& bytes) {
-    QFile f(pad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
+using proef::leesbytes;
+using proef::schrijfbytes;
 
 schemarij wedstrijd(const char* nr, const char* s1, const char* s2) {
     return {QString::fromLatin1(nr), QStringLiteral("1"),     QStringLiteral("9 :30"), QStringLiteral("A"),
@@ -64,8 +57,8 @@ struct opzet {
         const QString refrtf = tmp.filePath(QStringLiteral("ref.rtf"));
         if (!bewaarwedstrijd(refwed, c) || !exporteerrtf(refrtf, kaart()))
             qWarning("reference files could not be written");
-        wedbytes = lees(refwed);
-        rtfbytes = lees(refrtf);
+        wedbytes = leesbytes(refwed);
+        rtfbytes = leesbytes(refrtf);
         d = std::make_unique<frmopslaan>([this] { return c; }, [this] { return kaart(); }, doel);
     }
     werkmap kaart() const { return werkmap(QStringLiteral(WP_DATAMAP), werk); }
@@ -179,7 +172,7 @@ private Q_SLOTS:
         }
         // Exactly the typed name, no extension added, and exactly one action's bytes.
         QCOMPARE(inhoud, QStringList{naam});
-        QCOMPARE(lees(QDir(o.doel).filePath(naam)),
+        QCOMPARE(leesbytes(QDir(o.doel).filePath(naam)),
                  verwacht == QLatin1String("wed") ? o.wedbytes : o.rtfbytes);
     }
 
@@ -211,15 +204,15 @@ private Q_SLOTS:
         QTest::mouseClick(o.d->comok, Qt::LeftButton);
         const QString ref = o.tmp.filePath(QStringLiteral("later-ref.wed"));
         QVERIFY(bewaarwedstrijd(ref, o.c).gelukt());
-        QCOMPARE(lees(QDir(o.doel).filePath(QStringLiteral("later.wed"))), lees(ref));
-        QVERIFY(lees(ref) != o.wedbytes);
+        QCOMPARE(leesbytes(QDir(o.doel).filePath(QStringLiteral("later.wed"))), leesbytes(ref));
+        QVERIFY(leesbytes(ref) != o.wedbytes);
     }
 
     void bestandenlijst() {
         opzet o;
         frmopslaan& d = *o.d;
         for (const char* n : {"a.rtf", "b.wed", "C.WED", "d.txt", "e"})
-            schrijf(QDir(o.doel).filePath(QString::fromLatin1(n)), "x");
+            schrijfbytes(QDir(o.doel).filePath(QString::fromLatin1(n)), "x");
         QDir(o.doel).mkdir(QStringLiteral("map.wed")); // folders never show in the file list
         d.show();
         QTRY_COMPARE(getoond(d), (QStringList{QStringLiteral("C.WED"), QStringLiteral("b.wed")}));
@@ -232,7 +225,7 @@ private Q_SLOTS:
         QTest::mouseClick(d.File1->viewport(), Qt::LeftButton, {}, d.File1->visualRect(i).center());
         QCOMPARE(d.txtfile->text(), QStringLiteral("a.rtf"));
         QTest::mouseClick(d.comok, Qt::LeftButton);
-        QCOMPARE(lees(QDir(o.doel).filePath(QStringLiteral("a.rtf"))), o.rtfbytes);
+        QCOMPARE(leesbytes(QDir(o.doel).filePath(QStringLiteral("a.rtf"))), o.rtfbytes);
 
         d.show();
         kiestype(d, 2);
@@ -249,7 +242,7 @@ private Q_SLOTS:
     void zelfdebestandopnieuwgeklikt() {
         opzet o;
         frmopslaan& d = *o.d;
-        schrijf(QDir(o.doel).filePath(QStringLiteral("oud.wed")), "x");
+        schrijfbytes(QDir(o.doel).filePath(QStringLiteral("oud.wed")), "x");
         d.show();
         QTRY_COMPARE(getoond(d), QStringList{QStringLiteral("oud.wed")});
         const QModelIndex i = d.bestandsmodel()->index(QDir(o.doel).filePath(QStringLiteral("oud.wed")));
@@ -264,8 +257,8 @@ private Q_SLOTS:
     void tabnaarbestandenlijst() {
         opzet o;
         frmopslaan& d = *o.d;
-        schrijf(QDir(o.doel).filePath(QStringLiteral("a.wed")), "x");
-        schrijf(QDir(o.doel).filePath(QStringLiteral("b.wed")), "x");
+        schrijfbytes(QDir(o.doel).filePath(QStringLiteral("a.wed")), "x");
+        schrijfbytes(QDir(o.doel).filePath(QStringLiteral("b.wed")), "x");
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QTRY_COMPARE(getoond(d), (QStringList{QStringLiteral("a.wed"), QStringLiteral("b.wed")}));
@@ -285,7 +278,7 @@ private Q_SLOTS:
         frmopslaan& d = *o.d;
         const QString sub = QDir(o.doel).filePath(QStringLiteral("sub"));
         QVERIFY(QDir().mkpath(sub));
-        schrijf(QDir(sub).filePath(QStringLiteral("oud.rtf")), "x");
+        schrijfbytes(QDir(sub).filePath(QStringLiteral("oud.rtf")), "x");
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         // A click on the folder in Dir1 enters it.
@@ -301,7 +294,7 @@ private Q_SLOTS:
         QTRY_COMPARE(getoond(d), QStringList{QStringLiteral("oud.rtf")});
         d.txtfile->setText(QStringLiteral("nieuw"));
         QTest::mouseClick(d.comok, Qt::LeftButton);
-        QCOMPARE(lees(QDir(sub).filePath(QStringLiteral("nieuw"))), o.rtfbytes);
+        QCOMPARE(leesbytes(QDir(sub).filePath(QStringLiteral("nieuw"))), o.rtfbytes);
 
         // Shown again: folder, type and name as they were left.
         d.show();
@@ -368,7 +361,7 @@ private Q_SLOTS:
             QSKIP("permissions do not stop the superuser");
         opzet o;
         const QString oud = QDir(o.doel).filePath(QStringLiteral("oud.wed"));
-        schrijf(oud, "oude inhoud");
+        schrijfbytes(oud, "oude inhoud");
         QFile::setPermissions(o.doel, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QFile::setPermissions(oud, QFileDevice::ReadOwner);
         meldingenverzamelaar meldingen;
@@ -376,7 +369,7 @@ private Q_SLOTS:
         o.d->txtfile->setText(QStringLiteral("oud.wed"));
         QTest::mouseClick(o.d->comok, Qt::LeftButton);
         QCOMPARE(meldingen.teksten.size(), 1);
-        QCOMPARE(lees(oud), QByteArray("oude inhoud"));
+        QCOMPARE(leesbytes(oud), QByteArray("oude inhoud"));
         QFile::setPermissions(o.doel,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }

@@ -4,30 +4,20 @@
 #include "lettervorm.h"
 #include "opnamevlak.h"
 #include "printer.h"
+#include "printing/drukproef.h"
 #include "twips.h"
 #include "vensterproef.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace wp;
 
 namespace {
-
-int paginas(const QString& pad) {
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("/Count (\\d+)")).match(QString::fromLatin1(f.readAll()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 bool heeftinkt(const QImage& beeld) {
     for (int y = 0; y < beeld.height(); ++y)
@@ -208,7 +198,7 @@ void tst_frmprinter::druktalleenaangevinkt() {
     QTest::mouseClick(dlg->Command2, Qt::LeftButton);
     zetprinterkiezer(vorige);
     QCOMPARE(gevraagd, 1);
-    QCOMPARE(paginas(pad), 2);
+    QCOMPARE(proef::pdfpaginas(pad), 2);
     QVERIFY(dlg->isHidden());
 }
 

@@ -370,7 +370,7 @@ private Q_SLOTS:
         QFETCH(bool, melding);
         const QString pad = naam.isEmpty() ? QString() : QDir(map->dir.path()).filePath(naam);
         if (!inhoud.isEmpty())
-            proef::schrijf(pad, inhoud);
+            proef::schrijfbytes(pad, inhoud);
         QString titel, filter;
         const auto vorige = zetbestandskiezer([&](QWidget*, const QString& t, const QString& f) -> std::optional<QString> {
             titel = t;

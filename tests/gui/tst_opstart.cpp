@@ -24,13 +24,13 @@ void bederf(const proef::map& map, const QString& geval) {
     if (geval == QStringLiteral("recht.fnt ontbreekt"))
         QFile::remove(map.pad("recht.fnt"));
     else if (geval == QStringLiteral("recht.fnt met 36 tekens"))
-        proef::schrijf(map.pad("recht.fnt"), proef::lettertype(36));
+        proef::schrijfbytes(map.pad("recht.fnt"), proef::lettertype(36));
     else if (geval == QStringLiteral("optie.dat ontbreekt"))
         QFile::remove(map.pad("optie.dat"));
     else if (geval == QStringLiteral("optie.dat leeg"))
-        proef::schrijf(map.pad("optie.dat"), QByteArray());
+        proef::schrijfbytes(map.pad("optie.dat"), QByteArray());
     else if (geval == QStringLiteral("optie.dat korter dan een record"))
-        proef::schrijf(map.pad("optie.dat"), proef::optie(9, 30, 12, 3, 1).left(24));
+        proef::schrijfbytes(map.pad("optie.dat"), proef::optie(9, 30, 12, 3, 1).left(24));
 }
 
 void foutgevallen() {

@@ -162,9 +162,7 @@ private Q_SLOTS:
 
     // The command line and the window make the same results.dat from the same competition.
     void opdrachtregelgelijkaanvenster() {
-        const QString cli = QStringLiteral(WP_DATAMAP "/../../bin/wedstrijdplanner-cli");
-        if (!QFile::exists(cli))
-            QSKIP("command line not built");
+        const QString cli = QStringLiteral(WP_CLI);
         const QString wed = pad(QStringLiteral("proef.wed"));
         QVERIFY(bewaarwedstrijd(wed, m->huidigecompetitie()).gelukt());
         QTest::mouseClick(m->comschema, Qt::LeftButton);

@@ -39,6 +39,8 @@ private:
 };
 } // namespace
 
-void meetopstart(QWidget& venster) { QCoreApplication::instance()->installEventFilter(new blootstellingswachter(venster)); }
+void meetopstart(QWidget& venster) {
+    QCoreApplication::instance()->installEventFilter(new blootstellingswachter(venster));
+}
 
 } // namespace wp

@@ -7,7 +7,8 @@
 
 namespace wp {
 
-schildervlak::schildervlak(QPainter& p, const QRectF& g, QPagedPaintDevice* pg) : painter(p), gebied(g), paginas(pg) {
+schildervlak::schildervlak(QPainter& p, const QRectF& g, QPagedPaintDevice* pg)
+    : painter(p), gebied(g), paginas(pg) {
     painter.setBrush(Qt::NoBrush);
     schaal(gebied.width(), gebied.height());
     zetpen();

@@ -1,0 +1,172 @@
+// Printing without a printer: the sheet settings, the painter surface, PDF documents (pages,
+// whole or not at all, a short write anywhere).
+#include "drukproef.h"
+#include "faalapparaat.h"
+#include "opnamevlak.h"
+#include "schildervlak.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace wp;
+using proef::bladen;
+using proef::glyphs;
+using proef::lijst;
+using proef::pdfpaginas;
+
+class tst_drukwerk : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sheetsettings();
+    void surfacemapsuserunits();
+    void sheetspdf_data();
+    void sheetspdf();
+    void listpdfcontinues();
+    void pdffailures();
+    void shortwritekeepspreviouspdf_data();
+    void shortwritekeepspreviouspdf();
+    void commandlinewithoutmodule();
+};
+
+void tst_drukwerk::sheetsettings() {
+    opnamevlak vlak;
+    tekenprintblad(vlak, glyphs(), bladen(1).front());
+    QCOMPARE(vlak.opnamen[0].wat, opname::soort::lijndikte);
+    QCOMPARE(vlak.opnamen[0].getal, 5);
+    QCOMPARE(vlak.opnamen[1].wat, opname::soort::schaal);
+    QCOMPARE(vlak.opnamen[1].x1, 10000.0);
+    QCOMPARE(vlak.opnamen[1].y1, 20000.0);
+    for (const opname& o : vlak.van(opname::soort::lijn))
+        QCOMPARE(o.dikte, 5);
+}
+
+void tst_drukwerk::surfacemapsuserunits() {
+    // 10 x 20 units over a 100 x 400 picture: one unit is 10 pixels across and 20 down.
+    QImage beeld(101, 401, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    {
+        QPainter painter(&beeld);
+        schildervlak vlak(painter, QRectF(0, 0, 100, 400));
+        vlak.schaal(10, 20);
+        vlak.lijndikte(1);
+        vlak.lijn(2, 0, 2, 20);
+        vlak.lijndikte(5);
+        vlak.lijn(0, 10, 10, 10);
+    }
+    QCOMPARE(QColor(beeld.pixel(20, 100)), QColor(Qt::black));
+    QCOMPARE(QColor(beeld.pixel(22, 100)), QColor(Qt::white)); // one pixel wide
+    QCOMPARE(QColor(beeld.pixel(50, 198)), QColor(Qt::black));
+    QCOMPARE(QColor(beeld.pixel(50, 202)), QColor(Qt::black)); // five pixels wide
+    QCOMPARE(QColor(beeld.pixel(50, 205)), QColor(Qt::white));
+    QCOMPARE(QColor(beeld.pixel(50, 100)), QColor(Qt::white));
+}
+
+void tst_drukwerk::sheetspdf_data() {
+    QTest::addColumn<int>("aantal");
+    QTest::newRow("one pool") << 1;
+    QTest::newRow("seven pools") << 7;
+}
+
+void tst_drukwerk::sheetspdf() {
+    QFETCH(int, aantal);
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("bladen.pdf"));
+    QCOMPARE(bladenpdf(pad, glyphs(), bladen(aantal)).fout(), QString());
+    QCOMPARE(pdfpaginas(pad), aantal);
+}
+
+void tst_drukwerk::listpdfcontinues() {
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("lijst.pdf"));
+    QCOMPARE(lijstpdf(pad, lijst(3)).fout(), QString());
+    QCOMPARE(pdfpaginas(pad), 1);
+    QCOMPARE(lijstpdf(pad, lijst(500)).fout(), QString());
+    QCOMPARE(pdfpaginas(pad), lijstpaginas(501));
+    QVERIFY(pdfpaginas(pad) > 1);
+}
+
+void tst_drukwerk::pdffailures() {
+    QTemporaryDir map;
+    const QString nergens = map.filePath(QStringLiteral("bestaat/niet/bladen.pdf"));
+    const schrijfuitkomst fout = bladenpdf(nergens, glyphs(), bladen(2));
+    QVERIFY(!fout);
+    QVERIFY2(fout.fout().startsWith(QStringLiteral("Het bestand ") + nergens +
+                                    QStringLiteral(" kan niet geschreven worden")),
+             qPrintable(fout.fout()));
+    QVERIFY(!QFile::exists(nergens));
+    QVERIFY(lijstpdf(nergens, lijst(2)).fout().contains(nergens));
+
+    // No sheets: an error, and an existing file is left as it was.
+    const QString pad = map.filePath(QStringLiteral("oud.pdf"));
+    proef::schrijfbytes(pad, "oud");
+    QVERIFY(!bladenpdf(pad, glyphs(), {}));
+    QCOMPARE(proef::leesbytes(pad), QByteArray("oud"));
+}
+
+void tst_drukwerk::shortwritekeepspreviouspdf_data() {
+    QTest::addColumn<bool>("lijst");
+    QTest::addColumn<qint64>("limiet");
+    for (const bool l : {false, true}) {
+        const char* wat = l ? "list" : "sheets";
+        QTest::addRow("%s, nothing written", wat) << l << qint64(0);
+        QTest::addRow("%s, header only", wat) << l << qint64(20);
+        QTest::addRow("%s, cut in the middle", wat) << l << qint64(4000);
+        QTest::addRow("%s, all but the end", wat) << l << qint64(-1);
+    }
+}
+
+// Every cut of the PDF stream is reported with the file's name, leaves the previous PDF byte for
+// byte and leaves no temporary file beside it.
+void tst_drukwerk::shortwritekeepspreviouspdf() {
+    QFETCH(bool, lijst);
+    QFETCH(qint64, limiet);
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("afdruk.pdf"));
+    const auto schrijf = [&] {
+        return lijst ? lijstpdf(pad, proef::lijst(300)) : bladenpdf(pad, glyphs(), bladen(7));
+    };
+    QVERIFY(schrijf());
+    const QByteArray vorige = proef::leesbytes(pad);
+    if (limiet < 0)
+        limiet = vorige.size() - 1;
+    QVERIFY(limiet < vorige.size());
+
+    schrijfuitkomst uitkomst;
+    {
+        proef::faalna guard(limiet);
+        uitkomst = schrijf();
+    }
+    QVERIFY(!uitkomst);
+    QVERIFY2(uitkomst.fout().contains(pad), qPrintable(uitkomst.fout()));
+    QCOMPARE(proef::leesbytes(pad), vorige);
+    QCOMPARE(QDir(map.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("afdruk.pdf")});
+}
+
+// The command line loads its printing only for a PDF option; without the module it still runs and
+// says so instead of printing, and writes nothing.
+void tst_drukwerk::commandlinewithoutmodule() {
+    QTemporaryDir map;
+    const QString cli = map.filePath(QStringLiteral("wedstrijdplanner-cli"));
+    QVERIFY(QFile::copy(QStringLiteral(WP_CLI), cli));
+    const QString pdf = map.filePath(QStringLiteral("lijst.pdf"));
+    const auto start = [&](const QStringList& argumenten) {
+        QProcess p;
+        p.start(cli, argumenten);
+        p.waitForFinished(30000);
+        return std::pair{p.exitCode(), p.readAllStandardError()};
+    };
+    QCOMPARE(start({QStringLiteral("--version")}).first, 0);
+    const auto [code, fout] =
+        start({QStringLiteral("--lijst-pdf"), pdf, map.filePath(QStringLiteral("a.wed"))});
+    QCOMPARE(code, 2);
+    QVERIFY2(fout.contains("De printmodule ") && fout.contains("kan niet geladen worden"), fout.constData());
+    QCOMPARE(QDir(map.path()).entryList(QDir::Files), QStringList{QStringLiteral("wedstrijdplanner-cli")});
+}
+
+QTEST_MAIN(tst_drukwerk)
+#include "tst_drukwerk.moc"
