@@ -6,7 +6,7 @@
 namespace wp {
 
 void tekenpouleblad(tekenvlak& vlak, const QStringList& lettervorm, const QStringList& teams,
-                    const QString& poulenaam) {
+                    const QString& poulenaam, [[maybe_unused]] const bladinvulling* invulling) {
     const double W = bladbreedte;
     const double H = bladhoogte;
     const double n = static_cast<double>(teams.size());
