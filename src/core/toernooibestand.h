@@ -16,14 +16,14 @@ namespace wp {
 constexpr int toernooiversie = 1;
 
 // The file type as the file dialogs offer it, and the extension without the dot.
-QString toernooifilter();    // "TAVO toernooi (*.toernooi)"
-QString toernooiextensie();  // "toernooi"
+QString toernooifilter();   // "TAVO toernooi (*.toernooi)"
+QString toernooiextensie(); // "toernooi"
 
 struct toernooi {
-    competitie wedstrijd;                // option boxes as typed, modes, counts, all seven lists
+    competitie wedstrijd; // option boxes as typed, modes, counts, all seven lists
     puntentelling punten;
-    std::optional<speelschema> schema;   // the last generation; absent before the first
-    uitslagen uitslag;                   // keys of `schema`'s matches only
+    std::optional<speelschema> schema; // the last generation; absent before the first
+    uitslagen uitslag;                 // keys of `schema`'s matches only
     bool operator==(const toernooi&) const;
 };
 

@@ -17,7 +17,8 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
                                         uitslagen huidige);
 
 // The same, reading the file at `pad`.
-leesuitkomst<uitslagen> leesuitslagenbestand(const QString& pad, const speelschema& schema, uitslagen huidige);
+leesuitkomst<uitslagen> leesuitslagenbestand(const QString& pad, const speelschema& schema,
+                                             uitslagen huidige);
 
 // "W,G,V": three whole numbers puntentelling::minimum..maximum, blanks around them allowed.
 leesuitkomst<puntentelling> leespunten(const QString& tekst);
