@@ -80,6 +80,7 @@ private Q_SLOTS:
     void fout();
     void nietleesbaar();
     void schrijffout();
+    void voorbeeldindocumentatie();
 
 private:
     QTemporaryDir map;
@@ -336,6 +337,22 @@ void tst_toernooibestand::schrijffout() {
     }
     QCOMPARE(QDir(map.path()).entryList({QStringLiteral("vorige*")}, QDir::Files),
              QStringList{QStringLiteral("vorige.toernooi")});
+}
+
+// The example in docs/toernooibestand.md is a valid file and says what it claims.
+void tst_toernooibestand::voorbeeldindocumentatie() {
+    const QByteArray doc = proef::leesbytes(QStringLiteral(WP_BRONMAP "/../../docs/toernooibestand.md"));
+    const qsizetype begin = doc.indexOf("```json\n");
+    QVERIFY(begin >= 0);
+    const qsizetype eind = doc.indexOf("```", begin + 8);
+    const leesuitkomst<toernooi> t =
+        toernooivanbytes(doc.mid(begin + 8, eind - begin - 8), QStringLiteral("doc"));
+    QVERIFY2(t.gelukt(), qPrintable(t.fout()));
+    QVERIFY(t->wedstrijd.poules[1].dubbel);
+    QCOMPARE(t->schema->rijen.size(), std::size_t(3));
+    QCOMPARE(t->schema->rijen[2][2], QStringLiteral("10:15"));
+    QCOMPARE(t->schema->rijen[2][5], pasbreedte(QStringLiteral("Zwart"), 25));
+    QCOMPARE(t->uitslag.at({1, 1, 2, 1}), (uitslag{21, 15}));
 }
 
 QTEST_APPLESS_MAIN(tst_toernooibestand)
