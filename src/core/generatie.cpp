@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 namespace wp {
@@ -150,6 +151,7 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     QHash<QString, int> teamid;
     std::vector<std::vector<teampaar>> poules(static_cast<std::size_t>(aantal));
     std::vector<QStringList> veldnamen(static_cast<std::size_t>(aantal)); // names cut and filled for the record
+    std::vector<std::vector<wedstrijdsleutel>> poulesleutels(static_cast<std::size_t>(aantal));
     std::size_t totaal = 0;
     for (int p = 0; p < aantal; ++p) {
         const QStringList& teams = c.poules[std::size_t(p)].teams;
@@ -171,6 +173,15 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         for (const koppel& k : koppels[std::size_t(p)])
             wedstrijden.push_back({ids[std::size_t(k.speler1 - 1)], ids[std::size_t(k.speler2 - 1)]});
         totaal += wedstrijden.size();
+        // A match is known by its positions; the second time a pair comes up in the table is its
+        // second leg, whichever team the table names first.
+        std::map<std::pair<int, int>, int> keren;
+        auto& ps = poulesleutels[std::size_t(p)];
+        ps.reserve(koppels[std::size_t(p)].size());
+        for (const koppel& k : koppels[std::size_t(p)]) {
+            const int keer = ++keren[std::minmax(k.speler1, k.speler2)];
+            ps.push_back({p + 1, k.speler1, k.speler2, keer});
+        }
     }
 
     const std::vector<plaatsing> plaatsingen = plaats(poules, int(teamid.size()), velden, o.meerdaneen);
@@ -183,6 +194,7 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         veldcel.append(pasbreedte(QString::number(v), wedstrijdrecord::breedtes[4]));
 
     uit.schema.reserve(totaal);
+    uit.sleutels.reserve(totaal);
     std::vector<int> gespeeld(static_cast<std::size_t>(aantal), 0);
     klok tijd{beginuur, beginmin};
     bool pauzegehad = false;
@@ -204,7 +216,8 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
                       pasbreedte(minuuttekst(tijd.minuut), wedstrijdrecord::breedtes[3]);
         }
         const auto p = std::size_t(pl.poule);
-        const koppel& k = koppels[p][std::size_t(gespeeld[p]++)];
+        const koppel& k = koppels[p][std::size_t(gespeeld[p])];
+        uit.sleutels.push_back(poulesleutels[p][std::size_t(gespeeld[p]++)]);
         uit.schema.push_back(schemarij{pasbreedte(QString::number(uit.schema.size() + 1), wedstrijdrecord::breedtes[0]),
                               rondecel, tijdcel, poulecel[qsizetype(p)], veldcel[pl.veld - 1],
                               veldnamen[p][k.speler1 - 1], veldnamen[p][k.speler2 - 1]});
@@ -221,6 +234,7 @@ generatieuitkomst genereer(const competitie& c, const werkmap& map) {
         uit.meldingen.append(s.fout());
         uit.gelukt = false;
         uit.schema.clear();
+        uit.sleutels.clear();
     }
     return uit;
 }

@@ -2,6 +2,7 @@
 // Schedule generation: turns a competition into the match schedule, writes results.dat and
 // returns the schedule table. The windows only gather the competition and show the outcome.
 #include "competitie.h"
+#include "uitslag.h"
 #include "werkmap.h"
 
 #include <QStringList>
@@ -21,6 +22,8 @@ struct generatieuitkomst {
     // True when the schedule was made and results.dat written; `schema` then holds it.
     bool gelukt = false;
     schematabel schema;
+    // The key of every row of `schema`, in the same order.
+    std::vector<wedstrijdsleutel> sleutels;
 };
 
 // Generates the schedule of `c` (pools 1..aantalpoules) with the pairing tables in `map` and
