@@ -25,7 +25,7 @@ void schrijftabel(const QString& map, const QString& naam, const std::vector<std
     std::vector<koppelrecord> r;
     for (const auto& [a, b] : paren)
         r.push_back(koppelrecord::maak(1, a, b));
-    QVERIFY(schrijfkoppeltabel(QDir(map).filePath(naam), r).isEmpty());
+    QVERIFY(schrijfkoppeltabel(QDir(map).filePath(naam), r).gelukt());
 }
 
 // Every pool of 2..4 teams has a table, single and double.
@@ -127,8 +127,8 @@ void tst_toernooibestand::rondgang() {
     QCOMPARE(terug->uitslag, t.uitslag);
     QCOMPARE(terug->punten, t.punten);
     // The schedule read back makes the same results.dat.
-    QVERIFY(schrijfresultaten(pad(QStringLiteral("a.dat")), t.schema->rijen).isEmpty());
-    QVERIFY(schrijfresultaten(pad(QStringLiteral("b.dat")), terug->schema->rijen).isEmpty());
+    QVERIFY(schrijfresultaten(pad(QStringLiteral("a.dat")), t.schema->rijen).gelukt());
+    QVERIFY(schrijfresultaten(pad(QStringLiteral("b.dat")), terug->schema->rijen).gelukt());
     QCOMPARE(proef::leesbytes(pad(QStringLiteral("b.dat"))), proef::leesbytes(pad(QStringLiteral("a.dat"))));
     // Rounds 15 minutes apart from 9:05; the round after the break time (10:35) starts 20 minutes later.
     bool pauze = false;

@@ -19,7 +19,7 @@ void schrijftabel(const QString& map, const QString& naam, const std::vector<std
     std::vector<koppelrecord> r;
     for (const auto& [a, b] : paren)
         r.push_back(koppelrecord::maak(1, a, b));
-    QVERIFY(schrijfkoppeltabel(QDir(map).filePath(naam), r).isEmpty());
+    QVERIFY(schrijfkoppeltabel(QDir(map).filePath(naam), r).gelukt());
 }
 
 const std::vector<std::pair<int, int>> vier = {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}};
