@@ -4,6 +4,7 @@
 # unrelated folder, with the data folder read-only as after a real installation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/installeer.sh
 pakket=$(scripts/pakket.sh)
 echo "pakket: $pakket"
 
@@ -27,14 +28,14 @@ done
 for afhankelijk in fonts-liberation2 qt6-translations-l10n libqt6widgets6; do
   dpkg-deb -f "$pakket" Depends | grep -qw "$afhankelijk" || fout "Depends mist $afhankelijk"
 done
-[ "$(dpkg-deb -f "$pakket" Version)" = "$(build/bin/wedstrijdplanner-cli --version | awk '{print $2}')" ] ||
-  fout "de pakketversie is niet die van het programma"
 
 lintian --fail-on error "$pakket"
 
 tmp=$(mktemp -d)
 trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
 dpkg-deb -x "$pakket" "$tmp/wortel"
+[ "$(dpkg-deb -f "$pakket" Version)" = "$("$tmp/wortel/usr/bin/wedstrijdplanner-cli" --version | awk '{print $2}')" ] ||
+  fout "de pakketversie is niet die van het programma"
 exec_regel=$(sed -n 's/^Exec=//p' "$tmp/wortel/usr/share/applications/wedstrijdplanner.desktop")
 [ -x "$tmp/wortel/usr/bin/${exec_regel%% *}" ] || fout "Exec=$exec_regel staat niet in /usr/bin"
 man -l "$tmp/wortel/usr/share/man/man1/wedstrijdplanner-cli.1.gz" 2>/dev/null | grep -q 'AFSLUITCODE' ||
