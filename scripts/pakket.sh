@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bouw.sh >&2
-cpack --config build/CPackConfig.cmake -B build >&2
-ls -t build/wedstrijdplanner_*.deb | head -n 1 | xargs realpath
+uitvoer=$(cpack --config build/CPackConfig.cmake)
+echo "$uitvoer" >&2
+sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' <<<"$uitvoer"
