@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
 
 namespace wp {
 
@@ -17,6 +20,17 @@ bool heeftinstallatiebestanden(const QString& map) {
     return QFileInfo(d.filePath(QStringLiteral("optie.dat"))).isFile() &&
            QFileInfo(d.filePath(QStringLiteral("recht.fnt"))).isFile();
 }
+// A folder inside the system's shared data folders (XDG_DATA_DIRS: /usr/share, /usr/local/share)
+// belongs to the package manager: even a user allowed to write there (root) must not leave
+// results.dat behind in it.
+bool insysteemmap(const QString& map) {
+    const QString pad = QDir::cleanPath(QDir(map).absolutePath()) + QLatin1Char('/');
+    const QString eigen = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QStringList mappen = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    return std::any_of(mappen.begin(), mappen.end(), [&](const QString& m) {
+        return m != eigen && pad.startsWith(QDir::cleanPath(m) + QLatin1Char('/'));
+    });
+}
 } // namespace
 
 werkmap werkmap::bepaal(const QString& expliciet, const QString& huidige, const QString& programmap,
@@ -28,7 +42,7 @@ werkmap werkmap::bepaal(const QString& expliciet, const QString& huidige, const 
     const QString geinstalleerd =
         QDir(programmap).filePath(QStringLiteral("../") + QStringLiteral(WP_DATAMAP_REL));
     const QFileInfo info(geinstalleerd);
-    if (info.isDir() && info.isWritable())
+    if (info.isDir() && info.isWritable() && !insysteemmap(geinstalleerd))
         return werkmap(geinstalleerd);
     QDir().mkpath(gebruikersmap);
     return werkmap(geinstalleerd, gebruikersmap);

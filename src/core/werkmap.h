@@ -17,7 +17,8 @@ public:
     // 1. `expliciet` when not empty;
     // 2. otherwise `huidige` when it holds the installation files (optie.dat and recht.fnt);
     // 3. otherwise the installed data folder `<programmap>/../share/wedstrijdplanner`, with
-    //    results.dat in `gebruikersmap` when the data folder cannot be written.
+    //    results.dat in `gebruikersmap` when the data folder cannot be written or lies in the
+    //    system's shared data folders (an installed package, even when run as root).
     static werkmap bepaal(const QString& expliciet, const QString& huidige, const QString& programmap,
                           const QString& gebruikersmap);
 

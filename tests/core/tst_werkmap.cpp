@@ -69,6 +69,17 @@ private Q_SLOTS:
         QCOMPARE(w.resultaten(), QDir(gebruiker).filePath(QStringLiteral("results.dat")));
         QVERIFY(QFileInfo(gebruiker).isDir()); // made on the way, so results.dat can be written
     }
+
+    void systeemmap_schrijft_in_gebruikersmap() {
+        // As installed in /usr/share: never written, whoever runs the program.
+        const QByteArray oud = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS",
+                QFile::encodeName(QDir(basis.path()).filePath(QStringLiteral("prefix/share"))));
+        const werkmap w = werkmap::bepaal(QString(), leeg, programma, gebruiker);
+        qputenv("XDG_DATA_DIRS", oud);
+        QCOMPARE(w.datamap(), QDir::cleanPath(data));
+        QCOMPARE(w.resultaten(), QDir(gebruiker).filePath(QStringLiteral("results.dat")));
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_werkmap)
