@@ -16,6 +16,7 @@ fout() {
 inhoud=$(dpkg-deb -c "$pakket" | awk '{print $NF}' | sed 's|^\./|/|')
 echo "$inhoud"
 for nodig in /usr/bin/wedstrijdplanner /usr/bin/wedstrijdplanner-cli \
+             /usr/lib/wedstrijdplanner/modulen/wedstrijdplanner-druk.so \
              /usr/share/wedstrijdplanner/optie.dat /usr/share/wedstrijdplanner/recht.fnt \
              /usr/share/wedstrijdplanner/cvrtf.dtf /usr/share/wedstrijdplanner/poule2.dat \
              /usr/share/wedstrijdplanner/poule99D.dat /usr/share/applications/wedstrijdplanner.desktop \
@@ -78,5 +79,10 @@ grep -qP '^1\t1\t10:30\tA\t' "$tmp/schema1.txt" || fout "de eerste wedstrijd beg
 cli --dubbel A --rtf schema.rtf kopie.wed >"$tmp/schema2.txt"
 [ "$(wc -l <"$tmp/schema2.txt")" -eq 15 ] || fout "kopie.wed met --dubbel A gaf geen 15 wedstrijden"
 grep -q 'Oranje' "$werk/schema.rtf" || fout "de RTF-export mist een team"
+
+# The PDF options load the printing module beside the unpacked program.
+cli --lijst-pdf lijst.pdf --bladen-pdf bladen.pdf kopie.wed >/dev/null || fout "de PDF-opties mislukken"
+head -c 5 "$werk/lijst.pdf" | grep -q '%PDF-' || fout "lijst.pdf is geen PDF"
+head -c 5 "$werk/bladen.pdf" | grep -q '%PDF-' || fout "bladen.pdf is geen PDF"
 cat "$tmp/schema1.txt"
 echo "pakketproef: gelukt"
