@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace wp;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(QList<QLineF>)
 
@@ -38,6 +39,9 @@ private Q_SLOTS:
     void tekst();
     void beschadigdeingangleestnietvoorbijhetslechtepaar();
     void geinstalleerdlettertypedektletterscijfers();
+    void vouwen_data();
+    void vouwen();
+    void gevouwenletterstekenenalsdebasisletter();
 };
 
 void tst_tekentekst::tekst_data() {
@@ -67,12 +71,13 @@ void tst_tekentekst::tekst_data() {
     QTest::newRow("ster zonder ingang laat zijn cel leeg")
         << proefglyphs << QStringLiteral("*b") << 0 << liggend << QList<QLineF>{QLineF(600, 180, 600, 60)};
     QTest::newRow("ster wordt opgezocht als elk teken")
-        << QStringList{QStringLiteral("*0060")} << QStringLiteral("*") << 0 << liggend
+        << QStringList{QStringLiteral("*0060")} << QStringLiteral("*") << 0
+        << liggend
         // One letter: cell of 90 %, glyph 72 % of the length (e = 180, s = 144).
         << QList<QLineF>{QLineF(60, 180, 924, 180)};
     QTest::newRow("eerste van twee ingangen met een sleutel wint")
-        << QStringList{QStringLiteral("b0006"), QStringLiteral("b0060")} << QStringLiteral("b") << 0 << liggend
-        << QList<QLineF>{QLineF(60, 180, 60, 60)};
+        << QStringList{QStringLiteral("b0006"), QStringLiteral("b0060")} << QStringLiteral("b") << 0
+        << liggend << QList<QLineF>{QLineF(60, 180, 60, 60)};
     QTest::newRow("lijnstuk verbindt de punten op volgorde")
         << QStringList{QStringLiteral("z066600")} << QStringLiteral("z") << 0 << liggend
         << QList<QLineF>{QLineF(60, 60, 924, 60), QLineF(924, 60, 60, 180)};
@@ -107,18 +112,18 @@ void tst_tekentekst::tekst() {
     QCOMPARE(kregen.size(), verwacht.size());
     for (qsizetype i = 0; i < kregen.size(); ++i)
         QVERIFY2(gelijk(kregen[i], verwacht[i]), qPrintable(QStringLiteral("line %1: (%2,%3)-(%4,%5)")
-                                                                 .arg(i)
-                                                                 .arg(kregen[i].x1())
-                                                                 .arg(kregen[i].y1())
-                                                                 .arg(kregen[i].x2())
-                                                                 .arg(kregen[i].y2())));
+                                                                .arg(i)
+                                                                .arg(kregen[i].x1())
+                                                                .arg(kregen[i].y1())
+                                                                .arg(kregen[i].x2())
+                                                                .arg(kregen[i].y2())));
     // Lettering only draws lines; it never changes the caller's surface instellingen.
     QCOMPARE(vlak.opnamen.size(), static_cast<std::size_t>(kregen.size()));
 }
 
 void tst_tekentekst::beschadigdeingangleestnietvoorbijhetslechtepaar() {
-    const QStringList glyphs{QStringLiteral("a0011x2233"), QStringLiteral("b00111a"), QStringLiteral("c0\u0663"),
-                             QStringLiteral("d-1-2")};
+    const QStringList glyphs{QStringLiteral("a0011x2233"), QStringLiteral("b00111a"),
+                             QStringLiteral("c0\u0663"), QStringLiteral("d-1-2")};
     opnamevlak vlak;
     tekentekst(vlak, glyphs, QStringLiteral("abcd"), 0, 0, 0, 2400, 240);
     // "a": 00-11 only; "b": 00-11 only; "c" (an Arabic-Indic digit is no digit) and "d": nothing.
@@ -136,7 +141,8 @@ void tst_tekentekst::geinstalleerdlettertypedektletterscijfers() {
     for (const QString& ingang : *lezing) {
         QVERIFY2(ingang.size() >= 5 && ingang.size() % 2 == 1, qPrintable(ingang));
         for (qsizetype i = 1; i < ingang.size(); ++i)
-            QVERIFY2(ingang.at(i) >= QLatin1Char('0') && ingang.at(i) <= QLatin1Char('6'), qPrintable(ingang));
+            QVERIFY2(ingang.at(i) >= QLatin1Char('0') && ingang.at(i) <= QLatin1Char('6'),
+                     qPrintable(ingang));
         QVERIFY2(!sleutels.contains(ingang.at(0)), qPrintable(ingang));
         sleutels.insert(ingang.at(0));
     }
@@ -146,6 +152,58 @@ void tst_tekentekst::geinstalleerdlettertypedektletterscijfers() {
     opnamevlak vlak;
     tekentekst(vlak, *lezing, QStringLiteral("poule punten plaats"), 0, 0, 0, 1000, 100);
     QVERIFY(vlak.van(opname::soort::lijn).size() >= 17);
+}
+
+namespace {
+QStringList geinstalleerd() {
+    leesuitkomst<QStringList> lezing = leeslettervorm(QStringLiteral(WP_DATAMAP "/recht.fnt"));
+    return lezing ? std::move(lezing).waarde() : QStringList{};
+}
+} // namespace
+
+void tst_tekentekst::vouwen_data() {
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("verwacht");
+    QTest::newRow("cafe") << u"Café 't Hoekje"_s << u"Cafe 't Hoekje"_s;
+    QTest::newRow("e-klanken") << u"éèëê"_s << u"eeee"_s;
+    QTest::newRow("o en c") << u"ôöç"_s << u"ooc"_s;
+    QTest::newRow("hoofdletters blijven hoofdletters") << u"ÉCOLE ÇA"_s << u"ECOLE CA"_s;
+    QTest::newRow("ringel-s wordt twee letters") << u"Straße"_s << u"Strasse"_s;
+    QTest::newRow("ligaturen") << u"Æsop Œuvre ﬁnale"_s << u"AEsop OEuvre finale"_s;
+    QTest::newRow("letters zonder ontleding") << u"Øster Łódź"_s << u"Oster Lodz"_s;
+    QTest::newRow("compatibiliteitsvorm") << u"x²"_s << u"x2"_s;
+    QTest::newRow("zonder basisletter blijft het teken") << u"€ 日 - '"_s << u"€ 日 - '"_s;
+}
+
+void tst_tekentekst::vouwen() {
+    QFETCH(QString, tekst);
+    QFETCH(QString, verwacht);
+    const QStringList glyphs = geinstalleerd();
+    QVERIFY(!glyphs.isEmpty());
+    QCOMPARE(vouwtekst(glyphs, tekst), verwacht);
+}
+
+void tst_tekentekst::gevouwenletterstekenenalsdebasisletter() {
+    const QStringList glyphs = geinstalleerd();
+    QVERIFY(!glyphs.isEmpty());
+    auto strepen = [&](const QString& tekst) {
+        opnamevlak vlak;
+        tekentekst(vlak, glyphs, tekst, 0, 0, 0, 4000, 400);
+        return lijnen(vlak);
+    };
+    // The same strokes in the same places, also when a letter becomes two and the rest move up.
+    for (const auto& [met, zonder] :
+         {std::pair{u"CAFÉ 'T HOEKJE"_s, u"CAFE 'T HOEKJE"_s}, std::pair{u"Straße"_s, u"Strasse"_s}}) {
+        const QList<QLineF> a = strepen(met);
+        const QList<QLineF> b = strepen(zonder);
+        QVERIFY(!a.isEmpty());
+        QCOMPARE(a.size(), b.size());
+        for (qsizetype i = 0; i < a.size(); ++i)
+            QVERIFY(gelijk(a[i], b[i]));
+    }
+    // A glyph a table has is never replaced: a table with "é" draws it.
+    const QStringList eigen{QStringLiteral("e0006"), u"é0066"_s};
+    QCOMPARE(vouwtekst(eigen, u"é"_s), u"é"_s);
 }
 
 QTEST_APPLESS_MAIN(tst_tekentekst)
