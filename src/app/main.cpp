@@ -1,6 +1,7 @@
 #include "menstart.h"
 #include "opstartmeting.h"
 #include "toepassing.h"
+#include "vertaling.h"
 #include "werkmap.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
                                                 : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("wedstrijdplanner"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WP_VERSIE));
+    wp::laadqtvertaling();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("TAVO wedstrijdschema planner"));
