@@ -70,10 +70,11 @@ private Q_SLOTS:
 
     void beginindeling() {
         QCOMPARE(m->windowTitle(), QStringLiteral("TAVO wedstrijdschema planner 1.2"));
-        QCOMPARE(m->frameGeometry(), twipsrect(960, 1545, 7920, 5415));
+        // The height is the least at which the lower row clears the field icons.
+        QCOMPARE(m->frameGeometry(), twipsrect(960, 1545, 7920, 5680));
         QCOMPARE(m->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(app->gedeeld().vensterbreedte, 7820);
-        QCOMPARE(app->gedeeld().vensterhoogte, 5315);
+        QCOMPARE(app->gedeeld().vensterhoogte, 5585); // 379 pixels, 5685 twips
         QCOMPARE(m->poulekolommen().size(), size_t(1));
         QCOMPARE(m->poulekolommen()[0].links, 782.0);
         QCOMPARE(m->poulekolommen()[0].breedte, 6256.0);
@@ -85,8 +86,8 @@ private Q_SLOTS:
         QCOMPARE(m->comaantal[0]->geometry(), twipsrect(782, 600, 6256, 375));
         QCOMPARE(m->picveld[0]->geometry(), twipsrect(3670, 3600, 480, 480));
         QCOMPARE(m->compoulemin->geometry(), twipsrect(1955, 0, 1955, 375));
-        QCOMPARE(m->comschema->geometry(), twipsrect(5400, 5315 - 1500, 2175, 375));
-        QCOMPARE(m->opmerking->geometry(), twipsrect(0, 5315 - 990, 7820, 375));
+        QCOMPARE(m->comschema->geometry(), twipsrect(5400, 5585 - 1500, 2175, 375));
+        QCOMPARE(m->opmerking->geometry(), twipsrect(0, 5585 - 990, 7820, 375));
         QVERIFY(m->picveld[0]->isVisible() && !m->picveld[1]->isVisible());
         QVERIFY(m->lstpoule[0]->isVisible() && !m->lstpoule[1]->isVisible());
         QVERIFY(!m->windowIcon().isNull());
@@ -97,7 +98,7 @@ private Q_SLOTS:
                                   QStringLiteral("Veld toevoegen"),   QStringLiteral("veld verwijderen"),
                                   QStringLiteral("&Loten"),           QStringLiteral("&Wis selectie"),
                                   QStringLiteral("&Schema genereren")};
-        const QStringList werkelijk{m->compouleplus->text(), m->compoulemin->text(), m->comveldplus->text(),
+        const QStringList werkelijk{m->compouleplus->text(), m->compoulemin->text(),  m->comveldplus->text(),
                                     m->comveldmin->text(),   m->comannuleren->text(), m->comwis->text(),
                                     m->comschema->text()};
         QCOMPARE(werkelijk, knoppen);
@@ -105,8 +106,9 @@ private Q_SLOTS:
         QStringList menu;
         for (QAction* a : m->menbestand->actions())
             menu.append(a->text());
-        QCOMPARE(menu, (QStringList{QStringLiteral("&Nieuw"), QStringLiteral("Op&vragen"), QStringLiteral("&Opslaan"),
-                                    QStringLiteral("&Uitprinten"), QStringLiteral("&Afsluiten")}));
+        QCOMPARE(menu, (QStringList{QStringLiteral("&Nieuw"), QStringLiteral("Op&vragen"),
+                                    QStringLiteral("&Opslaan"), QStringLiteral("&Uitprinten"),
+                                    QStringLiteral("Ongedaan maken"), QStringLiteral("&Afsluiten")}));
         QCOMPARE(m->menkopie->text(), QStringLiteral("&Kopieren"));
         QCOMPARE(m->menopties->text(), QStringLiteral("&Opties"));
     }
@@ -180,19 +182,23 @@ private Q_SLOTS:
         const QString meervoud = poules ? QStringLiteral("poules") : QStringLiteral("velden");
 
         beweeg(kmin);
-        QCOMPARE(hulp(), QStringLiteral("Het minimum aantal %1 is 1. Verwijderen is dus niet mogelijk.").arg(meervoud));
+        QCOMPARE(
+            hulp(),
+            QStringLiteral("Het minimum aantal %1 is 1. Verwijderen is dus niet mogelijk.").arg(meervoud));
         QTest::mouseClick(kmin, Qt::LeftButton);
         QCOMPARE(aantal(), 1);
         QCOMPARE(zichtbaar(), 1);
 
         beweeg(kplus);
-        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 2e %1 toegevoegd. Maximum is 7 %2.").arg(woord, meervoud));
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 2e %1 toegevoegd. Maximum is 7 %2.")
+                             .arg(woord, meervoud));
         for (int k = 0; k < 9; ++k)
             QTest::mouseClick(kplus, Qt::LeftButton);
         QCOMPARE(aantal(), 7);
         QCOMPARE(zichtbaar(), 7);
         beweeg(kplus);
-        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 8e %1 toegevoegd. Maximum is 7 %2.").arg(woord, meervoud));
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 8e %1 toegevoegd. Maximum is 7 %2.")
+                             .arg(woord, meervoud));
         beweeg(kmin);
         QCOMPARE(hulp(), QStringLiteral("Hiermee wordt %1 7 verwijderd.").arg(woord));
         QTest::mouseClick(kmin, Qt::LeftButton);
@@ -206,7 +212,8 @@ private Q_SLOTS:
 
     void hulpregel() {
         QTest::mouseClick(m->compouleplus, Qt::LeftButton);
-        const QString lijst = QStringLiteral("Dit is een lijst met de teams die zich in deze poule bevinden.");
+        const QString lijst =
+            QStringLiteral("Dit is een lijst met de teams die zich in deze poule bevinden.");
         beweeg(m->lstpoule[1]->viewport());
         QCOMPARE(hulp(), lijst);
         beweeg(m->txtteam[0]);
@@ -216,9 +223,11 @@ private Q_SLOTS:
         beweeg(m->comwis);
         QCOMPARE(hulp(), QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd."));
         // These leave the text alone.
-        for (QWidget* w : std::initializer_list<QWidget*>{m->picveld[0], m->comannuleren, m->comschema, m->opmerking}) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{m->picveld[0], m->comannuleren, m->comschema, m->opmerking}) {
             beweeg(w);
-            QCOMPARE(hulp(), QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd."));
+            QCOMPARE(hulp(),
+                     QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd."));
         }
         beweeg(m->centralWidget());
         QCOMPARE(hulp(), QString());
@@ -339,6 +348,108 @@ private Q_SLOTS:
         QCOMPARE(teams(m->lstpoule[2]), QStringList{QStringLiteral("verborgen")});
     }
 
+    // Ctrl+Z puts back the pools of before the last draw, once, and not after an edit.
+    void lotenongedaan() {
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        const QStringList a{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3")};
+        const QStringList b{QStringLiteral("b1"), QStringLiteral("b2")};
+        vul(m->lstpoule[0], a);
+        vul(m->lstpoule[1], b);
+        QCOMPARE(m->menongedaan->shortcut(), QKeySequence(QKeySequence::Undo));
+        auto getrokken = [&] {
+            for (int keer = 0; keer < 10; ++keer) {
+                QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+                if (teams(m->lstpoule[0]) != a)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(getrokken());
+        QTest::mouseClick(m->comannuleren, Qt::LeftButton); // undo goes back one draw only
+        const QStringList vorige0 = teams(m->lstpoule[0]);
+        const QStringList vorige1 = teams(m->lstpoule[1]);
+        QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+        QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(teams(m->lstpoule[0]), vorige0);
+        QCOMPARE(teams(m->lstpoule[1]), vorige1);
+        // Once only: a second Ctrl+Z changes nothing.
+        QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(teams(m->lstpoule[0]), vorige0);
+
+        // After a team was added there is nothing to undo; the menu item is the same command.
+        QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+        QTest::keyClicks(m->txtteam[1], QStringLiteral("b3"));
+        QTest::keyClick(m->txtteam[1], Qt::Key_Return);
+        const QStringList na0 = teams(m->lstpoule[0]);
+        const QStringList na1 = teams(m->lstpoule[1]);
+        m->menongedaan->trigger();
+        QCOMPARE(teams(m->lstpoule[0]), na0);
+        QCOMPARE(teams(m->lstpoule[1]), na1);
+
+        // In a team box with typing to undo, Ctrl+Z undoes the typing; in an untouched box, the draw.
+        vul(m->lstpoule[1], b);
+        const QStringList voor0 = teams(m->lstpoule[0]);
+        QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+        const QStringList getrokken0 = teams(m->lstpoule[0]);
+        m->txtteam[0]->setFocus();
+        QTest::keyClicks(m->txtteam[0], QStringLiteral("x"));
+        QTest::keyClick(m->txtteam[0], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m->txtteam[0]->text(), QString());
+        QCOMPARE(teams(m->lstpoule[0]), getrokken0);
+        m->txtteam[2]->setFocus(); // a box never typed in
+        QTest::keyClick(m->txtteam[2], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(teams(m->lstpoule[0]), voor0);
+    }
+
+    // The help line follows a click at once, without the mouse moving again.
+    void hulpregelnaklik() {
+        for (int n = 2; n <= 4; ++n) {
+            QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+            QCOMPARE(hulp(),
+                     QStringLiteral("Hiermee wordt een extra %1e poule toegevoegd. Maximum is 7 poules.")
+                         .arg(n + 1));
+        }
+        QTest::mouseClick(m->compoulemin, Qt::LeftButton);
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt poule 3 verwijderd."));
+        QTest::mouseClick(m->comveldplus, Qt::LeftButton);
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 3e veld toegevoegd. Maximum is 7 velden."));
+        QTest::mouseClick(m->comveldmin, Qt::LeftButton);
+        QCOMPARE(hulp(), QStringLiteral("Het minimum aantal velden is 1. Verwijderen is dus niet mogelijk."));
+    }
+
+    // With 7 pools and 7 fields no two controls overlap and every one lies inside the window, at
+    // the initial size and at the minimum size; the window cannot be made smaller than that.
+    void geenoverlap_data() {
+        QTest::addColumn<bool>("minimum");
+        QTest::newRow("beginmaat") << false;
+        QTest::newRow("minimummaat") << true;
+    }
+    void geenoverlap() {
+        QFETCH(bool, minimum);
+        for (int i = 0; i < 6; ++i) {
+            QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+            QTest::mouseClick(m->comveldplus, Qt::LeftButton);
+        }
+        if (minimum) {
+            m->resize(10, 10);
+            QTRY_COMPARE(m->size(), m->minimumSize());
+            QCOMPARE(m->frameGeometry().size(), twipsrect(0, 0, 7680, 5685).size());
+        }
+        QList<QWidget*> zichtbaar;
+        for (QWidget* w : m->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                zichtbaar.append(w);
+        QCOMPARE(zichtbaar.size(), 4 + 7 * 3 + 7 + 3 + 1);
+        const QRect binnen = m->centralWidget()->rect();
+        for (qsizetype i = 0; i < zichtbaar.size(); ++i) {
+            const QWidget* w = zichtbaar[i];
+            QVERIFY2(binnen.contains(w->geometry()), qPrintable(w->objectName()));
+            for (qsizetype j = i + 1; j < zichtbaar.size(); ++j)
+                QVERIFY2(!w->geometry().intersects(zichtbaar[j]->geometry()),
+                         qPrintable(w->objectName() + QLatin1Char('/') + zichtbaar[j]->objectName()));
+        }
+    }
+
     void signalen() {
         meldingenverzamelaar meldingen; // generation finds no pairing tables in the fixture
         QSignalSpy schema(m, &menstart::schemagevraagd);
@@ -353,8 +464,8 @@ private Q_SLOTS:
     }
 
     void opvragen_data() {
-        QTest::addColumn<QString>("naam");       // file chosen; empty: cancelled
-        QTest::addColumn<QByteArray>("inhoud");  // written when not empty
+        QTest::addColumn<QString>("naam");      // file chosen; empty: cancelled
+        QTest::addColumn<QByteArray>("inhoud"); // written when not empty
         QTest::addColumn<bool>("melding");
         QTest::newRow("geannuleerd") << QString() << QByteArray() << false;
         QTest::newRow("bestand ontbreekt") << QStringLiteral("weg.wed") << QByteArray() << false;
@@ -372,13 +483,14 @@ private Q_SLOTS:
         if (!inhoud.isEmpty())
             proef::schrijf(pad, inhoud);
         QString titel, filter;
-        const auto vorige = zetbestandskiezer([&](QWidget*, const QString& t, const QString& f) -> std::optional<QString> {
-            titel = t;
-            filter = f;
-            if (pad.isEmpty())
-                return std::nullopt;
-            return pad;
-        });
+        const auto vorige =
+            zetbestandskiezer([&](QWidget*, const QString& t, const QString& f) -> std::optional<QString> {
+                titel = t;
+                filter = f;
+                if (pad.isEmpty())
+                    return std::nullopt;
+                return pad;
+            });
         QTest::mouseClick(m->compouleplus, Qt::LeftButton);
         vul(m->lstpoule[0], {QStringLiteral("blijft")});
         app->optievenster().txtbeginuur->setText(QStringLiteral("11"));
@@ -411,7 +523,8 @@ private Q_SLOTS:
         QVERIFY(bewaarwedstrijd(pad, c).gelukt());
         vul(m->lstpoule[5], {QStringLiteral("weg")}); // every list is emptied, hidden ones too
         app->optievenster().txtpauze->setText(QStringLiteral("15"));
-        const auto vorige = zetbestandskiezer([&](QWidget*, const QString&, const QString&) -> std::optional<QString> { return pad; });
+        const auto vorige = zetbestandskiezer(
+            [&](QWidget*, const QString&, const QString&) -> std::optional<QString> { return pad; });
         m->menopvragen->trigger();
         zetbestandskiezer(vorige);
         QCOMPARE(app->gedeeld().aantalpoules, 3);
