@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -26,11 +27,21 @@ constexpr double buitenhoogte = 4980;
 constexpr twipsvak checkvak{0, 960, 0, 255};
 constexpr twipsvak voorbeeldvak{0, 1320, 0, 2415};
 
+// "Poule A" where the column leaves room for it beside the box, else the letter alone.
+void pasbijschrift(QCheckBox* vak, const QString& letter) {
+    const QFontMetricsF maat(vak->font());
+    // What the box needs besides its text: the indicator, the spacing and the style's margins.
+    const double rand = vak->sizeHint().width() - maat.horizontalAdvance(vak->text());
+    vak->setText(vinkbijschrift(letter, vak->width() - rand,
+                                [&](const QString& t) { return maat.horizontalAdvance(t); }));
+}
+
 } // namespace
 
 poulevoorbeeld::poulevoorbeeld(QWidget* ouder) : QWidget(ouder) {}
 
-void poulevoorbeeld::toonblad(const QStringList& lettervorm, const QStringList& teams, const QString& poulenaam) {
+void poulevoorbeeld::toonblad(const QStringList& lettervorm, const QStringList& teams,
+                              const QString& poulenaam) {
     glyphs = lettervorm;
     bladteams = teams;
     letter = poulenaam;
@@ -93,7 +104,9 @@ frmprinter::frmprinter(const staat& s, std::function<competitie()> nu, QWidget* 
     connect(Command2, &QPushButton::clicked, this, &frmprinter::drukaf);
 }
 
-int frmprinter::aantalpoules() const { return std::clamp(gedeeld.aantalpoules, 1, maxpoules); }
+int frmprinter::aantalpoules() const {
+    return std::clamp(gedeeld.aantalpoules, 1, maxpoules);
+}
 
 QString frmprinter::letter(int i) const {
     const QString& naam = gedeeld.poulenaam[static_cast<std::size_t>(i)];
@@ -109,6 +122,7 @@ void frmprinter::schikprintvenster(int n) {
             const kolom& k = kolommen[std::size_t(i)];
             plaats(Check1[i], k.links, checkvak.boven, k.breedte, checkvak.hoogte);
             plaats(Picture1[i], k.links, voorbeeldvak.boven, k.breedte, voorbeeldvak.hoogte);
+            pasbijschrift(Check1[i], poulenaam(i + 1));
         }
         Check1[i]->setVisible(zichtbaar);
         Picture1[i]->setVisible(zichtbaar);
