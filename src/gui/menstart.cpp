@@ -385,6 +385,10 @@ void menstart::lotenuit() {
     loot(poules, generator);
     zetgetoondepoules(poules);
     lotingterug.onthoud(std::move(voor), std::move(poules));
+    // The draw is now the last thing done: the team boxes forget their own undo (a name entered
+    // leaves an undoable clear behind), so Ctrl+Z in a box undoes the draw until the user types.
+    for (QLineEdit* t : txtteam)
+        t->setText(t->text());
 }
 
 void menstart::ongedaanmaken() {

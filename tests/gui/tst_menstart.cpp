@@ -386,18 +386,24 @@ private Q_SLOTS:
         QCOMPARE(teams(m->lstpoule[0]), na0);
         QCOMPARE(teams(m->lstpoule[1]), na1);
 
-        // In a team box with typing to undo, Ctrl+Z undoes the typing; in an untouched box, the draw.
+        // In a team box Ctrl+Z undoes the draw, also in the box where "b3" was entered before it;
+        // typing since the draw is undone first.
         vul(m->lstpoule[1], b);
         const QStringList voor0 = teams(m->lstpoule[0]);
         QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+        m->txtteam[1]->setFocus();
+        QTest::keyClick(m->txtteam[1], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(teams(m->lstpoule[0]), voor0);
+        QCOMPARE(teams(m->lstpoule[1]), b);
+        QCOMPARE(m->txtteam[1]->text(), QString());
+        QTest::mouseClick(m->comannuleren, Qt::LeftButton);
         const QStringList getrokken0 = teams(m->lstpoule[0]);
-        m->txtteam[0]->setFocus();
-        QTest::keyClicks(m->txtteam[0], QStringLiteral("x"));
-        QTest::keyClick(m->txtteam[0], Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(m->txtteam[0]->text(), QString());
+        m->txtteam[1]->setFocus();
+        QTest::keyClicks(m->txtteam[1], QStringLiteral("x"));
+        QTest::keyClick(m->txtteam[1], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m->txtteam[1]->text(), QString());
         QCOMPARE(teams(m->lstpoule[0]), getrokken0);
-        m->txtteam[2]->setFocus(); // a box never typed in
-        QTest::keyClick(m->txtteam[2], Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(m->txtteam[1], Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(teams(m->lstpoule[0]), voor0);
     }
 
