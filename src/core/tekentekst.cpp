@@ -18,9 +18,7 @@ struct punt {
     int dy;
 };
 
-bool iscijfer(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
+bool iscijfer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // The points of an entry, up to its first pair that is not two digits (a damaged entry still
 // shows what it can) and without an odd character left at the end.

@@ -40,8 +40,7 @@ void pasbijschrift(QCheckBox* vak, const QString& letter) {
 
 poulevoorbeeld::poulevoorbeeld(QWidget* ouder) : QWidget(ouder) {}
 
-void poulevoorbeeld::toonblad(const QStringList& lettervorm, const QStringList& teams,
-                              const QString& poulenaam) {
+void poulevoorbeeld::toonblad(const QStringList& lettervorm, const QStringList& teams, const QString& poulenaam) {
     glyphs = lettervorm;
     bladteams = teams;
     letter = poulenaam;
@@ -104,9 +103,7 @@ frmprinter::frmprinter(const staat& s, std::function<competitie()> nu, QWidget* 
     connect(Command2, &QPushButton::clicked, this, &frmprinter::drukaf);
 }
 
-int frmprinter::aantalpoules() const {
-    return std::clamp(gedeeld.aantalpoules, 1, maxpoules);
-}
+int frmprinter::aantalpoules() const { return std::clamp(gedeeld.aantalpoules, 1, maxpoules); }
 
 QString frmprinter::letter(int i) const {
     const QString& naam = gedeeld.poulenaam[static_cast<std::size_t>(i)];

@@ -285,8 +285,7 @@ QString menstart::hulptekst(const QObject* object) const {
         return n != 1 ? QStringLiteral("Hiermee wordt poule %1 verwijderd.").arg(n)
                       : QStringLiteral("Het minimum aantal poules is 1. Verwijderen is dus niet mogelijk.");
     if (object == compouleplus)
-        return QStringLiteral("Hiermee wordt een extra %1e poule toegevoegd. Maximum is 7 poules.")
-            .arg(n + 1);
+        return QStringLiteral("Hiermee wordt een extra %1e poule toegevoegd. Maximum is 7 poules.").arg(n + 1);
     if (object == comveldmin)
         return m != 1 ? QStringLiteral("Hiermee wordt veld %1 verwijderd.").arg(m)
                       : QStringLiteral("Het minimum aantal velden is 1. Verwijderen is dus niet mogelijk.");
@@ -368,9 +367,7 @@ std::vector<QStringList> menstart::getoondepoules() const {
     return poules;
 }
 
-void menstart::kopieer() {
-    zetklembord(kopietekst(getoondepoules()));
-}
+void menstart::kopieer() { zetklembord(kopietekst(getoondepoules())); }
 
 void menstart::zetgetoondepoules(const std::vector<QStringList>& poules) {
     for (size_t i = 0; i < poules.size() && i < maxpoules; ++i) {
@@ -402,8 +399,7 @@ void menstart::nieuw() {
 }
 
 void menstart::opvragen() {
-    const auto pad =
-        kiesbestand(this, QStringLiteral("Opvragen"), QStringLiteral("TAVO wedstrijd (*.wed)|*.wed"));
+    const auto pad = kiesbestand(this, QStringLiteral("Opvragen"), QStringLiteral("TAVO wedstrijd (*.wed)|*.wed"));
     if (!pad || !iswedstrijdbestand(*pad))
         return;
     const leesuitkomst<geopendewedstrijd> l = openwedstrijd(*pad);

@@ -98,7 +98,7 @@ private Q_SLOTS:
                                   QStringLiteral("Veld toevoegen"),   QStringLiteral("veld verwijderen"),
                                   QStringLiteral("&Loten"),           QStringLiteral("&Wis selectie"),
                                   QStringLiteral("&Schema genereren")};
-        const QStringList werkelijk{m->compouleplus->text(), m->compoulemin->text(),  m->comveldplus->text(),
+        const QStringList werkelijk{m->compouleplus->text(), m->compoulemin->text(), m->comveldplus->text(),
                                     m->comveldmin->text(),   m->comannuleren->text(), m->comwis->text(),
                                     m->comschema->text()};
         QCOMPARE(werkelijk, knoppen);
@@ -182,23 +182,19 @@ private Q_SLOTS:
         const QString meervoud = poules ? QStringLiteral("poules") : QStringLiteral("velden");
 
         beweeg(kmin);
-        QCOMPARE(
-            hulp(),
-            QStringLiteral("Het minimum aantal %1 is 1. Verwijderen is dus niet mogelijk.").arg(meervoud));
+        QCOMPARE(hulp(), QStringLiteral("Het minimum aantal %1 is 1. Verwijderen is dus niet mogelijk.").arg(meervoud));
         QTest::mouseClick(kmin, Qt::LeftButton);
         QCOMPARE(aantal(), 1);
         QCOMPARE(zichtbaar(), 1);
 
         beweeg(kplus);
-        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 2e %1 toegevoegd. Maximum is 7 %2.")
-                             .arg(woord, meervoud));
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 2e %1 toegevoegd. Maximum is 7 %2.").arg(woord, meervoud));
         for (int k = 0; k < 9; ++k)
             QTest::mouseClick(kplus, Qt::LeftButton);
         QCOMPARE(aantal(), 7);
         QCOMPARE(zichtbaar(), 7);
         beweeg(kplus);
-        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 8e %1 toegevoegd. Maximum is 7 %2.")
-                             .arg(woord, meervoud));
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 8e %1 toegevoegd. Maximum is 7 %2.").arg(woord, meervoud));
         beweeg(kmin);
         QCOMPARE(hulp(), QStringLiteral("Hiermee wordt %1 7 verwijderd.").arg(woord));
         QTest::mouseClick(kmin, Qt::LeftButton);
@@ -212,8 +208,7 @@ private Q_SLOTS:
 
     void hulpregel() {
         QTest::mouseClick(m->compouleplus, Qt::LeftButton);
-        const QString lijst =
-            QStringLiteral("Dit is een lijst met de teams die zich in deze poule bevinden.");
+        const QString lijst = QStringLiteral("Dit is een lijst met de teams die zich in deze poule bevinden.");
         beweeg(m->lstpoule[1]->viewport());
         QCOMPARE(hulp(), lijst);
         beweeg(m->txtteam[0]);
@@ -223,11 +218,9 @@ private Q_SLOTS:
         beweeg(m->comwis);
         QCOMPARE(hulp(), QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd."));
         // These leave the text alone.
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{m->picveld[0], m->comannuleren, m->comschema, m->opmerking}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{m->picveld[0], m->comannuleren, m->comschema, m->opmerking}) {
             beweeg(w);
-            QCOMPARE(hulp(),
-                     QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd."));
+            QCOMPARE(hulp(), QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd."));
         }
         beweeg(m->centralWidget());
         QCOMPARE(hulp(), QString());
@@ -470,8 +463,8 @@ private Q_SLOTS:
     }
 
     void opvragen_data() {
-        QTest::addColumn<QString>("naam");      // file chosen; empty: cancelled
-        QTest::addColumn<QByteArray>("inhoud"); // written when not empty
+        QTest::addColumn<QString>("naam");       // file chosen; empty: cancelled
+        QTest::addColumn<QByteArray>("inhoud");  // written when not empty
         QTest::addColumn<bool>("melding");
         QTest::newRow("geannuleerd") << QString() << QByteArray() << false;
         QTest::newRow("bestand ontbreekt") << QStringLiteral("weg.wed") << QByteArray() << false;
@@ -489,14 +482,13 @@ private Q_SLOTS:
         if (!inhoud.isEmpty())
             proef::schrijf(pad, inhoud);
         QString titel, filter;
-        const auto vorige =
-            zetbestandskiezer([&](QWidget*, const QString& t, const QString& f) -> std::optional<QString> {
-                titel = t;
-                filter = f;
-                if (pad.isEmpty())
-                    return std::nullopt;
-                return pad;
-            });
+        const auto vorige = zetbestandskiezer([&](QWidget*, const QString& t, const QString& f) -> std::optional<QString> {
+            titel = t;
+            filter = f;
+            if (pad.isEmpty())
+                return std::nullopt;
+            return pad;
+        });
         QTest::mouseClick(m->compouleplus, Qt::LeftButton);
         vul(m->lstpoule[0], {QStringLiteral("blijft")});
         app->optievenster().txtbeginuur->setText(QStringLiteral("11"));
@@ -529,8 +521,7 @@ private Q_SLOTS:
         QVERIFY(bewaarwedstrijd(pad, c).gelukt());
         vul(m->lstpoule[5], {QStringLiteral("weg")}); // every list is emptied, hidden ones too
         app->optievenster().txtpauze->setText(QStringLiteral("15"));
-        const auto vorige = zetbestandskiezer(
-            [&](QWidget*, const QString&, const QString&) -> std::optional<QString> { return pad; });
+        const auto vorige = zetbestandskiezer([&](QWidget*, const QString&, const QString&) -> std::optional<QString> { return pad; });
         m->menopvragen->trigger();
         zetbestandskiezer(vorige);
         QCOMPARE(app->gedeeld().aantalpoules, 3);
