@@ -1,5 +1,7 @@
 #include "loting.h"
 
+#include <utility>
+
 namespace wp {
 
 double lotgenerator::volgende() {
@@ -36,6 +38,23 @@ void loot(std::vector<QStringList>& poules, lotgenerator& generator) {
             }
         }
     }
+}
+
+void lotingherstel::onthoud(std::vector<QStringList> voor, std::vector<QStringList> na) {
+    voorloting = std::move(voor);
+    naloting = std::move(na);
+}
+
+bool lotingherstel::kanherstellen(const std::vector<QStringList>& nu) const {
+    return naloting && *naloting == nu;
+}
+
+std::optional<std::vector<QStringList>> lotingherstel::herstel(const std::vector<QStringList>& nu) {
+    const bool kan = kanherstellen(nu);
+    naloting.reset();
+    if (!kan)
+        return std::nullopt;
+    return std::exchange(voorloting, {});
 }
 
 } // namespace wp

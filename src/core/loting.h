@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace wp {
@@ -21,5 +22,24 @@ private:
 
 // Draws lots over `poules` (the lists of pools 1..aantalpoules, in pool order).
 void loot(std::vector<QStringList>& poules, lotgenerator& generator);
+
+// Undo of the last draw: the pools before it, for as long as the pools stand as the draw left
+// them. Any edit since (a team added or removed, a pool added or removed, a file opened, a new
+// competition) leaves other pools, and then there is nothing to undo. Compared by value, so no
+// window has to report its edits.
+class lotingherstel {
+public:
+    // A draw turned `voor` into `na` (both the pools in use, in pool order).
+    void onthoud(std::vector<QStringList> voor, std::vector<QStringList> na);
+    // Whether `nu` (the pools in use now) is still what the last draw left.
+    bool kanherstellen(const std::vector<QStringList>& nu) const;
+    // The pools to put back when kanherstellen(nu); nothing otherwise. Either way the undo is
+    // used up: a draw is undone once.
+    std::optional<std::vector<QStringList>> herstel(const std::vector<QStringList>& nu);
+
+private:
+    std::vector<QStringList> voorloting;
+    std::optional<std::vector<QStringList>> naloting;
+};
 
 } // namespace wp

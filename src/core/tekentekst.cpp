@@ -1,5 +1,6 @@
 #include "tekentekst.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace wp {
@@ -40,10 +41,60 @@ const QString* zoekglyph(const QStringList& lettervorm, QChar teken) {
     return nullptr;
 }
 
+// Letters Unicode gives no decomposition, written as the letters they are read as.
+QString eigenbasis(QChar c) {
+    switch (c.unicode()) {
+    case u'ß':
+        return QStringLiteral("ss");
+    case u'æ':
+        return QStringLiteral("ae");
+    case u'œ':
+        return QStringLiteral("oe");
+    case u'ø':
+        return QStringLiteral("o");
+    case u'ł':
+        return QStringLiteral("l");
+    case u'đ':
+    case u'ð':
+        return QStringLiteral("d");
+    case u'þ':
+        return QStringLiteral("th");
+    case u'ı':
+        return QStringLiteral("i");
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
-void tekentekst(tekenvlak& vlak, const QStringList& lettervorm, const QString& tekst, int orientatie, double x,
-                double y, double breedte, double hoogte) {
+QString vouwtekst(const QStringList& lettervorm, const QString& tekst) {
+    QString uit;
+    uit.reserve(tekst.size());
+    for (const QChar c : tekst) {
+        const QChar klein = c.toLower();
+        if (zoekglyph(lettervorm, klein)) {
+            uit.append(c);
+            continue;
+        }
+        QString basis = eigenbasis(klein);
+        if (basis.isEmpty()) {
+            for (const QChar d : QString(klein).normalized(QString::NormalizationForm_KD))
+                if (!d.isMark())
+                    basis.append(d);
+        }
+        if (c.isUpper())
+            basis = basis.toUpper();
+        const bool bekend = std::any_of(basis.cbegin(), basis.cend(),
+                                        [&](QChar d) { return zoekglyph(lettervorm, d.toLower()); });
+        uit.append(bekend ? basis : QString(c));
+    }
+    return uit;
+}
+
+void tekentekst(tekenvlak& vlak, const QStringList& lettervorm, const QString& oorspronkelijk, int orientatie,
+                double x, double y, double breedte, double hoogte) {
+    const QString tekst = vouwtekst(lettervorm, oorspronkelijk);
     const qsizetype lengte = tekst.size();
     if (lengte == 0)
         return;

@@ -10,11 +10,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 
 namespace wp {
@@ -36,6 +39,7 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
 
     // In focus order: name, files, folders, type, then the buttons left to right.
     bouw({
+        {maak(lblmap, this), u"lblmap"_s, {}, {480, 60, 4095, 255}},
         {maak(txtfile, this), u"txtfile"_s, {}, {480, 360, 4095, 285}},
         {maak(File1, this), u"File1"_s, {}, {480, 720, 2175, 1785}},
         {maak(Dir1, this), u"Dir1"_s, {}, {2760, 720, 1815, 1830}},
@@ -65,6 +69,12 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
     Dir1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Dir1->setSelectionMode(QAbstractItemView::SingleSelection);
     Dir1->setIndentation(8);
+    // The tree fills in the background: folders arriving above the current one push it down,
+    // so it is brought back into view each time a folder on its path has been read.
+    connect(mappen, &QFileSystemModel::directoryLoaded, this, [this](const QString& pad) {
+        if (map == pad || map.startsWith(pad.endsWith(QLatin1Char('/')) ? pad : pad + QLatin1Char('/')))
+            toonhuidigemap();
+    });
 
     comfilter->setEditable(true);
     comfilter->setInsertPolicy(QComboBox::NoInsert);
@@ -112,8 +122,25 @@ bool frmopslaan::zetmap(const QString& pad) {
         Dir1->expand(ouder);
     Dir1->expand(m);
     Dir1->setCurrentIndex(m);
-    Dir1->scrollTo(m);
+    const QString volledig = QDir::toNativeSeparators(map);
+    lblmap->setText(QFontMetrics(lblmap->font()).elidedText(volledig, Qt::ElideMiddle, lblmap->width()));
+    lblmap->setToolTip(volledig);
+    toonhuidigemap();
     return true;
+}
+
+void frmopslaan::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    toonhuidigemap();
+}
+
+void frmopslaan::toonhuidigemap() {
+    // Queued: the tree lays out rows just added only when control returns to the event loop.
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex m = mappen->index(map);
+        if (m.isValid())
+            Dir1->scrollTo(m, QAbstractItemView::PositionAtCenter);
+    });
 }
 
 QStringList frmopslaan::patroon() const {

@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QLabel;
 class QLineEdit;
 class QListView;
 class QModelIndex;
@@ -31,6 +32,7 @@ public:
     frmopslaan(wedstrijdfunctie wedstrijd, werkmapfunctie map, const QString& beginmap = {},
                QWidget* ouder = nullptr);
 
+    QLabel* lblmap; // the folder's full path, where the file will go
     QLineEdit* txtfile;
     QListView* File1;
     QTreeView* Dir1;
@@ -49,7 +51,12 @@ public:
     // The file list's model (tests wait for it to finish reading a folder).
     QFileSystemModel* bestandsmodel() const { return bestanden; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    // Brings the current folder into the middle of Dir1 (after the tree's rows have settled).
+    void toonhuidigemap();
     void kiestype(int index);
     void mapgekozen(const QModelIndex& index);
     void bestandgekozen(const QModelIndex& index);

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -25,6 +26,15 @@ constexpr double buitenhoogte = 4980;
 // A pool column's check box and preview; their lefts and widths follow the pools in use.
 constexpr twipsvak checkvak{0, 960, 0, 255};
 constexpr twipsvak voorbeeldvak{0, 1320, 0, 2415};
+
+// "Poule A" where the column leaves room for it beside the box, else the letter alone.
+void pasbijschrift(QCheckBox* vak, const QString& letter) {
+    const QFontMetricsF maat(vak->font());
+    // What the box needs besides its text: the indicator, the spacing and the style's margins.
+    const double rand = vak->sizeHint().width() - maat.horizontalAdvance(vak->text());
+    vak->setText(vinkbijschrift(letter, vak->width() - rand,
+                                [&](const QString& t) { return maat.horizontalAdvance(t); }));
+}
 
 } // namespace
 
@@ -109,6 +119,7 @@ void frmprinter::schikprintvenster(int n) {
             const kolom& k = kolommen[std::size_t(i)];
             plaats(Check1[i], k.links, checkvak.boven, k.breedte, checkvak.hoogte);
             plaats(Picture1[i], k.links, voorbeeldvak.boven, k.breedte, voorbeeldvak.hoogte);
+            pasbijschrift(Check1[i], poulenaam(i + 1));
         }
         Check1[i]->setVisible(zichtbaar);
         Picture1[i]->setVisible(zichtbaar);

@@ -2,6 +2,7 @@
 
 #include "menstart.h"
 #include "toepassing.h"
+#include "vertaling.h"
 #include "werkmap.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int hoofdprogramma(int argc, char** argv, const std::function<void(QWidget&)>& b
                                                 : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("wedstrijdplanner"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WP_VERSIE));
+    laadqtvertaling();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("TAVO wedstrijdschema planner"));

@@ -12,12 +12,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace wp {
 
@@ -27,7 +30,12 @@ namespace {
 const QString enkel = u"Enkel"_s;
 const QString dubbel = u"Dubbel"_s;
 
-constexpr double veldbreedte = 480; // twips, the field icon
+constexpr double veldbreedte = hoofdmaten::veldhoogte; // twips, the field icon
+
+// Whole pixels that hold `twips`: a minimum rounded down would let controls overlap by a pixel.
+int pixelsomvattend(double twips) {
+    return static_cast<int>(std::ceil(twips / twipsperpixel - 1e-9));
+}
 } // namespace
 
 menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QWidget* ouder)
@@ -103,6 +111,8 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     menopvragen = actie(menbestand, QStringLiteral("menopvragen"), QStringLiteral("Op&vragen"));
     menopslaan = actie(menbestand, QStringLiteral("menopslaan"), QStringLiteral("&Opslaan"));
     menprinten = actie(menbestand, QStringLiteral("menprinten"), QStringLiteral("&Uitprinten"));
+    menongedaan = actie(menbestand, QStringLiteral("menongedaan"), QStringLiteral("Ongedaan maken"));
+    menongedaan->setShortcut(QKeySequence::Undo);
     menafsluiten = actie(menbestand, QStringLiteral("menafsluiten"), QStringLiteral("&Afsluiten"));
     menkopie = actie(nullptr, QStringLiteral("menkopie"), QStringLiteral("&Kopieren"));
     menopties = actie(nullptr, QStringLiteral("menopties"), QStringLiteral("&Opties"));
@@ -113,6 +123,11 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     connect(comveldmin, &QPushButton::clicked, this, &menstart::veldmin);
     connect(comwis, &QPushButton::clicked, this, &menstart::wisselectie);
     connect(comannuleren, &QPushButton::clicked, this, &menstart::lotenuit);
+    connect(menongedaan, &QAction::triggered, this, &menstart::ongedaanmaken);
+    // A click changes what these buttons would do next; the help line says so at once, not only
+    // when the mouse moves again. Connected after the buttons' own handlers, so it reads the new counts.
+    for (QPushButton* b : {compouleplus, compoulemin, comveldplus, comveldmin})
+        connect(b, &QPushButton::clicked, this, [this, b] { opmerking->setText(hulptekst(b)); });
     connect(comschema, &QPushButton::clicked, this, &menstart::schemagevraagd);
     connect(mennieuw, &QAction::triggered, this, &menstart::nieuw);
     connect(menopvragen, &QAction::triggered, this, &menstart::opvragen);
@@ -122,9 +137,11 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     connect(menkopie, &QAction::triggered, this, &menstart::kopieer);
     connect(menopties, &QAction::triggered, this, &menstart::openopties);
 
-    // The outer size: without a window manager frame it equals the geometry.
+    // The outer size: without a window manager frame it equals the geometry. The height is the
+    // least at which the lower button row clears the field icons.
     move(twipsnaarpixels(960), twipsnaarpixels(1545));
-    resize(twipsnaarpixels(7920), twipsnaarpixels(5415));
+    resize(twipsnaarpixels(7920), pixelsomvattend(minimumhoofdvenster().hoogte));
+    zetminimummaat();
     txtteam[0]->setFocus();
 }
 
@@ -224,6 +241,7 @@ void menstart::showEvent(QShowEvent* e) {
     if (buitenmaatgezet)
         return;
     buitenmaatgezet = true;
+    zetminimummaat();
     resize(binnenmaat(*this));
 }
 
@@ -232,7 +250,21 @@ void menstart::closeEvent(QCloseEvent* e) {
     Q_EMIT afgesloten();
 }
 
+void menstart::zetminimummaat() {
+    // The minimum is an outer size; Qt's minimum is the inside, so the frame (once known) comes off.
+    const afmeting m = minimumhoofdvenster();
+    const QSize rand = frameGeometry().size() - size();
+    setMinimumSize(QSize(pixelsomvattend(m.breedte), pixelsomvattend(m.hoogte)) -
+                   rand.expandedTo(QSize(0, 0)));
+}
+
 bool menstart::eventFilter(QObject* object, QEvent* e) {
+    // Ctrl+Z in a team box undoes its typing; with nothing typed to undo it undoes the draw.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* vak = qobject_cast<QLineEdit*>(object);
+        if (vak && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Undo) && !vak->isUndoAvailable())
+            return true; // not accepted: the shortcut goes to "Ongedaan maken"
+    }
     if (e->type() != QEvent::MouseMove)
         return QMainWindow::eventFilter(object, e);
     if (object == achtergrond) {
@@ -337,13 +369,28 @@ std::vector<QStringList> menstart::getoondepoules() const {
 
 void menstart::kopieer() { zetklembord(kopietekst(getoondepoules())); }
 
-void menstart::lotenuit() {
-    std::vector<QStringList> poules = getoondepoules();
-    loot(poules, generator);
-    for (size_t i = 0; i < poules.size(); ++i) {
+void menstart::zetgetoondepoules(const std::vector<QStringList>& poules) {
+    for (size_t i = 0; i < poules.size() && i < maxpoules; ++i) {
         lstpoule[i]->clear();
         lstpoule[i]->addItems(poules[i]);
     }
+}
+
+void menstart::lotenuit() {
+    std::vector<QStringList> poules = getoondepoules();
+    std::vector<QStringList> voor = poules;
+    loot(poules, generator);
+    zetgetoondepoules(poules);
+    lotingterug.onthoud(std::move(voor), std::move(poules));
+    // The draw is now the last thing done: the team boxes forget their own undo (a name entered
+    // leaves an undoable clear behind), so Ctrl+Z in a box undoes the draw until the user types.
+    for (QLineEdit* t : txtteam)
+        t->setText(t->text());
+}
+
+void menstart::ongedaanmaken() {
+    if (const auto terug = lotingterug.herstel(getoondepoules()))
+        zetgetoondepoules(*terug);
 }
 
 void menstart::nieuw() {

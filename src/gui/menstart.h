@@ -65,6 +65,7 @@ public:
     QAction* menopvragen = nullptr;
     QAction* menopslaan = nullptr;
     QAction* menprinten = nullptr;
+    QAction* menongedaan = nullptr; // "Ongedaan maken": undoes the last draw
     QAction* menafsluiten = nullptr;
     QAction* menkopie = nullptr;
     QAction* menopties = nullptr;
@@ -94,6 +95,9 @@ private:
     void wisselectie();
     void kopieer();
     void lotenuit();
+    void ongedaanmaken();
+    void zetgetoondepoules(const std::vector<QStringList>& poules);
+    void zetminimummaat();
     void nieuw();
     void opvragen();
     void openopties();
@@ -104,6 +108,7 @@ private:
     const werkmap& map;
     frmopties& optievenster;
     lotgenerator& generator;
+    lotingherstel lotingterug;
     QWidget* achtergrond = nullptr;
     std::vector<kolom> laatstepoules;
     knoppenplaats laatsteknoppen;

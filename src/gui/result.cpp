@@ -1,15 +1,17 @@
 #include "result.h"
 
-#include "besturingen.h"
+#include "indeling.h"
 #include "klembord.h"
 #include "klembordtekst.h"
 #include "schemamodel.h"
 #include "selectie.h"
 #include "twips.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -18,15 +20,23 @@ namespace wp {
 
 namespace {
 constexpr int standaardbreedte = 600; // twips, the columns without a width of their own
+// The columns' own widths (twips): what they get in proportion when the view is wider or narrower.
+constexpr std::array<int, 7> kolomwens{
+    standaardbreedte, 650, standaardbreedte, standaardbreedte, standaardbreedte, 1700, 1700};
 } // namespace
 
 result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) {
     // Closing discards the window; the next generation makes a new one.
     setAttribute(Qt::WA_DeleteOnClose);
-    // Fixed single border with a system menu: title and close button, nothing to resize with.
+    // Title, system menu, close and maximise: the user can make the window larger, never smaller
+    // than it starts.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    vastvenster(this, QStringLiteral("frmresult"), QStringLiteral("Resultaten"), {1185, 2985, 6345, 4920});
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setObjectName(QStringLiteral("frmresult"));
+    setWindowTitle(QStringLiteral("Resultaten"));
+    move(twipsnaarpixels(1185), twipsnaarpixels(2985));
+    resize(twipsmaat(6345, 4920));
+    setMinimumSize(size());
 
     auto maakmenu = [this](const QString& naam, const QString& tekst) {
         QAction* a = menuBar()->addAction(tekst);
@@ -64,6 +74,8 @@ result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) 
     raster->setColumnWidth(5, twipsnaarpixels(1700));
     raster->setColumnWidth(6, twipsnaarpixels(1700));
     setCentralWidget(raster);
+    // The columns fill the view's width whenever it changes (the window's size, a scroll bar).
+    raster->viewport()->installEventFilter(this);
 
     connect(menprint, &QAction::triggered, this, &result::printgevraagd);
     connect(mencopy, &QAction::triggered, this, &result::kopieer);
@@ -75,6 +87,26 @@ result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) 
 }
 
 result::~result() = default;
+
+bool result::eventFilter(QObject* object, QEvent* e) {
+    if (object == raster->viewport() && e->type() == QEvent::Resize)
+        paskolommen();
+    return QMainWindow::eventFilter(object, e);
+}
+
+void result::paskolommen() {
+    const QHeaderView* kop = raster->horizontalHeader();
+    const int marge = 2 * kop->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kop) + 2;
+    std::vector<int> wens, minimum;
+    for (int k = 0; k < schemamodel::kolommen; ++k) {
+        wens.push_back(twipsnaarpixels(kolomwens[std::size_t(k)]));
+        const QString tekst = tabel->headerData(k, Qt::Horizontal).toString();
+        minimum.push_back(kop->fontMetrics().horizontalAdvance(tekst) + marge);
+    }
+    const std::vector<int> maat = passendekolommen(wens, minimum, raster->viewport()->width());
+    for (int k = 0; k < schemamodel::kolommen; ++k)
+        raster->setColumnWidth(k, maat[std::size_t(k)]);
+}
 
 void result::leeg() {
     tabel->leeg();

@@ -48,7 +48,12 @@ Q_SIGNALS:
     void opslaangevraagd();
     void selecterengevraagd();
 
+protected:
+    bool eventFilter(QObject* object, QEvent* e) override;
+
 private:
+    // Column widths that fill the view: the columns' own widths, scaled.
+    void paskolommen();
     void kopieer();
     void selecteeralles();
 

@@ -53,6 +53,69 @@ private Q_SLOTS:
         QVERIFY(qFuzzyCompare(twee[0], 6860.0 / 3));
         QVERIFY(qFuzzyCompare(twee[1] - (twee[0] + 480), twee[0]));
     }
+
+    // The lower button row clears the field icons at the minimum height and not a twip lower;
+    // the row lies within the minimum width.
+    void minimumhoofdvenster() {
+        const afmeting m = wp::minimumhoofdvenster();
+        QCOMPARE(m.hoogte, 5680.0);
+        QCOMPARE(m.breedte, 7675.0);
+        const knoppenplaats k = knoppenindeling(m.breedte - 100, m.hoogte - 100);
+        QCOMPARE(k.ondertop, hoofdmaten::veldtop + hoofdmaten::veldhoogte);
+        QVERIFY(knoppenindeling(m.breedte - 100, m.hoogte - 101).ondertop <
+                hoofdmaten::veldtop + hoofdmaten::veldhoogte);
+        QCOMPARE(hoofdmaten::onderrechts, m.breedte - 100);
+        // At 7 fields the icons keep apart at the minimum width.
+        const std::vector<double> velden = veldindeling(m.breedte - 100, 7, hoofdmaten::veldhoogte);
+        for (std::size_t i = 1; i < velden.size(); ++i)
+            QVERIFY(velden[i] - velden[i - 1] > hoofdmaten::veldhoogte);
+    }
+
+    // A caption measured at 6 per character: "Poule A" (42) fits in 42, not in 41.
+    void vinkbijschrift_data() {
+        QTest::addColumn<double>("ruimte");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("ruim") << 200.0 << QStringLiteral("Poule G");
+        QTest::newRow("precies") << 42.0 << QStringLiteral("Poule G");
+        QTest::newRow("te smal") << 41.0 << QStringLiteral("G");
+        QTest::newRow("veel te smal") << 1.0 << QStringLiteral("G");
+    }
+    void vinkbijschrift() {
+        QFETCH(double, ruimte);
+        QFETCH(QString, verwacht);
+        const auto breedte = [](const QString& t) { return 6.0 * double(t.size()); };
+        QCOMPARE(wp::vinkbijschrift(QStringLiteral("G"), ruimte, breedte), verwacht);
+    }
+
+    void passendekolommen_data() {
+        QTest::addColumn<std::vector<int>>("gewenst");
+        QTest::addColumn<std::vector<int>>("minimum");
+        QTest::addColumn<int>("beschikbaar");
+        QTest::addColumn<std::vector<int>>("verwacht");
+        const std::vector<int> wens{40, 43, 40, 40, 40, 113, 113}; // the results grid at 96 dpi
+        const std::vector<int> min{20, 30, 25, 30, 25, 40, 40};
+        QTest::newRow("precies") << wens << min << 429 << wens;
+        QTest::newRow("twee keer zo breed")
+            << wens << min << 858 << std::vector<int>{80, 86, 80, 80, 80, 226, 226};
+        // 24 too wide: each column gives up 24/219 of what it has above its minimum (37.81, 41.58,
+        // 38.36, 38.90, 38.36, 105.0, 105.0); the 3 pixels left after rounding down go to the largest
+        // remainders.
+        QTest::newRow("smaller") << wens << min << 405 << std::vector<int>{38, 42, 38, 39, 38, 105, 105};
+        QTest::newRow("minimums passen net") << wens << min << 210 << min;
+        QTest::newRow("minimums passen niet") << wens << min << 100 << min;
+        QTest::newRow("geen kolommen")
+            << std::vector<int>{} << std::vector<int>{} << 300 << std::vector<int>{};
+    }
+    void passendekolommen() {
+        QFETCH(std::vector<int>, gewenst);
+        QFETCH(std::vector<int>, minimum);
+        QFETCH(int, beschikbaar);
+        QFETCH(std::vector<int>, verwacht);
+        const std::vector<int> uit = wp::passendekolommen(gewenst, minimum, beschikbaar);
+        QCOMPARE(uit, verwacht);
+        for (std::size_t k = 0; k < uit.size(); ++k)
+            QVERIFY(uit[k] >= minimum[k]);
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_indeling)

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void verdeling();
     void herhaalbaar();
     void eerlijk();
+    void herstel_data();
+    void herstel();
 };
 
 void tst_loting::generator() {
@@ -90,6 +92,46 @@ void tst_loting::eerlijk() {
         eerste += p[0][0] == QStringLiteral("a");
     }
     QVERIFY2(eerste > 1800 && eerste < 2200, qPrintable(QString::number(eerste)));
+}
+
+using poules = std::vector<QStringList>;
+Q_DECLARE_METATYPE(poules)
+
+void tst_loting::herstel_data() {
+    QTest::addColumn<poules>("nu");
+    QTest::addColumn<bool>("terug");
+    const QStringList ab{QStringLiteral("a"), QStringLiteral("b")};
+    const QStringList cd{QStringLiteral("c"), QStringLiteral("d")};
+    const QStringList gemengd{QStringLiteral("d"), QStringLiteral("a")};
+    const QStringList rest{QStringLiteral("c"), QStringLiteral("b")};
+    QTest::newRow("zoals de loting ze liet") << poules{gemengd, rest} << true;
+    QTest::newRow("team toegevoegd") << poules{gemengd, rest + QStringList{QStringLiteral("e")}} << false;
+    QTest::newRow("team gewist") << poules{gemengd, {QStringLiteral("c")}} << false;
+    QTest::newRow("poule erbij") << poules{gemengd, rest, {}} << false;
+    QTest::newRow("poule eraf") << poules{gemengd} << false;
+    QTest::newRow("ander bestand") << poules{ab, cd} << false;
+}
+
+void tst_loting::herstel() {
+    QFETCH(poules, nu);
+    QFETCH(bool, terug);
+    const QStringList ab{QStringLiteral("a"), QStringLiteral("b")};
+    const QStringList cd{QStringLiteral("c"), QStringLiteral("d")};
+    const QStringList gemengd{QStringLiteral("d"), QStringLiteral("a")};
+    const QStringList rest{QStringLiteral("c"), QStringLiteral("b")};
+
+    lotingherstel h;
+    QVERIFY(!h.kanherstellen(nu));
+    QVERIFY(!h.herstel(nu));
+    h.onthoud({ab, cd}, {gemengd, rest});
+    QCOMPARE(h.kanherstellen(nu), terug);
+    const std::optional<poules> uit = h.herstel(nu);
+    QCOMPARE(bool(uit), terug);
+    if (uit)
+        QCOMPARE(*uit, (poules{ab, cd}));
+    // Used up, also after an edit that is later undone by hand.
+    QVERIFY(!h.kanherstellen({gemengd, rest}));
+    QVERIFY(!h.herstel({gemengd, rest}));
 }
 
 QTEST_APPLESS_MAIN(tst_loting)

@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace wp;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(QList<QLineF>)
 
@@ -38,6 +39,9 @@ private Q_SLOTS:
     void tekst();
     void beschadigdeingangleestnietvoorbijhetslechtepaar();
     void geinstalleerdlettertypedektletterscijfers();
+    void vouwen_data();
+    void vouwen();
+    void gevouwenletterstekenenalsdebasisletter();
 };
 
 void tst_tekentekst::tekst_data() {
@@ -146,6 +150,58 @@ void tst_tekentekst::geinstalleerdlettertypedektletterscijfers() {
     opnamevlak vlak;
     tekentekst(vlak, *lezing, QStringLiteral("poule punten plaats"), 0, 0, 0, 1000, 100);
     QVERIFY(vlak.van(opname::soort::lijn).size() >= 17);
+}
+
+namespace {
+QStringList geinstalleerd() {
+    leesuitkomst<QStringList> lezing = leeslettervorm(QStringLiteral(WP_DATAMAP "/recht.fnt"));
+    return lezing ? std::move(lezing).waarde() : QStringList{};
+}
+} // namespace
+
+void tst_tekentekst::vouwen_data() {
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("verwacht");
+    QTest::newRow("cafe") << u"Café 't Hoekje"_s << u"Cafe 't Hoekje"_s;
+    QTest::newRow("e-klanken") << u"éèëê"_s << u"eeee"_s;
+    QTest::newRow("o en c") << u"ôöç"_s << u"ooc"_s;
+    QTest::newRow("hoofdletters blijven hoofdletters") << u"ÉCOLE ÇA"_s << u"ECOLE CA"_s;
+    QTest::newRow("ringel-s wordt twee letters") << u"Straße"_s << u"Strasse"_s;
+    QTest::newRow("ligaturen") << u"Æsop Œuvre ﬁnale"_s << u"AEsop OEuvre finale"_s;
+    QTest::newRow("letters zonder ontleding") << u"Øster Łódź"_s << u"Oster Lodz"_s;
+    QTest::newRow("compatibiliteitsvorm") << u"x²"_s << u"x2"_s;
+    QTest::newRow("zonder basisletter blijft het teken") << u"€ 日 - '"_s << u"€ 日 - '"_s;
+}
+
+void tst_tekentekst::vouwen() {
+    QFETCH(QString, tekst);
+    QFETCH(QString, verwacht);
+    const QStringList glyphs = geinstalleerd();
+    QVERIFY(!glyphs.isEmpty());
+    QCOMPARE(vouwtekst(glyphs, tekst), verwacht);
+}
+
+void tst_tekentekst::gevouwenletterstekenenalsdebasisletter() {
+    const QStringList glyphs = geinstalleerd();
+    QVERIFY(!glyphs.isEmpty());
+    auto strepen = [&](const QString& tekst) {
+        opnamevlak vlak;
+        tekentekst(vlak, glyphs, tekst, 0, 0, 0, 4000, 400);
+        return lijnen(vlak);
+    };
+    // The same strokes in the same places, also when a letter becomes two and the rest move up.
+    for (const auto& [met, zonder] :
+         {std::pair{u"CAFÉ 'T HOEKJE"_s, u"CAFE 'T HOEKJE"_s}, std::pair{u"Straße"_s, u"Strasse"_s}}) {
+        const QList<QLineF> a = strepen(met);
+        const QList<QLineF> b = strepen(zonder);
+        QVERIFY(!a.isEmpty());
+        QCOMPARE(a.size(), b.size());
+        for (qsizetype i = 0; i < a.size(); ++i)
+            QVERIFY(gelijk(a[i], b[i]));
+    }
+    // A glyph a table has is never replaced: a table with "é" draws it.
+    const QStringList eigen{QStringLiteral("e0006"), u"é0066"_s};
+    QCOMPARE(vouwtekst(eigen, u"é"_s), u"é"_s);
 }
 
 QTEST_APPLESS_MAIN(tst_tekentekst)

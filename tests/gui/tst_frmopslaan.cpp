@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -129,6 +131,40 @@ private Q_SLOTS:
         QVERIFY(d.Dir1->geometry().bottom() < d.comfilter->y());
         QVERIFY(d.comfilter->geometry().bottom() < d.comok->y());
         QVERIFY(d.comannuleren->x() < d.comok->x());
+    }
+
+    // The current folder stands open and in view once the tree has read its folders, and its full
+    // path stands above the lists; after choosing another folder, that one.
+    void mapinbeeld() {
+        opzet o;
+        frmopslaan& d = *o.d;
+        auto* mappen = qobject_cast<QFileSystemModel*>(d.Dir1->model());
+        QVERIFY(mappen);
+        QSignalSpy gelezen(mappen, &QFileSystemModel::directoryLoaded);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto ingelezen = [&](const QString& pad) {
+            for (const QList<QVariant>& s : gelezen)
+                if (s.at(0).toString() == pad)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(ingelezen(QDir::rootPath()) && ingelezen(o.doel));
+        auto inbeeld = [&](const QString& pad) {
+            const QModelIndex i = mappen->index(pad);
+            return d.Dir1->currentIndex() == i && d.Dir1->viewport()->rect().contains(d.Dir1->visualRect(i));
+        };
+        QTRY_VERIFY(inbeeld(o.doel));
+        QVERIFY(d.Dir1->isExpanded(mappen->index(o.tmp.path())));
+        QCOMPARE(d.lblmap->toolTip(), QDir::toNativeSeparators(o.doel));
+        QCOMPARE(d.lblmap->text(), QDir::toNativeSeparators(o.doel));
+        QVERIFY(d.lblmap->geometry().bottom() < d.txtfile->y());
+        proef::binnen(&d, {d.lblmap});
+
+        QVERIFY(d.zetmap(o.werk));
+        QTRY_VERIFY(ingelezen(o.werk));
+        QTRY_VERIFY(inbeeld(o.werk));
+        QCOMPARE(d.lblmap->text(), QDir::toNativeSeparators(o.werk));
     }
 
     void schrijven_data() {

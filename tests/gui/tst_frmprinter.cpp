@@ -36,6 +36,7 @@ private Q_SLOTS:
     void besturingen();
     void kolommen_data();
     void kolommen();
+    void bijschriftenpassen();
     void voorbeeldenvolgenpoules();
     void vinkjesblijven();
     void druktalleenaangevinkt();
@@ -136,6 +137,30 @@ void tst_frmprinter::kolommen() {
     // The last column ends a gap from the right: the columns span the width.
     const QWidget* laatste = dlg->Picture1[n - 1];
     QVERIFY(std::abs(lefttwips(laatste) + widthtwips(laatste) + tussen - 7265) <= 30);
+}
+
+// Every caption stands whole beside its box, at every pool count: at seven pools at least the
+// letter, and the full caption again when the columns widen.
+void tst_frmprinter::bijschriftenpassen() {
+    for (int n : {7, 1, 2, 3, 4, 5, 6, 7}) {
+        s.aantalpoules = n;
+        dlg->show();
+        dlg->hide();
+        for (int i = 0; i < n; ++i) {
+            QCheckBox* vak = dlg->Check1[i];
+            const QString letter = poulenaam(i + 1);
+            QVERIFY2(vak->text() == letter || vak->text() == QStringLiteral("Poule ") + letter,
+                     qPrintable(vak->text()));
+            QVERIFY2(vak->sizeHint().width() <= vak->width(),
+                     qPrintable(QStringLiteral("%1 pools, %2: %3 > %4")
+                                    .arg(n)
+                                    .arg(vak->text())
+                                    .arg(vak->sizeHint().width())
+                                    .arg(vak->width())));
+        }
+        if (n == 1)
+            QCOMPARE(dlg->Check1[0]->text(), QStringLiteral("Poule A"));
+    }
 }
 
 void tst_frmprinter::voorbeeldenvolgenpoules() {

@@ -70,10 +70,11 @@ private Q_SLOTS:
 
     void beginindeling() {
         QCOMPARE(m->windowTitle(), QStringLiteral("TAVO wedstrijdschema planner 1.2"));
-        QCOMPARE(m->frameGeometry(), twipsrect(960, 1545, 7920, 5415));
+        // The height is the least at which the lower row clears the field icons.
+        QCOMPARE(m->frameGeometry(), twipsrect(960, 1545, 7920, 5680));
         QCOMPARE(m->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(app->gedeeld().vensterbreedte, 7820);
-        QCOMPARE(app->gedeeld().vensterhoogte, 5315);
+        QCOMPARE(app->gedeeld().vensterhoogte, 5585); // 379 pixels, 5685 twips
         QCOMPARE(m->poulekolommen().size(), size_t(1));
         QCOMPARE(m->poulekolommen()[0].links, 782.0);
         QCOMPARE(m->poulekolommen()[0].breedte, 6256.0);
@@ -85,8 +86,8 @@ private Q_SLOTS:
         QCOMPARE(m->comaantal[0]->geometry(), twipsrect(782, 600, 6256, 375));
         QCOMPARE(m->picveld[0]->geometry(), twipsrect(3670, 3600, 480, 480));
         QCOMPARE(m->compoulemin->geometry(), twipsrect(1955, 0, 1955, 375));
-        QCOMPARE(m->comschema->geometry(), twipsrect(5400, 5315 - 1500, 2175, 375));
-        QCOMPARE(m->opmerking->geometry(), twipsrect(0, 5315 - 990, 7820, 375));
+        QCOMPARE(m->comschema->geometry(), twipsrect(5400, 5585 - 1500, 2175, 375));
+        QCOMPARE(m->opmerking->geometry(), twipsrect(0, 5585 - 990, 7820, 375));
         QVERIFY(m->picveld[0]->isVisible() && !m->picveld[1]->isVisible());
         QVERIFY(m->lstpoule[0]->isVisible() && !m->lstpoule[1]->isVisible());
         QVERIFY(!m->windowIcon().isNull());
@@ -105,8 +106,9 @@ private Q_SLOTS:
         QStringList menu;
         for (QAction* a : m->menbestand->actions())
             menu.append(a->text());
-        QCOMPARE(menu, (QStringList{QStringLiteral("&Nieuw"), QStringLiteral("Op&vragen"), QStringLiteral("&Opslaan"),
-                                    QStringLiteral("&Uitprinten"), QStringLiteral("&Afsluiten")}));
+        QCOMPARE(menu, (QStringList{QStringLiteral("&Nieuw"), QStringLiteral("Op&vragen"),
+                                    QStringLiteral("&Opslaan"), QStringLiteral("&Uitprinten"),
+                                    QStringLiteral("Ongedaan maken"), QStringLiteral("&Afsluiten")}));
         QCOMPARE(m->menkopie->text(), QStringLiteral("&Kopieren"));
         QCOMPARE(m->menopties->text(), QStringLiteral("&Opties"));
     }
@@ -337,6 +339,114 @@ private Q_SLOTS:
         }
         QVERIFY(verschoven);
         QCOMPARE(teams(m->lstpoule[2]), QStringList{QStringLiteral("verborgen")});
+    }
+
+    // Ctrl+Z puts back the pools of before the last draw, once, and not after an edit.
+    void lotenongedaan() {
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        const QStringList a{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3")};
+        const QStringList b{QStringLiteral("b1"), QStringLiteral("b2")};
+        vul(m->lstpoule[0], a);
+        vul(m->lstpoule[1], b);
+        QCOMPARE(m->menongedaan->shortcut(), QKeySequence(QKeySequence::Undo));
+        auto getrokken = [&] {
+            for (int keer = 0; keer < 10; ++keer) {
+                QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+                if (teams(m->lstpoule[0]) != a)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(getrokken());
+        QTest::mouseClick(m->comannuleren, Qt::LeftButton); // undo goes back one draw only
+        const QStringList vorige0 = teams(m->lstpoule[0]);
+        const QStringList vorige1 = teams(m->lstpoule[1]);
+        QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+        QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(teams(m->lstpoule[0]), vorige0);
+        QCOMPARE(teams(m->lstpoule[1]), vorige1);
+        // Once only: a second Ctrl+Z changes nothing.
+        QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(teams(m->lstpoule[0]), vorige0);
+
+        // After a team was added there is nothing to undo; the menu item is the same command.
+        QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+        QTest::keyClicks(m->txtteam[1], QStringLiteral("b3"));
+        QTest::keyClick(m->txtteam[1], Qt::Key_Return);
+        const QStringList na0 = teams(m->lstpoule[0]);
+        const QStringList na1 = teams(m->lstpoule[1]);
+        m->menongedaan->trigger();
+        QCOMPARE(teams(m->lstpoule[0]), na0);
+        QCOMPARE(teams(m->lstpoule[1]), na1);
+
+        // In a team box Ctrl+Z undoes the draw, also in the box where "b3" was entered before it;
+        // typing since the draw is undone first.
+        vul(m->lstpoule[1], b);
+        const QStringList voor0 = teams(m->lstpoule[0]);
+        QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+        m->txtteam[1]->setFocus();
+        QTest::keyClick(m->txtteam[1], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(teams(m->lstpoule[0]), voor0);
+        QCOMPARE(teams(m->lstpoule[1]), b);
+        QCOMPARE(m->txtteam[1]->text(), QString());
+        QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+        const QStringList getrokken0 = teams(m->lstpoule[0]);
+        m->txtteam[1]->setFocus();
+        QTest::keyClicks(m->txtteam[1], QStringLiteral("x"));
+        QTest::keyClick(m->txtteam[1], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m->txtteam[1]->text(), QString());
+        QCOMPARE(teams(m->lstpoule[0]), getrokken0);
+        QTest::keyClick(m->txtteam[1], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(teams(m->lstpoule[0]), voor0);
+    }
+
+    // The help line follows a click at once, without the mouse moving again.
+    void hulpregelnaklik() {
+        for (int n = 2; n <= 4; ++n) {
+            QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+            QCOMPARE(hulp(),
+                     QStringLiteral("Hiermee wordt een extra %1e poule toegevoegd. Maximum is 7 poules.")
+                         .arg(n + 1));
+        }
+        QTest::mouseClick(m->compoulemin, Qt::LeftButton);
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt poule 3 verwijderd."));
+        QTest::mouseClick(m->comveldplus, Qt::LeftButton);
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 3e veld toegevoegd. Maximum is 7 velden."));
+        QTest::mouseClick(m->comveldmin, Qt::LeftButton);
+        QCOMPARE(hulp(), QStringLiteral("Het minimum aantal velden is 1. Verwijderen is dus niet mogelijk."));
+    }
+
+    // With 7 pools and 7 fields no two controls overlap and every one lies inside the window, at
+    // the initial size and at the minimum size; the window cannot be made smaller than that.
+    void geenoverlap_data() {
+        QTest::addColumn<bool>("minimum");
+        QTest::newRow("beginmaat") << false;
+        QTest::newRow("minimummaat") << true;
+    }
+    void geenoverlap() {
+        QFETCH(bool, minimum);
+        for (int i = 0; i < 6; ++i) {
+            QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+            QTest::mouseClick(m->comveldplus, Qt::LeftButton);
+        }
+        if (minimum) {
+            m->resize(10, 10);
+            QTRY_COMPARE(m->size(), m->minimumSize());
+            QCOMPARE(m->frameGeometry().size(), twipsrect(0, 0, 7680, 5685).size());
+        }
+        QList<QWidget*> zichtbaar;
+        for (QWidget* w : m->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                zichtbaar.append(w);
+        QCOMPARE(zichtbaar.size(), 4 + 7 * 3 + 7 + 3 + 1);
+        const QRect binnen = m->centralWidget()->rect();
+        for (qsizetype i = 0; i < zichtbaar.size(); ++i) {
+            const QWidget* w = zichtbaar[i];
+            QVERIFY2(binnen.contains(w->geometry()), qPrintable(w->objectName()));
+            for (qsizetype j = i + 1; j < zichtbaar.size(); ++j)
+                QVERIFY2(!w->geometry().intersects(zichtbaar[j]->geometry()),
+                         qPrintable(w->objectName() + QLatin1Char('/') + zichtbaar[j]->objectName()));
+        }
     }
 
     void signalen() {

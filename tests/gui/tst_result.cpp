@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -44,6 +45,13 @@ QStringList nummers(const result& w) {
     return uit;
 }
 
+int kolomsom(const result& w) {
+    int som = 0;
+    for (int k = 0; k < 7; ++k)
+        som += w.grid()->columnWidth(k);
+    return som;
+}
+
 // The grid always ends with one empty row; checked through the view's own model.
 void controleerlegeslotrij(const result& w) {
     const QAbstractItemModel* m = w.grid()->model();
@@ -63,7 +71,9 @@ private Q_SLOTS:
         w.show();
         QCOMPARE(w.windowTitle(), QStringLiteral("Resultaten"));
         QCOMPARE(w.size(), QSize(twipsnaarpixels(6345), twipsnaarpixels(4920)));
-        QCOMPARE(w.minimumSize(), w.maximumSize());
+        // It can be made larger, not smaller.
+        QCOMPARE(w.minimumSize(), w.size());
+        QVERIFY(w.maximumSize().width() > w.width() && w.maximumSize().height() > w.height());
         QCOMPARE(w.grid()->objectName(), QStringLiteral("result"));
         QVERIFY(w.testAttribute(Qt::WA_DeleteOnClose));
 
@@ -75,12 +85,12 @@ private Q_SLOTS:
         QCOMPARE(m->columnCount(), 7);
         for (int k = 0; k < 7; ++k)
             QCOMPARE(m->headerData(k, Qt::Horizontal).toString(), koppen[k]);
-        QVERIFY(std::abs(pixelsnaartwips(w.grid()->columnWidth(1)) - 650) <= 15);
-        QVERIFY(std::abs(pixelsnaartwips(w.grid()->columnWidth(5)) - 1700) <= 15);
-        QVERIFY(std::abs(pixelsnaartwips(w.grid()->columnWidth(6)) - 1700) <= 15);
-        const int standaard = w.grid()->horizontalHeader()->defaultSectionSize();
-        for (int k : {0, 2, 3, 4})
-            QCOMPARE(w.grid()->columnWidth(k), standaard);
+        // The columns fill the view, in the proportions of their own widths (600 twips, "Ronde"
+        // 650, the players 1700).
+        QTRY_COMPARE(kolomsom(w), w.grid()->viewport()->width());
+        QVERIFY(w.grid()->columnWidth(1) >= w.grid()->columnWidth(0));
+        QVERIFY(w.grid()->columnWidth(5) > 2 * w.grid()->columnWidth(0));
+        QCOMPARE(w.grid()->columnWidth(6), w.grid()->columnWidth(5));
         // Rows are never measured one by one.
         QCOMPARE(w.grid()->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
 
@@ -93,6 +103,41 @@ private Q_SLOTS:
                               QStringLiteral("menalles=&Selecteer alles")}));
         for (QAction* a : w.menuBar()->actions())
             QVERIFY(!a->menu());
+    }
+
+    // With a long schedule (a vertical scroll bar) all seven columns stand in the view, no
+    // horizontal scroll bar; made larger, the grid and its columns follow.
+    void kolommenpassen() {
+        staat s;
+        result w(s);
+        schematabel lang;
+        for (int i = 1; i <= 200; ++i)
+            lang.push_back(voorbeeld()[std::size_t(i % 6)]);
+        w.vul(lang);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTableView* g = w.grid();
+        QTRY_VERIFY(g->verticalScrollBar()->isVisible());
+        QTRY_COMPARE(kolomsom(w), g->viewport()->width());
+        QVERIFY(!g->horizontalScrollBar()->isVisible());
+        QVERIFY(g->columnViewportPosition(6) + g->columnWidth(6) <= g->viewport()->width());
+        // Every header text whole.
+        for (int k = 0; k < 7; ++k) {
+            const QString kop = g->model()->headerData(k, Qt::Horizontal).toString();
+            QVERIFY2(g->horizontalHeader()->fontMetrics().horizontalAdvance(kop) < g->columnWidth(k),
+                     qPrintable(kop));
+        }
+
+        const int spelervoor = g->columnWidth(6);
+        w.resize(w.width() + 300, w.height() + 200);
+        QTRY_COMPARE(g->width(), w.centralWidget()->width());
+        QCOMPARE(g, w.centralWidget());
+        QTRY_COMPARE(kolomsom(w), g->viewport()->width());
+        QVERIFY(g->columnWidth(6) > spelervoor);
+        QVERIFY(!g->horizontalScrollBar()->isVisible());
+        // Never smaller than it started.
+        w.resize(100, 100);
+        QCOMPARE(w.size(), w.minimumSize());
     }
 
     void resultaatregelvoegttoe() {
