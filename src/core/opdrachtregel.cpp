@@ -76,8 +76,7 @@ std::vector<optiedef> schemaopties() {
              static const QRegularExpression tijd(QStringLiteral("^([0-9]{1,2}):([0-9]{1,2})$"));
              const QRegularExpressionMatch m = tijd.match(w);
              if (!m.hasMatch() || m.captured(2).toInt() > 59)
-                 return nodig(QStringLiteral("pauze"),
-                              QStringLiteral("een tijd als UU:MM, niet \"%1\"").arg(w));
+                 return nodig(QStringLiteral("pauze"), QStringLiteral("een tijd als UU:MM, niet \"%1\"").arg(w));
              o.uurpauze = m.captured(1);
              o.minpauze = m.captured(2);
              return QString();
@@ -135,8 +134,7 @@ std::vector<optiedef> uitslagopties() {
 
 std::vector<optiedef> afdrukopties() {
     return {
-        {"bladen-pdf", "BESTAND",
-         "druk de poulebladen van de gebruikte poules af als PDF, een pagina per poule",
+        {"bladen-pdf", "BESTAND", "druk de poulebladen van de gebruikte poules af als PDF, een pagina per poule",
          tekst(&opdracht::bladenpdf)},
         {"lijst-pdf", "BESTAND", "druk de volledige wedstrijdlijst af als PDF", tekst(&opdracht::lijstpdf)},
     };
@@ -274,8 +272,8 @@ QString gebruikstekst() {
         "toernooibestand die van het bestand); zonder --pauze en --pauzeduur is er geen pauze (bij een\n"
         "toernooibestand de bewaarde). --dubbel maakt de genoemde poules \"Dubbel\" en de rest \"Enkel\".\n"
         "\n"
-        "De nummers in het bestand van --uitslagen zijn de wedstrijdnummers van het schema van deze\n"
-        "run. --stand toont per team een regel, de poules op volgorde en de teams op hun plaats,\n"
+        "De nummers in het bestand van --uitslagen zijn de wedstrijdnummers van het schema dat deze\n"
+        "aanroep gebruikt. --stand toont per team een regel, de poules op volgorde en de teams op hun plaats,\n"
         "gescheiden door een TAB: poule, plaats, naam, gespeeld, gewonnen, gelijk, verloren, voor,\n"
         "tegen, saldo en punten.\n"
         "\n"
@@ -285,9 +283,7 @@ QString gebruikstekst() {
     return t;
 }
 
-QString versietekst() {
-    return QStringLiteral("wedstrijdplanner-cli " WP_VERSIE);
-}
+QString versietekst() { return QStringLiteral("wedstrijdplanner-cli " WP_VERSIE); }
 
 QString schemaregel(const schemarij& rij) {
     QStringList teksten;

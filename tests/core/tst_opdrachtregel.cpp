@@ -1,5 +1,8 @@
 #include "bestandshulp.h"
+#include "generatie.h"
 #include "opdrachtregel.h"
+#include "resultatenbestand.h"
+#include "toernooibestand.h"
 #include "vastrecord.h"
 #include "wedstrijdbestand.h"
 
@@ -9,6 +12,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <tuple>
 
 using namespace wp;
 
@@ -42,6 +48,15 @@ QString beschrijf(const opdracht& o) {
     veld("dubbel", dubbel);
     veld("bladen", o.bladenpdf);
     veld("lijst", o.lijstpdf);
+    veld("uitslagen", o.uitslagen);
+    if (o.punten)
+        d.append(QStringLiteral("punten=%1,%2,%3")
+                     .arg(o.punten->winst)
+                     .arg(o.punten->gelijk)
+                     .arg(o.punten->verlies));
+    if (o.stand)
+        d.append(QStringLiteral("stand"));
+    veld("toernooi", o.toernooiopslaan);
     return d.join(QLatin1Char(' '));
 }
 
@@ -77,8 +92,8 @@ struct omgeving {
         competitie goed; // 4 + 3 teams, 2 fields, a start hour stored as "9 "
         goed.aantalpoules = 2;
         goed.aantalvelden = 2;
-        goed.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Café {1}"),
-                                           QStringLiteral(" Blauw")};
+        goed.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"),
+                                           QStringLiteral("Café {1}"), QStringLiteral(" Blauw")};
         goed.poules[1].teams = teams(QStringLiteral("B"), 3);
         bewaar(QStringLiteral("goed.wed"), goed);
         competitie een; // one pool of 4, 2 fields
@@ -94,6 +109,47 @@ struct omgeving {
         QFile::copy(pad(QStringLiteral("goed.wed")), pad(QStringLiteral("goed.txt")));
     }
     QString pad(const QString& naam) const { return d.filePath(naam); }
+
+    // A tournament file of `c` with its schedule, made from a start at 14:30 rather than the
+    // competition's own 9:30 so the stored schedule is told from a new one, and the results
+    // `score` gives each match.
+    void bewaartoernooi(const QString& naam, const competitie& c,
+                        const std::function<std::optional<uitslag>(const wedstrijdsleutel&)>& score) {
+        competitie gegenereerd = c;
+        gegenereerd.optie.beginuur = QStringLiteral("14");
+        const generatieuitkomst g = stelschemaop(gegenereerd, map);
+        QVERIFY(g.gelukt);
+        toernooi t;
+        t.wedstrijd = c;
+        t.schema = maakspeelschema(c, g.schema, g.sleutels);
+        for (const wedstrijdsleutel& k : g.sleutels)
+            if (const std::optional<uitslag> u = score(k))
+                t.uitslag[k] = *u;
+        QVERIFY(schrijftoernooi(pad(naam), t).gelukt());
+    }
+
+    // A results file for the schedule `regels`: each entry names its two teams (trailing blanks
+    // removed) in either order and gives their scores in that order; an empty score pair clears.
+    void bewaaruitslagen(const QString& naam, const QStringList& regels,
+                         const std::vector<std::tuple<QString, QString, QString, QString>>& scores) {
+        QString tekst = QStringLiteral("\n");
+        for (const auto& [a, b, sa, sb] : scores) {
+            bool gevonden = false;
+            for (const QString& regel : regels) {
+                const QStringList v = regel.split(QLatin1Char('\t'));
+                if (v.at(5) == a && v.at(6) == b)
+                    tekst += v.at(0) + QLatin1Char('\t') + sa + QLatin1Char('\t') + sb + QLatin1Char('\n');
+                else if (v.at(5) == b && v.at(6) == a)
+                    tekst += v.at(0) + QLatin1Char('\t') + sb + QLatin1Char('\t') + sa + QLatin1Char('\n');
+                else
+                    continue;
+                gevonden = true;
+                break;
+            }
+            QVERIFY2(gevonden, qPrintable(a + QStringLiteral(" - ") + b));
+        }
+        proef::schrijfbytes(pad(naam), tekst.toUtf8());
+    }
     void bewaar(const QString& naam, const competitie& c) { QVERIFY(bewaarwedstrijd(pad(naam), c).gelukt()); }
 
     run voer(QStringList argumenten) {
@@ -120,6 +176,47 @@ struct omgeving {
     }
 };
 
+// Pool A "Dubbel" of three, pool B "Enkel" of three, two fields; the check box set.
+competitie tweepoules() {
+    competitie c;
+    c.aantalpoules = 2;
+    c.aantalvelden = 2;
+    c.poules[0] = {QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw")}, true};
+    c.poules[1].teams = teams(QStringLiteral("B"), 3);
+    return c;
+}
+
+// A result on every match, told apart by its key: speler1's position against speler2's, plus 10
+// for the second leg.
+std::optional<uitslag> elkewedstrijd(const wedstrijdsleutel& k) {
+    return uitslag{k.speler1, k.speler2 + 10 * (k.keer - 1)};
+}
+
+// The standings of goed.wed after the results of `uitslagengoed`, by the rules: Rood won twice and
+// drew once, " Blauw" (leading blank kept) lost its only match; B1 and B2 drew and share a place.
+const char* const standgoed = "A\t1\tRood\t3\t2\t1\t0\t9\t2\t7\t5\n"
+                              "A\t2\tWit\t2\t1\t0\t1\t3\t3\t0\t2\n"
+                              "A\t3\tCaf\xc3\xa9 {1}\t2\t0\t1\t1\t1\t3\t-2\t1\n"
+                              "A\t4\t Blauw\t1\t0\t0\t1\t0\t5\t-5\t0\n"
+                              "B\t1\tB1\t1\t0\t1\t0\t2\t2\t0\t1\n"
+                              "B\t1\tB2\t1\t0\t1\t0\t2\t2\t0\t1\n"
+                              "B\t3\tB3\t0\t0\t0\t0\t0\t0\t0\t0\n";
+
+// Results for goed.wed by team names; Wit - Blauw is entered and cleared again.
+const std::vector<std::tuple<QString, QString, QString, QString>> uitslagengoed = {
+    {QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("3"), QStringLiteral("1")},
+    {QStringLiteral("Rood"), QStringLiteral("Caf\u00e9 {1}"), QStringLiteral("1"), QStringLiteral("1")},
+    {QStringLiteral("Wit"), QStringLiteral("Caf\u00e9 {1}"), QStringLiteral(" 2 "), QStringLiteral("0")},
+    {QStringLiteral(" Blauw"), QStringLiteral("Rood"), QStringLiteral("0"), QStringLiteral("5")},
+    {QStringLiteral("Wit"), QStringLiteral(" Blauw"), QStringLiteral("4"), QStringLiteral("4")},
+    {QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("2"), QStringLiteral("2")},
+    {QStringLiteral("Wit"), QStringLiteral(" Blauw"), QString(), QString()},
+};
+
+QString tekstvan(const QStringList& regels) {
+    return regels.isEmpty() ? QString() : regels.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
 } // namespace
 
 class tst_opdrachtregel : public QObject {
@@ -144,7 +241,8 @@ private Q_SLOTS:
         goed("een per ronde", {"--een-per-ronde", "x.wed"}, "bestand=x.wed een");
         goed("meer per ronde", {"x.wed", "--meer-per-ronde"}, "bestand=x.wed meer");
         goed("na --", {"--", "--raar.wed"}, "bestand=--raar.wed");
-        goed("afdrukken", {"--bladen-pdf", "b.pdf", "--lijst-pdf=l.pdf", "x.wed"}, "bestand=x.wed bladen=b.pdf lijst=l.pdf");
+        goed("afdrukken", {"--bladen-pdf", "b.pdf", "--lijst-pdf=l.pdf", "x.wed"},
+             "bestand=x.wed bladen=b.pdf lijst=l.pdf");
         goed("help", {"--help"}, "help");
         goed("-h", {"-h", "x.wed"}, "help");
         goed("versie", {"--version"}, "versie");
@@ -180,9 +278,9 @@ private Q_SLOTS:
 
     void gebruik() {
         const QString t = gebruikstekst();
-        for (const char* optie : {"--werkmap MAP", "--opslaan BESTAND", "--rtf BESTAND", "--loten", "--pauze UU:MM",
-                                  "--pauzeduur MIN", "--een-per-ronde", "--meer-per-ronde", "--dubbel LETTERS",
-                                  "--bladen-pdf BESTAND", "--lijst-pdf BESTAND"})
+        for (const char* optie : {"--werkmap MAP", "--opslaan BESTAND", "--rtf BESTAND", "--loten",
+                                  "--pauze UU:MM", "--pauzeduur MIN", "--een-per-ronde", "--meer-per-ronde",
+                                  "--dubbel LETTERS", "--bladen-pdf BESTAND", "--lijst-pdf BESTAND"})
             QVERIFY2(t.contains(QLatin1String(optie)), optie);
         // The program's name and a dotted version number, as --version prints it.
         QVERIFY2(QRegularExpression(QStringLiteral("^wedstrijdplanner-cli [0-9]+(\\.[0-9]+)+$"))
@@ -251,7 +349,8 @@ private Q_SLOTS:
     // The lines are the grid texts without their trailing blanks; the stored "9 " reads as 9.
     void schemaregels() {
         omgeving o;
-        const run r = o.voer({QStringLiteral("@goed.wed"), QStringLiteral("--rtf"), QStringLiteral("@s.rtf")});
+        const run r =
+            o.voer({QStringLiteral("@goed.wed"), QStringLiteral("--rtf"), QStringLiteral("@s.rtf")});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.regels.first().split(QLatin1Char('\t')).size(), 7);
         QCOMPARE(r.regels.first().left(10), QStringLiteral("1\t1\t9 :30\t"));
@@ -277,22 +376,22 @@ private Q_SLOTS:
     // Start 9:30, rounds 15 minutes apart, a break at 10:00 for 30 minutes.
     void pauze() {
         omgeving o;
-        const run r = o.voer({QStringLiteral("--een-per-ronde"), QStringLiteral("--pauze"), QStringLiteral("10:00"),
-                              QStringLiteral("--pauzeduur"), QStringLiteral("30"), QStringLiteral("@een.wed")});
+        const run r =
+            o.voer({QStringLiteral("--een-per-ronde"), QStringLiteral("--pauze"), QStringLiteral("10:00"),
+                    QStringLiteral("--pauzeduur"), QStringLiteral("30"), QStringLiteral("@een.wed")});
         QCOMPARE(r.code, 0);
         QStringList tijden;
         for (const QString& regel : r.regels)
             tijden.append(regel.section(QLatin1Char('\t'), 2, 2));
-        QCOMPARE(tijden.mid(0, 4),
-                 (QStringList{QStringLiteral("9 :30"), QStringLiteral("9 :45"), QStringLiteral("10:30"),
-                              QStringLiteral("10:45")}));
+        QCOMPARE(tijden.mid(0, 4), (QStringList{QStringLiteral("9 :30"), QStringLiteral("9 :45"),
+                                                QStringLiteral("10:30"), QStringLiteral("10:45")}));
     }
 
     // The draw is that of a freshly started program: the same every run. --opslaan keeps it.
     void loten() {
         omgeving o;
-        const QStringList args = {QStringLiteral("--loten"), QStringLiteral("--opslaan"), QStringLiteral("@a.wed"),
-                                  QStringLiteral("@goed.wed")};
+        const QStringList args = {QStringLiteral("--loten"), QStringLiteral("--opslaan"),
+                                  QStringLiteral("@a.wed"), QStringLiteral("@goed.wed")};
         const run eerste = o.voer(args);
         const QByteArray opgeslagen = leesbytes(o.pad(QStringLiteral("a.wed")));
         const run tweede = o.voer(args);
@@ -311,7 +410,9 @@ private Q_SLOTS:
         na.sort();
         QCOMPARE(na, voor);
         // Without the draw the saved file is the opened one, byte for byte.
-        QCOMPARE(o.voer({QStringLiteral("--opslaan"), QStringLiteral("@b.wed"), QStringLiteral("@goed.wed")}).code, 0);
+        QCOMPARE(
+            o.voer({QStringLiteral("--opslaan"), QStringLiteral("@b.wed"), QStringLiteral("@goed.wed")}).code,
+            0);
         QCOMPARE(leesbytes(o.pad(QStringLiteral("b.wed"))), leesbytes(o.pad(QStringLiteral("goed.wed"))));
     }
 
@@ -320,12 +421,121 @@ private Q_SLOTS:
         omgeving o;
         QTemporaryDir data;
         for (const char* naam : {"poule4.dat", "poule4D.dat"})
-            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam), data.filePath(QLatin1String(naam))));
+            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam),
+                                data.filePath(QLatin1String(naam))));
         o.map = werkmap(data.path(), o.d.path());
         const run zonder = o.voer({QStringLiteral("@een.wed")});
         QCOMPARE(zonder.code, 2);
         QVERIFY2(zonder.fouten.contains(QStringLiteral("optie.dat")), qPrintable(zonder.fouten));
         QCOMPARE(o.voer({QStringLiteral("--meer-per-ronde"), QStringLiteral("@een.wed")}).code, 0);
+    }
+
+    // A tournament file's schedule is used as stored (here one that starts later than its boxes
+    // say), written to results.dat, and its results count in the standings.
+    void toernooizoalsbewaard() {
+        omgeving o;
+        o.bewaartoernooi(QStringLiteral("t.toernooi"), tweepoules(), elkewedstrijd);
+        const leesuitkomst<toernooi> t = leestoernooi(o.pad(QStringLiteral("t.toernooi")));
+        QVERIFY(t && t->schema);
+        QStringList bewaard;
+        for (const schemarij& rij : t->schema->rijen)
+            bewaard.append(schemaregel(rij));
+        const run r = o.voer({QStringLiteral("@t.toernooi")});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.fouten, QString());
+        QCOMPARE(r.regels, bewaard);
+        QVERIFY(schrijfresultaten(o.pad(QStringLiteral("verwacht.dat")), t->schema->rijen).gelukt());
+        QCOMPARE(leesbytes(o.map.resultaten()), leesbytes(o.pad(QStringLiteral("verwacht.dat"))));
+        QVERIFY(bewaard.first().startsWith(QStringLiteral("1\t1\t14:30\t")));
+        // Every match has a result: A's second legs add 10 to speler2's score.
+        const run stand = o.voer({QStringLiteral("--stand"), QStringLiteral("@t.toernooi")});
+        QCOMPARE(stand.code, 0);
+        QCOMPARE(tekstvan(stand.regels), QStringLiteral("A\t1\tBlauw\t4\t3\t0\t1\t22\t16\t6\t6\n"
+                                                        "A\t2\tWit\t4\t2\t0\t2\t18\t18\t0\t4\n"
+                                                        "A\t3\tRood\t4\t1\t0\t3\t14\t20\t-6\t2\n"
+                                                        "B\t1\tB3\t2\t2\t0\t0\t6\t3\t3\t4\n"
+                                                        "B\t2\tB2\t2\t1\t0\t1\t4\t4\t0\t2\n"
+                                                        "B\t3\tB1\t2\t0\t0\t2\t2\t5\t-3\t0\n"));
+    }
+
+    // An option that changes the competition makes the schedule again; results without a match
+    // in it are listed on standard error, and the run still succeeds.
+    void toernooiopnieuw_data() {
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<int>("wedstrijden");
+        QTest::addColumn<int>("behouden"); // results still counted in the standings
+        QTest::addColumn<QString>("fouten");
+        QTest::newRow("pauze") << lijst({"--pauze", "10:00", "--pauzeduur", "30"}) << 9 << 9 << QString();
+        // A no longer plays twice: its second legs go; B now does, its first legs stay.
+        QTest::newRow("dubbel") << lijst({"--dubbel", "B"}) << 9 << 6
+                                << QStringLiteral(
+                                       "Uitslag vervalt: wedstrijd 7, poule A, Wit - Rood, 2-11.\n"
+                                       "Uitslag vervalt: wedstrijd 8, poule A, Blauw - Wit, 3-12.\n"
+                                       "Uitslag vervalt: wedstrijd 9, poule A, Rood - Blauw, 1-13.\n");
+        // The draw moves teams between the pools: only pairs still at their places keep a result.
+        QTest::newRow("loten") << lijst({"--loten"}) << 9 << 3
+                               << QStringLiteral(
+                                      "Uitslag vervalt: wedstrijd 1, poule A, Blauw - Rood, 3-1.\n"
+                                      "Uitslag vervalt: wedstrijd 2, poule B, B3 - B1, 3-1.\n"
+                                      "Uitslag vervalt: wedstrijd 3, poule A, Wit - Blauw, 2-3.\n"
+                                      "Uitslag vervalt: wedstrijd 6, poule B, B1 - B2, 1-2.\n"
+                                      "Uitslag vervalt: wedstrijd 8, poule A, Blauw - Wit, 3-12.\n"
+                                      "Uitslag vervalt: wedstrijd 9, poule A, Rood - Blauw, 1-13.\n");
+    }
+    void toernooiopnieuw() {
+        QFETCH(QStringList, argumenten);
+        QFETCH(int, wedstrijden);
+        QFETCH(int, behouden);
+        QFETCH(QString, fouten);
+        omgeving o;
+        o.bewaartoernooi(QStringLiteral("t.toernooi"), tweepoules(), elkewedstrijd);
+        const run r = o.voer(argumenten + lijst({"@t.toernooi"}));
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.fouten, fouten);
+        QCOMPARE(r.regels.size(), wedstrijden);
+        QVERIFY(r.regels.first().startsWith(QStringLiteral("1\t1\t9 :30\t"))); // made again, from the boxes
+        QCOMPARE(QFileInfo(o.map.resultaten()).size(), 63 * wedstrijden);
+        const run stand = o.voer(argumenten + lijst({"--stand", "@t.toernooi"}));
+        QCOMPARE(stand.fouten, fouten);
+        int gespeeld = 0;
+        for (const QString& regel : stand.regels)
+            gespeeld += regel.section(QLatin1Char('\t'), 3, 3).toInt();
+        QCOMPARE(gespeeld, 2 * behouden);
+    }
+
+    // The standings of --uitslagen, line for line; --punten changes the points and so the order.
+    void stand_data() {
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("2,1,0") << QStringList() << QString::fromUtf8(standgoed);
+        QTest::newRow("3,1,0") << lijst({"--punten", "3,1,0"})
+                               << QStringLiteral("A\t1\tRood\t3\t2\t1\t0\t9\t2\t7\t7\n"
+                                                 "A\t2\tWit\t2\t1\t0\t1\t3\t3\t0\t3\n"
+                                                 "A\t3\tCaf\u00e9 {1}\t2\t0\t1\t1\t1\t3\t-2\t1\n"
+                                                 "A\t4\t Blauw\t1\t0\t0\t1\t0\t5\t-5\t0\n"
+                                                 "B\t1\tB1\t1\t0\t1\t0\t2\t2\t0\t1\n"
+                                                 "B\t1\tB2\t1\t0\t1\t0\t2\t2\t0\t1\n"
+                                                 "B\t3\tB3\t0\t0\t0\t0\t0\t0\t0\t0\n");
+        // A draw worth more than a win puts Café above Wit.
+        QTest::newRow("1,5,0") << lijst({"--punten=1, 5 ,0"})
+                               << QStringLiteral("A\t1\tRood\t3\t2\t1\t0\t9\t2\t7\t7\n"
+                                                 "A\t2\tCaf\u00e9 {1}\t2\t0\t1\t1\t1\t3\t-2\t5\n"
+                                                 "A\t3\tWit\t2\t1\t0\t1\t3\t3\t0\t1\n"
+                                                 "A\t4\t Blauw\t1\t0\t0\t1\t0\t5\t-5\t0\n"
+                                                 "B\t1\tB1\t1\t0\t1\t0\t2\t2\t0\t5\n"
+                                                 "B\t1\tB2\t1\t0\t1\t0\t2\t2\t0\t5\n"
+                                                 "B\t3\tB3\t0\t0\t0\t0\t0\t0\t0\t0\n");
+    }
+    void stand() {
+        QFETCH(QStringList, argumenten);
+        QFETCH(QString, verwacht);
+        omgeving o;
+        const run schema = o.voer({QStringLiteral("@goed.wed")});
+        o.bewaaruitslagen(QStringLiteral("u.txt"), schema.regels, uitslagengoed);
+        const run r = o.voer(argumenten + lijst({"--stand", "--uitslagen", "@u.txt", "@goed.wed"}));
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.fouten, QString());
+        QCOMPARE(tekstvan(r.regels), verwacht);
     }
 
     // The built program itself: exit codes, UTF-8 on stdout, messages on stderr.
@@ -334,7 +544,8 @@ private Q_SLOTS:
         omgeving o;
         QTemporaryDir werk;
         for (const char* naam : {"optie.dat", "poule3.dat", "poule3D.dat", "poule4.dat", "poule4D.dat"})
-            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam), werk.filePath(QLatin1String(naam))));
+            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam),
+                                werk.filePath(QLatin1String(naam))));
         const auto start = [&](const QStringList& argumenten, int verwacht) {
             QProcess p;
             p.start(cli, argumenten);
@@ -345,7 +556,8 @@ private Q_SLOTS:
             return std::pair{p.exitCode() == verwacht ? p.readAllStandardOutput() : QByteArray("?"),
                              p.readAllStandardError()};
         };
-        const auto [uit, fout] = start({QStringLiteral("--werkmap"), werk.path(), o.pad(QStringLiteral("goed.wed"))}, 0);
+        const auto [uit, fout] =
+            start({QStringLiteral("--werkmap"), werk.path(), o.pad(QStringLiteral("goed.wed"))}, 0);
         QCOMPARE(uit.count('\n'), 9);
         QVERIFY(uit.startsWith("1\t1\t9 :30\t"));
         QVERIFY(uit.contains("\tCaf\xc3\xa9 {1}"));
