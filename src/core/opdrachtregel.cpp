@@ -63,7 +63,7 @@ std::vector<optiedef> bestandsopties() {
          tekst(&opdracht::opslaan)},
         {"rtf", "BESTAND", "exporteer het schema als RTF-document", tekst(&opdracht::rtf)},
         {"toernooi-opslaan", "BESTAND",
-         "bewaar het toernooi (wedstrijd, punten, schema en uitslagen) als toernooibestand, als laatste stap",
+         "bewaar als laatste stap alles (wedstrijd, punten, schema, uitslagen) als toernooibestand",
          tekst(&opdracht::toernooiopslaan)},
     };
 }
@@ -118,7 +118,7 @@ std::vector<optiedef> schemaopties() {
 std::vector<optiedef> uitslagopties() {
     return {
         {"uitslagen", "BESTAND",
-         "voer de uitslagen in: per regel NR<TAB>SCORE1<TAB>SCORE2 (twee lege scores wissen)",
+         "voer de uitslagen in, per regel NR<TAB>SCORE1<TAB>SCORE2 (lege scores wissen)",
          tekst(&opdracht::uitslagen)},
         {"punten", "W,G,V", "punten voor winst, gelijkspel en verlies, bijvoorbeeld 2,1,0",
          [](opdracht& o, const QString& w) {
@@ -273,9 +273,9 @@ QString gebruikstekst() {
         "toernooibestand de bewaarde). --dubbel maakt de genoemde poules \"Dubbel\" en de rest \"Enkel\".\n"
         "\n"
         "De nummers in het bestand van --uitslagen zijn de wedstrijdnummers van het schema dat deze\n"
-        "aanroep gebruikt. --stand toont per team een regel, de poules op volgorde en de teams op hun plaats,\n"
-        "gescheiden door een TAB: poule, plaats, naam, gespeeld, gewonnen, gelijk, verloren, voor,\n"
-        "tegen, saldo en punten.\n"
+        "aanroep gebruikt. --stand toont per team een regel, de poules op volgorde en de teams op hun\n"
+        "plaats, gescheiden door een TAB: poule, plaats, naam, gespeeld, gewonnen, gelijk, verloren,\n"
+        "voor, tegen, saldo en punten.\n"
         "\n"
         "Afsluitcode: 0 gelukt, 1 schema geweigerd (de meldingen staan op stderr), 2 ongeldige\n"
         "argumenten, een ongeldig uitslagenbestand of een bestand dat niet gelezen of geschreven kan\n"

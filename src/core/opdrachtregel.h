@@ -24,18 +24,20 @@ struct opdracht {
     QString bestand; // the competition (*.wed) or tournament (*.toernooi) file to open
 
     // Files
-    QString werkmappad;      // --werkmap; empty: resolved as the program does
-    QString opslaan;         // --opslaan: save the competition (after the draw)
-    QString rtf;             // --rtf: export the generated schedule
-    QString toernooiopslaan; // --toernooi-opslaan: save the tournament file, last of all
+    QString werkmappad; // --werkmap; empty: resolved as the program does
+    QString opslaan;    // --opslaan: save the competition (after the draw)
+    QString rtf;        // --rtf: export the generated schedule
+    // --toernooi-opslaan: save the tournament file, last of all
+    QString toernooiopslaan;
 
     // Schedule
     bool loten = false;
-    QString uurpauze, minpauze;           // --pauze UU:MM, as typed
-    QString pauze;                        // --pauzeduur MIN
-    std::optional<bool> meerdaneen;       // --een-per-ronde / --meer-per-ronde; otherwise optie.dat
+    QString uurpauze, minpauze; // --pauze UU:MM, as typed
+    QString pauze;              // --pauzeduur MIN
+    std::optional<bool> meerdaneen; // --een-per-ronde / --meer-per-ronde; otherwise optie.dat
     std::array<bool, maxpoules> dubbel{}; // --dubbel LETTERS
-    bool dubbelgegeven = false;           // --dubbel was given (a tournament file keeps its modes otherwise)
+    // Whether --dubbel was given: a tournament file keeps its modes otherwise.
+    bool dubbelgegeven = false;
 
     // Results
     QString uitslagen;                   // --uitslagen: the results file to enter

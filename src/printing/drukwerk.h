@@ -15,9 +15,10 @@
 namespace wp {
 
 struct pouleblad {
-    QString poulenaam;                        // the pool letter, "A".."G"
-    QStringList teams;                        // in list order
-    std::optional<bladinvulling> invulling{}; // the results, points and places; none: an empty sheet
+    QString poulenaam; // the pool letter, "A".."G"
+    QStringList teams; // in list order
+    // The results, points and places drawn on the sheet; none: the empty sheet.
+    std::optional<bladinvulling> invulling{};
 };
 
 // Portrait A4 with 10 mm margins: the page of every PDF file the program writes itself.

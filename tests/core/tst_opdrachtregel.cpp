@@ -92,8 +92,8 @@ struct omgeving {
         competitie goed; // 4 + 3 teams, 2 fields, a start hour stored as "9 "
         goed.aantalpoules = 2;
         goed.aantalvelden = 2;
-        goed.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"),
-                                           QStringLiteral("Café {1}"), QStringLiteral(" Blauw")};
+        goed.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Café {1}"),
+                                           QStringLiteral(" Blauw")};
         goed.poules[1].teams = teams(QStringLiteral("B"), 3);
         bewaar(QStringLiteral("goed.wed"), goed);
         competitie een; // one pool of 4, 2 fields
@@ -106,6 +106,7 @@ struct omgeving {
         klein.poules[1].teams = teams(QStringLiteral("L"), 1);
         bewaar(QStringLiteral("klein.wed"), klein);
         proef::schrijfbytes(pad(QStringLiteral("slecht.wed")), QByteArray(100, ' '));
+        proef::schrijfbytes(pad(QStringLiteral("slecht.toernooi")), QByteArray("{\"versie\": 1,"));
         QFile::copy(pad(QStringLiteral("goed.wed")), pad(QStringLiteral("goed.txt")));
     }
     QString pad(const QString& naam) const { return d.filePath(naam); }
@@ -241,8 +242,7 @@ private Q_SLOTS:
         goed("een per ronde", {"--een-per-ronde", "x.wed"}, "bestand=x.wed een");
         goed("meer per ronde", {"x.wed", "--meer-per-ronde"}, "bestand=x.wed meer");
         goed("na --", {"--", "--raar.wed"}, "bestand=--raar.wed");
-        goed("afdrukken", {"--bladen-pdf", "b.pdf", "--lijst-pdf=l.pdf", "x.wed"},
-             "bestand=x.wed bladen=b.pdf lijst=l.pdf");
+        goed("afdrukken", {"--bladen-pdf", "b.pdf", "--lijst-pdf=l.pdf", "x.wed"}, "bestand=x.wed bladen=b.pdf lijst=l.pdf");
         goed("help", {"--help"}, "help");
         goed("-h", {"-h", "x.wed"}, "help");
         goed("versie", {"--version"}, "versie");
@@ -261,6 +261,13 @@ private Q_SLOTS:
         fout("pauzeduur negatief", {"--pauzeduur", "-5", "x.wed"}, "aantal minuten");
         fout("poule H", {"--dubbel", "AH", "x.wed"}, "pouleletters");
         fout("een en meer", {"--een-per-ronde", "--meer-per-ronde", "x.wed"}, "sluiten elkaar uit");
+        goed("uitslagen",
+             {"--uitslagen", "u.txt", "--punten", "3,1,0", "--stand", "--toernooi-opslaan=t.toernooi",
+              "x.toernooi"},
+             "bestand=x.toernooi uitslagen=u.txt punten=3,1,0 stand toernooi=t.toernooi");
+        fout("punten twee getallen", {"--punten", "2,1", "x.wed"}, "--punten: \"2,1\" is geen puntentelling");
+        fout("punten 100", {"--punten", "100,1,0", "x.wed"}, "--punten: \"100,1,0\" is geen puntentelling");
+        fout("stand met waarde", {"--stand=ja", "x.wed"}, "--stand heeft geen waarde");
     }
     void ontleed() {
         QFETCH(QStringList, argumenten);
@@ -278,9 +285,11 @@ private Q_SLOTS:
 
     void gebruik() {
         const QString t = gebruikstekst();
-        for (const char* optie : {"--werkmap MAP", "--opslaan BESTAND", "--rtf BESTAND", "--loten",
-                                  "--pauze UU:MM", "--pauzeduur MIN", "--een-per-ronde", "--meer-per-ronde",
-                                  "--dubbel LETTERS", "--bladen-pdf BESTAND", "--lijst-pdf BESTAND"})
+        for (const char* optie :
+             {"--werkmap MAP", "--opslaan BESTAND", "--rtf BESTAND", "--loten", "--pauze UU:MM",
+              "--pauzeduur MIN", "--een-per-ronde", "--meer-per-ronde", "--dubbel LETTERS",
+              "--bladen-pdf BESTAND", "--lijst-pdf BESTAND", "--uitslagen BESTAND", "--punten W,G,V",
+              "--stand", "--toernooi-opslaan BESTAND"})
             QVERIFY2(t.contains(QLatin1String(optie)), optie);
         // The program's name and a dotted version number, as --version prints it.
         QVERIFY2(QRegularExpression(QStringLiteral("^wedstrijdplanner-cli [0-9]+(\\.[0-9]+)+$"))
@@ -313,6 +322,16 @@ private Q_SLOTS:
                                          << QStringLiteral("geen/x.wed kan niet geschreven worden");
         QTest::newRow("rtf mislukt") << lijst({"--rtf", "@geen/x.rtf", "@goed.wed"}) << 2 << 9
                                      << QStringLiteral("geen/x.rtf kan niet geschreven worden");
+        QTest::newRow("toernooi bestaat niet")
+            << lijst({"@weg.toernooi"}) << 2 << 0 << QStringLiteral("weg.toernooi");
+        QTest::newRow("geen toernooi")
+            << lijst({"@slecht.toernooi"}) << 2 << 0
+            << QStringLiteral("slecht.toernooi kan niet geopend worden: het is geen geldig JSON");
+        QTest::newRow("toernooi opslaan mislukt")
+            << lijst({"--toernooi-opslaan", "@geen/x.toernooi", "@goed.wed"}) << 2 << 9
+            << QStringLiteral("geen/x.toernooi kan niet geschreven worden");
+        QTest::newRow("uitslagen bestaan niet") << lijst({"--uitslagen", "@weg.txt", "@goed.wed"}) << 2 << 0
+                                                << QStringLiteral("weg.txt kan niet gelezen worden");
     }
     void uitvoeren() {
         QFETCH(QStringList, argumenten);
@@ -349,8 +368,7 @@ private Q_SLOTS:
     // The lines are the grid texts without their trailing blanks; the stored "9 " reads as 9.
     void schemaregels() {
         omgeving o;
-        const run r =
-            o.voer({QStringLiteral("@goed.wed"), QStringLiteral("--rtf"), QStringLiteral("@s.rtf")});
+        const run r = o.voer({QStringLiteral("@goed.wed"), QStringLiteral("--rtf"), QStringLiteral("@s.rtf")});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.regels.first().split(QLatin1Char('\t')).size(), 7);
         QCOMPARE(r.regels.first().left(10), QStringLiteral("1\t1\t9 :30\t"));
@@ -376,22 +394,22 @@ private Q_SLOTS:
     // Start 9:30, rounds 15 minutes apart, a break at 10:00 for 30 minutes.
     void pauze() {
         omgeving o;
-        const run r =
-            o.voer({QStringLiteral("--een-per-ronde"), QStringLiteral("--pauze"), QStringLiteral("10:00"),
-                    QStringLiteral("--pauzeduur"), QStringLiteral("30"), QStringLiteral("@een.wed")});
+        const run r = o.voer({QStringLiteral("--een-per-ronde"), QStringLiteral("--pauze"), QStringLiteral("10:00"),
+                              QStringLiteral("--pauzeduur"), QStringLiteral("30"), QStringLiteral("@een.wed")});
         QCOMPARE(r.code, 0);
         QStringList tijden;
         for (const QString& regel : r.regels)
             tijden.append(regel.section(QLatin1Char('\t'), 2, 2));
-        QCOMPARE(tijden.mid(0, 4), (QStringList{QStringLiteral("9 :30"), QStringLiteral("9 :45"),
-                                                QStringLiteral("10:30"), QStringLiteral("10:45")}));
+        QCOMPARE(tijden.mid(0, 4),
+                 (QStringList{QStringLiteral("9 :30"), QStringLiteral("9 :45"), QStringLiteral("10:30"),
+                              QStringLiteral("10:45")}));
     }
 
     // The draw is that of a freshly started program: the same every run. --opslaan keeps it.
     void loten() {
         omgeving o;
-        const QStringList args = {QStringLiteral("--loten"), QStringLiteral("--opslaan"),
-                                  QStringLiteral("@a.wed"), QStringLiteral("@goed.wed")};
+        const QStringList args = {QStringLiteral("--loten"), QStringLiteral("--opslaan"), QStringLiteral("@a.wed"),
+                                  QStringLiteral("@goed.wed")};
         const run eerste = o.voer(args);
         const QByteArray opgeslagen = leesbytes(o.pad(QStringLiteral("a.wed")));
         const run tweede = o.voer(args);
@@ -410,9 +428,7 @@ private Q_SLOTS:
         na.sort();
         QCOMPARE(na, voor);
         // Without the draw the saved file is the opened one, byte for byte.
-        QCOMPARE(
-            o.voer({QStringLiteral("--opslaan"), QStringLiteral("@b.wed"), QStringLiteral("@goed.wed")}).code,
-            0);
+        QCOMPARE(o.voer({QStringLiteral("--opslaan"), QStringLiteral("@b.wed"), QStringLiteral("@goed.wed")}).code, 0);
         QCOMPARE(leesbytes(o.pad(QStringLiteral("b.wed"))), leesbytes(o.pad(QStringLiteral("goed.wed"))));
     }
 
@@ -421,8 +437,7 @@ private Q_SLOTS:
         omgeving o;
         QTemporaryDir data;
         for (const char* naam : {"poule4.dat", "poule4D.dat"})
-            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam),
-                                data.filePath(QLatin1String(naam))));
+            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam), data.filePath(QLatin1String(naam))));
         o.map = werkmap(data.path(), o.d.path());
         const run zonder = o.voer({QStringLiteral("@een.wed")});
         QCOMPARE(zonder.code, 2);
@@ -456,6 +471,18 @@ private Q_SLOTS:
                                                         "B\t1\tB3\t2\t2\t0\t0\t6\t3\t3\t4\n"
                                                         "B\t2\tB2\t2\t1\t0\t1\t4\t4\t0\t2\n"
                                                         "B\t3\tB1\t2\t0\t0\t2\t2\t5\t-3\t0\n"));
+        // --uitslagen numbers the matches of the run's schedule: 12 exists once both pools play
+        // twice, and is refused in the stored one of 9.
+        proef::schrijfbytes(o.pad(QStringLiteral("u.txt")), "12\t7\t0\n");
+        const run opnieuw =
+            o.voer(lijst({"--dubbel", "AB", "--stand", "--uitslagen", "@u.txt", "@t.toernooi"}));
+        QCOMPARE(opnieuw.code, 0);
+        QVERIFY2(opnieuw.fouten.isEmpty(), qPrintable(opnieuw.fouten)); // A's legs and B's first ones stay
+        int gespeeld = 0;
+        for (const QString& regel : opnieuw.regels)
+            gespeeld += regel.section(QLatin1Char('\t'), 3, 3).toInt();
+        QCOMPARE(gespeeld, 2 * (9 + 1));
+        QCOMPARE(o.voer(lijst({"--uitslagen", "@u.txt", "@t.toernooi"})).code, uitgang::ongeldig);
     }
 
     // An option that changes the competition makes the schedule again; results without a match
@@ -538,14 +565,100 @@ private Q_SLOTS:
         QCOMPARE(tekstvan(r.regels), verwacht);
     }
 
+    // A bad results file or points setting refuses the whole run: exit 2, a message naming the
+    // line, and nothing written (not results.dat, --opslaan or --toernooi-opslaan, no output).
+    void uitslagfout_data() {
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<QByteArray>("inhoud"); // the results file
+        QTest::addColumn<QString>("melding");
+        const QStringList wed = lijst({"--uitslagen", "@u.txt", "@goed.wed"});
+        QTest::newRow("onbekende wedstrijd") << wed << QByteArray("1\t2\t1\n\n10\t1\t1\n")
+                                             << QStringLiteral("regel 3: wedstrijd \"10\" bestaat niet");
+        QTest::newRow("wedstrijd 0") << wed << QByteArray("0\t2\t1\n")
+                                     << QStringLiteral("regel 1: wedstrijd \"0\"");
+        QTest::newRow("score 1000") << wed << QByteArray("1\t2\t1\r\n2\t1000\t0\r\n")
+                                    << QStringLiteral(
+                                           "regel 2: score \"1000\" van wedstrijd 2 is geen geheel getal");
+        QTest::newRow("score x") << wed << QByteArray("3\t1\tx\n") << QStringLiteral("regel 1: score \"x\"");
+        QTest::newRow("negatief") << wed << QByteArray("3\t-1\t2\n")
+                                  << QStringLiteral("regel 1: score \"-1\"");
+        QTest::newRow("twee velden") << wed << QByteArray("1\t2\t1\n4\t2\n")
+                                     << QStringLiteral("regel 2: een regel heeft drie velden");
+        QTest::newRow("een score") << wed << QByteArray("4\t\t2\n")
+                                   << QStringLiteral("regel 1: wedstrijd 4 heeft maar een score");
+        // Numbered as the stored schedule (see toernooizoalsbewaard for one made again).
+        QTest::newRow("toernooi")
+            << lijst({"--uitslagen", "@u.txt", "@t.toernooi"}) << QByteArray("10\t1\t1\n")
+            << QStringLiteral(
+                   "regel 1: wedstrijd \"10\" bestaat niet; het schema heeft de wedstrijden 1 tot en met 9.");
+        QTest::newRow("punten") << lijst({"--punten", "2;1;0", "--uitslagen", "@u.txt", "@goed.wed"})
+                                << QByteArray("1\t2\t1\n")
+                                << QStringLiteral("\"2;1;0\" is geen puntentelling");
+    }
+    void uitslagfout() {
+        QFETCH(QStringList, argumenten);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, melding);
+        omgeving o;
+        o.bewaartoernooi(QStringLiteral("t.toernooi"), tweepoules(), elkewedstrijd);
+        proef::schrijfbytes(o.pad(QStringLiteral("u.txt")), inhoud);
+        proef::schrijfbytes(o.map.resultaten(), "oud");
+        proef::schrijfbytes(o.pad(QStringLiteral("doel.toernooi")), "oud");
+        const QByteArray toernooi = leesbytes(o.pad(QStringLiteral("t.toernooi")));
+        const run r = o.voer(
+            lijst({"--stand", "--opslaan", "@s.wed", "--toernooi-opslaan", "@doel.toernooi"}) + argumenten);
+        QCOMPARE(r.code, uitgang::ongeldig);
+        QVERIFY2(r.fouten.contains(melding), qPrintable(r.fouten));
+        if (!argumenten.contains(QStringLiteral("--punten")))
+            QVERIFY2(r.fouten.contains(o.pad(QStringLiteral("u.txt"))), qPrintable(r.fouten));
+        QCOMPARE(r.regels, QStringList());
+        QCOMPARE(leesbytes(o.map.resultaten()), QByteArray("oud"));
+        QCOMPARE(leesbytes(o.pad(QStringLiteral("doel.toernooi"))), QByteArray("oud"));
+        QCOMPARE(leesbytes(o.pad(QStringLiteral("t.toernooi"))), toernooi);
+        QVERIFY(!QFileInfo::exists(o.pad(QStringLiteral("s.wed"))));
+    }
+
+    // What --toernooi-opslaan writes opens again as the same tournament: the same schedule, the
+    // same results and points (so the same standings), the modes and the break boxes.
+    void toernooiopslaan() {
+        omgeving o;
+        const QStringList schemaopties = lijst(
+            {"--dubbel", "b", "--pauze", "11:00", "--pauzeduur", "15", "--punten", "1,5,0", "@goed.wed"});
+        const run schema = o.voer(schemaopties);
+        o.bewaaruitslagen(QStringLiteral("u.txt"), schema.regels, uitslagengoed);
+        const QStringList opties = schemaopties + lijst({"--uitslagen", "@u.txt"});
+        const run eerst = o.voer(opties + lijst({"--toernooi-opslaan", "@r.toernooi"}));
+        const run eerststand = o.voer(opties + lijst({"--stand"}));
+        QCOMPARE(eerst.code, 0);
+        QCOMPARE(eerst.fouten, QString());
+        const run terug = o.voer({QStringLiteral("@r.toernooi")});
+        QCOMPARE(terug.code, 0);
+        QCOMPARE(terug.regels, eerst.regels);
+        const run terugstand = o.voer({QStringLiteral("--stand"), QStringLiteral("@r.toernooi")});
+        QCOMPARE(terugstand.regels, eerststand.regels);
+        QCOMPARE(tekstvan(terugstand.regels).count(QLatin1Char('\n')), 7);
+        QVERIFY(terugstand.regels.first().endsWith(QStringLiteral("\t7"))); // Rood with 1,5,0
+        const leesuitkomst<toernooi> t = leestoernooi(o.pad(QStringLiteral("r.toernooi")));
+        QVERIFY(t);
+        QCOMPARE(t->punten, (puntentelling{1, 5, 0}));
+        QVERIFY(!t->wedstrijd.poules[0].dubbel && t->wedstrijd.poules[1].dubbel);
+        QCOMPARE(t->wedstrijd.optie.uurpauze + QLatin1Char(':') + t->wedstrijd.optie.minpauze,
+                 QStringLiteral("11:00"));
+        QCOMPARE(t->wedstrijd.optie.pauze, QStringLiteral("15"));
+        QCOMPARE(t->uitslag.size(), std::size_t(5));
+        // Saved again from the tournament file itself, nothing changes.
+        QCOMPARE(o.voer(lijst({"--toernooi-opslaan", "@r2.toernooi", "@r.toernooi"})).code, 0);
+        QCOMPARE(leesbytes(o.pad(QStringLiteral("r2.toernooi"))),
+                 leesbytes(o.pad(QStringLiteral("r.toernooi"))));
+    }
+
     // The built program itself: exit codes, UTF-8 on stdout, messages on stderr.
     void programma() {
         const QString cli = QStringLiteral(WP_CLI);
         omgeving o;
         QTemporaryDir werk;
         for (const char* naam : {"optie.dat", "poule3.dat", "poule3D.dat", "poule4.dat", "poule4D.dat"})
-            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam),
-                                werk.filePath(QLatin1String(naam))));
+            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam), werk.filePath(QLatin1String(naam))));
         const auto start = [&](const QStringList& argumenten, int verwacht) {
             QProcess p;
             p.start(cli, argumenten);
@@ -556,8 +669,7 @@ private Q_SLOTS:
             return std::pair{p.exitCode() == verwacht ? p.readAllStandardOutput() : QByteArray("?"),
                              p.readAllStandardError()};
         };
-        const auto [uit, fout] =
-            start({QStringLiteral("--werkmap"), werk.path(), o.pad(QStringLiteral("goed.wed"))}, 0);
+        const auto [uit, fout] = start({QStringLiteral("--werkmap"), werk.path(), o.pad(QStringLiteral("goed.wed"))}, 0);
         QCOMPARE(uit.count('\n'), 9);
         QVERIFY(uit.startsWith("1\t1\t9 :30\t"));
         QVERIFY(uit.contains("\tCaf\xc3\xa9 {1}"));
@@ -567,6 +679,17 @@ private Q_SLOTS:
         QVERIFY(start({QStringLiteral("--werkmap"), werk.path(), o.pad(QStringLiteral("klein.wed"))}, 1)
                     .second.contains("Een poule met 1 spelers kan niet gegenereerd worden"));
         QVERIFY(start({QStringLiteral("--onbekend")}, 2).second.contains("Onbekende optie"));
+
+        // The standings as bytes: UTF-8, TAB-separated, one team a line.
+        o.bewaaruitslagen(QStringLiteral("u.txt"), o.voer({QStringLiteral("@goed.wed")}).regels,
+                          uitslagengoed);
+        const auto [stand, standfout] =
+            start({QStringLiteral("--werkmap"), werk.path(), QStringLiteral("--stand"),
+                   QStringLiteral("--uitslagen"), o.pad(QStringLiteral("u.txt")),
+                   o.pad(QStringLiteral("goed.wed"))},
+                  0);
+        QCOMPARE(stand, QByteArray(standgoed));
+        QCOMPARE(standfout, QByteArray());
     }
 };
 
