@@ -690,6 +690,20 @@ private Q_SLOTS:
                   0);
         QCOMPARE(stand, QByteArray(standgoed));
         QCOMPARE(standfout, QByteArray());
+
+        // The pool sheets carry the results: a filled sheet draws more than the empty one.
+        QVERIFY(
+            QFile::copy(QStringLiteral(WP_DATAMAP "/recht.fnt"), werk.filePath(QStringLiteral("recht.fnt"))));
+        const QStringList bladen = {QStringLiteral("--werkmap"), werk.path(),
+                                    o.pad(QStringLiteral("goed.wed")), QStringLiteral("--bladen-pdf")};
+        start(bladen + QStringList{o.pad(QStringLiteral("leeg.pdf"))}, 0);
+        start(bladen + QStringList{o.pad(QStringLiteral("vol.pdf")), QStringLiteral("--uitslagen"),
+                                   o.pad(QStringLiteral("u.txt"))},
+              0);
+        const qint64 leeg = QFileInfo(o.pad(QStringLiteral("leeg.pdf"))).size();
+        QVERIFY(leeg > 0);
+        QVERIFY2(QFileInfo(o.pad(QStringLiteral("vol.pdf"))).size() > leeg + 500,
+                 qPrintable(QString::number(leeg)));
     }
 };
 
