@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
     const wp::werkmap map =
         wp::werkmap::bepaal(o.werkmappad, QDir::currentPath(), QCoreApplication::applicationDirPath(),
                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    wp::uitvoering resultaat;
-    if (const int code = wp::voeruit(o, map, uit, fout, &resultaat); code != wp::uitgang::gelukt)
-        return code;
-    return drukken ? module.drukaf(o, resultaat, map, fout) : wp::uitgang::gelukt;
+    wp::afdrukstap afdrukken;
+    if (drukken)
+        afdrukken = [&](const wp::uitvoering& r) { return module.drukaf(o, r, map, fout); };
+    return wp::voeruit(o, map, uit, fout, afdrukken);
 }

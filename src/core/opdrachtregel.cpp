@@ -5,6 +5,8 @@
 #include "optierecord.h"
 #include "resultatenbestand.h"
 #include "rtfexport.h"
+#include "toernooibestand.h"
+#include "uitslagopdracht.h"
 #include "vastrecord.h"
 #include "wedstrijdbestand.h"
 
@@ -60,6 +62,9 @@ std::vector<optiedef> bestandsopties() {
         {"opslaan", "BESTAND", "bewaar de wedstrijd (na het loten) als wedstrijdbestand",
          tekst(&opdracht::opslaan)},
         {"rtf", "BESTAND", "exporteer het schema als RTF-document", tekst(&opdracht::rtf)},
+        {"toernooi-opslaan", "BESTAND",
+         "bewaar als laatste stap alles (wedstrijd, punten, schema, uitslagen) als toernooibestand",
+         tekst(&opdracht::toernooiopslaan)},
     };
 }
 
@@ -104,8 +109,26 @@ std::vector<optiedef> schemaopties() {
                                   QStringLiteral("pouleletters A tot en met G, niet \"%1\"").arg(w));
                  o.dubbel[std::size_t(p)] = true;
              }
+             o.dubbelgegeven = true;
              return QString();
          }},
+    };
+}
+
+std::vector<optiedef> uitslagopties() {
+    return {
+        {"uitslagen", "BESTAND",
+         "voer de uitslagen in, per regel NR<TAB>SCORE1<TAB>SCORE2 (lege scores wissen)",
+         tekst(&opdracht::uitslagen)},
+        {"punten", "W,G,V", "punten voor winst, gelijkspel en verlies, bijvoorbeeld 2,1,0",
+         [](opdracht& o, const QString& w) {
+             const leesuitkomst<puntentelling> t = leespunten(w);
+             if (!t)
+                 return QStringLiteral("De optie --punten: ") + t.fout();
+             o.punten = *t;
+             return QString();
+         }},
+        {"stand", nullptr, "toon de stand per poule in plaats van het schema", schakelaar(&opdracht::stand)},
     };
 }
 
@@ -119,7 +142,7 @@ std::vector<optiedef> afdrukopties() {
 
 std::vector<optiedef> alleopties() {
     std::vector<optiedef> alle;
-    for (auto groep : {algemeneopties, bestandsopties, schemaopties, afdrukopties})
+    for (auto groep : {algemeneopties, bestandsopties, schemaopties, uitslagopties, afdrukopties})
         for (optiedef& s : groep())
             alle.push_back(std::move(s));
     return alle;
@@ -207,7 +230,7 @@ leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
     if (!o.help && !o.versie) {
         const QStringList bestanden = parser.positionalArguments();
         if (bestanden.isEmpty())
-            return fout(QStringLiteral("Geef een wedstrijdbestand op (BESTAND.wed)."));
+            return fout(QStringLiteral("Geef een wedstrijdbestand op (BESTAND.wed of BESTAND.toernooi)."));
         if (bestanden.size() > 1)
             return fout(QStringLiteral("Geef een enkel wedstrijdbestand op, niet %1: %2")
                             .arg(bestanden.size())
@@ -219,26 +242,44 @@ leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
 
 QString gebruikstekst() {
     QString t = QStringLiteral(
-        "Gebruik: wedstrijdplanner-cli [opties] BESTAND.wed\n"
+        "Gebruik: wedstrijdplanner-cli [opties] BESTAND\n"
         "\n"
-        "Opent een wedstrijdbestand, maakt het wedstrijdschema (en schrijft results.dat in de\n"
-        "werkmap) en toont het schema: een wedstrijd per regel, de zeven kolommen Nr., Ronde, Tijd,\n"
-        "Poule, Veld, Speler 1 en Speler 2 gescheiden door een TAB.\n"
+        "Opent een wedstrijdbestand (BESTAND.wed) of toernooibestand (BESTAND.toernooi), maakt het\n"
+        "wedstrijdschema (en schrijft results.dat in de werkmap) en toont het schema: een wedstrijd\n"
+        "per regel, de zeven kolommen Nr., Ronde, Tijd, Poule, Veld, Speler 1 en Speler 2 gescheiden\n"
+        "door een TAB. Van een toernooibestand gelden de wedstrijd, de punten, het schema en de\n"
+        "uitslagen zoals bewaard; met --loten, --dubbel, --pauze, --pauzeduur, --een-per-ronde of\n"
+        "--meer-per-ronde wordt het schema opnieuw gemaakt en gaan de uitslagen mee naar hun\n"
+        "wedstrijd (uitslagen zonder wedstrijd vervallen en staan op stderr).\n"
         "\n"
         "Opties:\n");
-    for (const optiedef& s : alleopties()) {
+    const std::vector<optiedef> opties = alleopties();
+    const auto linkerkant = [](const optiedef& s) {
         QString links = QStringLiteral("  --") + QLatin1String(s.naam);
         if (s.waarde != nullptr)
             links += QLatin1Char(' ') + QLatin1String(s.waarde);
-        t += links.leftJustified(26) + QLatin1Char(' ') + QLatin1String(s.uitleg) + QLatin1Char('\n');
-    }
+        return links;
+    };
+    qsizetype breedte = 0;
+    for (const optiedef& s : opties)
+        breedte = std::max(breedte, linkerkant(s).size());
+    for (const optiedef& s : opties)
+        t += linkerkant(s).leftJustified(breedte) + QStringLiteral("  ") + QLatin1String(s.uitleg) +
+             QLatin1Char('\n');
     t += QStringLiteral(
         "\n"
-        "Zonder --een-per-ronde of --meer-per-ronde geldt de instelling van optie.dat; zonder --pauze\n"
-        "en --pauzeduur is er geen pauze.\n"
+        "Zonder --een-per-ronde of --meer-per-ronde geldt de instelling van optie.dat (bij een\n"
+        "toernooibestand die van het bestand); zonder --pauze en --pauzeduur is er geen pauze (bij een\n"
+        "toernooibestand de bewaarde). --dubbel maakt de genoemde poules \"Dubbel\" en de rest \"Enkel\".\n"
+        "\n"
+        "De nummers in het bestand van --uitslagen zijn de wedstrijdnummers van het schema dat deze\n"
+        "aanroep gebruikt. --stand toont per team een regel, de poules op volgorde en de teams op hun\n"
+        "plaats, gescheiden door een TAB: poule, plaats, naam, gespeeld, gewonnen, gelijk, verloren,\n"
+        "voor, tegen, saldo en punten.\n"
         "\n"
         "Afsluitcode: 0 gelukt, 1 schema geweigerd (de meldingen staan op stderr), 2 ongeldige\n"
-        "argumenten of een bestand dat niet gelezen of geschreven kan worden.\n");
+        "argumenten, een ongeldig uitslagenbestand of een bestand dat niet gelezen of geschreven kan\n"
+        "worden. Wat niet gelezen kan worden, houdt alles tegen: dan is er niets geschreven.\n");
     return t;
 }
 
@@ -251,27 +292,31 @@ QString schemaregel(const schemarij& rij) {
     return teksten.join(QLatin1Char('\t'));
 }
 
-int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream& fout, uitvoering* resultaat) {
-    const auto meld = [&fout](const QString& tekst) { fout << tekst << '\n'; };
-    if (!QFileInfo(map.datamap()).isDir()) {
-        meld(QStringLiteral("De werkmap %1 bestaat niet.").arg(map.datamap()));
-        return uitgang::ongeldig;
-    }
+bool wijzigtcompetitie(const opdracht& o) {
+    return o.loten || o.dubbelgegeven || !o.uurpauze.isEmpty() || !o.pauze.isEmpty() ||
+           o.meerdaneen.has_value();
+}
 
-    // Asked for explicitly, so a file that the program's open command would pass over is an error.
-    if (QFileInfo(o.bestand).isFile() && !iswedstrijdbestand(o.bestand)) {
-        meld(bestandsfout(QStringLiteral("bestand"), o.bestand, QStringLiteral("gelezen"),
-                          QStringLiteral("het is geen wedstrijdbestand (*.wed).")));
-        return uitgang::ongeldig;
-    }
+namespace {
+
+// What FILE gives the run, with the command line's options applied, before anything is made.
+struct invoer {
+    competitie wedstrijd;
+    puntentelling punten;
+    std::optional<speelschema> opgeslagen; // a tournament file's stored schedule
+    uitslagen uitslag;                     // its results
+};
+
+bool istoernooibestand(const QString& pad) {
+    return extensie(pad).compare(toernooiextensie(), Qt::CaseInsensitive) == 0;
+}
+
+// A competition file: what it does not hold comes from the command line, as the program takes it
+// from its boxes: the break boxes, the pools' modes, and the check box (from optie.dat unless given).
+leesuitkomst<invoer> leeswedstrijd(const opdracht& o, const werkmap& map) {
     const leesuitkomst<geopendewedstrijd> geopend = openwedstrijd(o.bestand);
-    if (!geopend) {
-        meld(geopend.fout());
-        return uitgang::ongeldig;
-    }
-
-    // What the file does not hold comes from the command line, as the program takes it from its
-    // boxes: the break boxes, the pools' modes, and the check box (from optie.dat unless given).
+    if (!geopend)
+        return leesuitkomst<invoer>::mislukt(geopend.fout());
     competitie basis;
     basis.optie.uurpauze = o.uurpauze;
     basis.optie.minpauze = o.minpauze;
@@ -280,60 +325,170 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
         basis.optie.meerdaneen = *o.meerdaneen;
     } else {
         const leesuitkomst<optiewaarden> opt = leesoptiebestand(map.pad(QStringLiteral("optie.dat")));
-        if (!opt) {
-            meld(opt.fout());
-            return uitgang::ongeldig;
-        }
+        if (!opt)
+            return leesuitkomst<invoer>::mislukt(opt.fout());
         basis.optie.meerdaneen = opt->meerdaneen;
     }
     for (std::size_t p = 0; p < maxpoules; ++p)
         basis.poules[p].dubbel = o.dubbel[p];
-    competitie c = metwedstrijd(*geopend, std::move(basis));
+    invoer in;
+    in.wedstrijd = metwedstrijd(*geopend, std::move(basis));
+    return in;
+}
 
-    if (o.loten) {
-        // The first draw of a freshly started program.
-        lotgenerator generator;
-        std::vector<QStringList> lijsten;
-        for (int p = 0; p < c.aantalpoules; ++p)
-            lijsten.push_back(c.poules[std::size_t(p)].teams);
-        loot(lijsten, generator);
-        for (int p = 0; p < c.aantalpoules; ++p)
-            c.poules[std::size_t(p)].teams = lijsten[std::size_t(p)];
+// A tournament file holds everything; an option given on the command line replaces what it sets.
+leesuitkomst<invoer> leestoernooibestand(const opdracht& o) {
+    leesuitkomst<toernooi> t = leestoernooi(o.bestand);
+    if (!t)
+        return leesuitkomst<invoer>::mislukt(t.fout());
+    toernooi& w = t.waarde();
+    invoer in{std::move(w.wedstrijd), w.punten, std::move(w.schema), std::move(w.uitslag)};
+    opties& optie = in.wedstrijd.optie;
+    if (!o.uurpauze.isEmpty()) {
+        optie.uurpauze = o.uurpauze;
+        optie.minpauze = o.minpauze;
     }
+    if (!o.pauze.isEmpty())
+        optie.pauze = o.pauze;
+    if (o.meerdaneen)
+        optie.meerdaneen = *o.meerdaneen;
+    if (o.dubbelgegeven)
+        for (std::size_t p = 0; p < maxpoules; ++p)
+            in.wedstrijd.poules[p].dubbel = o.dubbel[p];
+    return in;
+}
 
-    // Saved before generating, so the drawn competition is kept even when generation refuses.
-    if (!o.opslaan.isEmpty()) {
-        if (const schrijfuitkomst s = bewaarwedstrijd(o.opslaan, c); !s) {
-            meld(s.fout());
-            return uitgang::ongeldig;
-        }
+leesuitkomst<invoer> leesinvoer(const opdracht& o, const werkmap& map) {
+    // Asked for explicitly, so a file that the program's open command would pass over is an error.
+    if (QFileInfo(o.bestand).isFile() && !iswedstrijdbestand(o.bestand) && !istoernooibestand(o.bestand))
+        return leesuitkomst<invoer>::mislukt(bestandsfout(
+            QStringLiteral("bestand"), o.bestand, QStringLiteral("gelezen"),
+            QStringLiteral("het is geen wedstrijdbestand (*.wed) of toernooibestand (*.toernooi).")));
+    leesuitkomst<invoer> in = istoernooibestand(o.bestand) ? leestoernooibestand(o) : leeswedstrijd(o, map);
+    if (in && o.punten)
+        in.waarde().punten = *o.punten;
+    return in;
+}
+
+// The first draw of a freshly started program over the pools in use.
+void lootteams(competitie& c) {
+    lotgenerator generator;
+    std::vector<QStringList> lijsten;
+    for (int p = 0; p < c.aantalpoules; ++p)
+        lijsten.push_back(c.poules[std::size_t(p)].teams);
+    loot(lijsten, generator);
+    for (int p = 0; p < c.aantalpoules; ++p)
+        c.poules[std::size_t(p)].teams = lijsten[std::size_t(p)];
+}
+
+// The schedule of the run: a tournament file's stored one unless the competition changed,
+// otherwise made now (nothing written yet), with the stored results carried over.
+struct schemakeuze {
+    bool gelukt = false;
+    QStringList meldingen; // why generation refused
+    speelschema schema;
+    uitslagen uitslag;
+    std::vector<verlorenuitslag> verloren;
+};
+
+schemakeuze kiesschema(const opdracht& o, invoer& in, const werkmap& map) {
+    schemakeuze k;
+    if (in.opgeslagen && !wijzigtcompetitie(o)) {
+        k.gelukt = true;
+        k.schema = std::move(*in.opgeslagen);
+        k.uitslag = std::move(in.uitslag);
+        return k;
     }
-
-    // Made and stored in two steps, so a results.dat that cannot be written counts as a file
-    // problem rather than as a refused schedule.
-    generatieuitkomst g = stelschemaop(c, map);
+    generatieuitkomst g = stelschemaop(in.wedstrijd, map);
     if (!g.gelukt) {
-        for (const QString& m : g.meldingen)
+        k.meldingen = std::move(g.meldingen);
+        return k;
+    }
+    // The boxes as generation leaves them, as the program holds them afterwards.
+    in.wedstrijd.optie = g.genormaliseerd;
+    k.gelukt = true;
+    k.schema = maakspeelschema(in.wedstrijd, std::move(g.schema), std::move(g.sleutels));
+    if (in.opgeslagen) {
+        overdracht over = draaguitslagenover(*in.opgeslagen, in.uitslag, k.schema);
+        k.uitslag = std::move(over.behouden);
+        k.verloren = std::move(over.verloren);
+    }
+    return k;
+}
+
+} // namespace
+
+int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream& fout,
+            const afdrukstap& afdrukken) {
+    const auto meld = [&fout](const QString& tekst) { fout << tekst << '\n'; };
+    const auto geschreven = [&](const schrijfuitkomst& s) {
+        if (!s)
+            meld(s.fout());
+        return s.gelukt();
+    };
+
+    // 1. Read: the working directory, FILE and the settings it needs.
+    if (!QFileInfo(map.datamap()).isDir()) {
+        meld(QStringLiteral("De werkmap %1 bestaat niet.").arg(map.datamap()));
+        return uitgang::ongeldig;
+    }
+    leesuitkomst<invoer> gelezen = leesinvoer(o, map);
+    if (!gelezen) {
+        meld(gelezen.fout());
+        return uitgang::ongeldig;
+    }
+    invoer in = std::move(gelezen).waarde();
+    if (o.loten)
+        lootteams(in.wedstrijd);
+    const competitie opgegeven = in.wedstrijd; // as opened and drawn, before generation
+
+    // 2. The schedule. A refused generation still keeps the drawn competition with --opslaan.
+    schemakeuze k = kiesschema(o, in, map);
+    if (!k.gelukt) {
+        if (!o.opslaan.isEmpty() && !geschreven(bewaarwedstrijd(o.opslaan, opgegeven)))
+            return uitgang::ongeldig;
+        for (const QString& m : k.meldingen)
             meld(m);
         return uitgang::geweigerd;
     }
-    if (const schrijfuitkomst s = schrijfresultaten(map.resultaten(), g.schema); !s) {
-        meld(s.fout());
-        return uitgang::ongeldig;
-    }
-    for (const schemarij& rij : g.schema)
-        uit << schemaregel(rij) << '\n';
-    uit.flush();
 
-    if (!o.rtf.isEmpty()) {
-        if (const schrijfuitkomst s = exporteerrtf(o.rtf, map); !s) {
-            meld(s.fout());
+    // 3. The results to enter, numbered as this run's schedule.
+    if (!o.uitslagen.isEmpty()) {
+        leesuitkomst<uitslagen> u = leesuitslagenbestand(o.uitslagen, k.schema, std::move(k.uitslag));
+        if (!u) {
+            meld(u.fout());
             return uitgang::ongeldig;
         }
+        k.uitslag = std::move(u).waarde();
     }
-    if (resultaat) {
-        resultaat->wedstrijd = std::move(c);
-        resultaat->schema = std::move(g.schema);
+
+    // 4. Write, in order; nothing above wrote anything.
+    for (const verlorenuitslag& v : k.verloren)
+        meld(verlorenregel(v));
+    if (!o.opslaan.isEmpty() && !geschreven(bewaarwedstrijd(o.opslaan, opgegeven)))
+        return uitgang::ongeldig;
+    if (!geschreven(schrijfresultaten(map.resultaten(), k.schema.rijen)))
+        return uitgang::ongeldig;
+    if (o.stand) {
+        uit << standtekst(k.schema, k.uitslag, in.punten);
+    } else {
+        for (const schemarij& rij : k.schema.rijen)
+            uit << schemaregel(rij) << '\n';
+    }
+    uit.flush();
+    if (!o.rtf.isEmpty() && !geschreven(exporteerrtf(o.rtf, map)))
+        return uitgang::ongeldig;
+
+    // 5. Printing, then the tournament file as the last step.
+    uitvoering r{std::move(in.wedstrijd), std::move(k.schema), std::move(k.uitslag), in.punten};
+    if (afdrukken) {
+        if (const int code = afdrukken(r); code != uitgang::gelukt)
+            return code;
+    }
+    if (!o.toernooiopslaan.isEmpty()) {
+        const toernooi t{r.wedstrijd, r.punten, r.schema, r.uitslag};
+        if (!geschreven(schrijftoernooi(o.toernooiopslaan, t)))
+            return uitgang::ongeldig;
     }
     return uitgang::gelukt;
 }

@@ -1,15 +1,19 @@
 #pragma once
-// The command line wedstrijdplanner-cli: its arguments and the run that opens a competition
-// file, optionally draws lots, generates the schedule and prints, saves or exports it. Kept in
-// core so it is tested without starting the program; the program's main only wires it up.
+// The command line wedstrijdplanner-cli: its arguments and the run that opens a competition or
+// tournament file, optionally draws lots, generates the schedule (or takes the stored one), enters
+// results and prints, saves or exports the outcome. Kept in core so it is tested without starting
+// the program; the program's main only wires it up.
 #include "competitie.h"
+#include "stand.h"
 #include "uitkomst.h"
+#include "uitslag.h"
 #include "werkmap.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
 #include <optional>
 
 namespace wp {
@@ -17,12 +21,14 @@ namespace wp {
 struct opdracht {
     bool help = false;
     bool versie = false;
-    QString bestand; // the competition file to open
+    QString bestand; // the competition (*.wed) or tournament (*.toernooi) file to open
 
     // Files
     QString werkmappad; // --werkmap; empty: resolved as the program does
     QString opslaan;    // --opslaan: save the competition (after the draw)
     QString rtf;        // --rtf: export the generated schedule
+    // --toernooi-opslaan: save the tournament file, last of all
+    QString toernooiopslaan;
 
     // Schedule
     bool loten = false;
@@ -30,6 +36,13 @@ struct opdracht {
     QString pauze;              // --pauzeduur MIN
     std::optional<bool> meerdaneen; // --een-per-ronde / --meer-per-ronde; otherwise optie.dat
     std::array<bool, maxpoules> dubbel{}; // --dubbel LETTERS
+    // Whether --dubbel was given: a tournament file keeps its modes otherwise.
+    bool dubbelgegeven = false;
+
+    // Results
+    QString uitslagen;                   // --uitslagen: the results file to enter
+    std::optional<puntentelling> punten; // --punten W,G,V; otherwise the file's (or 2,1,0)
+    bool stand = false;                  // --stand: the standings on standard output
 
     // Printing
     QString bladenpdf; // --bladen-pdf: the score sheets of the pools in use, one page each
@@ -53,16 +66,26 @@ constexpr int geweigerd = 1; // generation refused; its messages went to the err
 constexpr int ongeldig = 2;  // bad arguments, or a file that cannot be read or written
 } // namespace uitgang
 
-// What a run produced, for the steps the program adds after it (printing).
+// What a run produced, for the step the program adds to it (printing).
 struct uitvoering {
     competitie wedstrijd; // after the draw
-    schematabel schema;
+    speelschema schema;   // the schedule of the run: the stored one or the one made
+    uitslagen uitslag;    // every result after --uitslagen, keyed for `schema`
+    puntentelling punten;
 };
 
-// Runs `o` (not --help or --version) with the working directory `map`: the schedule goes to
-// `uit`, one match per line; messages go to `fout`. Returns an `uitgang` code.
+// The printing step of a run: called with its outcome, returns an `uitgang` code.
+using afdrukstap = std::function<int(const uitvoering&)>;
+
+// Whether `o` changes the competition, so that a tournament file's stored schedule is made again.
+bool wijzigtcompetitie(const opdracht& o);
+
+// Runs `o` (not --help or --version) with the working directory `map`: the schedule (or with
+// --stand the standings) goes to `uit`, one line each; messages go to `fout`. Everything that can
+// be refused is checked before anything is written. `afdrukken`, when set, runs after the other
+// outputs and before the tournament file is saved. Returns an `uitgang` code.
 int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream& fout,
-            uitvoering* resultaat = nullptr);
+            const afdrukstap& afdrukken = {});
 
 // One schedule line: the seven grid texts, trailing blanks removed, separated by TAB.
 QString schemaregel(const schemarij& rij);

@@ -3,6 +3,7 @@
 #include "drukwerk.h"
 #include "lettervorm.h"
 #include "opdrachtregel.h"
+#include "tekenpouleblad.h"
 #include "werkmap.h"
 
 #include <QGuiApplication>
@@ -22,8 +23,11 @@ int wp_drukaf(const wp::opdracht& o, const wp::uitvoering& r, const wp::werkmap&
             return wp::uitgang::ongeldig;
         }
         std::vector<wp::pouleblad> bladen;
-        for (int p = 1; p <= r.wedstrijd.aantalpoules; ++p)
-            bladen.push_back({wp::poulenaam(p), r.wedstrijd.poules[std::size_t(p - 1)].teams});
+        for (int p = 1; p <= r.wedstrijd.aantalpoules; ++p) {
+            const QStringList& teams = r.wedstrijd.poules[std::size_t(p - 1)].teams;
+            bladen.push_back(
+                {wp::poulenaam(p), teams, wp::maakinvulling(r.schema, p, teams, r.uitslag, r.punten)});
+        }
         if (const wp::schrijfuitkomst u = wp::bladenpdf(o.bladenpdf, *font, bladen); !u) {
             fout << u.fout() << '\n';
             return wp::uitgang::ongeldig;
@@ -31,7 +35,7 @@ int wp_drukaf(const wp::opdracht& o, const wp::uitvoering& r, const wp::werkmap&
     }
     if (!o.lijstpdf.isEmpty()) {
         std::vector<wp::lijstrij> rijen{wp::schemakoppen()};
-        rijen.insert(rijen.end(), r.schema.begin(), r.schema.end());
+        rijen.insert(rijen.end(), r.schema.rijen.begin(), r.schema.rijen.end());
         if (const wp::schrijfuitkomst u = wp::lijstpdf(o.lijstpdf, rijen); !u) {
             fout << u.fout() << '\n';
             return wp::uitgang::ongeldig;

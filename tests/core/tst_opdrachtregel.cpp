@@ -1,5 +1,8 @@
 #include "bestandshulp.h"
+#include "generatie.h"
 #include "opdrachtregel.h"
+#include "resultatenbestand.h"
+#include "toernooibestand.h"
 #include "vastrecord.h"
 #include "wedstrijdbestand.h"
 
@@ -9,6 +12,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <tuple>
 
 using namespace wp;
 
@@ -42,6 +48,15 @@ QString beschrijf(const opdracht& o) {
     veld("dubbel", dubbel);
     veld("bladen", o.bladenpdf);
     veld("lijst", o.lijstpdf);
+    veld("uitslagen", o.uitslagen);
+    if (o.punten)
+        d.append(QStringLiteral("punten=%1,%2,%3")
+                     .arg(o.punten->winst)
+                     .arg(o.punten->gelijk)
+                     .arg(o.punten->verlies));
+    if (o.stand)
+        d.append(QStringLiteral("stand"));
+    veld("toernooi", o.toernooiopslaan);
     return d.join(QLatin1Char(' '));
 }
 
@@ -91,9 +106,51 @@ struct omgeving {
         klein.poules[1].teams = teams(QStringLiteral("L"), 1);
         bewaar(QStringLiteral("klein.wed"), klein);
         proef::schrijfbytes(pad(QStringLiteral("slecht.wed")), QByteArray(100, ' '));
+        proef::schrijfbytes(pad(QStringLiteral("slecht.toernooi")), QByteArray("{\"versie\": 1,"));
         QFile::copy(pad(QStringLiteral("goed.wed")), pad(QStringLiteral("goed.txt")));
     }
     QString pad(const QString& naam) const { return d.filePath(naam); }
+
+    // A tournament file of `c` with its schedule, made from a start at 14:30 rather than the
+    // competition's own 9:30 so the stored schedule is told from a new one, and the results
+    // `score` gives each match.
+    void bewaartoernooi(const QString& naam, const competitie& c,
+                        const std::function<std::optional<uitslag>(const wedstrijdsleutel&)>& score) {
+        competitie gegenereerd = c;
+        gegenereerd.optie.beginuur = QStringLiteral("14");
+        const generatieuitkomst g = stelschemaop(gegenereerd, map);
+        QVERIFY(g.gelukt);
+        toernooi t;
+        t.wedstrijd = c;
+        t.schema = maakspeelschema(c, g.schema, g.sleutels);
+        for (const wedstrijdsleutel& k : g.sleutels)
+            if (const std::optional<uitslag> u = score(k))
+                t.uitslag[k] = *u;
+        QVERIFY(schrijftoernooi(pad(naam), t).gelukt());
+    }
+
+    // A results file for the schedule `regels`: each entry names its two teams (trailing blanks
+    // removed) in either order and gives their scores in that order; an empty score pair clears.
+    void bewaaruitslagen(const QString& naam, const QStringList& regels,
+                         const std::vector<std::tuple<QString, QString, QString, QString>>& scores) {
+        QString tekst = QStringLiteral("\n");
+        for (const auto& [a, b, sa, sb] : scores) {
+            bool gevonden = false;
+            for (const QString& regel : regels) {
+                const QStringList v = regel.split(QLatin1Char('\t'));
+                if (v.at(5) == a && v.at(6) == b)
+                    tekst += v.at(0) + QLatin1Char('\t') + sa + QLatin1Char('\t') + sb + QLatin1Char('\n');
+                else if (v.at(5) == b && v.at(6) == a)
+                    tekst += v.at(0) + QLatin1Char('\t') + sb + QLatin1Char('\t') + sa + QLatin1Char('\n');
+                else
+                    continue;
+                gevonden = true;
+                break;
+            }
+            QVERIFY2(gevonden, qPrintable(a + QStringLiteral(" - ") + b));
+        }
+        proef::schrijfbytes(pad(naam), tekst.toUtf8());
+    }
     void bewaar(const QString& naam, const competitie& c) { QVERIFY(bewaarwedstrijd(pad(naam), c).gelukt()); }
 
     run voer(QStringList argumenten) {
@@ -119,6 +176,47 @@ struct omgeving {
         return r;
     }
 };
+
+// Pool A "Dubbel" of three, pool B "Enkel" of three, two fields; the check box set.
+competitie tweepoules() {
+    competitie c;
+    c.aantalpoules = 2;
+    c.aantalvelden = 2;
+    c.poules[0] = {QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw")}, true};
+    c.poules[1].teams = teams(QStringLiteral("B"), 3);
+    return c;
+}
+
+// A result on every match, told apart by its key: speler1's position against speler2's, plus 10
+// for the second leg.
+std::optional<uitslag> elkewedstrijd(const wedstrijdsleutel& k) {
+    return uitslag{k.speler1, k.speler2 + 10 * (k.keer - 1)};
+}
+
+// The standings of goed.wed after the results of `uitslagengoed`, by the rules: Rood won twice and
+// drew once, " Blauw" (leading blank kept) lost its only match; B1 and B2 drew and share a place.
+const char* const standgoed = "A\t1\tRood\t3\t2\t1\t0\t9\t2\t7\t5\n"
+                              "A\t2\tWit\t2\t1\t0\t1\t3\t3\t0\t2\n"
+                              "A\t3\tCaf\xc3\xa9 {1}\t2\t0\t1\t1\t1\t3\t-2\t1\n"
+                              "A\t4\t Blauw\t1\t0\t0\t1\t0\t5\t-5\t0\n"
+                              "B\t1\tB1\t1\t0\t1\t0\t2\t2\t0\t1\n"
+                              "B\t1\tB2\t1\t0\t1\t0\t2\t2\t0\t1\n"
+                              "B\t3\tB3\t0\t0\t0\t0\t0\t0\t0\t0\n";
+
+// Results for goed.wed by team names; Wit - Blauw is entered and cleared again.
+const std::vector<std::tuple<QString, QString, QString, QString>> uitslagengoed = {
+    {QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("3"), QStringLiteral("1")},
+    {QStringLiteral("Rood"), QStringLiteral("Caf\u00e9 {1}"), QStringLiteral("1"), QStringLiteral("1")},
+    {QStringLiteral("Wit"), QStringLiteral("Caf\u00e9 {1}"), QStringLiteral(" 2 "), QStringLiteral("0")},
+    {QStringLiteral(" Blauw"), QStringLiteral("Rood"), QStringLiteral("0"), QStringLiteral("5")},
+    {QStringLiteral("Wit"), QStringLiteral(" Blauw"), QStringLiteral("4"), QStringLiteral("4")},
+    {QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("2"), QStringLiteral("2")},
+    {QStringLiteral("Wit"), QStringLiteral(" Blauw"), QString(), QString()},
+};
+
+QString tekstvan(const QStringList& regels) {
+    return regels.isEmpty() ? QString() : regels.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
 
 } // namespace
 
@@ -163,6 +261,13 @@ private Q_SLOTS:
         fout("pauzeduur negatief", {"--pauzeduur", "-5", "x.wed"}, "aantal minuten");
         fout("poule H", {"--dubbel", "AH", "x.wed"}, "pouleletters");
         fout("een en meer", {"--een-per-ronde", "--meer-per-ronde", "x.wed"}, "sluiten elkaar uit");
+        goed("uitslagen",
+             {"--uitslagen", "u.txt", "--punten", "3,1,0", "--stand", "--toernooi-opslaan=t.toernooi",
+              "x.toernooi"},
+             "bestand=x.toernooi uitslagen=u.txt punten=3,1,0 stand toernooi=t.toernooi");
+        fout("punten twee getallen", {"--punten", "2,1", "x.wed"}, "--punten: \"2,1\" is geen puntentelling");
+        fout("punten 100", {"--punten", "100,1,0", "x.wed"}, "--punten: \"100,1,0\" is geen puntentelling");
+        fout("stand met waarde", {"--stand=ja", "x.wed"}, "--stand heeft geen waarde");
     }
     void ontleed() {
         QFETCH(QStringList, argumenten);
@@ -180,9 +285,11 @@ private Q_SLOTS:
 
     void gebruik() {
         const QString t = gebruikstekst();
-        for (const char* optie : {"--werkmap MAP", "--opslaan BESTAND", "--rtf BESTAND", "--loten", "--pauze UU:MM",
-                                  "--pauzeduur MIN", "--een-per-ronde", "--meer-per-ronde", "--dubbel LETTERS",
-                                  "--bladen-pdf BESTAND", "--lijst-pdf BESTAND"})
+        for (const char* optie :
+             {"--werkmap MAP", "--opslaan BESTAND", "--rtf BESTAND", "--loten", "--pauze UU:MM",
+              "--pauzeduur MIN", "--een-per-ronde", "--meer-per-ronde", "--dubbel LETTERS",
+              "--bladen-pdf BESTAND", "--lijst-pdf BESTAND", "--uitslagen BESTAND", "--punten W,G,V",
+              "--stand", "--toernooi-opslaan BESTAND"})
             QVERIFY2(t.contains(QLatin1String(optie)), optie);
         // The program's name and a dotted version number, as --version prints it.
         QVERIFY2(QRegularExpression(QStringLiteral("^wedstrijdplanner-cli [0-9]+(\\.[0-9]+)+$"))
@@ -215,6 +322,16 @@ private Q_SLOTS:
                                          << QStringLiteral("geen/x.wed kan niet geschreven worden");
         QTest::newRow("rtf mislukt") << lijst({"--rtf", "@geen/x.rtf", "@goed.wed"}) << 2 << 9
                                      << QStringLiteral("geen/x.rtf kan niet geschreven worden");
+        QTest::newRow("toernooi bestaat niet")
+            << lijst({"@weg.toernooi"}) << 2 << 0 << QStringLiteral("weg.toernooi");
+        QTest::newRow("geen toernooi")
+            << lijst({"@slecht.toernooi"}) << 2 << 0
+            << QStringLiteral("slecht.toernooi kan niet geopend worden: het is geen geldig JSON");
+        QTest::newRow("toernooi opslaan mislukt")
+            << lijst({"--toernooi-opslaan", "@geen/x.toernooi", "@goed.wed"}) << 2 << 9
+            << QStringLiteral("geen/x.toernooi kan niet geschreven worden");
+        QTest::newRow("uitslagen bestaan niet") << lijst({"--uitslagen", "@weg.txt", "@goed.wed"}) << 2 << 0
+                                                << QStringLiteral("weg.txt kan niet gelezen worden");
     }
     void uitvoeren() {
         QFETCH(QStringList, argumenten);
@@ -328,6 +445,213 @@ private Q_SLOTS:
         QCOMPARE(o.voer({QStringLiteral("--meer-per-ronde"), QStringLiteral("@een.wed")}).code, 0);
     }
 
+    // A tournament file's schedule is used as stored (here one that starts later than its boxes
+    // say), written to results.dat, and its results count in the standings.
+    void toernooizoalsbewaard() {
+        omgeving o;
+        o.bewaartoernooi(QStringLiteral("t.toernooi"), tweepoules(), elkewedstrijd);
+        const leesuitkomst<toernooi> t = leestoernooi(o.pad(QStringLiteral("t.toernooi")));
+        QVERIFY(t && t->schema);
+        QStringList bewaard;
+        for (const schemarij& rij : t->schema->rijen)
+            bewaard.append(schemaregel(rij));
+        const run r = o.voer({QStringLiteral("@t.toernooi")});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.fouten, QString());
+        QCOMPARE(r.regels, bewaard);
+        QVERIFY(schrijfresultaten(o.pad(QStringLiteral("verwacht.dat")), t->schema->rijen).gelukt());
+        QCOMPARE(leesbytes(o.map.resultaten()), leesbytes(o.pad(QStringLiteral("verwacht.dat"))));
+        QVERIFY(bewaard.first().startsWith(QStringLiteral("1\t1\t14:30\t")));
+        // Every match has a result: A's second legs add 10 to speler2's score.
+        const run stand = o.voer({QStringLiteral("--stand"), QStringLiteral("@t.toernooi")});
+        QCOMPARE(stand.code, 0);
+        QCOMPARE(tekstvan(stand.regels), QStringLiteral("A\t1\tBlauw\t4\t3\t0\t1\t22\t16\t6\t6\n"
+                                                        "A\t2\tWit\t4\t2\t0\t2\t18\t18\t0\t4\n"
+                                                        "A\t3\tRood\t4\t1\t0\t3\t14\t20\t-6\t2\n"
+                                                        "B\t1\tB3\t2\t2\t0\t0\t6\t3\t3\t4\n"
+                                                        "B\t2\tB2\t2\t1\t0\t1\t4\t4\t0\t2\n"
+                                                        "B\t3\tB1\t2\t0\t0\t2\t2\t5\t-3\t0\n"));
+        // --uitslagen numbers the matches of the run's schedule: 12 exists once both pools play
+        // twice, and is refused in the stored one of 9.
+        proef::schrijfbytes(o.pad(QStringLiteral("u.txt")), "12\t7\t0\n");
+        const run opnieuw =
+            o.voer(lijst({"--dubbel", "AB", "--stand", "--uitslagen", "@u.txt", "@t.toernooi"}));
+        QCOMPARE(opnieuw.code, 0);
+        QVERIFY2(opnieuw.fouten.isEmpty(), qPrintable(opnieuw.fouten)); // A's legs and B's first ones stay
+        int gespeeld = 0;
+        for (const QString& regel : opnieuw.regels)
+            gespeeld += regel.section(QLatin1Char('\t'), 3, 3).toInt();
+        QCOMPARE(gespeeld, 2 * (9 + 1));
+        QCOMPARE(o.voer(lijst({"--uitslagen", "@u.txt", "@t.toernooi"})).code, uitgang::ongeldig);
+    }
+
+    // An option that changes the competition makes the schedule again; results without a match
+    // in it are listed on standard error, and the run still succeeds.
+    void toernooiopnieuw_data() {
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<int>("wedstrijden");
+        QTest::addColumn<int>("behouden"); // results still counted in the standings
+        QTest::addColumn<QString>("fouten");
+        QTest::newRow("pauze") << lijst({"--pauze", "10:00", "--pauzeduur", "30"}) << 9 << 9 << QString();
+        // A no longer plays twice: its second legs go; B now does, its first legs stay.
+        QTest::newRow("dubbel") << lijst({"--dubbel", "B"}) << 9 << 6
+                                << QStringLiteral(
+                                       "Uitslag vervalt: wedstrijd 7, poule A, Wit - Rood, 2-11.\n"
+                                       "Uitslag vervalt: wedstrijd 8, poule A, Blauw - Wit, 3-12.\n"
+                                       "Uitslag vervalt: wedstrijd 9, poule A, Rood - Blauw, 1-13.\n");
+        // The draw moves teams between the pools: only pairs still at their places keep a result.
+        QTest::newRow("loten") << lijst({"--loten"}) << 9 << 3
+                               << QStringLiteral(
+                                      "Uitslag vervalt: wedstrijd 1, poule A, Blauw - Rood, 3-1.\n"
+                                      "Uitslag vervalt: wedstrijd 2, poule B, B3 - B1, 3-1.\n"
+                                      "Uitslag vervalt: wedstrijd 3, poule A, Wit - Blauw, 2-3.\n"
+                                      "Uitslag vervalt: wedstrijd 6, poule B, B1 - B2, 1-2.\n"
+                                      "Uitslag vervalt: wedstrijd 8, poule A, Blauw - Wit, 3-12.\n"
+                                      "Uitslag vervalt: wedstrijd 9, poule A, Rood - Blauw, 1-13.\n");
+    }
+    void toernooiopnieuw() {
+        QFETCH(QStringList, argumenten);
+        QFETCH(int, wedstrijden);
+        QFETCH(int, behouden);
+        QFETCH(QString, fouten);
+        omgeving o;
+        o.bewaartoernooi(QStringLiteral("t.toernooi"), tweepoules(), elkewedstrijd);
+        const run r = o.voer(argumenten + lijst({"@t.toernooi"}));
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.fouten, fouten);
+        QCOMPARE(r.regels.size(), wedstrijden);
+        QVERIFY(r.regels.first().startsWith(QStringLiteral("1\t1\t9 :30\t"))); // made again, from the boxes
+        QCOMPARE(QFileInfo(o.map.resultaten()).size(), 63 * wedstrijden);
+        const run stand = o.voer(argumenten + lijst({"--stand", "@t.toernooi"}));
+        QCOMPARE(stand.fouten, fouten);
+        int gespeeld = 0;
+        for (const QString& regel : stand.regels)
+            gespeeld += regel.section(QLatin1Char('\t'), 3, 3).toInt();
+        QCOMPARE(gespeeld, 2 * behouden);
+    }
+
+    // The standings of --uitslagen, line for line; --punten changes the points and so the order.
+    void stand_data() {
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("2,1,0") << QStringList() << QString::fromUtf8(standgoed);
+        QTest::newRow("3,1,0") << lijst({"--punten", "3,1,0"})
+                               << QStringLiteral("A\t1\tRood\t3\t2\t1\t0\t9\t2\t7\t7\n"
+                                                 "A\t2\tWit\t2\t1\t0\t1\t3\t3\t0\t3\n"
+                                                 "A\t3\tCaf\u00e9 {1}\t2\t0\t1\t1\t1\t3\t-2\t1\n"
+                                                 "A\t4\t Blauw\t1\t0\t0\t1\t0\t5\t-5\t0\n"
+                                                 "B\t1\tB1\t1\t0\t1\t0\t2\t2\t0\t1\n"
+                                                 "B\t1\tB2\t1\t0\t1\t0\t2\t2\t0\t1\n"
+                                                 "B\t3\tB3\t0\t0\t0\t0\t0\t0\t0\t0\n");
+        // A draw worth more than a win puts Café above Wit.
+        QTest::newRow("1,5,0") << lijst({"--punten=1, 5 ,0"})
+                               << QStringLiteral("A\t1\tRood\t3\t2\t1\t0\t9\t2\t7\t7\n"
+                                                 "A\t2\tCaf\u00e9 {1}\t2\t0\t1\t1\t1\t3\t-2\t5\n"
+                                                 "A\t3\tWit\t2\t1\t0\t1\t3\t3\t0\t1\n"
+                                                 "A\t4\t Blauw\t1\t0\t0\t1\t0\t5\t-5\t0\n"
+                                                 "B\t1\tB1\t1\t0\t1\t0\t2\t2\t0\t5\n"
+                                                 "B\t1\tB2\t1\t0\t1\t0\t2\t2\t0\t5\n"
+                                                 "B\t3\tB3\t0\t0\t0\t0\t0\t0\t0\t0\n");
+    }
+    void stand() {
+        QFETCH(QStringList, argumenten);
+        QFETCH(QString, verwacht);
+        omgeving o;
+        const run schema = o.voer({QStringLiteral("@goed.wed")});
+        o.bewaaruitslagen(QStringLiteral("u.txt"), schema.regels, uitslagengoed);
+        const run r = o.voer(argumenten + lijst({"--stand", "--uitslagen", "@u.txt", "@goed.wed"}));
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.fouten, QString());
+        QCOMPARE(tekstvan(r.regels), verwacht);
+    }
+
+    // A bad results file or points setting refuses the whole run: exit 2, a message naming the
+    // line, and nothing written (not results.dat, --opslaan or --toernooi-opslaan, no output).
+    void uitslagfout_data() {
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<QByteArray>("inhoud"); // the results file
+        QTest::addColumn<QString>("melding");
+        const QStringList wed = lijst({"--uitslagen", "@u.txt", "@goed.wed"});
+        QTest::newRow("onbekende wedstrijd") << wed << QByteArray("1\t2\t1\n\n10\t1\t1\n")
+                                             << QStringLiteral("regel 3: wedstrijd \"10\" bestaat niet");
+        QTest::newRow("wedstrijd 0") << wed << QByteArray("0\t2\t1\n")
+                                     << QStringLiteral("regel 1: wedstrijd \"0\"");
+        QTest::newRow("score 1000") << wed << QByteArray("1\t2\t1\r\n2\t1000\t0\r\n")
+                                    << QStringLiteral(
+                                           "regel 2: score \"1000\" van wedstrijd 2 is geen geheel getal");
+        QTest::newRow("score x") << wed << QByteArray("3\t1\tx\n") << QStringLiteral("regel 1: score \"x\"");
+        QTest::newRow("negatief") << wed << QByteArray("3\t-1\t2\n")
+                                  << QStringLiteral("regel 1: score \"-1\"");
+        QTest::newRow("twee velden") << wed << QByteArray("1\t2\t1\n4\t2\n")
+                                     << QStringLiteral("regel 2: een regel heeft drie velden");
+        QTest::newRow("een score") << wed << QByteArray("4\t\t2\n")
+                                   << QStringLiteral("regel 1: wedstrijd 4 heeft maar een score");
+        // Numbered as the stored schedule (see toernooizoalsbewaard for one made again).
+        QTest::newRow("toernooi")
+            << lijst({"--uitslagen", "@u.txt", "@t.toernooi"}) << QByteArray("10\t1\t1\n")
+            << QStringLiteral(
+                   "regel 1: wedstrijd \"10\" bestaat niet; het schema heeft de wedstrijden 1 tot en met 9.");
+        QTest::newRow("punten") << lijst({"--punten", "2;1;0", "--uitslagen", "@u.txt", "@goed.wed"})
+                                << QByteArray("1\t2\t1\n")
+                                << QStringLiteral("\"2;1;0\" is geen puntentelling");
+    }
+    void uitslagfout() {
+        QFETCH(QStringList, argumenten);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, melding);
+        omgeving o;
+        o.bewaartoernooi(QStringLiteral("t.toernooi"), tweepoules(), elkewedstrijd);
+        proef::schrijfbytes(o.pad(QStringLiteral("u.txt")), inhoud);
+        proef::schrijfbytes(o.map.resultaten(), "oud");
+        proef::schrijfbytes(o.pad(QStringLiteral("doel.toernooi")), "oud");
+        const QByteArray toernooi = leesbytes(o.pad(QStringLiteral("t.toernooi")));
+        const run r = o.voer(
+            lijst({"--stand", "--opslaan", "@s.wed", "--toernooi-opslaan", "@doel.toernooi"}) + argumenten);
+        QCOMPARE(r.code, uitgang::ongeldig);
+        QVERIFY2(r.fouten.contains(melding), qPrintable(r.fouten));
+        if (!argumenten.contains(QStringLiteral("--punten")))
+            QVERIFY2(r.fouten.contains(o.pad(QStringLiteral("u.txt"))), qPrintable(r.fouten));
+        QCOMPARE(r.regels, QStringList());
+        QCOMPARE(leesbytes(o.map.resultaten()), QByteArray("oud"));
+        QCOMPARE(leesbytes(o.pad(QStringLiteral("doel.toernooi"))), QByteArray("oud"));
+        QCOMPARE(leesbytes(o.pad(QStringLiteral("t.toernooi"))), toernooi);
+        QVERIFY(!QFileInfo::exists(o.pad(QStringLiteral("s.wed"))));
+    }
+
+    // What --toernooi-opslaan writes opens again as the same tournament: the same schedule, the
+    // same results and points (so the same standings), the modes and the break boxes.
+    void toernooiopslaan() {
+        omgeving o;
+        const QStringList schemaopties = lijst(
+            {"--dubbel", "b", "--pauze", "11:00", "--pauzeduur", "15", "--punten", "1,5,0", "@goed.wed"});
+        const run schema = o.voer(schemaopties);
+        o.bewaaruitslagen(QStringLiteral("u.txt"), schema.regels, uitslagengoed);
+        const QStringList opties = schemaopties + lijst({"--uitslagen", "@u.txt"});
+        const run eerst = o.voer(opties + lijst({"--toernooi-opslaan", "@r.toernooi"}));
+        const run eerststand = o.voer(opties + lijst({"--stand"}));
+        QCOMPARE(eerst.code, 0);
+        QCOMPARE(eerst.fouten, QString());
+        const run terug = o.voer({QStringLiteral("@r.toernooi")});
+        QCOMPARE(terug.code, 0);
+        QCOMPARE(terug.regels, eerst.regels);
+        const run terugstand = o.voer({QStringLiteral("--stand"), QStringLiteral("@r.toernooi")});
+        QCOMPARE(terugstand.regels, eerststand.regels);
+        QCOMPARE(tekstvan(terugstand.regels).count(QLatin1Char('\n')), 7);
+        QVERIFY(terugstand.regels.first().endsWith(QStringLiteral("\t7"))); // Rood with 1,5,0
+        const leesuitkomst<toernooi> t = leestoernooi(o.pad(QStringLiteral("r.toernooi")));
+        QVERIFY(t);
+        QCOMPARE(t->punten, (puntentelling{1, 5, 0}));
+        QVERIFY(!t->wedstrijd.poules[0].dubbel && t->wedstrijd.poules[1].dubbel);
+        QCOMPARE(t->wedstrijd.optie.uurpauze + QLatin1Char(':') + t->wedstrijd.optie.minpauze,
+                 QStringLiteral("11:00"));
+        QCOMPARE(t->wedstrijd.optie.pauze, QStringLiteral("15"));
+        QCOMPARE(t->uitslag.size(), std::size_t(5));
+        // Saved again from the tournament file itself, nothing changes.
+        QCOMPARE(o.voer(lijst({"--toernooi-opslaan", "@r2.toernooi", "@r.toernooi"})).code, 0);
+        QCOMPARE(leesbytes(o.pad(QStringLiteral("r2.toernooi"))),
+                 leesbytes(o.pad(QStringLiteral("r.toernooi"))));
+    }
+
     // The built program itself: exit codes, UTF-8 on stdout, messages on stderr.
     void programma() {
         const QString cli = QStringLiteral(WP_CLI);
@@ -355,6 +679,31 @@ private Q_SLOTS:
         QVERIFY(start({QStringLiteral("--werkmap"), werk.path(), o.pad(QStringLiteral("klein.wed"))}, 1)
                     .second.contains("Een poule met 1 spelers kan niet gegenereerd worden"));
         QVERIFY(start({QStringLiteral("--onbekend")}, 2).second.contains("Onbekende optie"));
+
+        // The standings as bytes: UTF-8, TAB-separated, one team a line.
+        o.bewaaruitslagen(QStringLiteral("u.txt"), o.voer({QStringLiteral("@goed.wed")}).regels,
+                          uitslagengoed);
+        const auto [stand, standfout] =
+            start({QStringLiteral("--werkmap"), werk.path(), QStringLiteral("--stand"),
+                   QStringLiteral("--uitslagen"), o.pad(QStringLiteral("u.txt")),
+                   o.pad(QStringLiteral("goed.wed"))},
+                  0);
+        QCOMPARE(stand, QByteArray(standgoed));
+        QCOMPARE(standfout, QByteArray());
+
+        // The pool sheets carry the results: a filled sheet draws more than the empty one.
+        QVERIFY(
+            QFile::copy(QStringLiteral(WP_DATAMAP "/recht.fnt"), werk.filePath(QStringLiteral("recht.fnt"))));
+        const QStringList bladen = {QStringLiteral("--werkmap"), werk.path(),
+                                    o.pad(QStringLiteral("goed.wed")), QStringLiteral("--bladen-pdf")};
+        start(bladen + QStringList{o.pad(QStringLiteral("leeg.pdf"))}, 0);
+        start(bladen + QStringList{o.pad(QStringLiteral("vol.pdf")), QStringLiteral("--uitslagen"),
+                                   o.pad(QStringLiteral("u.txt"))},
+              0);
+        const qint64 leeg = QFileInfo(o.pad(QStringLiteral("leeg.pdf"))).size();
+        QVERIFY(leeg > 0);
+        QVERIFY2(QFileInfo(o.pad(QStringLiteral("vol.pdf"))).size() > leeg + 500,
+                 qPrintable(QString::number(leeg)));
     }
 };
 
