@@ -44,7 +44,7 @@ QPageLayout a4layout() {
 void tekenprintblad(tekenvlak& vlak, const QStringList& lettervorm, const pouleblad& blad) {
     vlak.lijndikte(bladlijndikte);
     vlak.schaal(bladbreedte, bladhoogte);
-    tekenpouleblad(vlak, lettervorm, blad.teams, blad.poulenaam);
+    tekenpouleblad(vlak, lettervorm, blad.teams, blad.poulenaam, blad.invulling ? &*blad.invulling : nullptr);
 }
 
 schrijfuitkomst bladenpdf(const QString& pad, const QStringList& lettervorm,

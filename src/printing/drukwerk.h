@@ -2,12 +2,14 @@
 // The printouts that need no printer: the sheet settings and A4 PDF files of pool sheets and of
 // the match list. The PDF files are written whole or not at all.
 #include "lijstopmaak.h"
+#include "tekenpouleblad.h"
 #include "uitkomst.h"
 
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace wp {
@@ -15,6 +17,7 @@ namespace wp {
 struct pouleblad {
     QString poulenaam; // the pool letter, "A".."G"
     QStringList teams; // in list order
+    std::optional<bladinvulling> invulling = {}; // the results, points and places, when any
 };
 
 // Portrait A4 with 10 mm margins: the page of every PDF file the program writes itself.
