@@ -66,7 +66,7 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
         g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
         g->horizontalHeader()->setHighlightSections(false);
-        g->horizontalHeader()->setDefaultSectionSize(twipsnaarpixels(900));
+        g->horizontalHeader()->setDefaultSectionSize(twipsnaarpixels(1080));
         g->setColumnWidth(0, twipsnaarpixels(750));
         g->setColumnWidth(1, twipsnaarpixels(2700));
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -78,7 +78,7 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
     scrstand->setWidgetResizable(false);
     scrstand->setFrameShape(QFrame::NoFrame);
 
-    resize(twipsmaat(11700, 7800));
+    resize(twipsmaat(12600, 7800));
     vernieuw();
 }
 
