@@ -32,7 +32,8 @@ private Q_SLOTS:
         QTest::newRow("toernooi-type, geen extensie") << QStringLiteral("dag") << 3 << opslaanactie::toernooi;
         QTest::newRow("toernooi-type, .wed") << QStringLiteral("dag.wed") << 3 << opslaanactie::bewaren;
         QTest::newRow("wed-type, .TOERNOOI") << QStringLiteral("dag.TOERNOOI") << 0 << opslaanactie::toernooi;
-        QTest::newRow("getypt filter, .toernooi") << QStringLiteral("dag.toernooi") << -1 << opslaanactie::toernooi;
+        QTest::newRow("getypt filter, .toernooi")
+            << QStringLiteral("dag.toernooi") << -1 << opslaanactie::toernooi;
     }
     void actie() {
         QFETCH(QString, naam);
@@ -60,8 +61,10 @@ private Q_SLOTS:
         QCOMPARE(doelpad(QStringLiteral("/m"), QStringLiteral(" toernooi ")),
                  QStringLiteral("/m/ toernooi "));
         // A tournament file gets its extension when the name has none, so it can be opened again.
-        QCOMPARE(toernooidoelpad(QStringLiteral("/m"), QStringLiteral("dag")), QStringLiteral("/m/dag.toernooi"));
-        QCOMPARE(toernooidoelpad(QStringLiteral("/m"), QStringLiteral("dag.txt")), QStringLiteral("/m/dag.txt"));
+        QCOMPARE(toernooidoelpad(QStringLiteral("/m"), QStringLiteral("dag")),
+                 QStringLiteral("/m/dag.toernooi"));
+        QCOMPARE(toernooidoelpad(QStringLiteral("/m"), QStringLiteral("dag.txt")),
+                 QStringLiteral("/m/dag.txt"));
     }
 };
 
