@@ -30,8 +30,8 @@ constexpr twipsvak voorbeeldvak{0, 1320, 0, 2415};
 
 poulevoorbeeld::poulevoorbeeld(QWidget* ouder) : QWidget(ouder) {}
 
-void poulevoorbeeld::toonblad(const QStringList& lettervorm, const QStringList& teams, const QString& poulenaam,
-                              std::optional<bladinvulling> invulling) {
+void poulevoorbeeld::toonblad(const QStringList& lettervorm, const QStringList& teams,
+                              const QString& poulenaam, std::optional<bladinvulling> invulling) {
     glyphs = lettervorm;
     invul = std::move(invulling);
     bladteams = teams;

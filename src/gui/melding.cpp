@@ -66,4 +66,3 @@ vragenbeantwoorder::vragenbeantwoorder(bool antwoord)
 vragenbeantwoorder::~vragenbeantwoorder() { zetvraagafvoer(std::move(vorige)); }
 
 } // namespace wp
-

@@ -17,7 +17,8 @@ namespace wp {
 struct pouleblad {
     QString poulenaam; // the pool letter, "A".."G"
     QStringList teams; // in list order
-    std::optional<bladinvulling> invulling = {}; // the results, points and places, when any
+    // The results, points and places, when the pool has any.
+    std::optional<bladinvulling> invulling = {};
 };
 
 // Portrait A4 with 10 mm margins: the page of every PDF file the program writes itself.
