@@ -1,5 +1,6 @@
 #include "opslaankeuze.h"
 
+#include "toernooibestand.h"
 #include "wedstrijdbestand.h"
 
 namespace wp {
@@ -8,7 +9,7 @@ const QStringList& opslaantypen() {
     // The third entry's two blanks give every entry three characters between dot and parenthesis.
     static const QStringList typen{QStringLiteral("TAVO wedstrijd (*.wed)"),
                                    QStringLiteral("Rich text format (*.rtf)"),
-                                   QStringLiteral("Alle bestanden (*.*  )")};
+                                   QStringLiteral("Alle bestanden (*.*  )"), toernooifilter()};
     return typen;
 }
 
@@ -18,14 +19,20 @@ opslaanactie kiesactie(const QString& naam, int type) {
         return opslaanactie::exporteren;
     if (ext == QLatin1String("wed"))
         return opslaanactie::bewaren;
+    if (ext == toernooiextensie())
+        return opslaanactie::toernooi;
     if (type == 0)
         return opslaanactie::bewaren;
     if (type == 1)
         return opslaanactie::exporteren;
+    if (type == 3)
+        return opslaanactie::toernooi;
     return opslaanactie::geen;
 }
 
 QStringList bestandspatroon(const QString& typetekst) {
+    if (typetekst == toernooifilter())
+        return {QStringLiteral("*.") + toernooiextensie()};
     QString patroon = QStringLiteral("*.") + typetekst.right(4).left(3);
     while (patroon.endsWith(QLatin1Char(' ')))
         patroon.chop(1);
@@ -39,6 +46,15 @@ QString doelpad(const QString& map, const QString& naam) {
     if (map.endsWith(QLatin1Char('/')) || map.endsWith(QLatin1Char('\\')))
         return map + naam;
     return map + QLatin1Char('/') + naam;
+}
+
+} // namespace wp
+
+namespace wp {
+
+QString toernooidoelpad(const QString& map, const QString& naam) {
+    const QString pad = doelpad(map, naam);
+    return extensie(naam).isEmpty() ? pad + QLatin1Char('.') + toernooiextensie() : pad;
 }
 
 } // namespace wp

@@ -6,22 +6,27 @@
 
 namespace wp {
 
-enum class opslaanactie { geen, bewaren, exporteren };
+enum class opslaanactie { geen, bewaren, exporteren, toernooi };
 
 // The entries of the type list, in order; the position is the type's index (0 competition,
-// 1 rich text, 2 all files).
+// 1 rich text, 2 all files, 3 tournament).
 const QStringList& opslaantypen();
 
 // What "OK" writes for a typed name and the selected type (an index of opslaantypen(), -1 for a
-// typed filter text). A typed extension "wed" or "rtf" (any case) decides alone, so one file is
-// never written twice; only a name with neither is decided by the type.
+// typed filter text). A typed extension "wed", "rtf" or "toernooi" (any case) decides alone, so
+// one file is never written twice; only a name with none of them is decided by the type.
 opslaanactie kiesactie(const QString& naam, int type);
 
 // The file list's name filters for an entry of the type list: "*." and the three characters
-// before the closing parenthesis; "*.*" (padded with blanks) means every file.
+// before the closing parenthesis; "*.*" (padded with blanks) means every file. The tournament
+// type's pattern is its whole extension.
 QStringList bestandspatroon(const QString& typetekst);
 
 // Folder + "/" + name as typed, without doubling the separator of a root folder.
 QString doelpad(const QString& map, const QString& naam);
+
+// The tournament file's path: doelpad(), with ".toernooi" added to a name without an extension,
+// so "Op&vragen" finds the file again.
+QString toernooidoelpad(const QString& map, const QString& naam);
 
 } // namespace wp

@@ -2,6 +2,8 @@
 // The shared variables of the program. One instance lives as long as the program; every window
 // reads and writes it.
 #include "competitie.h"
+#include "stand.h"
+#include "uitslag.h"
 
 #include <QStringList>
 
@@ -18,6 +20,15 @@ struct staat {
     int vensterbreedte = 0;                // twips, main window outer width - 100
     int vensterhoogte = 0;                 // twips, main window outer height - 100
     QStringList lettervorm;                // the 37 glyph entries of recht.fnt
+    // The tournament day: the last generation with its match keys, the results entered for it,
+    // the points settings, and the tournament file every change is written to (empty: none yet).
+    std::optional<speelschema> laatsteschema;
+    uitslagen uitslag;
+    puntentelling punten;
+    QString toernooipad;
+    // A competition or tournament file was opened since start-up or "&Nieuw": its option values
+    // are in force, so the options dialog no longer reloads optie.dat.
+    bool bestandgeopend = false;
 };
 
 } // namespace wp

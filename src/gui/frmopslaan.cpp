@@ -186,6 +186,10 @@ void frmopslaan::ok() {
     case opslaanactie::bewaren:
         uitkomst = bewaarwedstrijd(pad, wedstrijd ? wedstrijd() : competitie());
         break;
+    case opslaanactie::toernooi:
+        if (toernooibewaarder)
+            uitkomst = toernooibewaarder(toernooidoelpad(map, naam));
+        break;
     case opslaanactie::geen:
         break;
     }

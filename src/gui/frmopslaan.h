@@ -4,6 +4,7 @@
 // name for every caller. The competition and the working directory are read through functions
 // at the moment "OK" is pressed.
 #include "competitie.h"
+#include "uitkomst.h"
 #include "werkmap.h"
 
 #include <QDialog>
@@ -50,6 +51,10 @@ public:
     QStringList patroon() const;
     // The file list's model (tests wait for it to finish reading a folder).
     QFileSystemModel* bestandsmodel() const { return bestanden; }
+    // Writes the tournament file at a path (the tournament type); without it that type writes
+    // nothing.
+    using toernooifunctie = std::function<schrijfuitkomst(const QString& pad)>;
+    void zettoernooibewaarder(toernooifunctie f) { toernooibewaarder = std::move(f); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -64,6 +69,7 @@ private:
 
     wedstrijdfunctie wedstrijd;
     werkmapfunctie werkmapbron;
+    toernooifunctie toernooibewaarder;
     QFileSystemModel* mappen;
     QFileSystemModel* bestanden;
     QString map;

@@ -40,8 +40,10 @@ void pasbijschrift(QCheckBox* vak, const QString& letter) {
 
 poulevoorbeeld::poulevoorbeeld(QWidget* ouder) : QWidget(ouder) {}
 
-void poulevoorbeeld::toonblad(const QStringList& lettervorm, const QStringList& teams, const QString& poulenaam) {
+void poulevoorbeeld::toonblad(const QStringList& lettervorm, const QStringList& teams,
+                              const QString& poulenaam, std::optional<bladinvulling> invulling) {
     glyphs = lettervorm;
+    invul = std::move(invulling);
     bladteams = teams;
     letter = poulenaam;
     blad = true;
@@ -51,6 +53,7 @@ void poulevoorbeeld::toonblad(const QStringList& lettervorm, const QStringList& 
 void poulevoorbeeld::wis() {
     blad = false;
     bladteams.clear();
+    invul.reset();
     update();
 }
 
@@ -67,7 +70,7 @@ void poulevoorbeeld::paintEvent(QPaintEvent*) {
 void poulevoorbeeld::teken(tekenvlak& vlak) const {
     vlak.lijndikte(1);
     vlak.schaal(bladbreedte, bladhoogte);
-    tekenpouleblad(vlak, glyphs, bladteams, letter);
+    tekenpouleblad(vlak, glyphs, bladteams, letter, invul ? &*invul : nullptr);
 }
 
 frmprinter::frmprinter(const staat& s, std::function<competitie()> nu, QWidget* ouder)
@@ -110,6 +113,12 @@ QString frmprinter::letter(int i) const {
     return naam.isEmpty() ? poulenaam(i + 1) : naam;
 }
 
+std::optional<bladinvulling> frmprinter::invulling(int p, const QStringList& teams) const {
+    if (!gedeeld.laatsteschema)
+        return std::nullopt;
+    return maakinvulling(*gedeeld.laatsteschema, p, teams, gedeeld.uitslag, gedeeld.punten);
+}
+
 void frmprinter::schikprintvenster(int n) {
     n = std::clamp(n, 1, maxpoules);
     const std::vector<kolom> kolommen = pouleindeling(widthtwips(this) - 100.0, n);
@@ -133,7 +142,8 @@ void frmprinter::activeer() {
         p->wis();
     const competitie c = competitienu ? competitienu() : competitie{};
     for (int p = 1; p <= n; ++p)
-        Picture1[p - 1]->toonblad(gedeeld.lettervorm, c.poules[p - 1].teams, letter(p - 1));
+        Picture1[p - 1]->toonblad(gedeeld.lettervorm, c.poules[p - 1].teams, letter(p - 1),
+                                  invulling(p, c.poules[p - 1].teams));
 }
 
 bool frmprinter::event(QEvent* gebeurtenis) {
@@ -153,7 +163,7 @@ void frmprinter::drukaf() {
     const competitie c = competitienu ? competitienu() : competitie{};
     for (int p = 1; p <= n; ++p)
         if (Check1[p - 1]->isChecked())
-            bladen.push_back({letter(p - 1), c.poules[p - 1].teams});
+            bladen.push_back({letter(p - 1), c.poules[p - 1].teams, invulling(p, c.poules[p - 1].teams)});
     if (!bladen.empty())
         drukpoulebladen(this, gedeeld.lettervorm, bladen);
     hide();

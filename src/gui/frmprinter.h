@@ -10,6 +10,7 @@
 // moment (only the team lists are used). Show it with show(); layout and previews follow.
 #include "competitie.h"
 #include "staat.h"
+#include "tekenpouleblad.h"
 #include "tekenvlak.h"
 
 #include <QDialog>
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -30,10 +32,13 @@ class poulevoorbeeld : public QWidget {
     Q_OBJECT
 public:
     explicit poulevoorbeeld(QWidget* ouder = nullptr);
-    void toonblad(const QStringList& lettervorm, const QStringList& teams, const QString& poulenaam);
+    // With `invulling` the sheet carries the pool's results, points and places.
+    void toonblad(const QStringList& lettervorm, const QStringList& teams, const QString& poulenaam,
+                  std::optional<bladinvulling> invulling = {});
     void wis();
     bool heeftblad() const { return blad; }
     const QStringList& teams() const { return bladteams; }
+    bool gevuld() const { return invul.has_value(); }
     // The preview's drawing: line width 1 pixel, the 10000 x 20000 system, the sheet.
     void teken(tekenvlak& vlak) const;
 
@@ -45,6 +50,7 @@ private:
     QStringList glyphs;
     QStringList bladteams;
     QString letter;
+    std::optional<bladinvulling> invul;
 };
 
 class frmprinter : public QDialog {
@@ -73,6 +79,8 @@ private:
     void activeer();
     int aantalpoules() const;
     QString letter(int i) const;
+    // The results on pool p's sheet (1-based), when the last schedule has any for these teams.
+    std::optional<bladinvulling> invulling(int p, const QStringList& teams) const;
 
     const staat& gedeeld;
     std::function<competitie()> competitienu;

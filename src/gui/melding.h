@@ -31,4 +31,27 @@ private:
     meldingsafvoer vorige;
 };
 
+// The question seam: a yes/no question through vraag(). The program shows a box with "Ja" and
+// "Nee"; tests install an answerer.
+using vraagafvoer = std::function<bool(QWidget* ouder, const QString& tekst)>;
+
+// Asks `tekst`; true for "Ja".
+bool vraag(QWidget* ouder, const QString& tekst);
+
+// Replaces the answerer; an empty function restores the box. Returns the previous one.
+vraagafvoer zetvraagafvoer(vraagafvoer afvoer);
+
+// Answers every question asked while it lives with `antwoord` and keeps the texts (for tests).
+class vragenbeantwoorder {
+public:
+    explicit vragenbeantwoorder(bool antwoord);
+    ~vragenbeantwoorder();
+    vragenbeantwoorder(const vragenbeantwoorder&) = delete;
+    vragenbeantwoorder& operator=(const vragenbeantwoorder&) = delete;
+    QStringList teksten;
+
+private:
+    vraagafvoer vorige;
+};
+
 } // namespace wp

@@ -8,6 +8,7 @@
 #include "lettervorm.h"
 #include "melding.h"
 #include "pictogrammen.h"
+#include "toernooibestand.h"
 #include "wedstrijdbestand.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace wp {
@@ -116,6 +118,10 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     menafsluiten = actie(menbestand, QStringLiteral("menafsluiten"), QStringLiteral("&Afsluiten"));
     menkopie = actie(nullptr, QStringLiteral("menkopie"), QStringLiteral("&Kopieren"));
     menopties = actie(nullptr, QStringLiteral("menopties"), QStringLiteral("&Opties"));
+    menuitslagen = menuBar()->addMenu(QStringLiteral("&Uitslagen"));
+    menuitslagen->setObjectName(QStringLiteral("menuitslagen"));
+    meninvoeren = actie(menuitslagen, QStringLiteral("meninvoeren"), QStringLiteral("&Invoeren"));
+    menstand = actie(menuitslagen, QStringLiteral("menstand"), QStringLiteral("&Stand"));
 
     connect(compouleplus, &QPushButton::clicked, this, &menstart::pouleplus);
     connect(compoulemin, &QPushButton::clicked, this, &menstart::poulemin);
@@ -136,6 +142,8 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     connect(menafsluiten, &QAction::triggered, this, &QWidget::close);
     connect(menkopie, &QAction::triggered, this, &menstart::kopieer);
     connect(menopties, &QAction::triggered, this, &menstart::openopties);
+    connect(meninvoeren, &QAction::triggered, this, &menstart::invoerengevraagd);
+    connect(menstand, &QAction::triggered, this, &menstart::standgevraagd);
 
     // The outer size: without a window manager frame it equals the geometry. The height is the
     // least at which the lower button row clears the field icons.
@@ -146,6 +154,9 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
 }
 
 QString menstart::startvolgorde() {
+    // A fresh start: optie.dat is in force again and no tournament file takes the changes.
+    gedeeld.bestandgeopend = false;
+    gedeeld.toernooipad.clear();
     if (QString fout = initialiseer(); !fout.isEmpty())
         return fout;
     wisteams();
@@ -225,6 +236,20 @@ competitie menstart::huidigecompetitie() const {
     c.aantalvelden = gedeeld.aantalvelden;
     c.optie = optievenster.waarden();
     return c;
+}
+
+void menstart::toonwedstrijd(const competitie& c) {
+    gedeeld.aantalpoules = std::clamp(c.aantalpoules, 1, maxpoules);
+    gedeeld.aantalvelden = std::clamp(c.aantalvelden, 1, maxvelden);
+    for (size_t i = 0; i < maxpoules; ++i) {
+        txtteam[i]->clear();
+        lstpoule[i]->clear();
+        lstpoule[i]->addItems(c.poules[i].teams);
+        comaantal[i]->setText(c.poules[i].dubbel ? dubbel : enkel);
+    }
+    optievenster.zetopties(c.optie);
+    toonpoules(gedeeld.aantalpoules);
+    toonvelden(gedeeld.aantalvelden);
 }
 
 void menstart::resizeEvent(QResizeEvent* e) {
@@ -399,7 +424,13 @@ void menstart::nieuw() {
 }
 
 void menstart::opvragen() {
-    const auto pad = kiesbestand(this, QStringLiteral("Opvragen"), QStringLiteral("TAVO wedstrijd (*.wed)|*.wed"));
+    const auto pad = kiesbestand(this, QStringLiteral("Opvragen"),
+                                 QStringLiteral("TAVO wedstrijd (*.wed)|*.wed|") + toernooifilter() +
+                                     QStringLiteral("|*.") + toernooiextensie());
+    if (pad && extensie(*pad).toLower() == toernooiextensie()) {
+        Q_EMIT toernooigevraagd(*pad);
+        return;
+    }
     if (!pad || !iswedstrijdbestand(*pad))
         return;
     const leesuitkomst<geopendewedstrijd> l = openwedstrijd(*pad);
@@ -418,9 +449,17 @@ void menstart::opvragen() {
     }
     toonpoules(gedeeld.aantalpoules);
     toonvelden(gedeeld.aantalvelden);
+    // The file's values are in force now; a tournament file bound before no longer matches.
+    gedeeld.bestandgeopend = true;
+    gedeeld.toernooipad.clear();
 }
 
 void menstart::openopties() {
+    // After a file was opened its values are in force; optie.dat would silently replace them.
+    if (gedeeld.bestandgeopend) {
+        toon(optievenster);
+        return;
+    }
     if (const QString fout = optievenster.leesopties(); !fout.isEmpty()) {
         Q_EMIT fataal(fout);
         return;

@@ -42,6 +42,9 @@ public:
 
     // The competition as the controls hold it now.
     competitie huidigecompetitie() const;
+    // Puts a whole competition into the controls: all seven lists, the modes, the counts and
+    // every option box (what opening a tournament file restores).
+    void toonwedstrijd(const competitie& c);
 
     // The layout in exact twips as last computed (for the windows that follow it and for tests).
     const std::vector<kolom>& poulekolommen() const { return laatstepoules; }
@@ -69,11 +72,18 @@ public:
     QAction* menafsluiten = nullptr;
     QAction* menkopie = nullptr;
     QAction* menopties = nullptr;
+    QMenu* menuitslagen = nullptr;
+    QAction* meninvoeren = nullptr;
+    QAction* menstand = nullptr;
 
 Q_SIGNALS:
     void opslaangevraagd();
     void uitprintengevraagd();
     void schemagevraagd();
+    void invoerengevraagd();
+    void standgevraagd();
+    // "Op&vragen" chose a tournament file: the application opens it.
+    void toernooigevraagd(const QString& pad);
     // A start-up file failed at "&Nieuw" or "&Opties": the program must end with this text.
     void fataal(const QString& tekst);
     // The window was closed or "&Afsluiten" chosen: the program ends.

@@ -5,13 +5,18 @@
 #include "frmopties.h"
 #include "frmprinter.h"
 #include "frmquery.h"
+#include "frmstand.h"
+#include "frmuitslagen.h"
 #include "generatie.h"
 #include "melding.h"
 #include "menstart.h"
 #include "printer.h"
 #include "result.h"
+#include "resultatenbestand.h"
+#include "toernooidag.h"
 
 #include <QApplication>
+#include <QTime>
 
 #include <cstdio>
 
@@ -26,6 +31,9 @@ toepassing::toepassing(werkmap map, QObject* ouder)
     connect(venster.get(), &menstart::opslaangevraagd, this, &toepassing::toonopslaan);
     connect(venster.get(), &menstart::uitprintengevraagd, this, &toepassing::toonprinter);
     connect(venster.get(), &menstart::schemagevraagd, this, &toepassing::genereer);
+    connect(venster.get(), &menstart::invoerengevraagd, this, &toepassing::toonuitslagen);
+    connect(venster.get(), &menstart::standgevraagd, this, &toepassing::toonstand);
+    connect(venster.get(), &menstart::toernooigevraagd, this, &toepassing::opentoernooi);
 }
 
 toepassing::~toepassing() { delete resultaten.data(); }
@@ -33,7 +41,26 @@ toepassing::~toepassing() { delete resultaten.data(); }
 result* toepassing::resultatenvenster() const { return resultaten.data(); }
 
 void toepassing::genereer() {
-    generatieuitkomst uitkomst = wp::genereer(venster->huidigecompetitie(), werkmapje);
+    const competitie c = venster->huidigecompetitie();
+    generatieuitkomst uitkomst = stelschemaop(c, werkmapje);
+    // Results entered follow their matches; when some have none left, the user decides first,
+    // and "Nee" leaves everything (boxes, grid, results.dat, results) as it was.
+    std::optional<speelschema> nieuw;
+    uitslagen behouden;
+    if (uitkomst.gelukt) {
+        nieuw = maakspeelschema(c, uitkomst.schema, uitkomst.sleutels);
+        if (toestand.laatsteschema && !toestand.uitslag.empty()) {
+            overdracht o = draaguitslagenover(*toestand.laatsteschema, toestand.uitslag, *nieuw);
+            if (!o.verloren.empty() && !vraag(venster.get(), verliesvraag(o.verloren.size())))
+                return;
+            behouden = std::move(o.behouden);
+        }
+        if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), uitkomst.schema); !s) {
+            uitkomst.meldingen.append(s.fout());
+            uitkomst.gelukt = false;
+            uitkomst.schema.clear();
+        }
+    }
     if (uitkomst.gestart) {
         optiedialoog->zetopties(uitkomst.genormaliseerd);
         maakresultaten().leeg();
@@ -43,12 +70,120 @@ void toepassing::genereer() {
     if (!uitkomst.gelukt)
         return;
     toestand.schema = std::move(uitkomst.schema);
+    toestand.laatsteschema = std::move(nieuw);
+    toestand.uitslag = std::move(behouden);
     result& r = maakresultaten();
     r.vul(*toestand.schema);
     r.show();
     r.raise();
     r.activateWindow();
+    schemagewijzigd();
+    schrijfgebonden();
 }
+
+void toepassing::schemagewijzigd() {
+    if (invoer)
+        invoer->vernieuw();
+    if (stand)
+        stand->vernieuw();
+}
+
+toernooi toepassing::huidigtoernooi() const {
+    return {venster->huidigecompetitie(), toestand.punten, toestand.laatsteschema, toestand.uitslag};
+}
+
+schrijfuitkomst toepassing::bewaartoernooi(const QString& pad) {
+    const schrijfuitkomst u = schrijftoernooi(pad, huidigtoernooi());
+    if (u) {
+        toestand.toernooipad = pad;
+        meldstatus(opslagstatus(pad, u, QTime::currentTime()));
+    }
+    return u;
+}
+
+void toepassing::schrijfgebonden() {
+    if (toestand.toernooipad.isEmpty())
+        return;
+    const schrijfuitkomst u = schrijftoernooi(toestand.toernooipad, huidigtoernooi());
+    meldstatus(opslagstatus(toestand.toernooipad, u, QTime::currentTime()));
+}
+
+void toepassing::meldstatus(const QString& tekst) {
+    bestandsstatus = tekst;
+    if (invoer)
+        invoer->zetopslagstatus(tekst);
+    if (stand)
+        stand->zetopslagstatus(tekst);
+}
+
+void toepassing::uitslaggewijzigd(int poule) {
+    schrijfgebonden();
+    if (stand)
+        stand->vernieuw(poule);
+}
+
+void toepassing::puntengewijzigd() { schrijfgebonden(); }
+
+void toepassing::opentoernooi(const QString& pad) {
+    leesuitkomst<toernooi> l = leestoernooi(pad);
+    if (!l) {
+        toonmelding(venster.get(), l.fout());
+        return;
+    }
+    toernooi t = std::move(l).waarde();
+    // results.dat first: when it cannot be written, nothing else has changed yet.
+    if (t.schema) {
+        if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), t.schema->rijen); !s) {
+            toonmelding(venster.get(), s.fout());
+            return;
+        }
+    }
+    venster->toonwedstrijd(t.wedstrijd);
+    toestand.punten = t.punten;
+    toestand.uitslag = std::move(t.uitslag);
+    toestand.laatsteschema = std::move(t.schema);
+    if (toestand.laatsteschema)
+        toestand.schema = toestand.laatsteschema->rijen;
+    else
+        toestand.schema.reset();
+    toestand.toernooipad = pad;
+    toestand.bestandgeopend = true;
+    if (toestand.schema) {
+        result& r = maakresultaten();
+        r.vul(*toestand.schema);
+        r.show();
+    } else if (resultaten) {
+        resultaten->leeg();
+    }
+    schemagewijzigd();
+    meldstatus(geopendstatus(pad, QTime::currentTime()));
+}
+
+frmuitslagen& toepassing::maakinvoer() {
+    if (!invoer) {
+        invoer = std::make_unique<frmuitslagen>(toestand);
+        invoer->move(venster->geometry().topLeft() + QPoint(40, 40));
+        connect(invoer.get(), &frmuitslagen::gewijzigd, this, &toepassing::uitslaggewijzigd);
+        if (!bestandsstatus.isEmpty())
+            invoer->zetopslagstatus(bestandsstatus);
+    }
+    return *invoer;
+}
+
+frmstand& toepassing::maakstand() {
+    if (!stand) {
+        stand = std::make_unique<frmstand>(toestand);
+        stand->move(venster->geometry().topLeft() + QPoint(80, 80));
+        connect(stand.get(), &frmstand::puntengewijzigd, this, &toepassing::puntengewijzigd);
+        if (!bestandsstatus.isEmpty())
+            stand->zetopslagstatus(bestandsstatus);
+    }
+    return *stand;
+}
+
+void toepassing::toonuitslagen() { toon(maakinvoer()); }
+
+void toepassing::toonstand() { toon(maakstand()); }
 
 result& toepassing::maakresultaten() {
     if (!resultaten) {
@@ -62,8 +197,11 @@ result& toepassing::maakresultaten() {
 
 void toepassing::toonopslaan() {
     if (!opslaan)
+    {
         opslaan = std::make_unique<frmopslaan>([this] { return venster->huidigecompetitie(); },
                                                [this] { return werkmapje; });
+        opslaan->zettoernooibewaarder([this](const QString& pad) { return bewaartoernooi(pad); });
+    }
     toon(*opslaan);
 }
 

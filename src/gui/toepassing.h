@@ -3,6 +3,7 @@
 // the windows, runs start-up and ends the program.
 #include "loting.h"
 #include "staat.h"
+#include "toernooibestand.h"
 #include "werkmap.h"
 
 #include <QObject>
@@ -17,6 +18,8 @@ class frmopslaan;
 class frmopties;
 class frmprinter;
 class frmquery;
+class frmstand;
+class frmuitslagen;
 class menstart;
 class result;
 
@@ -45,9 +48,17 @@ public:
     frmopslaan* opslaanvenster() const { return opslaan.get(); }
     frmquery* queryvenster() const { return query.get(); }
     frmprinter* printvenster() const { return printkeuze.get(); }
+    frmuitslagen* invoervenster() const { return invoer.get(); }
+    frmstand* standvenster() const { return stand.get(); }
 
     // "&Schema genereren": generates from the windows' state and shows the outcome.
     void genereer();
+    // Opens a tournament file: all or nothing; a bad file gives a message and changes nothing.
+    void opentoernooi(const QString& pad);
+    // Writes everything to `pad`; on success the file takes every later change.
+    schrijfuitkomst bewaartoernooi(const QString& pad);
+    // Everything the planner holds now, as the tournament file keeps it.
+    toernooi huidigtoernooi() const;
 
 private:
     void meldfout(const QString& tekst);
@@ -58,6 +69,16 @@ private:
     void toonquery();
     void toonprinter();
     void druklijst();
+    void toonuitslagen();
+    void toonstand();
+    frmuitslagen& maakinvoer();
+    frmstand& maakstand();
+    // A result or the points changed: write the bound file and let the windows follow.
+    void uitslaggewijzigd(int poule);
+    void puntengewijzigd();
+    void schrijfgebonden();
+    void meldstatus(const QString& tekst);
+    void schemagewijzigd();
 
     werkmap werkmapje;
     staat toestand;
@@ -68,6 +89,9 @@ private:
     std::unique_ptr<frmopslaan> opslaan;
     std::unique_ptr<frmquery> query;
     std::unique_ptr<frmprinter> printkeuze;
+    std::unique_ptr<frmuitslagen> invoer;
+    std::unique_ptr<frmstand> stand;
+    QString bestandsstatus; // what the windows say about the tournament file
     eindefunctie einde;
     bool beeindigd = false;
 };

@@ -29,6 +29,11 @@ private Q_SLOTS:
         QTest::newRow("getypt filter, .wed") << QStringLiteral("toernooi.wed") << -1 << opslaanactie::bewaren;
         QTest::newRow("punt in de naam") << QStringLiteral("ronde.1") << 1 << opslaanactie::exporteren;
         QTest::newRow("rtf als naam zonder punt") << QStringLiteral("rtf") << 2 << opslaanactie::geen;
+        QTest::newRow("toernooi-type, geen extensie") << QStringLiteral("dag") << 3 << opslaanactie::toernooi;
+        QTest::newRow("toernooi-type, .wed") << QStringLiteral("dag.wed") << 3 << opslaanactie::bewaren;
+        QTest::newRow("wed-type, .TOERNOOI") << QStringLiteral("dag.TOERNOOI") << 0 << opslaanactie::toernooi;
+        QTest::newRow("getypt filter, .toernooi")
+            << QStringLiteral("dag.toernooi") << -1 << opslaanactie::toernooi;
     }
     void actie() {
         QFETCH(QString, naam);
@@ -39,10 +44,11 @@ private Q_SLOTS:
 
     void patronen() {
         const QStringList typen = opslaantypen();
-        QCOMPARE(typen.size(), 3);
+        QCOMPARE(typen.size(), 4);
         QCOMPARE(bestandspatroon(typen[0]), QStringList{QStringLiteral("*.wed")});
         QCOMPARE(bestandspatroon(typen[1]), QStringList{QStringLiteral("*.rtf")});
         QCOMPARE(bestandspatroon(typen[2]), QStringList{QStringLiteral("*")}); // every file
+        QCOMPARE(bestandspatroon(typen[3]), QStringList{QStringLiteral("*.toernooi")});
         // Any entry: the three characters before the closing parenthesis.
         QCOMPARE(bestandspatroon(QStringLiteral("Tekst (*.txt)")), QStringList{QStringLiteral("*.txt")});
     }
@@ -54,6 +60,11 @@ private Q_SLOTS:
         // The name as typed: no extension added, nothing trimmed.
         QCOMPARE(doelpad(QStringLiteral("/m"), QStringLiteral(" toernooi ")),
                  QStringLiteral("/m/ toernooi "));
+        // A tournament file gets its extension when the name has none, so it can be opened again.
+        QCOMPARE(toernooidoelpad(QStringLiteral("/m"), QStringLiteral("dag")),
+                 QStringLiteral("/m/dag.toernooi"));
+        QCOMPARE(toernooidoelpad(QStringLiteral("/m"), QStringLiteral("dag.txt")),
+                 QStringLiteral("/m/dag.txt"));
     }
 };
 

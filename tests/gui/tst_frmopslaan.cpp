@@ -109,10 +109,11 @@ private Q_SLOTS:
         QCOMPARE(d.windowTitle(), QStringLiteral("Opslaan als"));
         QVERIFY(!d.isModal());
         QCOMPARE(d.minimumSize(), d.maximumSize());
-        QCOMPARE(d.comfilter->count(), 3);
+        QCOMPARE(d.comfilter->count(), 4);
         QCOMPARE(d.comfilter->itemText(0), QStringLiteral("TAVO wedstrijd (*.wed)"));
         QCOMPARE(d.comfilter->itemText(1), QStringLiteral("Rich text format (*.rtf)"));
         QCOMPARE(d.comfilter->itemText(2), QStringLiteral("Alle bestanden (*.*  )"));
+        QCOMPARE(d.comfilter->itemText(3), QStringLiteral("TAVO toernooi (*.toernooi)"));
         QCOMPARE(d.comfilter->currentIndex(), 0);
         QCOMPARE(d.type(), 0);
         QCOMPARE(d.patroon(), QStringList{QStringLiteral("*.wed")});

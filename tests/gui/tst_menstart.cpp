@@ -473,6 +473,8 @@ private Q_SLOTS:
             << QStringLiteral("kapot.wed") << QByteArray(70, 'x') << true;
         QTest::newRow("aantallen geen getallen")
             << QStringLiteral("kapot.WED") << QByteArray(126, 'x') << true;
+        QTest::newRow("toernooibestand geen JSON") << QStringLiteral("kapot.toernooi") << QByteArray("{") << true;
+        QTest::newRow("toernooibestand ontbreekt") << QStringLiteral("weg.Toernooi") << QByteArray() << true;
     }
     void opvragen() {
         QFETCH(QString, naam);
@@ -497,7 +499,7 @@ private Q_SLOTS:
         m->menopvragen->trigger();
         zetbestandskiezer(vorige);
         QCOMPARE(titel, QStringLiteral("Opvragen"));
-        QCOMPARE(filter, QStringLiteral("TAVO wedstrijd (*.wed)|*.wed"));
+        QCOMPARE(filter, QStringLiteral("TAVO wedstrijd (*.wed)|*.wed|TAVO toernooi (*.toernooi)|*.toernooi"));
         QCOMPARE(meldingen.teksten.size(), melding ? 1 : 0);
         if (melding)
             QVERIFY2(meldingen.teksten.at(0).contains(pad), qPrintable(meldingen.teksten.at(0)));

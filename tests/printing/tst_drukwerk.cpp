@@ -22,6 +22,7 @@ class tst_drukwerk : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sheetsettings();
+    void filledsheet();
     void surfacemapsuserunits();
     void sheetspdf_data();
     void sheetspdf();
@@ -41,6 +42,28 @@ void tst_drukwerk::sheetsettings() {
     QCOMPARE(vlak.opnamen[1].x1, 10000.0);
     QCOMPARE(vlak.opnamen[1].y1, 20000.0);
     for (const opname& o : vlak.van(opname::soort::lijn))
+        QCOMPARE(o.dikte, 5);
+}
+
+// A sheet with a fill draws the empty sheet first and the fill after it, in the same settings.
+void tst_drukwerk::filledsheet() {
+    pouleblad blad = bladen(1).front();
+    opnamevlak leeg;
+    tekenprintblad(leeg, glyphs(), blad);
+    blad.invulling = bladinvulling{{{QString(), QStringLiteral("a"), QString()},
+                                    {QStringLiteral("b"), QString(), QString()},
+                                    {QString(), QString(), QString()}},
+                                   {QStringLiteral("a"), QStringLiteral("b"), QString()},
+                                   {QStringLiteral("a"), QStringLiteral("a"), QString()}};
+    opnamevlak gevuld;
+    tekenprintblad(gevuld, glyphs(), blad);
+    QVERIFY(gevuld.opnamen.size() > leeg.opnamen.size());
+    for (std::size_t i = 0; i < leeg.opnamen.size(); ++i) {
+        QCOMPARE(gevuld.opnamen[i].wat, leeg.opnamen[i].wat);
+        QCOMPARE(gevuld.opnamen[i].x1, leeg.opnamen[i].x1);
+        QCOMPARE(gevuld.opnamen[i].y1, leeg.opnamen[i].y1);
+    }
+    for (const opname& o : gevuld.van(opname::soort::lijn))
         QCOMPARE(o.dikte, 5);
 }
 

@@ -1,0 +1,151 @@
+#include "frmstand.h"
+
+#include "besturingen.h"
+#include "standmodel.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTableView>
+
+namespace wp {
+
+using namespace Qt::StringLiterals;
+
+frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedeeld(s) {
+    setObjectName(u"frmstand"_s);
+    setWindowTitle(u"Stand"_s);
+    grijzeachtergrond(this);
+
+    poulevlak = new QWidget;
+    poulevlak->setObjectName(u"poulevlak"_s);
+    std::vector<besturing> tabel{
+        {maak(lblwinst, this), u"lblwinst"_s, u"Punten voor &winst"_s, {120, 150, 1800, 285}},
+        {maak(spnwinst, this), u"spnwinst"_s, {}, {1920, 105, 720, 330}},
+        {maak(lblgelijk, this), u"lblgelijk"_s, u"&gelijk"_s, {2880, 150, 720, 285}},
+        {maak(spngelijk, this), u"spngelijk"_s, {}, {3600, 105, 720, 330}},
+        {maak(lblverlies, this), u"lblverlies"_s, u"&verlies"_s, {4560, 150, 720, 285}},
+        {maak(spnverlies, this), u"spnverlies"_s, {}, {5280, 105, 720, 330}},
+        {maak(scrstand, this), u"scrstand"_s, {}, {120, 600, 0, 0}},
+    };
+    for (std::size_t i = 0; i < maxpoules; ++i) {
+        const QString nr = QString::number(i);
+        tabel.push_back({maak(lblstandpoule[i], poulevlak),
+                         u"lblstandpoule"_s + nr,
+                         u"Poule "_s + poulenaam(int(i) + 1),
+                         {0, 0, 0, 285}});
+        tabel.push_back({maak(grdstand[i], poulevlak), u"grdstand"_s + nr, {}, {0, 0, 0, 0}});
+    }
+    tabel.push_back({maak(lblregel, this), u"lblregel"_s, rangschikkingsregel(), {120, 0, 0, 570}});
+    tabel.push_back({maak(lblopgeslagen, this), u"lblopgeslagen"_s, {}, {120, 0, 0, 570}});
+    bouw(tabel);
+
+    lblwinst->setBuddy(spnwinst);
+    lblgelijk->setBuddy(spngelijk);
+    lblverlies->setBuddy(spnverlies);
+    for (QSpinBox* k : {spnwinst, spngelijk, spnverlies}) {
+        k->setRange(puntentelling::minimum, puntentelling::maximum);
+        connect(k, &QSpinBox::valueChanged, this, &frmstand::puntengezet);
+    }
+    for (QLabel* l : lblstandpoule) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    for (std::size_t i = 0; i < maxpoules; ++i) {
+        modellen[i] = new standmodel(this);
+        QTableView* g = grdstand[i];
+        g->setModel(modellen[i]);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionMode(QAbstractItemView::NoSelection);
+        g->setFocusPolicy(Qt::NoFocus);
+        g->setCornerButtonEnabled(false);
+        g->verticalHeader()->hide();
+        g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+        g->horizontalHeader()->setHighlightSections(false);
+        g->horizontalHeader()->setDefaultSectionSize(twipsnaarpixels(1080));
+        g->setColumnWidth(0, twipsnaarpixels(750));
+        g->setColumnWidth(1, twipsnaarpixels(2700));
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    lblregel->setWordWrap(true);
+    lblopgeslagen->setWordWrap(true);
+    scrstand->setWidget(poulevlak);
+    scrstand->setWidgetResizable(false);
+    scrstand->setFrameShape(QFrame::NoFrame);
+
+    resize(twipsmaat(12600, 7800));
+    vernieuw();
+}
+
+void frmstand::vernieuw(int poule) {
+    const QSignalBlocker a(spnwinst), b(spngelijk), c(spnverlies);
+    spnwinst->setValue(gedeeld.punten.winst);
+    spngelijk->setValue(gedeeld.punten.gelijk);
+    spnverlies->setValue(gedeeld.punten.verlies);
+    const std::size_t aantal = gedeeld.laatsteschema ? gedeeld.laatsteschema->teams.size() : 0;
+    for (std::size_t i = 0; i < maxpoules; ++i) {
+        const int p = int(i) + 1;
+        if (poule != 0 && p != poule)
+            continue;
+        if (i < aantal)
+            modellen[i]->zet(
+                berekenstand(gedeeld.laatsteschema->teams[i], p, gedeeld.uitslag, gedeeld.punten));
+        else
+            modellen[i]->zet({});
+    }
+    if (poule == 0)
+        schik();
+}
+
+void frmstand::puntengezet() {
+    gedeeld.punten = {spnwinst->value(), spngelijk->value(), spnverlies->value()};
+    vernieuw();
+    Q_EMIT puntengewijzigd();
+}
+
+void frmstand::zetopslagstatus(const QString& tekst) {
+    lblopgeslagen->setText(tekst);
+}
+
+void frmstand::schik() {
+    // The pools of the schedule one below the other, each table as tall as its teams.
+    const std::size_t aantal = gedeeld.laatsteschema ? gedeeld.laatsteschema->teams.size() : 0;
+    int y = 0;
+    int breed = 0;
+    for (std::size_t i = 0; i < maxpoules; ++i) {
+        QTableView* g = grdstand[i];
+        const bool zichtbaar = i < aantal;
+        lblstandpoule[i]->setVisible(zichtbaar);
+        g->setVisible(zichtbaar);
+        if (!zichtbaar)
+            continue;
+        const int labelhoogte = twipsnaarpixels(285);
+        lblstandpoule[i]->setGeometry(0, y, twipsnaarpixels(3000), labelhoogte);
+        y += labelhoogte + 2;
+        const int w = g->horizontalHeader()->length() + 2 * g->frameWidth();
+        const int h = g->horizontalHeader()->sizeHint().height() +
+                      g->verticalHeader()->defaultSectionSize() * modellen[i]->rowCount() +
+                      2 * g->frameWidth();
+        g->setGeometry(0, y, w, h);
+        y += h + twipsnaarpixels(180);
+        breed = std::max(breed, w);
+    }
+    poulevlak->resize(std::max(breed, 1), std::max(y, 1));
+}
+
+void frmstand::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const double breed = pixelsnaartwips(width()) - 240;
+    const double hoog = pixelsnaartwips(height());
+    const double onder = hoog - 2 * 570 - 120;
+    plaats(scrstand, 120, 600, breed, std::max(600.0, onder - 600 - 60));
+    plaats(lblregel, 120, onder, breed, 570);
+    plaats(lblopgeslagen, 120, onder + 570, breed, 570);
+}
+
+} // namespace wp

@@ -1,0 +1,63 @@
+#pragma once
+// The results entry window: the last schedule with its scores, narrowed by pool, field and team.
+// Keyboard first: typing in a row opens its result cell, Enter stores the result and moves to the
+// next shown match without one, an empty cell clears it. A refused text is told in the window
+// itself, and nothing is stored. The results live in the shared state; every change is signalled
+// so the application writes the tournament file and the standings follow.
+#include "staat.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QTableView;
+
+namespace wp {
+
+class uitslagmodel;
+
+class frmuitslagen : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmuitslagen(staat& gedeeld, QWidget* ouder = nullptr);
+
+    // Refills filters and table from the shared state (after a generation or an opened file),
+    // keeping the chosen filters where they still exist.
+    void vernieuw();
+    // Stores `tekst` as the result of shown row `rij`: true when stored or cleared.
+    bool voerin(int rij, const QString& tekst);
+    // What the window says about the tournament file.
+    void zetopslagstatus(const QString& tekst);
+
+    uitslagmodel* model() const { return tabel; }
+
+    QLabel* lblpoule = nullptr;
+    QComboBox* cmbpoule = nullptr;
+    QLabel* lblveld = nullptr;
+    QComboBox* cmbveld = nullptr;
+    QLabel* lblteam = nullptr;
+    QComboBox* cmbteam = nullptr;
+    QTableView* grduitslagen = nullptr;
+    QLabel* lbluitleg = nullptr;
+    QLabel* lblmelding = nullptr;
+    QLabel* lblopgeslagen = nullptr;
+
+Q_SIGNALS:
+    // A result of pool `poule` was stored or cleared.
+    void gewijzigd(int poule);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* object, QEvent* e) override;
+
+private:
+    void filter();
+    void ganaar(int rij);
+    void verder();
+
+    staat& gedeeld;
+    uitslagmodel* tabel = nullptr;
+    int volgende = -1; // where Enter goes once the editor has closed; -1: stay
+};
+
+} // namespace wp

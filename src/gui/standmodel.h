@@ -1,0 +1,31 @@
+#pragma once
+// One pool's standings as a table: a line per team in ranking order.
+#include "stand.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace wp {
+
+class standmodel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kolommen = 10;
+
+    explicit standmodel(QObject* ouder = nullptr);
+
+    int rowCount(const QModelIndex& ouder = {}) const override;
+    int columnCount(const QModelIndex& ouder = {}) const override;
+    QVariant data(const QModelIndex& index, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int sectie, Qt::Orientation richting, int rol = Qt::DisplayRole) const override;
+
+    void zet(std::vector<standregel> regels);
+    const std::vector<standregel>& regels() const { return stand; }
+    QString tekst(int rij, int kolom) const;
+
+private:
+    std::vector<standregel> stand;
+};
+
+} // namespace wp

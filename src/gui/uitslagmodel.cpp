@@ -1,0 +1,80 @@
+#include "uitslagmodel.h"
+
+namespace wp {
+
+namespace {
+QString zonderstaart(QString t) {
+    while (t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return t;
+}
+} // namespace
+
+uitslagmodel::uitslagmodel(const staat& s, QObject* ouder) : QAbstractTableModel(ouder), gedeeld(s) {}
+
+int uitslagmodel::rowCount(const QModelIndex& ouder) const {
+    return ouder.isValid() ? 0 : int(rijen.size());
+}
+
+int uitslagmodel::columnCount(const QModelIndex& ouder) const {
+    return ouder.isValid() ? 0 : kolommen;
+}
+
+QString uitslagmodel::tekst(int rij, int kolom) const {
+    if (!gedeeld.laatsteschema || rij < 0 || rij >= int(rijen.size()) || kolom < 0 || kolom >= kolommen)
+        return {};
+    const speelschema& s = *gedeeld.laatsteschema;
+    const std::size_t i = rijen[std::size_t(rij)];
+    if (i >= s.rijen.size())
+        return {};
+    if (kolom < uitslagkolom)
+        return zonderstaart(s.rijen[i][std::size_t(kolom)]);
+    if (i >= s.sleutels.size())
+        return {};
+    const auto u = gedeeld.uitslag.find(s.sleutels[i]);
+    return u == gedeeld.uitslag.end() ? QString() : uitslagtekst(u->second);
+}
+
+QVariant uitslagmodel::data(const QModelIndex& index, int rol) const {
+    if (!index.isValid())
+        return {};
+    if (rol == Qt::DisplayRole || rol == Qt::EditRole)
+        return tekst(index.row(), index.column());
+    if (rol == Qt::TextAlignmentRole && index.column() == uitslagkolom)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+QVariant uitslagmodel::headerData(int sectie, Qt::Orientation richting, int rol) const {
+    if (rol != Qt::DisplayRole || richting != Qt::Horizontal || sectie < 0 || sectie >= kolommen)
+        return {};
+    if (sectie == uitslagkolom)
+        return QStringLiteral("Uitslag");
+    return schemakoppen()[std::size_t(sectie)];
+}
+
+Qt::ItemFlags uitslagmodel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags basis = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.column() == uitslagkolom ? basis | Qt::ItemIsEditable : basis;
+}
+
+bool uitslagmodel::setData(const QModelIndex& index, const QVariant& waarde, int rol) {
+    if (!index.isValid() || rol != Qt::EditRole || index.column() != uitslagkolom || !invoer)
+        return false;
+    return invoer(index.row(), waarde.toString());
+}
+
+void uitslagmodel::toon(std::vector<std::size_t> nieuw) {
+    beginResetModel();
+    rijen = std::move(nieuw);
+    endResetModel();
+}
+
+void uitslagmodel::uitslaggewijzigd(int rij) {
+    const QModelIndex i = index(rij, uitslagkolom);
+    Q_EMIT dataChanged(i, i);
+}
+
+} // namespace wp

@@ -1,0 +1,47 @@
+#pragma once
+// The entry window's table: the shown matches of the last schedule and their results, read from
+// the shared state at every paint. A row store of positions only, no item per cell, so a schedule
+// of 70,000 matches fills at once. Only the result column can be edited; what is typed there goes
+// to the function the window gives.
+#include "staat.h"
+
+#include <QAbstractTableModel>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace wp {
+
+class uitslagmodel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kolommen = 8;
+    static constexpr int uitslagkolom = 7;
+    // Stores the text typed for shown row `rij`; false when refused (nothing stored).
+    using invoerfunctie = std::function<bool(int rij, const QString& tekst)>;
+
+    explicit uitslagmodel(const staat& gedeeld, QObject* ouder = nullptr);
+
+    int rowCount(const QModelIndex& ouder = {}) const override;
+    int columnCount(const QModelIndex& ouder = {}) const override;
+    QVariant data(const QModelIndex& index, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int sectie, Qt::Orientation richting, int rol = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& waarde, int rol = Qt::EditRole) override;
+
+    void zetinvoer(invoerfunctie f) { invoer = std::move(f); }
+    // Shows these schedule rows (0-based), in this order.
+    void toon(std::vector<std::size_t> rijen);
+    const std::vector<std::size_t>& getoond() const { return rijen; }
+    // The result of shown row `rij` changed.
+    void uitslaggewijzigd(int rij);
+    QString tekst(int rij, int kolom) const;
+
+private:
+    const staat& gedeeld;
+    std::vector<std::size_t> rijen;
+    invoerfunctie invoer;
+};
+
+} // namespace wp

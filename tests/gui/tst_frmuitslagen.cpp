@@ -1,0 +1,215 @@
+// The results entry window, headless: keyboard entry (Enter stores and moves on to the next open
+// match, a refused text stays in the cell with the message beside the grid, an empty cell or
+// Delete clears), and the filters by pool, field and team.
+#include "frmuitslagen.h"
+#include "generatie.h"
+#include "uitslagmodel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+using namespace wp;
+
+namespace {
+
+staat maakstaat() {
+    competitie c;
+    c.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw"),
+                                    QStringLiteral("Rood")}; // a name twice: told apart by position
+    c.poules[1].teams = QStringList{QStringLiteral("Geel"), QStringLiteral("Groen"), QStringLiteral("Paars")};
+    c.poules[1].dubbel = true;
+    c.aantalpoules = 2;
+    c.aantalvelden = 2;
+    generatieuitkomst g = stelschemaop(c, werkmap(QStringLiteral(WP_DATAMAP)));
+    staat s;
+    if (g.gelukt) {
+        s.laatsteschema = maakspeelschema(c, g.schema, g.sleutels);
+        s.schema = g.schema;
+    }
+    return s;
+}
+
+} // namespace
+
+class tst_frmuitslagen : public QObject {
+    Q_OBJECT
+    staat s;
+    std::unique_ptr<frmuitslagen> f;
+
+    QTableView* grid() const { return f->grduitslagen; }
+    int huidig() const { return grid()->currentIndex().row(); }
+    QLineEdit* cel() const { return qobject_cast<QLineEdit*>(grid()->indexWidget(grid()->currentIndex())); }
+    const wedstrijdsleutel& sleutel(int rij) const {
+        return s.laatsteschema->sleutels[f->model()->getoond()[std::size_t(rij)]];
+    }
+    // Types `tekst` into row `rij`'s result cell as a user does (the first key opens the cell) and
+    // presses Enter. An empty text opens the cell with F2 and empties it.
+    void typ(int rij, const QString& tekst) {
+        grid()->setCurrentIndex(f->model()->index(rij, 0)); // any column: the result cell is current
+        QCOMPARE(grid()->currentIndex().column(), uitslagmodel::uitslagkolom);
+        if (tekst.isEmpty()) {
+            QTest::keyClick(grid(), Qt::Key_F2);
+            QVERIFY(cel());
+            cel()->clear();
+        } else {
+            QTest::keyClick(grid(), tekst.at(0).toLatin1());
+            QVERIFY(cel());
+            QTest::keyClicks(cel(), tekst.mid(1));
+        }
+        QTest::keyClick(cel(), Qt::Key_Return);
+    }
+
+private Q_SLOTS:
+    void init() {
+        s = maakstaat();
+        QVERIFY(s.laatsteschema);
+        QCOMPARE(s.laatsteschema->rijen.size(), std::size_t(6 + 6));
+        f = std::make_unique<frmuitslagen>(s);
+        f->show();
+    }
+    void cleanup() { f.reset(); }
+
+    void toontschema() {
+        QCOMPARE(f->windowTitle(), QStringLiteral("Uitslagen"));
+        QCOMPARE(f->model()->rowCount(), 12);
+        QCOMPARE(f->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Uitslag"));
+        QCOMPARE(f->model()->tekst(0, 0), QStringLiteral("1"));
+        QCOMPARE(f->model()->tekst(0, 3), QStringLiteral("A"));
+        QCOMPARE(f->model()->tekst(0, 7), QString());
+        QCOMPARE(huidig(), 0); // the first match without a result
+    }
+
+    void invoer_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("goed");
+        QTest::addColumn<int>("score1");
+        QTest::addColumn<int>("score2");
+        QTest::newRow("streep") << QStringLiteral("21-15") << true << 21 << 15;
+        QTest::newRow("spatie") << QStringLiteral("21 15") << true << 21 << 15;
+        QTest::newRow("spaties om de streep") << QStringLiteral(" 3 - 0 ") << true << 3 << 0;
+        QTest::newRow("grenzen") << QStringLiteral("0-999") << true << 0 << 999;
+        QTest::newRow("te groot") << QStringLiteral("1000-1") << false << 0 << 0;
+        QTest::newRow("een getal") << QStringLiteral("21") << false << 0 << 0;
+        QTest::newRow("negatief") << QStringLiteral("-1 3") << false << 0 << 0;
+        QTest::newRow("letters") << QStringLiteral("aa-bb") << false << 0 << 0;
+        QTest::newRow("drie getallen") << QStringLiteral("1 2 3") << false << 0 << 0;
+    }
+    void invoer() {
+        QFETCH(QString, tekst);
+        QFETCH(bool, goed);
+        QFETCH(int, score1);
+        QFETCH(int, score2);
+        QSignalSpy gewijzigd(f.get(), &frmuitslagen::gewijzigd);
+        typ(2, tekst);
+        if (goed) {
+            QCOMPARE(s.uitslag.size(), std::size_t(1));
+            QCOMPARE(s.uitslag.at(sleutel(2)), (uitslag{score1, score2}));
+            QCOMPARE(f->model()->tekst(2, 7), uitslagtekst({score1, score2}));
+            QVERIFY(!cel());       // the cell closed
+            QCOMPARE(huidig(), 3); // on to the next match without a result
+            QCOMPARE(gewijzigd.count(), 1);
+            QCOMPARE(gewijzigd.at(0).at(0).toInt(), sleutel(2).poule);
+        } else {
+            QVERIFY(s.uitslag.empty());
+            QCOMPARE(gewijzigd.count(), 0);
+            // Refused in the window itself: the message names the match and the text, which
+            // stays in the open cell to be corrected.
+            QVERIFY2(f->lblmelding->text().contains(QStringLiteral("Wedstrijd 3")),
+                     qPrintable(f->lblmelding->text()));
+            QVERIFY(f->lblmelding->text().contains(tekst));
+            QVERIFY(cel());
+            QCOMPARE(cel()->text(), tekst);
+            QCOMPARE(huidig(), 2);
+        }
+    }
+
+    void enterslaatingevuldeover() {
+        typ(1, QStringLiteral("1-0"));
+        typ(2, QStringLiteral("2-0"));
+        typ(0, QStringLiteral("3-0"));
+        QCOMPARE(huidig(), 3); // 1 and 2 have results already
+        // The last match: round to the first one still open.
+        typ(11, QStringLiteral("4-4"));
+        QCOMPARE(huidig(), 3);
+        // Nothing open any more: Enter stays where it is.
+        for (int r = 3; r < 11; ++r)
+            typ(r, QStringLiteral("1 1"));
+        typ(5, QStringLiteral("2 2"));
+        QCOMPARE(huidig(), 5);
+        QCOMPARE(s.uitslag.size(), std::size_t(12));
+    }
+
+    void legewist() {
+        typ(4, QStringLiteral("21-15"));
+        QSignalSpy gewijzigd(f.get(), &frmuitslagen::gewijzigd);
+        typ(4, QString());
+        QVERIFY(s.uitslag.empty());
+        QCOMPARE(f->model()->tekst(4, 7), QString());
+        QCOMPARE(huidig(), 4); // clearing stays on the match
+        QCOMPARE(gewijzigd.count(), 1);
+        // Delete in the grid clears too; on a match without a result it changes nothing.
+        typ(4, QStringLiteral("1-2"));
+        grid()->setCurrentIndex(f->model()->index(4, 7));
+        QTest::keyClick(grid(), Qt::Key_Delete);
+        QVERIFY(s.uitslag.empty());
+        QTest::keyClick(grid(), Qt::Key_Delete);
+        QCOMPARE(gewijzigd.count(), 3);
+    }
+
+    void zelfdeuitslaggeensignaal() {
+        typ(0, QStringLiteral("5-3"));
+        QSignalSpy gewijzigd(f.get(), &frmuitslagen::gewijzigd);
+        typ(0, QStringLiteral("5 3"));
+        QCOMPARE(gewijzigd.count(), 0);
+    }
+
+    void filters() {
+        QCOMPARE(f->cmbpoule->count(), 3); // "Alle", A, B
+        QCOMPARE(f->cmbveld->count(), 3);  // "Alle", 1, 2
+        QCOMPARE(f->cmbpoule->itemText(0), QStringLiteral("Alle"));
+        // "Rood" stands twice in pool A and is offered once.
+        int rood = 0;
+        for (int i = 0; i < f->cmbteam->count(); ++i)
+            rood += f->cmbteam->itemText(i) == QStringLiteral("Rood");
+        QCOMPARE(rood, 1);
+        QCOMPARE(f->cmbteam->count(), 1 + 6);
+
+        f->cmbpoule->setCurrentIndex(f->cmbpoule->findText(QStringLiteral("B")));
+        QCOMPARE(f->model()->rowCount(), 6);
+        for (int r = 0; r < 6; ++r)
+            QCOMPARE(f->model()->tekst(r, 3), QStringLiteral("B"));
+        f->cmbteam->setCurrentIndex(f->cmbteam->findText(QStringLiteral("Groen")));
+        QCOMPARE(f->model()->rowCount(), 4); // both legs against each of the two others
+        f->cmbveld->setCurrentIndex(f->cmbveld->findText(QStringLiteral("1")));
+        for (int r = 0; r < f->model()->rowCount(); ++r) {
+            QCOMPARE(f->model()->tekst(r, 4), QStringLiteral("1"));
+            QVERIFY(f->model()->tekst(r, 5) == QStringLiteral("Groen") ||
+                    f->model()->tekst(r, 6) == QStringLiteral("Groen"));
+        }
+        // Entering in a narrowed list stores the match shown, and Enter stays within the list.
+        f->cmbveld->setCurrentIndex(0);
+        typ(1, QStringLiteral("7-7"));
+        QCOMPARE(s.uitslag.size(), std::size_t(1));
+        QCOMPARE(s.uitslag.begin()->first, sleutel(1));
+        QCOMPARE(sleutel(1).poule, 2);
+        QCOMPARE(huidig(), 2);
+        f->cmbpoule->setCurrentIndex(0);
+        f->cmbteam->setCurrentIndex(0);
+        QCOMPARE(f->model()->rowCount(), 12);
+    }
+
+    void zonderschema() {
+        staat leeg;
+        frmuitslagen g(leeg);
+        QCOMPARE(g.model()->rowCount(), 0);
+        QVERIFY(!g.voerin(0, QStringLiteral("1-0")));
+        QCOMPARE(g.cmbpoule->count(), 1);
+    }
+};
+
+QTEST_MAIN(tst_frmuitslagen)
+#include "tst_frmuitslagen.moc"

@@ -1,0 +1,437 @@
+// The tournament day through the whole program, headless: results typed in the entry window and
+// the standings following, the tournament file saved from the save-as dialog and opened with
+// "Op&vragen" (seven pools, hidden pools, "Dubbel", a break), the options not reloaded after
+// opening a file, the question before a new schedule loses results, the file rewritten after
+// every result (and a failed write reported with the result kept), and filled sheets in the
+// print preview.
+#include "bestandshulp.h"
+#include "bestandskiezer.h"
+#include "faalapparaat.h"
+#include "frmopslaan.h"
+#include "frmopties.h"
+#include "frmprinter.h"
+#include "frmstand.h"
+#include "frmuitslagen.h"
+#include "melding.h"
+#include "menstart.h"
+#include "opnamevlak.h"
+#include "result.h"
+#include "standmodel.h"
+#include "toepassing.h"
+#include "toernooibestand.h"
+#include "uitslagmodel.h"
+#include "wedstrijdbestand.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace wp;
+
+class tst_toernooiprogramma : public QObject {
+    Q_OBJECT
+    QTemporaryDir map;
+    std::unique_ptr<toepassing> app;
+    menstart* m = nullptr;
+
+    QString pad(const QString& naam) const { return map.filePath(naam); }
+    QString resultatendat() const { return pad(QStringLiteral("results.dat")); }
+
+    void start() {
+        app = std::make_unique<toepassing>(werkmap(QStringLiteral(WP_DATAMAP), map.path()));
+        app->zeteinde([](int) {});
+        QCOMPARE(app->start(), 0);
+        m = &app->hoofdvenster();
+    }
+    void typ(int poule, const QStringList& teams) {
+        for (const QString& t : teams) {
+            m->txtteam[std::size_t(poule)]->setText(t); // keyClicks cannot type these characters
+            QTest::keyClick(m->txtteam[std::size_t(poule)], Qt::Key_Return);
+        }
+    }
+    // Two pools: A of four, B of three; two fields.
+    void tweepoules() {
+        typ(0, {QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw"),
+                QStringLiteral("Oranje")});
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        typ(1, {QStringLiteral("Geel"), QStringLiteral("Groen"), QStringLiteral("Paars")});
+        QTest::mouseClick(m->comveldplus, Qt::LeftButton);
+    }
+    frmuitslagen& invoer() {
+        m->meninvoeren->trigger();
+        return *app->invoervenster();
+    }
+    // Types a result into the entry window's row `rij` and presses Enter.
+    void voerin(int rij, const QString& tekst) {
+        frmuitslagen& f = invoer();
+        QTableView* g = f.grduitslagen;
+        g->setCurrentIndex(f.model()->index(rij, uitslagmodel::uitslagkolom));
+        QTest::keyClick(g, tekst.at(0).toLatin1());
+        auto* cel = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+        QVERIFY(cel);
+        QTest::keyClicks(cel, tekst.mid(1));
+        QTest::keyClick(cel, Qt::Key_Return);
+    }
+    // Saves through the save-as dialog as a tournament file named `naam` in the test folder.
+    void slaop(const QString& naam) {
+        m->menopslaan->trigger();
+        frmopslaan* d = app->opslaanvenster();
+        QVERIFY(d->zetmap(map.path()));
+        d->comfilter->setCurrentIndex(3);
+        Q_EMIT d->comfilter->activated(3);
+        QCOMPARE(d->type(), 3);
+        d->txtfile->setText(naam);
+        QTest::mouseClick(d->comok, Qt::LeftButton);
+    }
+    void vraagop(const QString& bestand) {
+        const bestandskeuze vorige = zetbestandskiezer(
+            [bestand](QWidget*, const QString&, const QString&) { return std::optional(bestand); });
+        m->menopvragen->trigger();
+        zetbestandskiezer(vorige);
+    }
+
+private Q_SLOTS:
+    void init() {
+        QFile::remove(resultatendat());
+        start();
+    }
+    void cleanup() { app.reset(); }
+
+    void menu() {
+        QCOMPARE(m->menuitslagen->title(), QStringLiteral("&Uitslagen"));
+        QCOMPARE(m->meninvoeren->text(), QStringLiteral("&Invoeren"));
+        QCOMPARE(m->menstand->text(), QStringLiteral("&Stand"));
+        // Beside "&Opties" on the menu bar.
+        const QList<QAction*> balk = m->menuBar()->actions();
+        QCOMPARE(balk.indexOf(m->menuitslagen->menuAction()), balk.indexOf(m->menopties) + 1);
+        m->meninvoeren->trigger();
+        QVERIFY(app->invoervenster() && app->invoervenster()->isVisible());
+        m->menstand->trigger();
+        QVERIFY(app->standvenster() && app->standvenster()->isVisible());
+    }
+
+    void standvolgt() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        m->menstand->trigger();
+        frmstand* st = app->standvenster();
+        QCOMPARE(st->lblregel->text(), rangschikkingsregel());
+        QVERIFY(st->grdstand[1]->isVisible());
+        QVERIFY(!st->grdstand[2]->isVisible());
+        QCOMPARE(st->model(1)->rowCount(), 4);
+        QCOMPARE(st->model(1)->tekst(0, 9), QStringLiteral("0"));
+
+        const speelschema& s = *app->gedeeld().laatsteschema;
+        voerin(0, QStringLiteral("21-15"));
+        // At once: the winner of match 1 leads its pool with a win's points.
+        const wedstrijdsleutel& k = s.sleutels[0];
+        const QString winnaar = s.teams[std::size_t(k.poule - 1)][k.speler1 - 1];
+        standmodel* pm = st->model(k.poule);
+        QCOMPARE(pm->tekst(0, 1), winnaar);
+        QCOMPARE(pm->tekst(0, 2), QStringLiteral("1"));
+        QCOMPARE(pm->tekst(0, 8), QStringLiteral("6"));
+        QCOMPARE(pm->tekst(0, 9), QStringLiteral("2"));
+
+        // The points are set here and count at once.
+        st->spnwinst->setValue(3);
+        QCOMPARE(app->gedeeld().punten, (puntentelling{3, 1, 0}));
+        QCOMPARE(pm->tekst(0, 9), QStringLiteral("3"));
+        QCOMPARE(st->spnwinst->maximum(), 99);
+        QCOMPARE(st->spnverlies->minimum(), 0);
+    }
+
+    void bewaarenopen() {
+        // Seven pools with names of every kind, B and E "Dubbel", a break, three fields.
+        for (int i = 1; i < maxpoules; ++i)
+            QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        const QList<QStringList> teams{
+            {QStringLiteral("Caf\u00e9 \"Noord\""), QStringLiteral("a\\b"), QStringLiteral("<x>")},
+            {QStringLiteral("}"), QStringLiteral("\U0001F600 Lach"), QStringLiteral("Zelfde"),
+             QStringLiteral("Zelfde")},
+            {QStringLiteral("C1"), QStringLiteral("C2")},
+            {QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("D3"), QStringLiteral("D4"),
+             QStringLiteral("D5")},
+            {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")},
+            {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4")},
+            {QStringLiteral("G1  "), QStringLiteral("G2")},
+        };
+        for (int i = 0; i < maxpoules; ++i)
+            typ(i, teams[i]);
+        QTest::mouseClick(m->comaantal[1], Qt::LeftButton);
+        QTest::mouseClick(m->comaantal[4], Qt::LeftButton);
+        QTest::mouseClick(m->comveldplus, Qt::LeftButton);
+        QTest::mouseClick(m->comveldplus, Qt::LeftButton);
+        frmopties& o = app->optievenster();
+        o.txtbeginuur->setText(QStringLiteral("14"));
+        o.txtuurpauze->setText(QStringLiteral("15"));
+        o.txtminpauze->setText(QStringLiteral("00"));
+        o.txtpauze->setText(QStringLiteral("20"));
+        o.chkmeerdaneen->setChecked(false);
+        meldingenverzamelaar meldingen;
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QVERIFY2(meldingen.teksten.isEmpty(), qPrintable(meldingen.teksten.join(QLatin1Char('\n'))));
+        const std::size_t wedstrijden = app->gedeeld().laatsteschema->rijen.size();
+        QCOMPARE(wedstrijden, std::size_t(3 + 12 + 1 + 10 + 6 + 6 + 1));
+        voerin(0, QStringLiteral("21-15"));
+        voerin(5, QStringLiteral("0 0"));
+        voerin(int(wedstrijden) - 1, QStringLiteral("999-3"));
+        m->menstand->trigger();
+        app->standvenster()->spngelijk->setValue(0);
+        // F and G hidden afterwards: they keep their teams, and the file keeps them too.
+        QTest::mouseClick(m->compoulemin, Qt::LeftButton);
+        QTest::mouseClick(m->compoulemin, Qt::LeftButton);
+
+        const competitie voor = m->huidigecompetitie();
+        const staat toen = app->gedeeld();
+        const QByteArray dat = proef::leesbytes(resultatendat());
+        slaop(QStringLiteral("dag"));
+        const QString bestand = pad(QStringLiteral("dag.toernooi"));
+        QVERIFY(QFile::exists(bestand));
+        QCOMPARE(app->gedeeld().toernooipad, bestand);
+        QVERIFY(app->invoervenster()->lblopgeslagen->text().startsWith(QStringLiteral("Opgeslagen in ") +
+                                                                       bestand));
+
+        // Quit, start again (results.dat gone), open the file: everything is back.
+        app.reset();
+        QVERIFY(QFile::remove(resultatendat()));
+        start();
+        meldingenverzamelaar geen;
+        vraagop(bestand);
+        QVERIFY2(geen.teksten.isEmpty(), qPrintable(geen.teksten.join(QLatin1Char('\n'))));
+        const competitie na = m->huidigecompetitie();
+        for (std::size_t i = 0; i < maxpoules; ++i) {
+            QCOMPARE(na.poules[i].teams, voor.poules[i].teams);
+            QCOMPARE(na.poules[i].dubbel, voor.poules[i].dubbel);
+        }
+        QCOMPARE(na.aantalpoules, 5);
+        QCOMPARE(na.aantalvelden, 3);
+        QCOMPARE(na.optie, voor.optie);
+        QVERIFY(!m->lstpoule[5]->isVisible());
+        QVERIFY(m->lstpoule[4]->isVisible());
+        QCOMPARE(m->comaantal[4]->text(), QStringLiteral("Dubbel"));
+        const staat& nu = app->gedeeld();
+        QCOMPARE(nu.laatsteschema, toen.laatsteschema);
+        QCOMPARE(nu.uitslag, toen.uitslag);
+        QCOMPARE(nu.uitslag.size(), std::size_t(3));
+        QCOMPARE(nu.punten, (puntentelling{2, 0, 0}));
+        QCOMPARE(nu.schema, toen.schema);
+        QCOMPARE(proef::leesbytes(resultatendat()), dat);
+        QVERIFY(app->resultatenvenster() && app->resultatenvenster()->isVisible());
+        QCOMPARE(app->resultatenvenster()->rijtal(), int(wedstrijden) + 2);
+        frmuitslagen& f = invoer();
+        QCOMPARE(f.model()->tekst(0, uitslagmodel::uitslagkolom), QStringLiteral("21-15"));
+        QCOMPARE(f.model()->tekst(int(wedstrijden) - 1, uitslagmodel::uitslagkolom), QStringLiteral("999-3"));
+        QVERIFY(f.lblopgeslagen->text().contains(bestand));
+        m->menstand->trigger();
+        QCOMPARE(app->standvenster()->spngelijk->value(), 0);
+    }
+
+    void slechtbestandveranderniets() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        voerin(0, QStringLiteral("1-0"));
+        const QString bestand = pad(QStringLiteral("kapot.toernooi"));
+        QVERIFY(bewaartoernooi(bestand));
+        // A result for a match the schedule does not have.
+        QByteArray inhoud = proef::leesbytes(bestand);
+        inhoud.replace("{\"nr\": 1, \"score\"", "{\"nr\": 99, \"score\"");
+        proef::schrijfbytes(bestand, inhoud);
+        const competitie voor = m->huidigecompetitie();
+        const QByteArray dat = proef::leesbytes(resultatendat());
+        const uitslagen u = app->gedeeld().uitslag;
+        app->gedeeld().toernooipad.clear();
+        meldingenverzamelaar meldingen;
+        vraagop(bestand);
+        QCOMPARE(meldingen.teksten.size(), 1);
+        QVERIFY2(meldingen.teksten.at(0).contains(bestand), qPrintable(meldingen.teksten.at(0)));
+        QCOMPARE(m->huidigecompetitie().poules[0].teams, voor.poules[0].teams);
+        QCOMPARE(app->gedeeld().uitslag, u);
+        QCOMPARE(proef::leesbytes(resultatendat()), dat);
+        QVERIFY(app->gedeeld().toernooipad.isEmpty());
+        QVERIFY(!app->gedeeld().bestandgeopend);
+    }
+
+    void optiesnaopenen() {
+        frmopties& o = app->optievenster();
+        const QString optiedat = o.txtbeginuur->text();
+        QVERIFY(optiedat != QStringLiteral("14"));
+        // Before any file: "&Opties" reloads optie.dat, as it always did.
+        o.txtbeginuur->setText(QStringLiteral("14"));
+        m->menopties->trigger();
+        QCOMPARE(o.txtbeginuur->text(), optiedat);
+
+        tweepoules();
+        o.txtbeginuur->setText(QStringLiteral("14"));
+        o.txtpauze->setText(QStringLiteral("5"));
+        const QString toernooi = pad(QStringLiteral("opties.toernooi"));
+        QVERIFY(bewaartoernooi(toernooi));
+        const QString wed = pad(QStringLiteral("opties.wed"));
+        QVERIFY(bewaarwedstrijd(wed, m->huidigecompetitie()));
+
+        for (const QString& bestand : {toernooi, wed}) {
+            m->mennieuw->trigger();
+            QCOMPARE(o.txtbeginuur->text(), optiedat);
+            vraagop(bestand);
+            QCOMPARE(o.txtbeginuur->text(), QStringLiteral("14"));
+            m->menopties->trigger();
+            QVERIFY(o.isVisible());
+            QCOMPARE(o.txtbeginuur->text(), QStringLiteral("14")); // the file's value stays in force
+            o.hide();
+        }
+        // "&Nieuw" ends that: optie.dat counts again.
+        m->mennieuw->trigger();
+        o.txtbeginuur->setText(QStringLiteral("16"));
+        m->menopties->trigger();
+        QCOMPARE(o.txtbeginuur->text(), optiedat);
+    }
+
+    void vraagvoorverlies() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        const speelschema oud = *app->gedeeld().laatsteschema;
+        // A result for every match of pool A.
+        for (int r = 0; r < int(oud.rijen.size()); ++r)
+            if (oud.sleutels[std::size_t(r)].poule == 1)
+                voerin(r, QStringLiteral("%1-1").arg(r));
+        const uitslagen ingevoerd = app->gedeeld().uitslag;
+        QCOMPARE(ingevoerd.size(), std::size_t(6));
+
+        // Oranje (the fourth team) leaves pool A: its three matches go.
+        m->lstpoule[0]->setCurrentRow(3);
+        QTest::mouseClick(m->comwis, Qt::LeftButton);
+        const QByteArray dat = proef::leesbytes(resultatendat());
+        const int rijen = app->resultatenvenster()->rijtal();
+        {
+            vragenbeantwoorder nee(false);
+            QTest::mouseClick(m->comschema, Qt::LeftButton);
+            QCOMPARE(nee.teksten.size(), 1);
+            QVERIFY2(nee.teksten.at(0).contains(QStringLiteral(" uitslag")), qPrintable(nee.teksten.at(0)));
+        }
+        // "Nee": nothing at all changed, not even the option boxes' normalisation.
+        QCOMPARE(app->gedeeld().uitslag, ingevoerd);
+        QCOMPARE(*app->gedeeld().laatsteschema, oud);
+        QCOMPARE(proef::leesbytes(resultatendat()), dat);
+        QCOMPARE(app->resultatenvenster()->rijtal(), rijen);
+        QCOMPARE(app->optievenster().txtuurpauze->text(), QStringLiteral("0")); // from the first generation
+
+        vragenbeantwoorder ja(true);
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QCOMPARE(ja.teksten.size(), 1);
+        const speelschema& nieuw = *app->gedeeld().laatsteschema;
+        QVERIFY(nieuw.rijen.size() != oud.rijen.size());
+        // Those kept are exactly the ones without Oranje, each on its match of the new schedule.
+        const overdracht verwacht = draaguitslagenover(oud, ingevoerd, nieuw);
+        QCOMPARE(ja.teksten.at(0), verliesvraag(verwacht.verloren.size()));
+        QCOMPARE(app->gedeeld().uitslag, verwacht.behouden);
+        for (const verlorenuitslag& v : verwacht.verloren)
+            QVERIFY(v.speler1 == QStringLiteral("Oranje") || v.speler2 == QStringLiteral("Oranje"));
+        QVERIFY(verwacht.verloren.size() >= 3);
+    }
+
+    void uitslagvolgtwedstrijd() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        voerin(0, QStringLiteral("21-15"));
+        voerin(7, QStringLiteral("3-2"));
+        const uitslagen ingevoerd = app->gedeeld().uitslag;
+        const schematabel oud = *app->gedeeld().schema;
+        // A third field changes fields and times, not the matches: no question, results kept.
+        QTest::mouseClick(m->comveldplus, Qt::LeftButton);
+        vragenbeantwoorder vragen(false);
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QVERIFY(vragen.teksten.isEmpty());
+        QVERIFY(*app->gedeeld().schema != oud);
+        QCOMPARE(app->gedeeld().uitslag, ingevoerd);
+    }
+
+    void automatischopslaan() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        voerin(0, QStringLiteral("1-0")); // no file yet: nothing written
+        frmuitslagen& f = invoer();
+        QCOMPARE(f.lblopgeslagen->text(), QStringLiteral("Nog niet opgeslagen als toernooibestand."));
+        slaop(QStringLiteral("avond.toernooi"));
+        const QString bestand = pad(QStringLiteral("avond.toernooi"));
+        QCOMPARE(leestoernooi(bestand)->uitslag.size(), std::size_t(1));
+
+        voerin(1, QStringLiteral("2-2"));
+        const leesuitkomst<toernooi> na = leestoernooi(bestand);
+        QVERIFY2(na, qPrintable(na.fout()));
+        QCOMPARE(na->uitslag, app->gedeeld().uitslag);
+        QCOMPARE(na->uitslag.size(), std::size_t(2));
+        QVERIFY2(f.lblopgeslagen->text().startsWith(QStringLiteral("Opgeslagen in %1 om ").arg(bestand)),
+                 qPrintable(f.lblopgeslagen->text()));
+        // Cleared is written too.
+        f.grduitslagen->setCurrentIndex(f.model()->index(1, uitslagmodel::uitslagkolom));
+        QTest::keyClick(f.grduitslagen, Qt::Key_Delete);
+        QCOMPARE(leestoernooi(bestand)->uitslag.size(), std::size_t(1));
+
+        // A write that fails: told in the window, the file as it was, the result kept.
+        const QByteArray vorige = proef::leesbytes(bestand);
+        {
+            proef::faalna guard(10);
+            voerin(2, QStringLiteral("5-4"));
+        }
+        QCOMPARE(proef::leesbytes(bestand), vorige);
+        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(2));
+        QCOMPARE(f.model()->tekst(2, uitslagmodel::uitslagkolom), QStringLiteral("5-4"));
+        QVERIFY2(f.lblopgeslagen->text().contains(bestand), qPrintable(f.lblopgeslagen->text()));
+        QVERIFY(!f.lblopgeslagen->text().startsWith(QStringLiteral("Opgeslagen")));
+        // The next change writes everything again, the kept result included.
+        voerin(3, QStringLiteral("1 1"));
+        QCOMPARE(leestoernooi(bestand)->uitslag.size(), std::size_t(3));
+        // "&Nieuw" ends the binding.
+        m->mennieuw->trigger();
+        QVERIFY(app->gedeeld().toernooipad.isEmpty());
+    }
+
+    void gevuldvoorbeeld() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        const speelschema& s = *app->gedeeld().laatsteschema;
+        for (int r = 0; r < int(s.rijen.size()); ++r)
+            if (s.sleutels[std::size_t(r)].poule == 1)
+                voerin(r, QStringLiteral("2-1"));
+        m->menprinten->trigger();
+        frmprinter* p = app->printvenster();
+        QVERIFY(p && p->isVisible());
+        QVERIFY(p->Picture1[0]->gevuld());
+        QVERIFY(!p->Picture1[1]->gevuld()); // pool B has no result: its sheet as before
+        opnamevlak gevuld, leeg;
+        p->Picture1[0]->teken(gevuld);
+        p->Picture1[1]->teken(leeg);
+        opnamevlak zonder;
+        zonder.lijndikte(1);
+        zonder.schaal(bladbreedte, bladhoogte);
+        tekenpouleblad(zonder, app->gedeeld().lettervorm, m->huidigecompetitie().poules[0].teams,
+                       QStringLiteral("A"));
+        QVERIFY(gevuld.van(opname::soort::lijn).size() > zonder.van(opname::soort::lijn).size());
+        opnamevlak verwacht;
+        verwacht.lijndikte(1);
+        verwacht.schaal(bladbreedte, bladhoogte);
+        const auto inv = maakinvulling(s, 1, m->huidigecompetitie().poules[0].teams, app->gedeeld().uitslag,
+                                       app->gedeeld().punten);
+        QVERIFY(inv);
+        tekenpouleblad(verwacht, app->gedeeld().lettervorm, m->huidigecompetitie().poules[0].teams,
+                       QStringLiteral("A"), &*inv);
+        QCOMPARE(gevuld.opnamen.size(), verwacht.opnamen.size());
+        const QString schermafdruk = qEnvironmentVariable("WP_SCHERMAFDRUK");
+        if (!schermafdruk.isEmpty())
+            p->grab().save(schermafdruk);
+    }
+
+private:
+    schrijfuitkomst bewaartoernooi(const QString& bestand) { return app->bewaartoernooi(bestand); }
+};
+
+QTEST_MAIN(tst_toernooiprogramma)
+#include "tst_toernooiprogramma.moc"
