@@ -8,16 +8,16 @@
 # and must run as root, so a private instance cannot point it at a folder of its own. The queues
 # are raw, so the file kept is the very PDF the program sent.
 #
-# Where cupsd is not installed the script does nothing and succeeds; the tests then skip.
+# Where cupsd or lpstat is not installed the script does nothing and succeeds; the tests then skip.
 set -euo pipefail
 map=${1:?usage: start.sh FOLDER}
-hier=$(cd "$(dirname "$0")" && pwd)
 cupsd=$(command -v cupsd || true)
 [ -n "$cupsd" ] || [ ! -x /usr/sbin/cupsd ] || cupsd=/usr/sbin/cupsd
-if [ -z "$cupsd" ]; then
-  echo "cupsd is not installed: the CUPS printing tests will skip"
+if [ -z "$cupsd" ] || ! command -v lpstat >/dev/null; then
+  echo "cupsd or lpstat is not installed: the CUPS printing tests will skip"
   exit 0
 fi
+hier=$(cd "$(dirname "$0")" && pwd)
 
 "$hier/stop.sh" "$map" # a daemon left by an aborted run
 mkdir -m 0700 "$map"
@@ -27,7 +27,7 @@ mkdir -m 0777 "$map/uit"
 chmod 1777 "$map/spool/tmp"
 # Everything but the backends is the installed scheduler's own.
 for sub in filter daemon cgi-bin notifier monitor driver; do
-  [ -e "/usr/lib/cups/$sub" ] && ln -s "/usr/lib/cups/$sub" "$map/bin/$sub"
+  if [ -e "/usr/lib/cups/$sub" ]; then ln -s "/usr/lib/cups/$sub" "$map/bin/$sub"; fi
 done
 
 cat > "$map/bin/backend/proefpdf" <<'EOB'
