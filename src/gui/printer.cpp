@@ -27,15 +27,80 @@ bool naarpdf(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
-// Sets the printer up through the chooser; where no printer is installed, PDF output to a file
-// is what the dialog offers first.
+// What the user last chose in the print dialog, offered again by the next print command of this
+// run, sheets and lists alike. Only an accepted dialog counts.
+struct printerkeuze {
+    bool gekozen = false;
+    bool pdf = false;
+    QString printernaam; // printer output
+    QString bestand;     // PDF output
+    int kopieen = 1;
+    bool gesorteerd = true;
+    QPageLayout layout;
+    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+    QPrinter::ColorMode kleur = QPrinter::Color;
+};
+
+printerkeuze& vorigekeuze() {
+    static printerkeuze keuze;
+    return keuze;
+}
+
+void onthoud(const QPrinter& printer) {
+    printerkeuze& k = vorigekeuze();
+    k.gekozen = true;
+    k.pdf = naarpdf(printer);
+    k.printernaam = k.pdf ? QString() : printer.printerName();
+    k.bestand = k.pdf ? printer.outputFileName() : QString();
+    k.kopieen = printer.copyCount();
+    k.gesorteerd = printer.collateCopies();
+    k.layout = printer.pageLayout();
+    k.duplex = printer.duplex();
+    k.kleur = printer.colorMode();
+}
+
+// The destination first: choosing a printer resets the page settings to its own.
+void herstel(QPrinter& printer) {
+    const printerkeuze& k = vorigekeuze();
+    if (k.pdf) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(k.bestand);
+    } else if (!QPrinterInfo::printerInfo(k.printernaam).isNull()) {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(k.printernaam);
+    } // a printer gone since keeps the dialog's own choice
+    printer.setPageLayout(k.layout);
+    printer.setCopyCount(k.kopieen);
+    printer.setCollateCopies(k.gesorteerd);
+    printer.setDuplex(k.duplex);
+    printer.setColorMode(k.kleur);
+}
+
+// Sets the printer up through the chooser, starting from the last choice of this run; the first
+// time, where no printer is installed, PDF output to a file is what the dialog offers first.
 bool kies(QWidget* ouder, QPrinter& printer, const QString& standaardnaam) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    if (vorigekeuze().gekozen) {
+        herstel(printer);
+    } else if (QPrinterInfo::availablePrinters().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir::home().filePath(standaardnaam));
         printer.setPageLayout(a4layout());
     }
-    return kiesprinter(ouder, printer);
+    if (!kiesprinter(ouder, printer))
+        return false;
+    onthoud(printer);
+    return true;
+}
+
+// Qt's print engine hands a job to the spooler without reading the answer, so a queue that is
+// gone or stopped would swallow the job without a word: it is asked first.
+bool wachtrijklaar(const QPrinter& printer) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
+    return !info.isNull() && info.state() != QPrinter::Error && info.state() != QPrinter::Aborted;
+}
+
+QString kannietafdrukken(const QPrinter& printer) {
+    return QStringLiteral("Er kan niet afgedrukt worden op %1.").arg(printernaam(printer));
 }
 
 } // namespace
@@ -60,12 +125,14 @@ QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
         return {};
     if (naarpdf(printer))
         return bladenpdf(printer.outputFileName(), lettervorm, bladen, printer.pageLayout()).fout();
+    if (!wachtrijklaar(printer))
+        return kannietafdrukken(printer);
     // One job per sheet, so every sheet leaves the spooler as a document of its own.
     for (const pouleblad& blad : bladen) {
         printer.setDocName(QStringLiteral("Poule %1").arg(blad.poulenaam)); // the job's name in the queue
         QPainter painter;
         if (!painter.begin(&printer))
-            return QStringLiteral("Er kan niet afgedrukt worden op %1.").arg(printernaam(printer));
+            return kannietafdrukken(printer);
         schildervlak vlak(painter, schildervlak::heelapparaat(painter), &printer);
         tekenprintblad(vlak, lettervorm, blad);
         if (!painter.end() || printer.printerState() == QPrinter::Error)
@@ -78,10 +145,12 @@ QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
 QString lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen) {
     if (naarpdf(printer))
         return lijstpdf(printer.outputFileName(), rijen, printer.pageLayout()).fout();
+    if (!wachtrijklaar(printer))
+        return kannietafdrukken(printer);
     printer.setDocName(QStringLiteral("Wedstrijdschema"));
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("Er kan niet afgedrukt worden op %1.").arg(printernaam(printer));
+        return kannietafdrukken(printer);
     schildervlak vlak(painter, schildervlak::heelapparaat(painter), &printer);
     const bool heel = tekenlijst(vlak, rijen);
     if (!painter.end() || !heel || printer.printerState() == QPrinter::Error)

@@ -1,7 +1,9 @@
 #pragma once
 // Printing of pool sheets and of the match list. Each command opens the print dialog once; the
-// user picks a printer or a PDF file. On a printer every sheet is its own one-page job; a PDF file
-// holds all sheets of one command, a page each. Failures are shown with toonmelding().
+// user picks a printer or a PDF file. The dialog comes back with the destination, copies and page
+// settings last accepted in this run, for sheets and lists alike. On a printer every sheet is its
+// own one-page job; a PDF file holds all sheets of one command, a page each. A printer that is
+// gone or stopped, and every other failure, is shown with toonmelding().
 #include "drukwerk.h"
 
 #include <QString>

@@ -1,10 +1,12 @@
 // Printing through the print dialog: the dialog seam (one dialog per command, cancel, PDF chosen
-// in the dialog) and a printer that cannot print.
+// in the dialog, the choice offered again next time) and a printer that cannot print. The real
+// print queues are tested in tests/cups.
 #include "melding.h"
 #include "printer.h"
 #include "printing/drukproef.h"
 
 #include <QFile>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void dialogpdfonedocumentpercommand();
     void cancelleddialogprintsnothing();
     void failingprintergivesmessage();
+    void dialogremembersacceptedchoice();
 };
 
 void tst_printer::dialogpdfonedocumentpercommand() {
@@ -74,19 +77,70 @@ void tst_printer::cancelleddialogprintsnothing() {
     QVERIFY(meldingen.teksten.isEmpty());
 }
 
+// Neither a queue nor a file: whatever printers the machine has, nothing can be printed, and each
+// command says so.
 void tst_printer::failingprintergivesmessage() {
     const printerkiezer vorige = zetprinterkiezer([](QWidget*, QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(QStringLiteral("geenprinter"));
         printer.setOutputFileName(QString());
+        printer.setOutputFormat(QPrinter::PdfFormat);
         return true;
     });
     meldingenverzamelaar meldingen;
     drukpoulebladen(nullptr, glyphs(), bladen(2));
     druklijst(nullptr, lijst(2));
     zetprinterkiezer(vorige);
-    // Either the device refuses to start or the job fails; both are reported, never silent.
     QCOMPARE(meldingen.teksten.size(), 2);
+    for (const QString& tekst : meldingen.teksten)
+        QVERIFY2(tekst.startsWith(QStringLiteral("Er kan niet afgedrukt worden op ")), qPrintable(tekst));
+}
+
+// What the dialog was given, and what it chose.
+struct dialoogbeurt {
+    QString bestand;
+    int kopieen = 0;
+    QPageLayout layout;
+};
+
+// The next command, sheets or list, opens the dialog on the file, copies and page settings last
+// accepted; a cancelled dialog leaves that choice as it was.
+void tst_printer::dialogremembersacceptedchoice() {
+    QTemporaryDir map;
+    const QString gekozen = map.filePath(QStringLiteral("gekozen.pdf"));
+    const QPageLayout a5(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(5, 7, 5, 7),
+                         QPageLayout::Millimeter);
+    std::vector<dialoogbeurt> beurten;
+    const printerkiezer vorige = zetprinterkiezer([&](QWidget*, QPrinter& printer) {
+        beurten.push_back({printer.outputFileName(), printer.copyCount(), printer.pageLayout()});
+        if (beurten.size() == 1) { // the user's choice
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(gekozen);
+            printer.setCopyCount(3);
+            printer.setPageLayout(a5);
+        } else if (beurten.size() == 3) { // changed, then cancelled
+            printer.setOutputFileName(map.filePath(QStringLiteral("verworpen.pdf")));
+            printer.setCopyCount(1);
+            printer.setPageOrientation(QPageLayout::Portrait);
+            return false;
+        }
+        return true;
+    });
+    meldingenverzamelaar meldingen;
+    drukpoulebladen(nullptr, glyphs(), bladen(2));
+    druklijst(nullptr, lijst(3));
+    drukpoulebladen(nullptr, glyphs(), bladen(1));
+    drukpoulebladen(nullptr, glyphs(), bladen(1));
+    zetprinterkiezer(vorige);
+    QCOMPARE(meldingen.teksten, QStringList());
+    QCOMPARE(beurten.size(), std::size_t{4});
+    for (std::size_t i = 1; i < beurten.size(); ++i) {
+        QCOMPARE(beurten[i].bestand, gekozen);
+        QCOMPARE(beurten[i].kopieen, 3);
+        QVERIFY(beurten[i].layout.pageSize().isEquivalentTo(a5.pageSize()));
+        QCOMPARE(beurten[i].layout.orientation(), QPageLayout::Landscape);
+        QCOMPARE(beurten[i].layout.margins(QPageLayout::Millimeter), a5.margins());
+    }
+    QCOMPARE(pdfpaginas(gekozen), 1); // the last accepted command: one sheet, in the file chosen first
+    QVERIFY(!QFile::exists(map.filePath(QStringLiteral("verworpen.pdf"))));
 }
 
 QTEST_MAIN(tst_printer)
