@@ -67,6 +67,10 @@ void schildervlak::tekst(double x, double y, const QString& tekst) {
     painter.drawText(QPointF(p.x(), p.y() + maat.ascent()), tekst);
 }
 
+double schildervlak::tekstbreedte(const QString& tekst) {
+    return QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(tekst) / sx;
+}
+
 bool schildervlak::nieuwepagina() {
     return paginas && paginas->newPage();
 }
