@@ -9,7 +9,7 @@
 namespace wp {
 
 // The font family the venue printouts ask for: empty, which the painter surface resolves to the
-// system's own sans-serif font.
+// system's own font (a sans-serif).
 QString drukletter();
 
 // `tekst` with every control character (C0, DEL, C1, line and paragraph separators) replaced by

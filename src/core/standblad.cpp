@@ -19,15 +19,15 @@ struct kolom {
 };
 // Place, team, then the eight figures, right-aligned so the digits line up.
 constexpr std::array<kolom, 10> kolommen{{{1.5, 0.9, true},
-                                          {2.8, 7.0, false},
-                                          {9.9, 1.1, true},
-                                          {11.1, 1.1, true},
-                                          {12.3, 1.1, true},
-                                          {13.5, 1.1, true},
-                                          {14.7, 1.1, true},
-                                          {15.9, 1.2, true},
-                                          {17.2, 1.1, true},
-                                          {18.3, 1.2, true}}};
+                                          {2.8, 6.6, false},
+                                          {9.5, 1.1, true},
+                                          {10.7, 1.0, true},
+                                          {11.8, 1.0, true},
+                                          {12.9, 1.0, true},
+                                          {14.0, 1.1, true},
+                                          {15.2, 1.3, true},
+                                          {16.6, 1.3, true},
+                                          {18.0, 1.5, true}}};
 
 double tabelhoogte(std::size_t regels) {
     return titelhoogte + kophoogte + double(regels) * standstap;

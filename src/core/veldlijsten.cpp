@@ -17,12 +17,12 @@ struct kolom {
     double x, breedte;
     const char16_t* kop;
 };
-constexpr std::array<kolom, 6> kolommen{{{1.5, 1.2, u"Nr."},
-                                         {2.8, 1.3, u"Tijd"},
-                                         {4.2, 1.3, u"Poule"},
-                                         {5.6, 5.1, u"Team 1"},
-                                         {10.8, 5.1, u"Team 2"},
-                                         {16.0, 3.5, u"Uitslag"}}};
+constexpr std::array<kolom, 6> kolommen{{{1.5, 1.4, u"Nr."},
+                                         {2.9, 1.6, u"Tijd"},
+                                         {4.5, 1.4, u"Poule"},
+                                         {5.9, 4.95, u"Team 1"},
+                                         {10.85, 4.95, u"Team 2"},
+                                         {15.9, 3.6, u"Uitslag"}}};
 
 // Two boxes for the scores with a dash between them, in the last column.
 void tekenvakjes(tekenvlak& vlak, double boven) {
