@@ -13,29 +13,35 @@ namespace {
 constexpr int schermbreedte = 1920, schermhoogte = 1080;
 
 // The size of the standings' type: as large as lets the tables fit the screen, between 14 and
-// 40 pixels. The pools go side by side, up to four a row.
+// 40 pixels, with the number of tables side by side (one to four) that gives the largest.
 struct standmaat {
     int kolommen = 1;
     int pixels = 40;
 };
 
 standmaat bepaalmaat(const std::vector<poulestand>& standen, std::size_t velden) {
-    standmaat m;
-    const int poules = int(standen.size());
-    m.kolommen = std::clamp(poules, 1, 4);
-    const int rijen = (poules + m.kolommen - 1) / m.kolommen;
+    const int poules = std::max(int(standen.size()), 1);
     std::size_t teams = 1;
     for (const poulestand& p : standen)
         teams = std::max(teams, p.regels.size());
     // Heading, the band with the next matches (a line a field), margins.
-    const double vrij = schermhoogte - 110 - (70 + double(velden) * 46) - 40;
-    // A table: its title, its head, a line a team, the gap below it; lines 1.3 times the type.
-    const double lijnen = double(rijen) * (double(teams) + 3.2) * 1.3;
-    const double hoog = std::max(vrij, 100.0) / lijnen;
-    // Across: about 17 type widths a table (a name of 14 letters and four figures).
-    const double breed = (double(schermbreedte - 80) / m.kolommen - 40) / 17.0;
-    m.pixels = int(std::clamp(std::min(hoog, breed), 14.0, 40.0));
-    return m;
+    const double vrij = std::max(schermhoogte - 110 - (70 + double(velden) * 46) - 40, 100.0);
+    standmaat beste{1, 0};
+    double grootste = -1;
+    for (int kolommen = 1; kolommen <= std::min(poules, 4); ++kolommen) {
+        const int rijen = (poules + kolommen - 1) / kolommen;
+        // A table: its title, its head, a line a team, the gap below; lines 1.3 times the type.
+        const double hoog = vrij / (double(rijen) * (double(teams) + 3.2) * 1.3);
+        // Across: about 24 type widths a table (place, a name of some 16 letters, three figures).
+        const double breed = (double(schermbreedte - 80 - (kolommen - 1) * 48) / kolommen) / 24.0;
+        const double maat = std::min(hoog, breed);
+        if (maat > grootste + 0.5) {
+            grootste = maat;
+            beste.kolommen = kolommen;
+        }
+    }
+    beste.pixels = int(std::clamp(grootste, 14.0, 40.0));
+    return beste;
 }
 
 const char* stijl = R"(<style>
@@ -46,17 +52,20 @@ header{display:flex;justify-content:space-between;align-items:baseline}
 h1{font-size:64px;margin:0 0 8px 0}
 .bijgewerkt{font-size:32px;color:#a9bccd}
 h2{font-size:36px;margin:8px 0;color:#ffd166}
-table{border-collapse:collapse}
-td,th{padding:0.1em 0.45em;white-space:nowrap}
+table{border-collapse:collapse;width:100%;table-layout:fixed}
+td,th{padding:0.1em 0.4em;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
 th{text-align:left;color:#a9bccd;font-weight:normal;border-bottom:2px solid #3b5876}
 .getal{text-align:right}
-.naam{max-width:14em;overflow:hidden;text-overflow:ellipsis}
 .volgende{font-size:38px;margin-bottom:24px}
 .volgende td{padding:0.08em 0.5em}
-.volgende .veld{color:#ffd166;font-weight:bold}
-.volgende .naam{max-width:16em}
+.volgende .veld{color:#ffd166;font-weight:bold;width:5em}
+.volgende .tijd{width:3.5em;text-align:right}
+.volgende .poule{width:4.5em}
+.volgende .tegen{width:1em;text-align:center}
 .poules{display:grid;gap:0 48px;align-items:start}
 .poule h2{font-size:1.15em;margin:0.4em 0 0.2em 0}
+.poule .pl{width:1.8em}
+.poule .cijfer{width:2.8em}
 .poule tr:nth-child(even) td{background:#15304b}
 .klaar{color:#a9bccd}
 </style>
@@ -131,7 +140,7 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
             h += QStringLiteral("<tr>") + cel(QStringLiteral("veld"), QStringLiteral("Veld %1").arg(v.veld));
             if (v.wedstrijd) {
                 const overzichtwedstrijd& m = *v.wedstrijd;
-                h += cel(QStringLiteral("getal"), m.tijd) +
+                h += cel(QStringLiteral("tijd"), m.tijd) +
                      cel(QStringLiteral("poule"), QStringLiteral("Poule ") + poulenaam(m.poule)) +
                      cel(QStringLiteral("naam"), m.team1) +
                      cel(QStringLiteral("tegen"), QStringLiteral("-")) + cel(QStringLiteral("naam"), m.team2);
@@ -143,14 +152,15 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
         h += QStringLiteral("</table>\n</section>\n");
     }
 
-    h += QStringLiteral(
-             "<section class=\"poules\" style=\"font-size:%1px;grid-template-columns:repeat(%2,auto)\">\n")
+    h += QStringLiteral("<section class=\"poules\" "
+                        "style=\"font-size:%1px;grid-template-columns:repeat(%2,minmax(0,1fr))\">\n")
              .arg(maat.pixels)
              .arg(maat.kolommen);
     for (const poulestand& p : standen) {
         h += QStringLiteral("<div class=\"poule\">\n<h2>Poule %1</h2>\n<table>\n").arg(poulenaam(p.poule));
-        h += QStringLiteral("<tr><th class=\"getal\">Pl.</th><th>Team</th><th class=\"getal\">Gesp.</th>"
-                            "<th class=\"getal\">Saldo</th><th class=\"getal\">Punten</th></tr>\n");
+        h += QStringLiteral(
+            "<tr><th class=\"getal pl\">Pl.</th><th>Team</th><th class=\"getal cijfer\">Gesp.</th>"
+            "<th class=\"getal cijfer\">Saldo</th><th class=\"getal cijfer\">Pnt.</th></tr>\n");
         for (const standregel& r : p.regels)
             h += QStringLiteral("<tr>") + cel(QStringLiteral("getal"), QString::number(r.plaats)) +
                  cel(QStringLiteral("naam"), kaal(r.naam)) +

@@ -84,10 +84,10 @@ void tst_scorebord::volgendeperveld() {
     const qsizetype einde = html.indexOf(QStringLiteral("</section>"), band);
     const QString volgende = html.mid(band, einde - band);
     for (const QString& stuk :
-         {QStringLiteral("Veld 1</td><td class=\"getal\">9:15</td><td class=\"poule\">Poule A</td>"
+         {QStringLiteral("Veld 1</td><td class=\"tijd\">9:15</td><td class=\"poule\">Poule A</td>"
                          "<td class=\"naam\">A1</td><td class=\"tegen\">-</td><td class=\"naam\">A3</td>"),
           QStringLiteral("Veld 2</td><td class=\"klaar\" colspan=\"5\">Alle wedstrijden gespeeld</td>"),
-          QStringLiteral("Veld 3</td><td class=\"getal\">9:30</td>")})
+          QStringLiteral("Veld 3</td><td class=\"tijd\">9:30</td>")})
         QVERIFY2(volgende.contains(stuk), qPrintable(volgende));
 }
 
