@@ -19,12 +19,21 @@ void opnamevlak::rechthoek(double x1, double y1, double x2, double y2) {
     opnamen.push_back({opname::soort::rechthoek, x1, y1, x2, y2, 0, {}, pagina, dikte});
 }
 
-void opnamevlak::lettertype(const QString& naam, int punten) {
-    opnamen.push_back({opname::soort::lettertype, 0, 0, 0, 0, punten, naam, pagina, dikte});
+void opnamevlak::lettertype(const QString& naam, int p) {
+    punten = p;
+    opnamen.push_back({opname::soort::lettertype, 0, 0, 0, 0, p, naam, pagina, dikte});
 }
 
 void opnamevlak::tekst(double x, double y, const QString& tekst) {
-    opnamen.push_back({opname::soort::tekst, x, y, 0, 0, 0, tekst, pagina, dikte});
+    opnamen.push_back({opname::soort::tekst, x, y, 0, 0, punten, tekst, pagina, dikte});
+}
+
+double opnamevlak::tekstbreedte(const QString& tekst) {
+    qsizetype tekens = 0;
+    for (qsizetype i = 0; i < tekst.size(); ++i)
+        if (!tekst.at(i).isLowSurrogate())
+            ++tekens;
+    return double(tekens) * tekenbreedte * punten / 10.0;
 }
 
 bool opnamevlak::nieuwepagina() {

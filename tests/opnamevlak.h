@@ -11,7 +11,7 @@ struct opname {
     enum class soort { schaal, lijndikte, lijn, rechthoek, lettertype, tekst, nieuwepagina };
     soort wat;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // schaal: x1 = width, y1 = height
-    int getal = 0;                         // lijndikte: pixels; lettertype: points
+    int getal = 0;                         // lijndikte: pixels; lettertype and tekst: points
     QString tekst;                         // lettertype: font name; tekst: the text
     int pagina = 0;                        // 0-based page the call was made on
     int dikte = 0;                         // line width in force for lijn and rechthoek
@@ -25,6 +25,9 @@ public:
     void rechthoek(double x1, double y1, double x2, double y2) override;
     void lettertype(const QString& naam, int punten) override;
     void tekst(double x, double y, const QString& tekst) override;
+    // A fixed advance per character (a surrogate pair counts once): `tekenbreedte` user units
+    // at 10 points, in proportion to the font size in force.
+    double tekstbreedte(const QString& tekst) override;
     bool nieuwepagina() override;
 
     std::vector<opname> opnamen;
@@ -33,10 +36,12 @@ public:
     std::vector<opname> van(opname::soort wat) const;
     // False makes nieuwepagina() fail, to test that a layout stops cleanly.
     bool paginasmogelijk = true;
+    double tekenbreedte = 0.2;
 
 private:
     int pagina = 0;
     int dikte = 1;
+    int punten = 10;
 };
 
 } // namespace wp

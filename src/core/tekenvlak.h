@@ -22,6 +22,9 @@ public:
     virtual void lettertype(const QString& naam, int punten) = 0;
     // Text with its top-left corner at (x, y), drawn in full (never cut).
     virtual void tekst(double x, double y, const QString& tekst) = 0;
+    // Width of `tekst` in the current font, in user units across: lets a layout keep a text
+    // inside its cell.
+    virtual double tekstbreedte(const QString& tekst) = 0;
     // Ends the current page and starts the next one with the same settings. False when the
     // surface has no further pages or its device failed; the caller then stops drawing.
     virtual bool nieuwepagina() = 0;

@@ -2,7 +2,10 @@
 
 #include "heelbestand.h"
 #include "schildervlak.h"
+#include "standblad.h"
+#include "teamschemas.h"
 #include "tekenpouleblad.h"
+#include "veldlijsten.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -32,6 +35,10 @@ schrijfuitkomst schrijfpdf(const QString& pad, const QPageLayout& layout, const 
         const bool heel = tekenen(vlak);
         return painter.end() && heel;
     });
+}
+
+schrijfuitkomst geenwedstrijden(const QString& pad) {
+    return schrijfuitkomst::mislukt(QStringLiteral("Er zijn geen wedstrijden om in %1 te zetten.").arg(pad));
 }
 
 } // namespace
@@ -65,6 +72,34 @@ schrijfuitkomst bladenpdf(const QString& pad, const QStringList& lettervorm,
 schrijfuitkomst lijstpdf(const QString& pad, const std::vector<lijstrij>& rijen, const QPageLayout& layout) {
     return schrijfpdf(pad, layout, QStringLiteral("Wedstrijdschema"),
                       [&](schildervlak& vlak) { return tekenlijst(vlak, rijen); });
+}
+
+schrijfuitkomst veldenpdf(const QString& pad, const speelschema& s, const uitslagen& u,
+                          const QPageLayout& layout) {
+    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
+    if (w.empty())
+        return geenwedstrijden(pad);
+    return schrijfpdf(pad, layout, QStringLiteral("Wedstrijden per veld"),
+                      [&](schildervlak& vlak) { return tekenveldlijsten(vlak, w); });
+}
+
+schrijfuitkomst teamspdf(const QString& pad, const speelschema& s, const uitslagen& u,
+                         const QPageLayout& layout) {
+    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
+    if (w.empty())
+        return geenwedstrijden(pad);
+    const std::vector<teamoverzicht> teams = teamoverzichten(s, w);
+    return schrijfpdf(pad, layout, QStringLiteral("Teamschema's"),
+                      [&](schildervlak& vlak) { return tekenteamschemas(vlak, teams); });
+}
+
+schrijfuitkomst standpdf(const QString& pad, const speelschema& s, const uitslagen& u,
+                         const puntentelling& telling, const QPageLayout& layout) {
+    const std::vector<poulestand> standen = allestanden(s, u, telling);
+    if (standen.empty())
+        return schrijfuitkomst::mislukt(QStringLiteral("Er is geen stand om in %1 te zetten.").arg(pad));
+    return schrijfpdf(pad, layout, QStringLiteral("Stand"),
+                      [&](schildervlak& vlak) { return tekenstand(vlak, standen); });
 }
 
 } // namespace wp

@@ -2,8 +2,10 @@
 // The printouts that need no printer: the sheet settings and A4 PDF files of pool sheets and of
 // the match list. The PDF files are written whole or not at all.
 #include "lijstopmaak.h"
+#include "stand.h"
 #include "tekenpouleblad.h"
 #include "uitkomst.h"
+#include "uitslag.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -33,5 +35,16 @@ schrijfuitkomst bladenpdf(const QString& pad, const QStringList& lettervorm,
                           const std::vector<pouleblad>& bladen, const QPageLayout& layout = a4layout());
 schrijfuitkomst lijstpdf(const QString& pad, const std::vector<lijstrij>& rijen,
                          const QPageLayout& layout = a4layout());
+
+// The venue printouts of schedule `s` with results `u` as PDF files: the lists per field
+// ("Wedstrijden per veld"), the team slips ("Teamschema's") and the standings of every pool.
+// A schedule without matches (or, for the standings, without teams) is refused and an existing
+// file left as it was. The message names the file.
+schrijfuitkomst veldenpdf(const QString& pad, const speelschema& s, const uitslagen& u,
+                          const QPageLayout& layout = a4layout());
+schrijfuitkomst teamspdf(const QString& pad, const speelschema& s, const uitslagen& u,
+                         const QPageLayout& layout = a4layout());
+schrijfuitkomst standpdf(const QString& pad, const speelschema& s, const uitslagen& u,
+                         const puntentelling& telling, const QPageLayout& layout = a4layout());
 
 } // namespace wp

@@ -1,5 +1,6 @@
 #include "schildervlak.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -53,7 +54,10 @@ void schildervlak::rechthoek(double x1, double y1, double x2, double y2) {
 }
 
 void schildervlak::lettertype(const QString& naam, int punten) {
-    QFont f(naam);
+    // No name: the system's own font, asked for as a sans-serif so the fallback is one too.
+    QFont f = naam.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(naam);
+    if (naam.isEmpty())
+        f.setStyleHint(QFont::SansSerif);
     f.setPointSize(punten > 0 ? punten : 10);
     // The font size follows the device's resolution (printer or screen), as points should.
     painter.setFont(QFont(f, painter.device()));
@@ -65,6 +69,10 @@ void schildervlak::tekst(double x, double y, const QString& tekst) {
     const QFontMetricsF maat(painter.font(), painter.device());
     const QPointF p = naarapparaat(x, y);
     painter.drawText(QPointF(p.x(), p.y() + maat.ascent()), tekst);
+}
+
+double schildervlak::tekstbreedte(const QString& tekst) {
+    return QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(tekst) / sx;
 }
 
 bool schildervlak::nieuwepagina() {

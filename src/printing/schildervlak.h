@@ -28,6 +28,7 @@ public:
     void rechthoek(double x1, double y1, double x2, double y2) override;
     void lettertype(const QString& naam, int punten) override;
     void tekst(double x, double y, const QString& tekst) override;
+    double tekstbreedte(const QString& tekst) override;
     bool nieuwepagina() override;
 
 private:

@@ -3,7 +3,11 @@
 #include "drukproef.h"
 #include "faalapparaat.h"
 #include "opnamevlak.h"
+#include "schemaproef.h"
 #include "schildervlak.h"
+#include "standblad.h"
+#include "teamschemas.h"
+#include "veldlijsten.h"
 
 #include <QDir>
 #include <QImage>
@@ -30,6 +34,8 @@ private Q_SLOTS:
     void pdffailures();
     void shortwritekeepspreviouspdf_data();
     void shortwritekeepspreviouspdf();
+    void venuepdfs_data();
+    void venuepdfs();
     void commandlinewithoutmodule();
 };
 
@@ -165,6 +171,51 @@ void tst_drukwerk::shortwritekeepspreviouspdf() {
     }
     QVERIFY(!uitkomst);
     QVERIFY2(uitkomst.fout().contains(pad), qPrintable(uitkomst.fout()));
+    QCOMPARE(proef::leesbytes(pad), vorige);
+    QCOMPARE(QDir(map.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("afdruk.pdf")});
+}
+
+// The venue printouts as PDF: as many pages as their layouts, an empty schedule refused, and a
+// short write anywhere leaving the previous file as it was.
+void tst_drukwerk::venuepdfs_data() {
+    QTest::addColumn<int>("soort");
+    QTest::newRow("per field") << 0;
+    QTest::newRow("team slips") << 1;
+    QTest::newRow("standings") << 2;
+}
+
+void tst_drukwerk::venuepdfs() {
+    QFETCH(int, soort);
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("afdruk.pdf"));
+    const speelschema s = proef::reeks(60, 2);
+    uitslagen u;
+    u[s.sleutels[0]] = {3, 1};
+    const auto schrijf = [&](const speelschema& schema) {
+        return soort == 0   ? veldenpdf(pad, schema, u)
+               : soort == 1 ? teamspdf(pad, schema, u)
+                            : standpdf(pad, schema, u, {});
+    };
+    QCOMPARE(schrijf(s).fout(), QString());
+    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
+    opnamevlak vlak;
+    QVERIFY(soort == 0   ? tekenveldlijsten(vlak, w)
+            : soort == 1 ? tekenteamschemas(vlak, teamoverzichten(s, w))
+                         : tekenstand(vlak, allestanden(s, u, {})));
+    QCOMPARE(pdfpaginas(pad), vlak.paginas());
+    QVERIFY(soort == 2 || vlak.paginas() > 1);
+
+    const QByteArray vorige = proef::leesbytes(pad);
+    const schrijfuitkomst leeg = schrijf(speelschema{});
+    QVERIFY(!leeg);
+    QVERIFY2(leeg.fout().contains(pad), qPrintable(leeg.fout()));
+    for (const qint64 limiet : {qint64(0), qint64(3000), qint64(vorige.size() - 1)}) {
+        proef::faalna guard(limiet);
+        const schrijfuitkomst fout = schrijf(s);
+        QVERIFY(!fout);
+        QVERIFY2(fout.fout().contains(pad), qPrintable(fout.fout()));
+    }
     QCOMPARE(proef::leesbytes(pad), vorige);
     QCOMPARE(QDir(map.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("afdruk.pdf")});
