@@ -210,8 +210,7 @@ leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
             return fout(QStringLiteral("Geef een wedstrijdbestand op (BESTAND.wed)."));
         if (bestanden.size() > 1)
             return fout(QStringLiteral("Geef een enkel wedstrijdbestand op, niet %1: %2")
-                            .arg(bestanden.size())
-                            .arg(bestanden.join(QStringLiteral(", "))));
+                            .arg(QString::number(bestanden.size()), bestanden.join(QStringLiteral(", "))));
         o.bestand = bestanden.first();
     }
     return o;
@@ -247,7 +246,7 @@ QString versietekst() { return QStringLiteral("wedstrijdplanner-cli " WP_VERSIE)
 QString schemaregel(const schemarij& rij) {
     QStringList teksten;
     for (const QString& t : rij)
-        teksten.append(kaal(t));
+        teksten.append(zonderstuurtekens(kaal(t)));
     return teksten.join(QLatin1Char('\t'));
 }
 
@@ -325,8 +324,10 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
         uit << schemaregel(rij) << '\n';
     uit.flush();
 
+    // The schedule this run made, not what results.dat holds by now: another copy of the program
+    // in the same folder may have replaced it in the meantime.
     if (!o.rtf.isEmpty()) {
-        if (const schrijfuitkomst s = exporteerrtf(o.rtf, map); !s) {
+        if (const schrijfuitkomst s = exporteerrtf(o.rtf, g.schema, map); !s) {
             meld(s.fout());
             return uitgang::ongeldig;
         }

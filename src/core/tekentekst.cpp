@@ -1,5 +1,7 @@
 #include "tekentekst.h"
 
+#include "vastrecord.h"
+
 #include <vector>
 
 namespace wp {
@@ -42,8 +44,9 @@ const QString* zoekglyph(const QStringList& lettervorm, QChar teken) {
 
 } // namespace
 
-void tekentekst(tekenvlak& vlak, const QStringList& lettervorm, const QString& tekst, int orientatie, double x,
+void tekentekst(tekenvlak& vlak, const QStringList& lettervorm, const QString& invoer, int orientatie, double x,
                 double y, double breedte, double hoogte) {
+    const QString tekst = zonderstuurtekens(invoer);
     const qsizetype lengte = tekst.size();
     if (lengte == 0)
         return;
