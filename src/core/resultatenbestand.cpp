@@ -3,7 +3,11 @@
 #include "heelbestand.h"
 
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QLockFile>
+
+#include <chrono>
+#include <thread>
 
 namespace wp {
 
@@ -17,8 +21,17 @@ constexpr int slotwachttijd = 5000; // ms: a write takes milliseconds, so this i
 // there then fails with its own reason. The lock file is made exclusively, so a link planted in
 // its place is never followed.
 QString vergrendel(QLockFile& slot, const QString& pad, const QString& handeling) {
-    if (slot.tryLock(slotwachttijd) || slot.error() != QLockFile::LockFailedError)
-        return {};
+    // Polled in short steps: QLockFile's own waiting doubles its pauses, so with several copies
+    // waiting one of them can sleep past the end without ever trying at a free moment.
+    QElapsedTimer klok;
+    klok.start();
+    for (;;) {
+        if (slot.tryLock(0) || slot.error() != QLockFile::LockFailedError)
+            return {};
+        if (klok.elapsed() >= slotwachttijd)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     return bestandsfout(soort, pad, handeling,
                         QStringLiteral("een ander exemplaar van het programma gebruikt het; probeer het zo "
                                        "dadelijk opnieuw."));
