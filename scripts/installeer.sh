@@ -3,7 +3,7 @@
 # Runs as root, or as a user with sudo.
 set -euo pipefail
 pakketten=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
-           fonts-dejavu-core fonts-liberation2 xvfb xauth)
+           fonts-dejavu-core fonts-liberation2 xvfb xauth clang libclang-rt-14-dev)
 ontbrekend=()
 for p in "${pakketten[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || ontbrekend+=("$p")
