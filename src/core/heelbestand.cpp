@@ -177,8 +177,9 @@ schrijfuitkomst schrijfheel(const QString& pad, const stroomschrijver& schrijf, 
             const int e = errno;
             return fout(openreden(pad, e, bestand.errorString()));
         }
-        // QSaveFile follows a link it finds when it opens: a link planted since the check above
-        // is refused too, before any byte goes anywhere.
+        // QSaveFile follows a link it finds when it opens: one planted between the check above
+        // and open() is refused here, before a byte is written. A link that came and went within
+        // open() would need write access to the folder, which a working folder denies to others.
         if (const schrijfuitkomst k = koppeling(); !k) {
             bestand.cancelWriting();
             return k;
