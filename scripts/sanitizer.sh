@@ -9,6 +9,7 @@ map="${1:-build-sanitizer}"
 seconden="${FUZZ_SECONDEN:-60}"
 taken="$(( $(nproc) > 1 ? $(nproc) : 2 ))"
 
+scripts/installeer.sh
 begin=$(date +%s)
 vlaggen="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -fsanitize=fuzzer-no-link"
 # Warnings are the normal build's business; this build is about what happens at run time.

@@ -2,8 +2,8 @@
 
 #include "heelbestand.h"
 
-#include <QFileInfo>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <chrono>

@@ -44,8 +44,8 @@ const QString* zoekglyph(const QStringList& lettervorm, QChar teken) {
 
 } // namespace
 
-void tekentekst(tekenvlak& vlak, const QStringList& lettervorm, const QString& invoer, int orientatie, double x,
-                double y, double breedte, double hoogte) {
+void tekentekst(tekenvlak& vlak, const QStringList& lettervorm, const QString& invoer, int orientatie,
+                double x, double y, double breedte, double hoogte) {
     const QString tekst = zonderstuurtekens(invoer);
     const qsizetype lengte = tekst.size();
     if (lengte == 0)

@@ -143,8 +143,9 @@ void tst_koppeltabel::procenttekens() {
     proef::schrijfbytes(pad, " 1%1 2");
     QCOMPARE(leeskoppeltabel(pad, 1, 4).fout(),
              QStringLiteral("Het koppeltabelbestand ") + pad +
-                 QStringLiteral(" kan niet gelezen worden: koppel 1 noemt team \"%1\", de poule heeft teams 1 tot en "
-                                "met 4."));
+                 QStringLiteral(
+                     " kan niet gelezen worden: koppel 1 noemt team \"%1\", de poule heeft teams 1 tot en "
+                     "met 4."));
 }
 
 QTEST_APPLESS_MAIN(tst_koppeltabel)

@@ -223,7 +223,8 @@ private Q_SLOTS:
         QVERIFY(g.gelukt);
         QVERIFY(exporteerrtf(d.filePath(QStringLiteral("a.rtf")), g.schema, map));
         QVERIFY(exporteerrtf(d.filePath(QStringLiteral("b.rtf")), map));
-        QCOMPARE(leesbytes(d.filePath(QStringLiteral("a.rtf"))), leesbytes(d.filePath(QStringLiteral("b.rtf"))));
+        QCOMPARE(leesbytes(d.filePath(QStringLiteral("a.rtf"))),
+                 leesbytes(d.filePath(QStringLiteral("b.rtf"))));
     }
 
     // A write that fails anywhere keeps the previous document.
