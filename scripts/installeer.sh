@@ -5,7 +5,8 @@ set -euo pipefail
 pakketten=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
            fonts-dejavu-core fonts-liberation2 xvfb xauth dpkg-dev lintian
            qt6-translations-l10n
-           cups-daemon cups-client printer-driver-cups-pdf poppler-utils)
+           cups-daemon cups-client printer-driver-cups-pdf poppler-utils
+           clang libclang-rt-14-dev)
 ontbrekend=()
 for p in "${pakketten[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || ontbrekend+=("$p")

@@ -36,6 +36,9 @@ QString leesfout(const QString& pad, const QString& reden) {
 QString lengtefout(qint64 lengte) {
     if (lengte == 0)
         return QStringLiteral("het bestand is leeg.");
+    if (lengte > koppeltabelgrens)
+        return QStringLiteral("het is %1 bytes groot; een %2 is hoogstens %3 bytes.")
+            .arg(QString::number(lengte), soort, QString::number(koppeltabelgrens));
     return geenveelvoud(lengte, koppelrecord::lengte);
 }
 
@@ -53,7 +56,7 @@ leesuitkomst<int> aantalwedstrijden(const werkmap& map, int teams) {
 
 leesuitkomst<std::vector<koppel>> leeskoppeltabel(const QString& pad, int aantal, int teams) {
     using uitkomst = leesuitkomst<std::vector<koppel>>;
-    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort);
+    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort, koppeltabelgrens);
     if (!gelezen)
         return uitkomst::mislukt(gelezen.fout());
     const QByteArray& bytes = *gelezen;
@@ -61,9 +64,9 @@ leesuitkomst<std::vector<koppel>> leeskoppeltabel(const QString& pad, int aantal
         return uitkomst::mislukt(leesfout(pad, reden));
     const qint64 aanwezig = bytes.size() / koppelrecord::lengte;
     if (aanwezig < aantal)
-        return uitkomst::mislukt(leesfout(
-            pad,
-            QStringLiteral("het bevat %1 koppels, de poule heeft er %2 nodig.").arg(aanwezig).arg(aantal)));
+        return uitkomst::mislukt(
+            leesfout(pad, QStringLiteral("het bevat %1 koppels, de poule heeft er %2 nodig.")
+                              .arg(QString::number(aanwezig), QString::number(aantal))));
 
     std::vector<koppel> uit;
     uit.reserve(std::size_t(aantal));
@@ -76,15 +79,13 @@ leesuitkomst<std::vector<koppel>> leeskoppeltabel(const QString& pad, int aantal
             if (!t || *t < 1 || *t > teams)
                 return uitkomst::mislukt(leesfout(
                     pad, QStringLiteral("koppel %1 noemt team \"%2\", de poule heeft teams 1 tot en met %3.")
-                             .arg(k + 1)
-                             .arg(kaal(*velden[i]))
-                             .arg(teams)));
+                             .arg(QString::number(k + 1), kaal(*velden[i]), QString::number(teams))));
             nummers[i] = *t;
         }
         if (nummers[0] == nummers[1])
-            return uitkomst::mislukt(leesfout(
-                pad,
-                QStringLiteral("koppel %1 laat team %2 tegen zichzelf spelen.").arg(k + 1).arg(nummers[0])));
+            return uitkomst::mislukt(
+                leesfout(pad, QStringLiteral("koppel %1 laat team %2 tegen zichzelf spelen.")
+                                  .arg(QString::number(k + 1), QString::number(nummers[0]))));
         uit.push_back({nummers[0], nummers[1]});
     }
     return uit;

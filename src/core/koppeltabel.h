@@ -33,18 +33,23 @@ struct koppel {
     bool operator==(const koppel&) const = default;
 };
 
+// The largest pairing table read: every pair of the 99 teams its two-digit fields can name,
+// playing twice (the size of poule99D.dat).
+constexpr qint64 koppeltabelgrens = qint64(99) * 98 * koppelrecord::lengte;
+
 // File name of the table for a pool of `teams` teams: "poule6.dat", or "poule6D.dat" for a
 // double round robin.
 QString koppeltabelnaam(int teams, bool dubbel);
 
 // Number of matches of a single round robin of `teams` teams: the records of poule<n>.dat in
-// `map`, or 1 when that file does not exist. A table that is empty or not a whole number of
-// records gives a message instead.
+// `map`, or 1 when that file does not exist. A table that is empty, not a whole number of
+// records or larger than koppeltabelgrens gives a message instead.
 leesuitkomst<int> aantalwedstrijden(const werkmap& map, int teams);
 
 // The first `aantal` matches of the table at `pad` for a pool of `teams` teams (exactly `aantal`
 // of them). The file must be a whole number of records, hold at least `aantal` of them, and every
-// team number read must be 1..teams with two different teams per match.
+// team number read must be 1..teams with two different teams per match; a file larger than
+// koppeltabelgrens is refused.
 leesuitkomst<std::vector<koppel>> leeskoppeltabel(const QString& pad, int aantal, int teams);
 
 // Writes a whole table (records with their round numbers), all or nothing.

@@ -76,14 +76,15 @@ QStringList lettervormitems(const QString& tekst) {
 
 leesuitkomst<QStringList> leeslettervorm(const QString& pad) {
     const QString soort = QStringLiteral("lettertype");
-    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort);
+    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort, lettervormgrens);
     if (!gelezen)
         return leesuitkomst<QStringList>::mislukt(gelezen.fout());
     const QStringList items = lettervormitems(vanansi(*gelezen));
     if (items.size() < aantalglyphs)
-        return leesuitkomst<QStringList>::mislukt(bestandsfout(
-            soort, pad, QStringLiteral("gelezen"),
-            QStringLiteral("het bevat %1 tekens in plaats van %2.").arg(items.size()).arg(aantalglyphs)));
+        return leesuitkomst<QStringList>::mislukt(
+            bestandsfout(soort, pad, QStringLiteral("gelezen"),
+                         QStringLiteral("het bevat %1 tekens in plaats van %2.")
+                             .arg(QString::number(items.size()), QString::number(aantalglyphs))));
     return items.mid(0, aantalglyphs);
 }
 

@@ -10,7 +10,9 @@ namespace wp {
 
 constexpr int aantalglyphs = 37; // 26 letters + 11
 
-// The first 37 items of the font file at `pad`; fewer items give a message.
+// The first 37 items of the font file at `pad`; fewer items give a message, and so does a file
+// larger than lettervormgrens.
+constexpr qint64 lettervormgrens = qint64(1) << 20; // the installed file is about 2 KB
 leesuitkomst<QStringList> leeslettervorm(const QString& pad);
 
 // Splits font text into its items (exposed for tests).

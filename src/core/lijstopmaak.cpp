@@ -1,5 +1,7 @@
 #include "lijstopmaak.h"
 
+#include "vastrecord.h"
+
 #include <algorithm>
 
 namespace wp {
@@ -11,7 +13,7 @@ void tekenpagina(tekenvlak& vlak, const std::vector<lijstrij>& rijen, std::size_
     auto tekenrij = [&](const lijstrij& rij, std::size_t plek) {
         const double t = lijstboven + static_cast<double>(plek) * lijststap;
         for (std::size_t j = 0; j < rij.size(); ++j)
-            vlak.tekst(lijstkolommen[j] + lijstinspring, t + lijstinspring, rij[j]);
+            vlak.tekst(lijstkolommen[j] + lijstinspring, t + lijstinspring, zonderstuurtekens(rij[j]));
         vlak.lijn(lijstkolommen[0], t, lijstrechts, t);
     };
     tekenrij(rijen.front(), 0);

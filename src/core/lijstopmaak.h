@@ -29,8 +29,9 @@ constexpr int lijstrijenperpagina = 40;
 int lijstpaginas(std::size_t aantalrijen);
 
 // Draws the list; `rijen`[0] is the header row. Sets line width 1, the coordinate system and
-// Arial 10 itself. Returns false when the surface could not start a further page (the pages
-// drawn so far stand). An empty `rijen` draws nothing.
+// Arial 10 itself; control characters in a cell are drawn as blanks. Returns false when the
+// surface could not start a further page (the pages drawn so far stand). An empty `rijen` draws
+// nothing.
 bool tekenlijst(tekenvlak& vlak, const std::vector<lijstrij>& rijen);
 
 } // namespace wp

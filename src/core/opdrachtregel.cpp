@@ -233,8 +233,7 @@ leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
             return fout(QStringLiteral("Geef een wedstrijdbestand op (BESTAND.wed of BESTAND.toernooi)."));
         if (bestanden.size() > 1)
             return fout(QStringLiteral("Geef een enkel wedstrijdbestand op, niet %1: %2")
-                            .arg(bestanden.size())
-                            .arg(bestanden.join(QStringLiteral(", "))));
+                            .arg(QString::number(bestanden.size()), bestanden.join(QStringLiteral(", "))));
         o.bestand = bestanden.first();
     }
     return o;
@@ -288,7 +287,7 @@ QString versietekst() { return QStringLiteral("wedstrijdplanner-cli " WP_VERSIE)
 QString schemaregel(const schemarij& rij) {
     QStringList teksten;
     for (const QString& t : rij)
-        teksten.append(kaal(t));
+        teksten.append(zonderstuurtekens(kaal(t)));
     return teksten.join(QLatin1Char('\t'));
 }
 
@@ -476,7 +475,9 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
             uit << schemaregel(rij) << '\n';
     }
     uit.flush();
-    if (!o.rtf.isEmpty() && !geschreven(exporteerrtf(o.rtf, map)))
+    // The schedule this run made, not what results.dat holds by now: another copy of the program
+    // in the same folder may have replaced it in the meantime.
+    if (!o.rtf.isEmpty() && !geschreven(exporteerrtf(o.rtf, k.schema.rijen, map)))
         return uitgang::ongeldig;
 
     // 5. Printing, then the tournament file as the last step.

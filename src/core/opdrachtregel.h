@@ -87,7 +87,8 @@ bool wijzigtcompetitie(const opdracht& o);
 int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream& fout,
             const afdrukstap& afdrukken = {});
 
-// One schedule line: the seven grid texts, trailing blanks removed, separated by TAB.
+// One schedule line: the seven grid texts, trailing blanks removed, separated by TAB. Control
+// characters in a text are blanks here, so every match is one line of seven columns.
 QString schemaregel(const schemarij& rij);
 
 } // namespace wp

@@ -32,14 +32,15 @@ const QString soort = QStringLiteral("optiebestand");
 } // namespace
 
 leesuitkomst<optiewaarden> leesoptiebestand(const QString& pad) {
-    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort);
+    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort, optiegrens);
     if (!gelezen)
         return leesuitkomst<optiewaarden>::mislukt(gelezen.fout());
     const qsizetype n = gelezen->size() / optierecord::lengte;
     if (n < 1)
-        return leesuitkomst<optiewaarden>::mislukt(bestandsfout(
-            soort, pad, QStringLiteral("gelezen"),
-            QStringLiteral("het is leeg of korter dan een record van %1 bytes.").arg(optierecord::lengte)));
+        return leesuitkomst<optiewaarden>::mislukt(
+            bestandsfout(soort, pad, QStringLiteral("gelezen"),
+                         QStringLiteral("het is leeg of korter dan een record van %1 bytes.")
+                             .arg(QString::number(optierecord::lengte))));
     const optierecord r =
         optierecord::vanbytes(gelezen->mid((n - 1) * optierecord::lengte, optierecord::lengte));
     return optiewaarden{QString::number(r.beginuur), QString::number(r.beginmin),

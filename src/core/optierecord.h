@@ -32,7 +32,9 @@ struct optiewaarden {
 // Reads the last whole record of the options file at `pad`. A file whose length is not a
 // multiple of 25 counts its whole records only; a missing file or one shorter than one record
 // gives a message.
+// A file larger than optiegrens is refused.
 leesuitkomst<optiewaarden> leesoptiebestand(const QString& pad);
+constexpr qint64 optiegrens = qint64(1) << 20; // the installed file holds a few records
 
 // Writes the options file: the records in order, whole or not at all.
 schrijfuitkomst schrijfoptiebestand(const QString& pad, const std::vector<optierecord>& records);

@@ -2,12 +2,44 @@
 
 #include "heelbestand.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
+
+#include <chrono>
+#include <thread>
 
 namespace wp {
 
 namespace {
 const QString soort = QStringLiteral("schemabestand");
+
+constexpr int slotwachttijd = 5000; // ms: a write takes milliseconds, so this is another copy at work
+
+// Takes the lock of the results file at `pad`: empty on success, or the message. Where no lock
+// file can be made at all (a folder nobody may write in) the caller goes on without it; writing
+// there then fails with its own reason. The lock file is made exclusively, so a link planted in
+// its place is never followed.
+QString vergrendel(QLockFile& slot, const QString& pad, const QString& handeling) {
+    // Polled in short steps: QLockFile's own waiting doubles its pauses, so with several copies
+    // waiting one of them can sleep past the end without ever trying at a free moment.
+    QElapsedTimer klok;
+    klok.start();
+    for (;;) {
+        if (slot.tryLock(0) || slot.error() != QLockFile::LockFailedError)
+            return {};
+        if (klok.elapsed() >= slotwachttijd)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return bestandsfout(soort, pad, handeling,
+                        QStringLiteral("een ander exemplaar van het programma gebruikt het; probeer het zo "
+                                       "dadelijk opnieuw."));
+}
+
+QString slotpad(const QString& pad) {
+    return pad + QStringLiteral(".lock");
+}
 } // namespace
 
 wedstrijdrecord recordvanrij(const schemarij& rij) {
@@ -23,7 +55,10 @@ schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema)
     bytes.reserve(qsizetype(schema.size()) * wedstrijdrecord::lengte);
     for (const schemarij& rij : schema)
         bytes.append(recordvanrij(rij).naarbytes());
-    return schrijfheel(pad, bytes, soort);
+    QLockFile slot(slotpad(pad));
+    if (const QString f = vergrendel(slot, pad, QStringLiteral("geschreven")); !f.isEmpty())
+        return schrijfuitkomst::mislukt(f);
+    return schrijfheel(pad, bytes, soort, doelnaam::vast);
 }
 
 leesuitkomst<std::vector<wedstrijdrecord>> leesresultaten(const QString& pad) {
@@ -32,7 +67,11 @@ leesuitkomst<std::vector<wedstrijdrecord>> leesresultaten(const QString& pad) {
         return uitkomst::mislukt(
             bestandsfout(soort, pad, QStringLiteral("gelezen"),
                          QStringLiteral("het bestand bestaat niet; genereer eerst een schema.")));
-    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort);
+    QLockFile slot(slotpad(pad));
+    if (const QString f = vergrendel(slot, pad, QStringLiteral("gelezen")); !f.isEmpty())
+        return uitkomst::mislukt(f);
+    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort, resultatengrens);
+    slot.unlock();
     if (!gelezen)
         return uitkomst::mislukt(gelezen.fout());
     const QByteArray& bytes = *gelezen;

@@ -14,12 +14,21 @@ namespace wp {
 // The record of one schedule row: column 3 ("uur:minuut") is split back into its two fields.
 wedstrijdrecord recordvanrij(const schemarij& rij);
 
+// The largest results.dat a generation writes: seven pools of 99 teams, each pair playing twice.
+constexpr qint64 resultatengrens = qint64(maxpoules) * 99 * 98 * wedstrijdrecord::lengte;
+
+// Writing and reading hold the lock file `pad`.lock (QLockFile) beside the file, so two copies of
+// the program in one working folder never interleave; one that cannot get the lock within a few
+// seconds gives a message and leaves the file alone. `pad` is a name the program chooses: a
+// symbolic link there is refused.
+//
 // Replaces the file at `pad` whole by one record per row of `schema`, in row order. When the
 // file cannot be written the previous file stays as it was.
 schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema);
 
 // Every whole record of the file at `pad`, in file order (an empty file is an empty schedule).
-// Bytes after the last whole record are no match and are left out.
+// Bytes after the last whole record are no match and are left out. A file larger than
+// resultatengrens is refused.
 leesuitkomst<std::vector<wedstrijdrecord>> leesresultaten(const QString& pad);
 
 } // namespace wp

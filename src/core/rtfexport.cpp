@@ -51,20 +51,15 @@ QString tijd(const wedstrijdrecord& r) {
     return kaal(r.uur) + QLatin1Char(':') + minuut;
 }
 
-} // namespace
+leesuitkomst<QByteArray> leessjabloon(const werkmap& map) {
+    return leesheel(map.pad(QStringLiteral("cvrtf.dtf")), QStringLiteral("sjabloon"), sjabloongrens);
+}
 
-schrijfuitkomst exporteerrtf(const QString& doel, const werkmap& map) {
-    const leesuitkomst<QByteArray> sjabloon =
-        leesheel(map.pad(QStringLiteral("cvrtf.dtf")), QStringLiteral("sjabloon"));
-    if (!sjabloon)
-        return schrijfuitkomst::mislukt(sjabloon.fout());
-    const leesuitkomst<std::vector<wedstrijdrecord>> resultaten = leesresultaten(map.resultaten());
-    if (!resultaten)
-        return schrijfuitkomst::mislukt(resultaten.fout());
-
-    QByteArray doc = *sjabloon;
-    doc.reserve(doc.size() + qsizetype(resultaten->size()) * 800 + 3); // a row takes some 750 bytes
-    for (const wedstrijdrecord& r : *resultaten) {
+schrijfuitkomst schrijfdocument(const QString& doel, const QByteArray& sjabloon,
+                                const std::vector<wedstrijdrecord>& resultaten) {
+    QByteArray doc = sjabloon;
+    doc.reserve(doc.size() + qsizetype(resultaten.size()) * 800 + 3); // a row takes some 750 bytes
+    for (const wedstrijdrecord& r : resultaten) {
         for (const char* regel : rijbegin) {
             doc += regel;
             doc += regeleinde;
@@ -87,6 +82,31 @@ schrijfuitkomst exporteerrtf(const QString& doel, const werkmap& map) {
     doc += regeleinde;
 
     return schrijfheel(doel, doc, QStringLiteral("document"));
+}
+
+} // namespace
+
+schrijfuitkomst exporteerrtf(const QString& doel, const werkmap& map) {
+    const leesuitkomst<QByteArray> sjabloon = leessjabloon(map);
+    if (!sjabloon)
+        return schrijfuitkomst::mislukt(sjabloon.fout());
+    const leesuitkomst<std::vector<wedstrijdrecord>> resultaten = leesresultaten(map.resultaten());
+    if (!resultaten)
+        return schrijfuitkomst::mislukt(resultaten.fout());
+    return schrijfdocument(doel, *sjabloon, *resultaten);
+}
+
+schrijfuitkomst exporteerrtf(const QString& doel, const schematabel& schema, const werkmap& map) {
+    const leesuitkomst<QByteArray> sjabloon = leessjabloon(map);
+    if (!sjabloon)
+        return schrijfuitkomst::mislukt(sjabloon.fout());
+    // Through the record's bytes, as results.dat holds them: cut to the field widths and to the
+    // code page, so both exports agree to the byte.
+    std::vector<wedstrijdrecord> records;
+    records.reserve(schema.size());
+    for (const schemarij& rij : schema)
+        records.push_back(wedstrijdrecord::vanbytes(recordvanrij(rij).naarbytes()));
+    return schrijfdocument(doel, *sjabloon, records);
 }
 
 } // namespace wp

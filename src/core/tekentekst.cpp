@@ -1,5 +1,7 @@
 #include "tekentekst.h"
 
+#include "vastrecord.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -94,7 +96,7 @@ QString vouwtekst(const QStringList& lettervorm, const QString& tekst) {
 
 void tekentekst(tekenvlak& vlak, const QStringList& lettervorm, const QString& oorspronkelijk, int orientatie,
                 double x, double y, double breedte, double hoogte) {
-    const QString tekst = vouwtekst(lettervorm, oorspronkelijk);
+    const QString tekst = vouwtekst(lettervorm, zonderstuurtekens(oorspronkelijk));
     const qsizetype lengte = tekst.size();
     if (lengte == 0)
         return;

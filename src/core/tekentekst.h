@@ -17,7 +17,8 @@ QString vouwtekst(const QStringList& lettervorm, const QString& tekst);
 // An entry is its key character followed by point pairs "xy", one decimal digit each, in a 6 by 6
 // glyph box (y up). Draws `tekst`, folded by vouwtekst, in the box (x, y, breedte, hoogte) on
 // `vlak`, using its line width and coordinate system. `orientatie` 0 reads left to right; any
-// other value runs top to bottom with the tops of the letters facing right.
+// other value runs top to bottom with the tops of the letters facing right. A control character
+// takes a blank's place.
 void tekentekst(tekenvlak& vlak, const QStringList& lettervorm, const QString& tekst, int orientatie,
                 double x, double y, double breedte, double hoogte);
 

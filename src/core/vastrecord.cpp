@@ -24,10 +24,19 @@ QString kaal(const QString& tekst) {
     return tekst.left(kaal(QStringView(tekst)).size());
 }
 
+QString zonderstuurtekens(const QString& tekst) {
+    QString uit = tekst;
+    for (QChar& c : uit)
+        if (c.unicode() < 32 || c.unicode() == 127)
+            c = QLatin1Char(' ');
+    return uit;
+}
+
 QString geenveelvoud(qint64 lengte, int recordlengte) {
     if (lengte % recordlengte == 0)
         return {};
-    return QStringLiteral("de lengte van %1 bytes is geen veelvoud van %2.").arg(lengte).arg(recordlengte);
+    return QStringLiteral("de lengte van %1 bytes is geen veelvoud van %2.")
+        .arg(QString::number(lengte), QString::number(recordlengte));
 }
 
 QByteArray veldbytes(const QString& tekst, int breedte) {

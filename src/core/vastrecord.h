@@ -22,6 +22,11 @@ QString pasbreedte(const QString& tekst, int breedte);
 QString kaal(const QString& tekst);
 QStringView kaal(QStringView tekst);
 
+// Text as it may go to a terminal or a printed page: every character below 32 and DEL (127) as a
+// blank, so a name cannot end a line, push text into the next column or send an escape
+// sequence. Files keep names as they are; this is for showing them only.
+QString zonderstuurtekens(const QString& tekst);
+
 // One field encoded to exactly `breedte` bytes.
 QByteArray veldbytes(const QString& tekst, int breedte);
 

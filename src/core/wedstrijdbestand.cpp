@@ -81,7 +81,7 @@ bool iswedstrijdbestand(const QString& pad) {
 }
 
 leesuitkomst<geopendewedstrijd> openwedstrijd(const QString& pad) {
-    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort);
+    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort, wedstrijdbestandgrens);
     if (!gelezen)
         return leesuitkomst<geopendewedstrijd>::mislukt(gelezen.fout());
     const QByteArray& bytes = *gelezen;

@@ -32,7 +32,12 @@ struct geopendewedstrijd {
 // extension is "wed" in any case. Any other path is passed over without a message.
 bool iswedstrijdbestand(const QString& pad);
 
-// Reads the competition file at `pad`.
+// The largest competition file read: the settings, the counts, and seven pools of 999 teams
+// (the widest count field's limit), far above any real competition.
+constexpr qint64 wedstrijdbestandgrens = (2 + qint64(maxpoules) * 999) * 63;
+
+// Reads the competition file at `pad`; a file larger than wedstrijdbestandgrens is refused
+// before it is read.
 leesuitkomst<geopendewedstrijd> openwedstrijd(const QString& pad);
 
 // The competition an opened file gives: its counts, its four option texts and all seven team

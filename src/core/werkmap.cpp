@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace wp {
 
 werkmap::werkmap(const QString& map) : werkmap(map, map) {}
@@ -31,13 +35,26 @@ bool insysteemmap(const QString& map) {
         return m != eigen && pad.startsWith(QDir::cleanPath(m) + QLatin1Char('/'));
     });
 }
+
+// Whether a folder the program did not get by name is its user's own: owned by that user and
+// writable by no one else. Windows keeps access in lists this check cannot read, and there every
+// user has a folder of their own.
+bool eigenmap(const QString& map) {
+#ifdef Q_OS_UNIX
+    const QFileInfo info(map);
+    return info.ownerId() == ::geteuid() && !(info.permissions() & (QFile::WriteGroup | QFile::WriteOther));
+#else
+    Q_UNUSED(map);
+    return true;
+#endif
+}
 } // namespace
 
 werkmap werkmap::bepaal(const QString& expliciet, const QString& huidige, const QString& programmap,
                         const QString& gebruikersmap) {
     if (!expliciet.isEmpty())
         return werkmap(expliciet);
-    if (!huidige.isEmpty() && heeftinstallatiebestanden(huidige))
+    if (!huidige.isEmpty() && heeftinstallatiebestanden(huidige) && eigenmap(huidige))
         return werkmap(huidige);
     const QString geinstalleerd =
         QDir(programmap).filePath(QStringLiteral("../") + QStringLiteral(WP_DATAMAP_REL));

@@ -15,7 +15,9 @@ public:
 
     // Resolves the working directory:
     // 1. `expliciet` when not empty;
-    // 2. otherwise `huidige` when it holds the installation files (optie.dat and recht.fnt);
+    // 2. otherwise `huidige` when it holds the installation files (optie.dat and recht.fnt) and
+    //    is owned by the user who runs the program and writable by no one else: in a shared
+    //    folder another user could have planted those files, and links among them;
     // 3. otherwise the installed data folder `<programmap>/../share/wedstrijdplanner`, with
     //    results.dat in `gebruikersmap` when the data folder cannot be written or lies in the
     //    system's shared data folders (an installed package, even when run as root).

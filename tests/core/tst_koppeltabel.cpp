@@ -4,6 +4,7 @@
 #include "schrijfproef.h"
 #include "werkmap.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void tabellen_data();
     void tabellen();
     void schrijven();
+    void procenttekens();
 };
 
 void tst_koppeltabel::recordlayout() {
@@ -131,6 +133,19 @@ void tst_koppeltabel::schrijven() {
     QCOMPARE(*gelezen, (std::vector<koppel>{{1, 2}, {3, 1}, {2, 3}}));
     QCOMPARE(*aantalwedstrijden(werkmap(d.path()), 3), 3);
     proef::bewijsheel(pad, [&] { return schrijfkoppeltabel(pad, records); });
+}
+
+// A "%1" in the path or in a field is text: each message argument lands where it belongs.
+void tst_koppeltabel::procenttekens() {
+    QTemporaryDir d;
+    QVERIFY(QDir(d.path()).mkdir(QStringLiteral("%1 %2")));
+    const QString pad = d.filePath(QStringLiteral("%1 %2/poule4.dat"));
+    proef::schrijfbytes(pad, " 1%1 2");
+    QCOMPARE(leeskoppeltabel(pad, 1, 4).fout(),
+             QStringLiteral("Het koppeltabelbestand ") + pad +
+                 QStringLiteral(
+                     " kan niet gelezen worden: koppel 1 noemt team \"%1\", de poule heeft teams 1 tot en "
+                     "met 4."));
 }
 
 QTEST_APPLESS_MAIN(tst_koppeltabel)

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void eenpaginalijnen_data();
     void eenpaginalijnen();
     void tekstenindecellen();
+    void stuurtekensalsblanco();
     void langelijstloopdoor_data();
     void langelijstloopdoor();
     void mislukkendepaginastopt();
@@ -120,6 +121,15 @@ void tst_lijstopmaak::tekstenindecellen() {
     }
     QCOMPARE(horizontalen(vlak, 0).size(), std::size_t(4));
     QCOMPARE(verticalen(vlak, 0, 2.5 + 3 * 0.65).size(), kolomlijnen.size());
+}
+
+// A TAB, line end or escape in a name would push text across the columns or off its line.
+void tst_lijstopmaak::stuurtekensalsblanco() {
+    std::vector<lijstrij> rijen = lijst(1);
+    rijen[1][5] = QStringLiteral("Rood\tWit\r\nZwart\x1b[0m") + QChar(0) + QStringLiteral("\x7f!");
+    opnamevlak vlak;
+    QVERIFY(tekenlijst(vlak, rijen));
+    QCOMPARE(vlak.van(opname::soort::tekst)[12].tekst, QStringLiteral("Rood Wit  Zwart [0m  !"));
 }
 
 void tst_lijstopmaak::langelijstloopdoor_data() {

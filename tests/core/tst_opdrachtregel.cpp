@@ -3,11 +3,14 @@
 #include "opdrachtregel.h"
 #include "resultatenbestand.h"
 #include "toernooibestand.h"
+#include "rtfexport.h"
 #include "vastrecord.h"
 #include "wedstrijdbestand.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -650,6 +653,125 @@ private Q_SLOTS:
         QCOMPARE(o.voer(lijst({"--toernooi-opslaan", "@r2.toernooi", "@r.toernooi"})).code, 0);
         QCOMPARE(leesbytes(o.pad(QStringLiteral("r2.toernooi"))),
                  leesbytes(o.pad(QStringLiteral("r.toernooi"))));
+    }
+
+    // Control characters in a name are blanks on standard output, so six matches are six lines of
+    // seven columns and no escape sequence reaches the terminal; results.dat keeps the names as
+    // they are, and --rtf writes the very bytes of the export from results.dat.
+    void stuurtekens() {
+        omgeving o;
+        competitie c;
+        c.aantalvelden = 2;
+        c.poules[0].teams =
+            QStringList{QStringLiteral("Rood\r\n6\t1\t9:30"), QStringLiteral("\x1b[2JWit"),
+                        QStringLiteral("Nul") + QChar(0) + QStringLiteral("x"), QStringLiteral("Del\x7f\ax")};
+        o.bewaar(QStringLiteral("stuur.wed"), c);
+        const run r =
+            o.voer({QStringLiteral("@stuur.wed"), QStringLiteral("--rtf"), QStringLiteral("@s.rtf")});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.regels.size(), 6);
+        for (const QString& regel : r.regels) {
+            QCOMPARE(regel.count(QLatin1Char('\t')), 6);
+            for (const QChar ch : regel)
+                QVERIFY2(ch == QLatin1Char('\t') || (ch.unicode() >= 32 && ch.unicode() != 127),
+                         qPrintable(regel));
+        }
+        const QString alles = r.regels.join(QLatin1Char('\n'));
+        QVERIFY(alles.contains(QStringLiteral("Rood  6 1 9:30")));
+        QVERIFY(alles.contains(QStringLiteral(" [2JWit")));
+        QVERIFY(alles.contains(QStringLiteral("Nul x")));
+        QVERIFY(alles.contains(QStringLiteral("Del  x")));
+
+        const leesuitkomst<std::vector<wedstrijdrecord>> opgeslagen = leesresultaten(o.map.resultaten());
+        QVERIFY(opgeslagen);
+        QStringList namen;
+        for (const wedstrijdrecord& w : *opgeslagen)
+            namen << kaal(w.speler1) << kaal(w.speler2);
+        QVERIFY(namen.contains(QStringLiteral("\x1b[2JWit")));
+        QVERIFY(namen.contains(QStringLiteral("Nul") + QChar(0) + QStringLiteral("x")));
+
+        QVERIFY(exporteerrtf(o.pad(QStringLiteral("b.rtf")), o.map));
+        QCOMPARE(leesbytes(o.pad(QStringLiteral("s.rtf"))), leesbytes(o.pad(QStringLiteral("b.rtf"))));
+    }
+
+    // results.dat is a name the program chooses: a link there is refused, its target untouched.
+    void resultatenkoppeling() {
+        omgeving o;
+        const QString doel = o.pad(QStringLiteral("van een ander"));
+        QFile f(doel);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("geheim");
+        f.close();
+        if (!QFile::link(doel, o.map.resultaten()))
+            QSKIP("no symbolic links here");
+        const run r = o.voer({QStringLiteral("@goed.wed")});
+        QCOMPARE(r.code, uitgang::ongeldig);
+        QVERIFY2(
+            r.fouten.contains(o.map.resultaten() + QStringLiteral(" kan niet geschreven worden: het is een "
+                                                                  "symbolische koppeling")),
+            qPrintable(r.fouten));
+        QCOMPARE(leesbytes(doel), QByteArray("geheim"));
+        QVERIFY(QFileInfo(o.map.resultaten()).isSymLink());
+    }
+
+    // Another copy holding the lock: this run waits a few seconds, then says so and leaves
+    // results.dat as it was.
+    void resultatenvergrendeld() {
+        omgeving o;
+        QCOMPARE(o.voer({QStringLiteral("@een.wed")}).code, 0);
+        const QByteArray voor = leesbytes(o.map.resultaten());
+        QLockFile ander(o.map.resultaten() + QStringLiteral(".lock"));
+        QVERIFY(ander.tryLock(0));
+        QElapsedTimer klok;
+        klok.start();
+        const run r = o.voer({QStringLiteral("@goed.wed")});
+        QCOMPARE(r.code, uitgang::ongeldig);
+        QVERIFY(klok.elapsed() >= 4000);
+        QVERIFY2(r.fouten.contains(
+                     o.map.resultaten() +
+                     QStringLiteral(" kan niet geschreven worden: een ander exemplaar van het programma "
+                                    "gebruikt het")),
+                 qPrintable(r.fouten));
+        QCOMPARE(leesbytes(o.map.resultaten()), voor);
+        ander.unlock();
+        QCOMPARE(o.voer({QStringLiteral("@goed.wed")}).code, 0);
+    }
+
+    // Many copies of the program in one working folder at once: each --rtf holds its own
+    // schedule, whatever results.dat holds when it writes.
+    void gelijktijdig() {
+        const QString cli = QStringLiteral(WP_DATAMAP "/../../bin/wedstrijdplanner-cli");
+        if (!QFileInfo(cli).isExecutable())
+            QSKIP("wedstrijdplanner-cli is not built");
+        omgeving o;
+        QTemporaryDir werk;
+        for (const char* naam : {"optie.dat", "cvrtf.dtf", "poule6.dat"})
+            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam),
+                                werk.filePath(QLatin1String(naam))));
+        constexpr int aantal = 12;
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < aantal; ++i) {
+            competitie c;
+            c.aantalvelden = 3;
+            c.poules[0].teams = teams(QStringLiteral("R%1t").arg(i), 6);
+            const QString naam = QStringLiteral("r%1.wed").arg(i);
+            o.bewaar(naam, c);
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->start(cli, {QStringLiteral("--werkmap"), werk.path(), QStringLiteral("--rtf"),
+                                     o.pad(QStringLiteral("r%1.rtf").arg(i)), o.pad(naam)});
+        }
+        for (int i = 0; i < aantal; ++i) {
+            QProcess& p = *runs[std::size_t(i)];
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitCode(), 0);
+            const QByteArray rtf = leesbytes(o.pad(QStringLiteral("r%1.rtf").arg(i)));
+            const QByteArray eigen = QStringLiteral("R%1t").arg(i).toLatin1();
+            QCOMPARE(rtf.count(eigen + '1'), 5); // team 1 plays five matches
+            for (int j = 0; j < aantal; ++j)
+                if (j != i)
+                    QVERIFY2(!rtf.contains(QStringLiteral("R%1t").arg(j).toLatin1()), eigen.constData());
+        }
+        QVERIFY(!QFileInfo::exists(werk.filePath(QStringLiteral("results.dat.lock"))));
     }
 
     // The built program itself: exit codes, UTF-8 on stdout, messages on stderr.

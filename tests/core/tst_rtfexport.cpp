@@ -1,4 +1,5 @@
 #include "bestandshulp.h"
+#include "generatie.h"
 #include "rtfexport.h"
 #include "schrijfproef.h"
 #include "wedstrijdrecord.h"
@@ -200,6 +201,28 @@ private Q_SLOTS:
         }
         QCOMPARE(diepte, 0);
         QCOMPARE(einde, doc.size() - 3); // the outer group closes at the final "}" CR LF
+    }
+
+    // The export from the run's schedule and the one from results.dat agree to the byte for any
+    // name: cut at the field width, outside the code page, a character outside the BMP.
+    void rtfgelijk() {
+        QTemporaryDir d;
+        const werkmap map(QStringLiteral(WP_DATAMAP), d.path());
+        competitie c;
+        c.aantalpoules = 2;
+        c.aantalvelden = 3;
+        c.poules[0].teams = QStringList{QStringLiteral("Een naam van ruim vijfentwintig tekens lang"),
+                                        QStringLiteral("Łódź"), QStringLiteral("\U0001F3C6 beker"),
+                                        QStringLiteral("{\\rtf} "), QStringLiteral("€uro")};
+        c.poules[1].teams = QStringList{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")};
+        c.optie.duurwedstrijd = QStringLiteral("7");
+        c.optie.duurpauze = QStringLiteral("1");
+        const generatieuitkomst g = genereer(c, map);
+        QVERIFY(g.gelukt);
+        QVERIFY(exporteerrtf(d.filePath(QStringLiteral("a.rtf")), g.schema, map));
+        QVERIFY(exporteerrtf(d.filePath(QStringLiteral("b.rtf")), map));
+        QCOMPARE(leesbytes(d.filePath(QStringLiteral("a.rtf"))),
+                 leesbytes(d.filePath(QStringLiteral("b.rtf"))));
     }
 
     // A write that fails anywhere keeps the previous document.

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void tekst_data();
     void tekst();
     void beschadigdeingangleestnietvoorbijhetslechtepaar();
+    void stuurtekenalsblanco();
     void geinstalleerdlettertypedektletterscijfers();
     void vouwen_data();
     void vouwen();
@@ -130,6 +131,16 @@ void tst_tekentekst::beschadigdeingangleestnietvoorbijhetslechtepaar() {
     QCOMPARE(kregen.size(), 2);
     QVERIFY(gelijk(kregen[0], QLineF(120, 180, 120 + 72, 160)));
     QVERIFY(gelijk(kregen[1], QLineF(660, 180, 660 + 72, 160)));
+}
+
+// A control character is drawn as the blank, even where the font has an entry keyed by it.
+void tst_tekentekst::stuurtekenalsblanco() {
+    const QStringList glyphs = proefglyphs + QStringList{QStringLiteral(" 0060"), QStringLiteral("\t0606")};
+    opnamevlak metblanco, mettab;
+    tekentekst(metblanco, glyphs, QStringLiteral("a b"), 0, 0, 0, 2400, 240);
+    tekentekst(mettab, glyphs, QStringLiteral("a\tb"), 0, 0, 0, 2400, 240);
+    QCOMPARE(lijnen(metblanco).size(), 3);
+    QCOMPARE(lijnen(mettab), lijnen(metblanco));
 }
 
 void tst_tekentekst::geinstalleerdlettertypedektletterscijfers() {

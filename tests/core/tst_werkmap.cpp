@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace wp;
 
 class tst_werkmap : public QObject {
@@ -31,6 +35,10 @@ private Q_SLOTS:
         raak(QDir(huidig).filePath(QStringLiteral("optie.dat")));
         raak(QDir(huidig).filePath(QStringLiteral("recht.fnt")));
         raak(QDir(leeg).filePath(QStringLiteral("optie.dat"))); // recht.fnt missing: not a working folder
+        // The user's own folder, whatever the umask made of it.
+        QFile::setPermissions(huidig, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::ExeOther);
     }
 
     void expliciet_wint() {
@@ -44,6 +52,32 @@ private Q_SLOTS:
         QCOMPARE(w.datamap(), QDir(huidig).absolutePath());
         QCOMPARE(w.pad(QStringLiteral("recht.fnt")), QDir(huidig).filePath(QStringLiteral("recht.fnt")));
         QCOMPARE(w.schrijfmap(), w.datamap());
+    }
+
+    // A folder others may write in could hold planted files and links: the installed folder is
+    // used instead, as when the files are missing. Named explicitly, it is used.
+    void gedeelde_map_niet_data() {
+        QTest::addColumn<int>("rechten");
+        QTest::newRow("iedereen, sticky") << 01777;
+        QTest::newRow("iedereen") << 0777;
+        QTest::newRow("groep") << 0775;
+    }
+    void gedeelde_map_niet() {
+#ifndef Q_OS_UNIX
+        QSKIP("folder rights are access lists here");
+#else
+        QFETCH(int, rechten);
+        QTemporaryDir basis2;
+        const QString gedeeld = basis2.filePath(QStringLiteral("gedeeld"));
+        QVERIFY(QDir().mkpath(gedeeld));
+        raak(QDir(gedeeld).filePath(QStringLiteral("optie.dat")));
+        raak(QDir(gedeeld).filePath(QStringLiteral("recht.fnt")));
+        QVERIFY(::chmod(QFile::encodeName(gedeeld).constData(), mode_t(rechten)) == 0);
+        const werkmap w = werkmap::bepaal(QString(), gedeeld, programma, gebruiker);
+        QCOMPARE(w.datamap(), QDir::cleanPath(data));
+        QCOMPARE(werkmap::bepaal(gedeeld, gedeeld, programma, gebruiker).datamap(),
+                 QDir(gedeeld).absolutePath());
+#endif
     }
 
     void anders_de_geinstalleerde_map() {

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A second build with clang, AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer:
+# the whole test suite, then each fuzz harness over its seed corpus and on for FUZZ_SECONDEN
+# seconds (60 unless set). Any sanitizer report, failing test or fuzz finding fails the script.
+# Build directory: build-sanitizer (or $1).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+map="${1:-build-sanitizer}"
+seconden="${FUZZ_SECONDEN:-60}"
+taken="$(( $(nproc) > 1 ? $(nproc) : 2 ))"
+
+scripts/installeer.sh
+begin=$(date +%s)
+vlaggen="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -fsanitize=fuzzer-no-link"
+# Warnings are the normal build's business; this build is about what happens at run time.
+cmake -S . -B "$map" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DWP_WERROR=OFF -DCMAKE_CXX_FLAGS="$vlaggen" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+cmake --build "$map" -j "$taken"
+gebouwd=$(date +%s)
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$map" --output-on-failure -j "$taken"
+getest=$(date +%s)
+
+echo "== fuzzing, $seconden s per harness"
+compgen -G "$map/fuzz/fuzz_*" >/dev/null || { echo "no fuzz harnesses built (clang with -fsanitize=fuzzer?)"; exit 1; }
+for h in "$map"/fuzz/fuzz_*; do
+  naam="$(basename "$h")"
+  naam="${naam#fuzz_}"
+  corpus="$map/fuzz/corpus/$naam"
+  mkdir -p "$corpus" "$map/fuzz/vondsten/$naam"
+  # New inputs go to the build's corpus, never into the sources; a crash leaves its input in
+  # vondsten/ and ends the script.
+  log="$map/fuzz/$naam.log"
+  status=0
+  "$h" -max_total_time="$seconden" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$map/fuzz/vondsten/$naam/" "$corpus" "$map/tests/fuzz/zaad/$naam" >"$log" 2>&1 || status=$?
+  uitgevoerd="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+  echo "fuzz_$naam: ${uitgevoerd:-?} executions, corpus $(ls "$corpus" | wc -l) inputs"
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "$log"
+    echo "fuzz_$naam: finding (exit $status), input in $map/fuzz/vondsten/$naam/, log $log"
+    exit 1
+  fi
+done
+einde=$(date +%s)
+echo "== sanitizer build $((gebouwd - begin)) s, tests $((getest - gebouwd)) s, fuzzing $((einde - getest)) s, total $((einde - begin)) s"

@@ -1,0 +1,106 @@
+// Makes the seed corpora of the file harnesses at build time from the program's own writers and
+// the installed files, so no binary file is kept in the sources: maakzaad <map>.
+#include "generatie.h"
+#include "heelbestand.h"
+#include "koppeltabel.h"
+#include "optierecord.h"
+#include "resultatenbestand.h"
+#include "wedstrijdbestand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+QString datamap(const char* naam) {
+    return QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam);
+}
+
+QStringList teams(const QString& voorvoegsel, int n) {
+    QStringList t;
+    for (int i = 1; i <= n; ++i)
+        t.append(voorvoegsel + QString::number(i));
+    return t;
+}
+
+bool gelukt = true;
+void eis(bool goed, const char* wat) {
+    if (!goed) {
+        std::fprintf(stderr, "maakzaad: %s\n", wat);
+        gelukt = false;
+    }
+}
+
+QByteArray lees(const QString& pad) {
+    const wp::leesuitkomst<QByteArray> b = wp::leesheel(pad);
+    eis(b.gelukt(), qPrintable(pad));
+    return b ? *b : QByteArray();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "gebruik: maakzaad MAP\n");
+        return 2;
+    }
+    const QDir uit(QString::fromLocal8Bit(argv[1]));
+    for (const char* sub : {"wedstrijdbestand", "optiebestand", "lettervorm", "koppeltabel", "resultaten"})
+        eis(QDir().mkpath(uit.filePath(QLatin1String(sub))), sub);
+    const auto pad = [&uit](const char* sub, const char* naam) {
+        return uit.filePath(QLatin1String(sub) + QLatin1Char('/') + QLatin1String(naam));
+    };
+
+    // Competitions: one pool, every pool (the seventh's count in record 2), names the code page
+    // cannot hold, control characters, and a name of more than 25 characters.
+    wp::competitie een;
+    een.aantalvelden = 2;
+    een.poules[0].teams = teams(QStringLiteral("T"), 4);
+    eis(wp::bewaarwedstrijd(pad("wedstrijdbestand", "een.wed"), een).gelukt(), "een.wed");
+    wp::competitie alle;
+    alle.aantalpoules = wp::maxpoules;
+    alle.aantalvelden = wp::maxvelden;
+    for (int p = 0; p < wp::maxpoules; ++p)
+        alle.poules[std::size_t(p)].teams = teams(wp::poulenaam(p + 1), 2 + p);
+    alle.poules[0].teams[0] = QStringLiteral("Café {1}\t\x1b[0m ŁÓDŹ een hele lange naam");
+    eis(wp::bewaarwedstrijd(pad("wedstrijdbestand", "alle.wed"), alle).gelukt(), "alle.wed");
+
+    std::vector<wp::optierecord> opties(2);
+    opties[0].naam = QStringLiteral("standaard");
+    opties[1].naam = QStringLiteral("laatste");
+    opties[1].beginuur = 9;
+    opties[1].beginmin = 30;
+    opties[1].duurwedstrijd = -1;
+    opties[1].meerdaneen = 1;
+    eis(wp::schrijfoptiebestand(pad("optiebestand", "twee.dat"), opties).gelukt(), "twee.dat");
+    eis(QFile::copy(datamap("optie.dat"), pad("optiebestand", "optie.dat")), "optie.dat");
+
+    eis(QFile::copy(datamap("recht.fnt"), pad("lettervorm", "recht.fnt")), "recht.fnt");
+
+    // A pairing table seed is two bytes (the pool's teams - 2, the matches asked / 40) and the table.
+    const auto tabel = [&](const char* naam, int teams, int aantal, const char* bron) {
+        QByteArray b;
+        b.append(char(teams - 2));
+        b.append(char(aantal / 40));
+        b += lees(datamap(bron));
+        eis(wp::schrijfheel(pad("koppeltabel", naam), b).gelukt(), naam);
+    };
+    tabel("poule4.bin", 4, 0, "poule4.dat");
+    tabel("poule6D.bin", 6, 40, "poule99.dat");
+    tabel("poule99D.bin", 99, 9600, "poule99D.dat");
+
+    QTemporaryDir tijdelijk;
+    const wp::werkmap map(QStringLiteral(WP_DATAMAP), tijdelijk.path());
+    alle.optie.duurwedstrijd = QStringLiteral("10");
+    alle.optie.duurpauze = QStringLiteral("5");
+    alle.optie.beginuur = QStringLiteral("9");
+    const wp::generatieuitkomst g = wp::genereer(alle, map);
+    eis(g.gelukt, "results.dat");
+    eis(QFile::copy(map.resultaten(), pad("resultaten", "results.dat")), "results.dat");
+    eis(wp::schrijfheel(pad("resultaten", "kort.dat"), lees(map.resultaten()).left(3 * 63 + 10)).gelukt(),
+        "kort.dat");
+    return gelukt ? 0 : 1;
+}
