@@ -13,9 +13,9 @@
 #include "wedstrijdbestand.h"
 
 #include <QCommandLineParser>
-#include <QTime>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTime>
 
 #include <algorithm>
 #include <functional>
@@ -139,20 +139,24 @@ std::vector<optiedef> zaalopties() {
     return {
         {"csv", "BESTAND", "exporteer het schema met de uitslagen als CSV-bestand", tekst(&opdracht::csv)},
         {"stand-csv", "BESTAND", "exporteer de stand per poule als CSV-bestand", tekst(&opdracht::standcsv)},
-        {"scorebord", "BESTAND", "schrijf het scorebord: een HTML-pagina met de stand en de volgende wedstrijd per veld",
+        {"scorebord", "BESTAND",
+         "schrijf het scorebord: een HTML-pagina met de stand en de volgende wedstrijd per veld",
          tekst(&opdracht::scorebord)},
     };
 }
 
 std::vector<optiedef> afdrukopties() {
     return {
-        {"bladen-pdf", "BESTAND", "druk de poulebladen van de gebruikte poules af als PDF, een pagina per poule",
+        {"bladen-pdf", "BESTAND",
+         "druk de poulebladen van de gebruikte poules af als PDF, een pagina per poule",
          tekst(&opdracht::bladenpdf)},
         {"lijst-pdf", "BESTAND", "druk de volledige wedstrijdlijst af als PDF", tekst(&opdracht::lijstpdf)},
         {"velden-pdf", "BESTAND", "druk de wedstrijden per veld af als PDF, met ruimte voor de uitslagen",
          tekst(&opdracht::veldenpdf)},
-        {"teams-pdf", "BESTAND", "druk de teamschema's af als PDF, een blok per team", tekst(&opdracht::teamspdf)},
-        {"stand-pdf", "BESTAND", "druk de stand van de gebruikte poules af als PDF", tekst(&opdracht::standpdf)},
+        {"teams-pdf", "BESTAND", "druk de teamschema's af als PDF, een blok per team",
+         tekst(&opdracht::teamspdf)},
+        {"stand-pdf", "BESTAND", "druk de stand van de gebruikte poules af als PDF",
+         tekst(&opdracht::standpdf)},
     };
 }
 
