@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     const wp::leesuitkomst<wp::opdracht> ontleding = wp::ontleedopdracht(argumenten);
     // Printing to PDF needs the GUI side of Qt (fonts), never a screen; everything else runs on
     // the core alone.
-    const bool drukken = ontleding && (!ontleding->bladenpdf.isEmpty() || !ontleding->lijstpdf.isEmpty());
+    const bool drukken = ontleding && wp::druktpdf(*ontleding);
     const drukmodule module = drukken ? laaddrukmodule() : drukmodule{};
     std::unique_ptr<QCoreApplication> app(module.app ? module.app(argc, argv)
                                                      : new QCoreApplication(argc, argv));

@@ -1,10 +1,12 @@
 #include "opdrachtregel.h"
 
+#include "csvexport.h"
 #include "generatie.h"
 #include "loting.h"
 #include "optierecord.h"
 #include "resultatenbestand.h"
 #include "rtfexport.h"
+#include "scorebord.h"
 #include "toernooibestand.h"
 #include "uitslagopdracht.h"
 #include "vastrecord.h"
@@ -13,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTime>
 
 #include <algorithm>
 #include <functional>
@@ -132,17 +135,34 @@ std::vector<optiedef> uitslagopties() {
     };
 }
 
+std::vector<optiedef> zaalopties() {
+    return {
+        {"csv", "BESTAND", "exporteer het schema met de uitslagen als CSV-bestand", tekst(&opdracht::csv)},
+        {"stand-csv", "BESTAND", "exporteer de stand per poule als CSV-bestand", tekst(&opdracht::standcsv)},
+        {"scorebord", "BESTAND",
+         "schrijf het scorebord: een HTML-pagina met de stand en de volgende wedstrijd per veld",
+         tekst(&opdracht::scorebord)},
+    };
+}
+
 std::vector<optiedef> afdrukopties() {
     return {
-        {"bladen-pdf", "BESTAND", "druk de poulebladen van de gebruikte poules af als PDF, een pagina per poule",
+        {"bladen-pdf", "BESTAND",
+         "druk de poulebladen van de gebruikte poules af als PDF, een pagina per poule",
          tekst(&opdracht::bladenpdf)},
         {"lijst-pdf", "BESTAND", "druk de volledige wedstrijdlijst af als PDF", tekst(&opdracht::lijstpdf)},
+        {"velden-pdf", "BESTAND", "druk de wedstrijden per veld af als PDF, met ruimte voor de uitslagen",
+         tekst(&opdracht::veldenpdf)},
+        {"teams-pdf", "BESTAND", "druk de teamschema's af als PDF, een blok per team",
+         tekst(&opdracht::teamspdf)},
+        {"stand-pdf", "BESTAND", "druk de stand van de gebruikte poules af als PDF",
+         tekst(&opdracht::standpdf)},
     };
 }
 
 std::vector<optiedef> alleopties() {
     std::vector<optiedef> alle;
-    for (auto groep : {algemeneopties, bestandsopties, schemaopties, uitslagopties, afdrukopties})
+    for (auto groep : {algemeneopties, bestandsopties, schemaopties, uitslagopties, zaalopties, afdrukopties})
         for (optiedef& s : groep())
             alle.push_back(std::move(s));
     return alle;
@@ -276,6 +296,10 @@ QString gebruikstekst() {
         "plaats, gescheiden door een TAB: poule, plaats, naam, gespeeld, gewonnen, gelijk, verloren,\n"
         "voor, tegen, saldo en punten.\n"
         "\n"
+        "--csv, --stand-csv, --scorebord en de PDF-bestanden bevatten de uitslagen, ook die van\n"
+        "--uitslagen. De CSV-bestanden zijn UTF-8 met BOM, met ; tussen de velden. Het scorebord\n"
+        "ververst zich elke 30 seconden en toont het tijdstip van deze aanroep.\n"
+        "\n"
         "Afsluitcode: 0 gelukt, 1 schema geweigerd (de meldingen staan op stderr), 2 ongeldige\n"
         "argumenten, een ongeldig uitslagenbestand of een bestand dat niet gelezen of geschreven kan\n"
         "worden. Wat niet gelezen kan worden, houdt alles tegen: dan is er niets geschreven.\n");
@@ -289,6 +313,11 @@ QString schemaregel(const schemarij& rij) {
     for (const QString& t : rij)
         teksten.append(zonderstuurtekens(kaal(t)));
     return teksten.join(QLatin1Char('\t'));
+}
+
+bool druktpdf(const opdracht& o) {
+    return !o.bladenpdf.isEmpty() || !o.lijstpdf.isEmpty() || !o.veldenpdf.isEmpty() ||
+           !o.teamspdf.isEmpty() || !o.standpdf.isEmpty();
 }
 
 bool wijzigtcompetitie(const opdracht& o) {
@@ -415,6 +444,27 @@ schemakeuze kiesschema(const opdracht& o, invoer& in, const werkmap& map) {
     return k;
 }
 
+// The files for the venue that core writes itself, in order, after the results are in: the
+// schedule and the standings as CSV and the scoreboard page, which shows the time of this run.
+// The first that cannot be written stops the run.
+int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fout) {
+    const auto geschreven = [&fout](const schrijfuitkomst& s) {
+        if (!s)
+            fout << s.fout() << '\n';
+        return s.gelukt();
+    };
+    if (!o.csv.isEmpty() && !geschreven(schrijfschemacsv(o.csv, r.schema, r.uitslag)))
+        return uitgang::ongeldig;
+    if (!o.standcsv.isEmpty() && !geschreven(schrijfstandcsv(o.standcsv, r.schema, r.uitslag, r.punten)))
+        return uitgang::ongeldig;
+    if (!o.scorebord.isEmpty()) {
+        const QString nu = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+        if (!geschreven(schrijfscorebord(o.scorebord, r.schema, r.uitslag, r.punten, nu)))
+            return uitgang::ongeldig;
+    }
+    return uitgang::gelukt;
+}
+
 } // namespace
 
 int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream& fout,
@@ -480,8 +530,10 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
     if (!o.rtf.isEmpty() && !geschreven(exporteerrtf(o.rtf, k.schema.rijen, map)))
         return uitgang::ongeldig;
 
-    // 5. Printing, then the tournament file as the last step.
+    // 5. The venue files, printing, then the tournament file as the last step.
     uitvoering r{std::move(in.wedstrijd), std::move(k.schema), std::move(k.uitslag), in.punten};
+    if (const int code = schrijfzaalbestanden(o, r, fout); code != uitgang::gelukt)
+        return code;
     if (afdrukken) {
         if (const int code = afdrukken(r); code != uitgang::gelukt)
             return code;

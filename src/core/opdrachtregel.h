@@ -44,10 +44,21 @@ struct opdracht {
     std::optional<puntentelling> punten; // --punten W,G,V; otherwise the file's (or 2,1,0)
     bool stand = false;                  // --stand: the standings on standard output
 
+    // For the venue, with the results of --uitslagen in
+    QString csv;       // --csv: the schedule with its results as a CSV file
+    QString standcsv;  // --stand-csv: the standings as a CSV file
+    QString scorebord; // --scorebord: the scoreboard page (HTML)
+
     // Printing
     QString bladenpdf; // --bladen-pdf: the score sheets of the pools in use, one page each
     QString lijstpdf;  // --lijst-pdf: the full match list
+    QString veldenpdf; // --velden-pdf: the list of each field, with room for the results
+    QString teamspdf;  // --teams-pdf: a slip for each team with its matches
+    QString standpdf;  // --stand-pdf: the standings of the pools in use
 };
+
+// Whether `o` asks for a PDF file, which the printing step (on Qt Gui) writes.
+bool druktpdf(const opdracht& o);
 
 // Parses the arguments after the program name. "--optie waarde" and "--optie=waarde" both work;
 // "--" ends the options. The message says what is wrong with the arguments.

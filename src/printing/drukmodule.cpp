@@ -41,5 +41,17 @@ int wp_drukaf(const wp::opdracht& o, const wp::uitvoering& r, const wp::werkmap&
             return wp::uitgang::ongeldig;
         }
     }
+    // The venue printouts, with the run's results.
+    const auto geschreven = [&fout](const wp::schrijfuitkomst& u) {
+        if (!u)
+            fout << u.fout() << '\n';
+        return u.gelukt();
+    };
+    if (!o.veldenpdf.isEmpty() && !geschreven(wp::veldenpdf(o.veldenpdf, r.schema, r.uitslag)))
+        return wp::uitgang::ongeldig;
+    if (!o.teamspdf.isEmpty() && !geschreven(wp::teamspdf(o.teamspdf, r.schema, r.uitslag)))
+        return wp::uitgang::ongeldig;
+    if (!o.standpdf.isEmpty() && !geschreven(wp::standpdf(o.standpdf, r.schema, r.uitslag, r.punten)))
+        return wp::uitgang::ongeldig;
     return wp::uitgang::gelukt;
 }

@@ -15,8 +15,9 @@ extern "C" {
 // The application for printing: a QGuiApplication, on the offscreen platform unless one is set,
 // since PDF output needs fonts but never a screen.
 QCoreApplication* wp_drukapp(int& argc, char** argv);
-// --bladen-pdf (filled with the run's results) and --lijst-pdf of `o` for the run `r`; messages
-// go to `fout`. Returns an `uitgang` code.
+// The PDF files of `o` for the run `r`, in order: --bladen-pdf (filled with the run's results),
+// --lijst-pdf, --velden-pdf, --teams-pdf and --stand-pdf; the first that cannot be written stops.
+// Messages go to `fout`. Returns an `uitgang` code.
 int wp_drukaf(const wp::opdracht& o, const wp::uitvoering& r, const wp::werkmap& map, QTextStream& fout);
 }
 

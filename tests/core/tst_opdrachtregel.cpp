@@ -1,10 +1,17 @@
 #include "bestandshulp.h"
+#include "csvexport.h"
+#include "faalapparaat.h"
 #include "generatie.h"
 #include "opdrachtregel.h"
+#include "opnamevlak.h"
 #include "resultatenbestand.h"
+#include "scorebord.h"
+#include "standblad.h"
+#include "teamschemas.h"
 #include "toernooibestand.h"
 #include "rtfexport.h"
 #include "vastrecord.h"
+#include "veldlijsten.h"
 #include "wedstrijdbestand.h"
 
 #include <QDir>
@@ -51,6 +58,12 @@ QString beschrijf(const opdracht& o) {
     veld("dubbel", dubbel);
     veld("bladen", o.bladenpdf);
     veld("lijst", o.lijstpdf);
+    veld("velden", o.veldenpdf);
+    veld("teams", o.teamspdf);
+    veld("standpdf", o.standpdf);
+    veld("csv", o.csv);
+    veld("standcsv", o.standcsv);
+    veld("scorebord", o.scorebord);
     veld("uitslagen", o.uitslagen);
     if (o.punten)
         d.append(QStringLiteral("punten=%1,%2,%3")
@@ -217,6 +230,73 @@ const std::vector<std::tuple<QString, QString, QString, QString>> uitslagengoed 
     {QStringLiteral("Wit"), QStringLiteral(" Blauw"), QString(), QString()},
 };
 
+// Names a CSV file, a web page and a printout must keep as typed; pool B makes the lists run over
+// more than one page.
+competitie vijandig() {
+    competitie c;
+    c.aantalpoules = 2;
+    c.aantalvelden = 2;
+    c.poules[0].teams = QStringList{QStringLiteral("<script>alert(1)</script>"), QStringLiteral("&amp;"),
+                                    QStringLiteral("Rood;\"Wit\""), QStringLiteral("Ster \U0001F600"),
+                                    QString(25, QLatin1Char('W'))};
+    c.poules[1].teams = teams(QStringLiteral("B"), 10);
+    return c;
+}
+
+// Results on the matches of each pool's first team.
+std::optional<uitslag> eerstespeler(const wedstrijdsleutel& k) {
+    return k.speler1 == 1 ? std::optional<uitslag>(uitslag{3, 1}) : std::nullopt;
+}
+
+// The built command line, run to its end.
+struct cliuitkomst {
+    int code = -1;
+    QByteArray uit, fout;
+};
+cliuitkomst startcli(const QStringList& argumenten) {
+    QProcess p;
+    p.start(QStringLiteral(WP_CLI), argumenten);
+    if (!p.waitForFinished(30000))
+        qWarning("wedstrijdplanner-cli did not finish");
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+// Page count of a PDF written by Qt (its page tree has one /Count); -1 when there is none.
+int pdfpaginas(const QString& pad) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("/Count (\\d+)")).match(QString::fromLatin1(leesbytes(pad)));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The venue files core writes, by option.
+QByteArray zaalbytes(const QString& optie, const toernooi& t, const QString& bijgewerkt) {
+    if (optie == QLatin1String("csv"))
+        return schemacsv(*t.schema, t.uitslag);
+    if (optie == QLatin1String("stand-csv"))
+        return standcsv(*t.schema, t.uitslag, t.punten);
+    return scorebordhtml(*t.schema, t.uitslag, t.punten, bijgewerkt);
+}
+
+// While alive, the whole-file writer of `pad` fails after `limiet` bytes; every other goes through.
+class faalvoor {
+public:
+    faalvoor(const QString& pad, qint64 limiet)
+        : vorige(zetapparaatomhulling([pad, limiet](QIODevice& doel) -> std::unique_ptr<QIODevice> {
+              const auto* bestand = qobject_cast<QFileDevice*>(&doel);
+              if (!bestand ||
+                  QFileInfo(bestand->fileName()).absoluteFilePath() != QFileInfo(pad).absoluteFilePath())
+                  return nullptr;
+              return std::make_unique<proef::faalapparaat>(doel, limiet);
+          })) {}
+    ~faalvoor() { zetapparaatomhulling(std::move(vorige)); }
+    faalvoor(const faalvoor&) = delete;
+    faalvoor& operator=(const faalvoor&) = delete;
+
+private:
+    apparaatomhulling vorige;
+};
+
 QString tekstvan(const QStringList& regels) {
     return regels.isEmpty() ? QString() : regels.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
@@ -246,6 +326,13 @@ private Q_SLOTS:
         goed("meer per ronde", {"x.wed", "--meer-per-ronde"}, "bestand=x.wed meer");
         goed("na --", {"--", "--raar.wed"}, "bestand=--raar.wed");
         goed("afdrukken", {"--bladen-pdf", "b.pdf", "--lijst-pdf=l.pdf", "x.wed"}, "bestand=x.wed bladen=b.pdf lijst=l.pdf");
+        goed("zaal",
+             {"--velden-pdf", "v.pdf", "--teams-pdf=t.pdf", "--stand-pdf", "s.pdf", "--csv", "s.csv",
+              "--stand-csv=st.csv", "--scorebord", "bord.html", "x.wed"},
+             "bestand=x.wed velden=v.pdf teams=t.pdf standpdf=s.pdf csv=s.csv standcsv=st.csv "
+             "scorebord=bord.html");
+        fout("csv zonder bestand", {"x.wed", "--csv"}, "--csv verwacht een waarde");
+        fout("scorebord leeg", {"--scorebord=", "x.wed"}, "--scorebord verwacht een waarde");
         goed("help", {"--help"}, "help");
         goed("-h", {"-h", "x.wed"}, "help");
         goed("versie", {"--version"}, "versie");
@@ -288,11 +375,27 @@ private Q_SLOTS:
 
     void gebruik() {
         const QString t = gebruikstekst();
-        for (const char* optie :
-             {"--werkmap MAP", "--opslaan BESTAND", "--rtf BESTAND", "--loten", "--pauze UU:MM",
-              "--pauzeduur MIN", "--een-per-ronde", "--meer-per-ronde", "--dubbel LETTERS",
-              "--bladen-pdf BESTAND", "--lijst-pdf BESTAND", "--uitslagen BESTAND", "--punten W,G,V",
-              "--stand", "--toernooi-opslaan BESTAND"})
+        for (const char* optie : {"--werkmap MAP",
+                                  "--opslaan BESTAND",
+                                  "--rtf BESTAND",
+                                  "--loten",
+                                  "--pauze UU:MM",
+                                  "--pauzeduur MIN",
+                                  "--een-per-ronde",
+                                  "--meer-per-ronde",
+                                  "--dubbel LETTERS",
+                                  "--bladen-pdf BESTAND",
+                                  "--lijst-pdf BESTAND",
+                                  "--uitslagen BESTAND",
+                                  "--punten W,G,V",
+                                  "--stand",
+                                  "--toernooi-opslaan BESTAND",
+                                  "--csv BESTAND",
+                                  "--stand-csv BESTAND",
+                                  "--scorebord BESTAND",
+                                  "--velden-pdf BESTAND",
+                                  "--teams-pdf BESTAND",
+                                  "--stand-pdf BESTAND"})
             QVERIFY2(t.contains(QLatin1String(optie)), optie);
         // The program's name and a dotted version number, as --version prints it.
         QVERIFY2(QRegularExpression(QStringLiteral("^wedstrijdplanner-cli [0-9]+(\\.[0-9]+)+$"))
@@ -608,8 +711,10 @@ private Q_SLOTS:
         proef::schrijfbytes(o.map.resultaten(), "oud");
         proef::schrijfbytes(o.pad(QStringLiteral("doel.toernooi")), "oud");
         const QByteArray toernooi = leesbytes(o.pad(QStringLiteral("t.toernooi")));
-        const run r = o.voer(
-            lijst({"--stand", "--opslaan", "@s.wed", "--toernooi-opslaan", "@doel.toernooi"}) + argumenten);
+        const run r =
+            o.voer(lijst({"--stand", "--opslaan", "@s.wed", "--toernooi-opslaan", "@doel.toernooi", "--csv",
+                          "@s.csv", "--stand-csv", "@st.csv", "--scorebord", "@bord.html"}) +
+                   argumenten);
         QCOMPARE(r.code, uitgang::ongeldig);
         QVERIFY2(r.fouten.contains(melding), qPrintable(r.fouten));
         if (!argumenten.contains(QStringLiteral("--punten")))
@@ -618,7 +723,72 @@ private Q_SLOTS:
         QCOMPARE(leesbytes(o.map.resultaten()), QByteArray("oud"));
         QCOMPARE(leesbytes(o.pad(QStringLiteral("doel.toernooi"))), QByteArray("oud"));
         QCOMPARE(leesbytes(o.pad(QStringLiteral("t.toernooi"))), toernooi);
-        QVERIFY(!QFileInfo::exists(o.pad(QStringLiteral("s.wed"))));
+        for (const char* naam : {"s.wed", "s.csv", "st.csv", "bord.html"})
+            QVERIFY2(!QFileInfo::exists(o.pad(QLatin1String(naam))), naam);
+    }
+
+    // --csv, --stand-csv and --scorebord write what the program's own export writes for the run's
+    // schedule and every result: the stored ones and those of --uitslagen. What the run used is
+    // read back from the tournament file it saved last.
+    void zaalbestanden_data() {
+        QTest::addColumn<QString>("optie");
+        for (const char* optie : {"csv", "stand-csv", "scorebord"})
+            QTest::newRow(optie) << QString::fromLatin1(optie);
+    }
+    void zaalbestanden() {
+        QFETCH(QString, optie);
+        omgeving o;
+        o.bewaartoernooi(QStringLiteral("t.toernooi"), vijandig(), eerstespeler);
+        proef::schrijfbytes(o.pad(QStringLiteral("u.txt")), "2\t7\t0\n");
+        const QString doel = o.pad(QStringLiteral("doel"));
+        const run r = o.voer({QStringLiteral("--") + optie, doel, QStringLiteral("--uitslagen"),
+                              QStringLiteral("@u.txt"), QStringLiteral("--punten"), QStringLiteral("3,1,0"),
+                              QStringLiteral("--toernooi-opslaan"), QStringLiteral("@r.toernooi"),
+                              QStringLiteral("@t.toernooi")});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.fouten, QString());
+        const leesuitkomst<toernooi> t = leestoernooi(o.pad(QStringLiteral("r.toernooi")));
+        QVERIFY(t && t->schema);
+        // The stored results and match 2's from --uitslagen.
+        const speelschema& s = *t->schema;
+        const auto twee = std::find_if(s.rijen.begin(), s.rijen.end(), [](const schemarij& rij) {
+            return kaal(rij[0]) == QLatin1String("2");
+        });
+        QVERIFY(twee != s.rijen.end());
+        QCOMPARE(t->uitslag.at(s.sleutels.at(std::size_t(twee - s.rijen.begin()))), (uitslag{7, 0}));
+        QVERIFY(t->uitslag.size() > 5);
+        const QByteArray bytes = leesbytes(doel);
+        QString bijgewerkt;
+        if (optie == QLatin1String("scorebord")) {
+            // The time of the run, as HH:mm.
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("Bijgewerkt ([0-2][0-9]:[0-5][0-9])<"))
+                    .match(QString::fromUtf8(bytes));
+            QVERIFY2(m.hasMatch(), bytes.constData());
+            bijgewerkt = m.captured(1);
+            QVERIFY(bytes.contains("&lt;script&gt;alert(1)&lt;/script&gt;"));
+            QVERIFY(bytes.contains("&amp;amp;"));
+            QVERIFY(!bytes.contains("<script"));
+        }
+        QCOMPARE(bytes, zaalbytes(optie, *t, bijgewerkt));
+    }
+
+    // A venue file that cannot be written ends the run with exit 2 and a message naming it; the
+    // file that was there stays as it was, and nothing after it (the tournament file) is written.
+    void zaalnietschrijfbaar_data() { zaalbestanden_data(); }
+    void zaalnietschrijfbaar() {
+        QFETCH(QString, optie);
+        omgeving o;
+        const QString doel = o.pad(QStringLiteral("doel"));
+        proef::schrijfbytes(doel, "oud");
+        const faalvoor guard(doel, 10);
+        const run r = o.voer({QStringLiteral("--") + optie, doel, QStringLiteral("--toernooi-opslaan"),
+                              QStringLiteral("@r.toernooi"), QStringLiteral("@goed.wed")});
+        QCOMPARE(r.code, uitgang::ongeldig);
+        QVERIFY2(r.fouten.contains(doel + QStringLiteral(" kan niet geschreven worden: schijf vol (proef)")),
+                 qPrintable(r.fouten));
+        QCOMPARE(leesbytes(doel), QByteArray("oud"));
+        QVERIFY(!QFileInfo::exists(o.pad(QStringLiteral("r.toernooi"))));
     }
 
     // What --toernooi-opslaan writes opens again as the same tournament: the same schedule, the
@@ -772,6 +942,66 @@ private Q_SLOTS:
                     QVERIFY2(!rtf.contains(QStringLiteral("R%1t").arg(j).toLatin1()), eigen.constData());
         }
         QVERIFY(!QFileInfo::exists(werk.filePath(QStringLiteral("results.dat.lock"))));
+    }
+
+    // The venue printouts through the built program, which loads the printing module for them:
+    // the pages the layout gives the run's schedule and results, none with a bad results file,
+    // and exit 2 naming the file when it cannot be written (then no tournament file either).
+    void programmazaal_data() {
+        QTest::addColumn<QString>("optie");
+        for (const char* optie : {"velden-pdf", "teams-pdf", "stand-pdf"})
+            QTest::newRow(optie) << QString::fromLatin1(optie);
+    }
+    void programmazaal() {
+        QFETCH(QString, optie);
+        omgeving o;
+        QTemporaryDir werk; // a tournament file needs no installation files
+        o.bewaartoernooi(QStringLiteral("t.toernooi"), vijandig(), eerstespeler);
+        proef::schrijfbytes(o.pad(QStringLiteral("u.txt")), "2\t7\t0\n");
+        const QStringList basis = {QStringLiteral("--werkmap"), werk.path(), QStringLiteral("--uitslagen"),
+                                   o.pad(QStringLiteral("u.txt")), o.pad(QStringLiteral("t.toernooi"))};
+        const QString doel = o.pad(QStringLiteral("doel.pdf"));
+        const QString bewaard = o.pad(QStringLiteral("r.toernooi"));
+        const cliuitkomst r = startcli(basis + QStringList{QStringLiteral("--") + optie, doel,
+                                                           QStringLiteral("--toernooi-opslaan"), bewaard});
+        QVERIFY2(r.code == 0, r.fout.constData()); // stderr may hold Qt Gui's notes on the environment
+        const leesuitkomst<toernooi> t = leestoernooi(bewaard);
+        QVERIFY(t && t->schema);
+        const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(*t->schema, t->uitslag);
+        int paginas = 0;
+        if (optie == QLatin1String("velden-pdf")) {
+            paginas = veldlijstenpaginas(w);
+        } else if (optie == QLatin1String("teams-pdf")) {
+            paginas = teamschemapaginas(teamoverzichten(*t->schema, w));
+        } else {
+            opnamevlak vlak;
+            QVERIFY(tekenstand(vlak, allestanden(*t->schema, t->uitslag, t->punten)));
+            paginas = vlak.paginas();
+        }
+        QCOMPARE(pdfpaginas(doel), paginas);
+        QVERIFY(paginas > 1 || optie == QLatin1String("stand-pdf"));
+
+        proef::schrijfbytes(o.pad(QStringLiteral("fout.txt")), "999\t1\t1\n");
+        const QString nieuw = o.pad(QStringLiteral("nieuw.pdf"));
+        const cliuitkomst geweigerd =
+            startcli({QStringLiteral("--werkmap"), werk.path(), QStringLiteral("--uitslagen"),
+                      o.pad(QStringLiteral("fout.txt")), QStringLiteral("--") + optie, nieuw,
+                      o.pad(QStringLiteral("t.toernooi"))});
+        QCOMPARE(geweigerd.code, uitgang::ongeldig);
+        QVERIFY2(geweigerd.fout.contains("wedstrijd \"999\" bestaat niet"), geweigerd.fout.constData());
+        QVERIFY(!QFileInfo::exists(nieuw));
+
+        const QString map = o.pad(QStringLiteral("map.pdf")); // a folder in the file's place
+        QVERIFY(QDir().mkpath(map));
+        const QString tweede = o.pad(QStringLiteral("r2.toernooi"));
+        const cliuitkomst mislukt =
+            startcli(basis + QStringList{QStringLiteral("--") + optie, map,
+                                         QStringLiteral("--toernooi-opslaan"), tweede});
+        QCOMPARE(mislukt.code, uitgang::ongeldig);
+        QVERIFY2(mislukt.fout.contains((map + QStringLiteral(" kan niet geschreven worden")).toUtf8()),
+                 mislukt.fout.constData());
+        QVERIFY(QFileInfo(map).isDir());
+        QVERIFY(!QFileInfo::exists(tweede));
     }
 
     // The built program itself: exit codes, UTF-8 on stdout, messages on stderr.
