@@ -1,5 +1,6 @@
 #include "opslaankeuze.h"
 
+#include "csvexport.h"
 #include "toernooibestand.h"
 #include "wedstrijdbestand.h"
 
@@ -9,7 +10,7 @@ const QStringList& opslaantypen() {
     // The third entry's two blanks give every entry three characters between dot and parenthesis.
     static const QStringList typen{QStringLiteral("TAVO wedstrijd (*.wed)"),
                                    QStringLiteral("Rich text format (*.rtf)"),
-                                   QStringLiteral("Alle bestanden (*.*  )"), toernooifilter()};
+                                   QStringLiteral("Alle bestanden (*.*  )"), toernooifilter(), csvfilter()};
     return typen;
 }
 
@@ -21,12 +22,16 @@ opslaanactie kiesactie(const QString& naam, int type) {
         return opslaanactie::bewaren;
     if (ext == toernooiextensie())
         return opslaanactie::toernooi;
+    if (ext == csvextensie())
+        return opslaanactie::csv;
     if (type == 0)
         return opslaanactie::bewaren;
     if (type == 1)
         return opslaanactie::exporteren;
     if (type == 3)
         return opslaanactie::toernooi;
+    if (type == 4)
+        return opslaanactie::csv;
     return opslaanactie::geen;
 }
 
@@ -52,9 +57,19 @@ QString doelpad(const QString& map, const QString& naam) {
 
 namespace wp {
 
-QString toernooidoelpad(const QString& map, const QString& naam) {
+namespace {
+QString metextensie(const QString& map, const QString& naam, const QString& ext) {
     const QString pad = doelpad(map, naam);
-    return extensie(naam).isEmpty() ? pad + QLatin1Char('.') + toernooiextensie() : pad;
+    return extensie(naam).isEmpty() ? pad + QLatin1Char('.') + ext : pad;
+}
+} // namespace
+
+QString toernooidoelpad(const QString& map, const QString& naam) {
+    return metextensie(map, naam, toernooiextensie());
+}
+
+QString csvdoelpad(const QString& map, const QString& naam) {
+    return metextensie(map, naam, csvextensie());
 }
 
 } // namespace wp

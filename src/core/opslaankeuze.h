@@ -6,15 +6,15 @@
 
 namespace wp {
 
-enum class opslaanactie { geen, bewaren, exporteren, toernooi };
+enum class opslaanactie { geen, bewaren, exporteren, toernooi, csv };
 
 // The entries of the type list, in order; the position is the type's index (0 competition,
-// 1 rich text, 2 all files, 3 tournament).
+// 1 rich text, 2 all files, 3 tournament, 4 CSV).
 const QStringList& opslaantypen();
 
 // What "OK" writes for a typed name and the selected type (an index of opslaantypen(), -1 for a
-// typed filter text). A typed extension "wed", "rtf" or "toernooi" (any case) decides alone, so
-// one file is never written twice; only a name with none of them is decided by the type.
+// typed filter text). A typed extension "wed", "rtf", "toernooi" or "csv" (any case) decides
+// alone, so one file is never written twice; only a name with none of them is decided by the type.
 opslaanactie kiesactie(const QString& naam, int type);
 
 // The file list's name filters for an entry of the type list: "*." and the three characters
@@ -28,5 +28,7 @@ QString doelpad(const QString& map, const QString& naam);
 // The tournament file's path: doelpad(), with ".toernooi" added to a name without an extension,
 // so "Op&vragen" finds the file again.
 QString toernooidoelpad(const QString& map, const QString& naam);
+// The same for the schedule's CSV file: ".csv" added to a name without an extension.
+QString csvdoelpad(const QString& map, const QString& naam);
 
 } // namespace wp

@@ -67,6 +67,14 @@ QString opslagstatus(const QString& pad, const schrijfuitkomst& uitkomst, const 
                " De uitslagen blijven in het programma; sla het toernooi elders op met \"Opslaan\".");
 }
 
+QString scorebordstatus(const QString& pad, const schrijfuitkomst& uitkomst, const QTime& tijd) {
+    if (uitkomst)
+        return QStringLiteral("Scorebord bijgewerkt: %1 om %2")
+            .arg(QDir::toNativeSeparators(pad), tijd.toString(QStringLiteral("HH:mm:ss")));
+    return uitkomst.fout() +
+           QStringLiteral(" Het scorebord wordt bij de volgende uitslag opnieuw geschreven.");
+}
+
 QString geopendstatus(const QString& pad, const QTime& tijd) {
     return QStringLiteral("Geopend: %1 om %2")
         .arg(QDir::toNativeSeparators(pad), tijd.toString(QStringLiteral("HH:mm:ss")));

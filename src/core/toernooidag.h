@@ -38,5 +38,7 @@ std::optional<std::size_t> volgendeopen(const speelschema& s, const uitslagen& u
 QString opslagstatus(const QString& pad, const schrijfuitkomst& uitkomst, const QTime& tijd);
 // "Geopend: <pad> om 20:14:03".
 QString geopendstatus(const QString& pad, const QTime& tijd);
+// "Scorebord bijgewerkt: <pad> om 20:14:03", or the writer's message and when it is tried again.
+QString scorebordstatus(const QString& pad, const schrijfuitkomst& uitkomst, const QTime& tijd);
 
 } // namespace wp

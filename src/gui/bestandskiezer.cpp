@@ -9,14 +9,29 @@ bestandskeuze& huidigekiezer() {
     return kiezer;
 }
 
+bestandskeuze& huidigeopslaankiezer() {
+    static bestandskeuze kiezer;
+    return kiezer;
+}
+
+// The extension of the filter's first pattern: "csv" for "CSV (*.csv)|*.csv"; none for "*.*".
+QString eersteextensie(const QString& filter) {
+    const QString patroon = filter.section(QLatin1Char('|'), 1, 1);
+    if (!patroon.startsWith(QStringLiteral("*.")))
+        return {};
+    const QString ext = patroon.mid(2);
+    return ext.contains(QLatin1Char('*')) || ext.contains(QLatin1Char(';')) ? QString() : ext;
+}
+
 // "Description (*.ext)|*.ext" -> the Qt filter "Description (*.ext)"; Qt reads the pattern from
 // the parentheses.
 QString qtfilter(const QString& filter) {
     const auto delen = filter.split(QLatin1Char('|'));
     QStringList uit;
     for (qsizetype i = 0; i + 1 < delen.size(); i += 2)
-        uit.append(delen.at(i).contains(QLatin1Char('(')) ? delen.at(i)
-                                                          : delen.at(i) + QStringLiteral(" (") + delen.at(i + 1) + QLatin1Char(')'));
+        uit.append(delen.at(i).contains(QLatin1Char('('))
+                       ? delen.at(i)
+                       : delen.at(i) + QStringLiteral(" (") + delen.at(i + 1) + QLatin1Char(')'));
     return uit.join(QStringLiteral(";;"));
 }
 } // namespace
@@ -33,6 +48,24 @@ std::optional<QString> kiesbestand(QWidget* ouder, const QString& titel, const Q
 bestandskeuze zetbestandskiezer(bestandskeuze kiezer) {
     bestandskeuze vorige = std::move(huidigekiezer());
     huidigekiezer() = std::move(kiezer);
+    return vorige;
+}
+
+std::optional<QString> kiesopslaanbestand(QWidget* ouder, const QString& titel, const QString& filter) {
+    if (const auto& kiezer = huidigeopslaankiezer())
+        return kiezer(ouder, titel, filter);
+    QFileDialog dialoog(ouder, titel, QString(), qtfilter(filter));
+    dialoog.setAcceptMode(QFileDialog::AcceptSave);
+    dialoog.setFileMode(QFileDialog::AnyFile);
+    dialoog.setDefaultSuffix(eersteextensie(filter));
+    if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialoog.selectedFiles().first();
+}
+
+bestandskeuze zetopslaankiezer(bestandskeuze kiezer) {
+    bestandskeuze vorige = std::move(huidigeopslaankiezer());
+    huidigeopslaankiezer() = std::move(kiezer);
     return vorige;
 }
 

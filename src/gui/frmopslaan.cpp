@@ -190,6 +190,10 @@ void frmopslaan::ok() {
         if (toernooibewaarder)
             uitkomst = toernooibewaarder(toernooidoelpad(map, naam));
         break;
+    case opslaanactie::csv:
+        if (csvbewaarder)
+            uitkomst = csvbewaarder(csvdoelpad(map, naam));
+        break;
     case opslaanactie::geen:
         break;
     }

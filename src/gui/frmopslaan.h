@@ -1,8 +1,8 @@
 #pragma once
-// The save-as dialog: a folder, a name and a type, then either the competition file or the
-// rich-text export. Modeless and hidden by its buttons, so one instance keeps folder, type and
-// name for every caller. The competition and the working directory are read through functions
-// at the moment "OK" is pressed.
+// The save-as dialog: a folder, a name and a type, then the competition file, the rich-text
+// export, the tournament file or the schedule as CSV. Modeless and hidden by its buttons, so one
+// instance keeps folder, type and name for every caller. The competition and the working
+// directory are read through functions at the moment "OK" is pressed.
 #include "competitie.h"
 #include "uitkomst.h"
 #include "werkmap.h"
@@ -51,10 +51,11 @@ public:
     QStringList patroon() const;
     // The file list's model (tests wait for it to finish reading a folder).
     QFileSystemModel* bestandsmodel() const { return bestanden; }
-    // Writes the tournament file at a path (the tournament type); without it that type writes
-    // nothing.
-    using toernooifunctie = std::function<schrijfuitkomst(const QString& pad)>;
-    void zettoernooibewaarder(toernooifunctie f) { toernooibewaarder = std::move(f); }
+    // Write the tournament file (the tournament type) and the schedule with its results (the CSV
+    // type) at a path; without them those types write nothing.
+    using bewaarfunctie = std::function<schrijfuitkomst(const QString& pad)>;
+    void zettoernooibewaarder(bewaarfunctie f) { toernooibewaarder = std::move(f); }
+    void zetcsvbewaarder(bewaarfunctie f) { csvbewaarder = std::move(f); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -69,7 +70,8 @@ private:
 
     wedstrijdfunctie wedstrijd;
     werkmapfunctie werkmapbron;
-    toernooifunctie toernooibewaarder;
+    bewaarfunctie toernooibewaarder;
+    bewaarfunctie csvbewaarder;
     QFileSystemModel* mappen;
     QFileSystemModel* bestanden;
     QString map;

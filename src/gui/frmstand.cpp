@@ -1,10 +1,14 @@
 #include "frmstand.h"
 
+#include "bestandskiezer.h"
 #include "besturingen.h"
+#include "csvexport.h"
+#include "melding.h"
 #include "standmodel.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -28,6 +32,7 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
         {maak(spngelijk, this), u"spngelijk"_s, {}, {3600, 105, 720, 330}},
         {maak(lblverlies, this), u"lblverlies"_s, u"&verlies"_s, {4560, 150, 720, 285}},
         {maak(spnverlies, this), u"spnverlies"_s, {}, {5280, 105, 720, 330}},
+        {maak(comcsv, this), u"comcsv"_s, u"Opslaan als &CSV..."_s, {6360, 83, 2280, 375}},
         {maak(scrstand, this), u"scrstand"_s, {}, {120, 600, 0, 0}},
     };
     for (std::size_t i = 0; i < maxpoules; ++i) {
@@ -72,6 +77,7 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    connect(comcsv, &QPushButton::clicked, this, &frmstand::slaopalscsv);
     lblregel->setWordWrap(true);
     lblopgeslagen->setWordWrap(true);
     scrstand->setWidget(poulevlak);
@@ -88,6 +94,7 @@ void frmstand::vernieuw(int poule) {
     spngelijk->setValue(gedeeld.punten.gelijk);
     spnverlies->setValue(gedeeld.punten.verlies);
     const std::size_t aantal = gedeeld.laatsteschema ? gedeeld.laatsteschema->teams.size() : 0;
+    comcsv->setEnabled(aantal > 0);
     for (std::size_t i = 0; i < maxpoules; ++i) {
         const int p = int(i) + 1;
         if (poule != 0 && p != poule)
@@ -109,7 +116,34 @@ void frmstand::puntengezet() {
 }
 
 void frmstand::zetopslagstatus(const QString& tekst) {
-    lblopgeslagen->setText(tekst);
+    opslagtekst = tekst;
+    toonstatus();
+}
+
+void frmstand::zetscorebordstatus(const QString& tekst) {
+    const bool regelserbij = scorebordtekst.isEmpty() != tekst.isEmpty();
+    scorebordtekst = tekst;
+    toonstatus();
+    if (regelserbij)
+        plaatsonder();
+}
+
+void frmstand::toonstatus() {
+    QStringList regels{opslagtekst, scorebordtekst};
+    regels.removeAll(QString());
+    lblopgeslagen->setText(regels.join(QLatin1Char('\n')));
+}
+
+void frmstand::slaopalscsv() {
+    if (!gedeeld.laatsteschema)
+        return;
+    const auto pad =
+        kiesopslaanbestand(this, u"Stand opslaan als CSV"_s, csvfilter() + u"|*."_s + csvextensie());
+    if (!pad)
+        return;
+    const schrijfuitkomst u = schrijfstandcsv(*pad, *gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten);
+    if (!u)
+        toonmelding(this, u.fout());
 }
 
 void frmstand::schik() {
@@ -140,12 +174,18 @@ void frmstand::schik() {
 
 void frmstand::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    plaatsonder();
+}
+
+void frmstand::plaatsonder() {
     const double breed = pixelsnaartwips(width()) - 240;
     const double hoog = pixelsnaartwips(height());
-    const double onder = hoog - 2 * 570 - 120;
+    // Two lines for the file's state, two more for the scoreboard once there is one.
+    const double status = scorebordtekst.isEmpty() ? 570 : 1140;
+    const double onder = hoog - 570 - status - 120;
     plaats(scrstand, 120, 600, breed, std::max(600.0, onder - 600 - 60));
     plaats(lblregel, 120, onder, breed, 570);
-    plaats(lblopgeslagen, 120, onder + 570, breed, 570);
+    plaats(lblopgeslagen, 120, onder + 570, breed, status);
 }
 
 } // namespace wp

@@ -1,7 +1,8 @@
 #pragma once
 // The standings window: per pool of the last schedule a table of its teams in ranking order, the
 // ranking rule in one line, and the points for a win, a draw and a loss, which are set here. It
-// follows every change of the results at once (vernieuw()).
+// follows every change of the results at once (vernieuw()), and writes the standings as a CSV
+// file ("Opslaan als CSV...").
 #include "competitie.h"
 #include "staat.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QTableView;
@@ -27,6 +29,7 @@ public:
     // points settings over from the shared state.
     void vernieuw(int poule = 0);
     void zetopslagstatus(const QString& tekst);
+    void zetscorebordstatus(const QString& tekst);
 
     standmodel* model(int poule) const { return modellen[std::size_t(poule - 1)]; }
 
@@ -36,6 +39,7 @@ public:
     QSpinBox* spngelijk = nullptr;
     QLabel* lblverlies = nullptr;
     QSpinBox* spnverlies = nullptr;
+    QPushButton* comcsv = nullptr;
     QScrollArea* scrstand = nullptr;
     std::array<QLabel*, maxpoules> lblstandpoule{};
     std::array<QTableView*, maxpoules> grdstand{};
@@ -52,10 +56,14 @@ protected:
 private:
     void puntengezet();
     void schik();
+    void plaatsonder();
+    void toonstatus();
+    void slaopalscsv();
 
     staat& gedeeld;
     QWidget* poulevlak = nullptr;
     std::array<standmodel*, maxpoules> modellen{};
+    QString opslagtekst, scorebordtekst;
 };
 
 } // namespace wp

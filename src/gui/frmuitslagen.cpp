@@ -104,11 +104,9 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
          u"uitslag."_s,
          {120, 0, 0, 285}},
         {maak(lblmelding, this), u"lblmelding"_s, {}, {120, 0, 0, 285}},
-        {maak(lblopgeslagen, this),
-         u"lblopgeslagen"_s,
-         u"Nog niet opgeslagen als toernooibestand."_s,
-         {120, 0, 0, 285}},
+        {maak(lblopgeslagen, this), u"lblopgeslagen"_s, {}, {120, 0, 0, 285}},
     });
+    zetopslagstatus(u"Nog niet opgeslagen als toernooibestand."_s);
     for (QComboBox* k : {cmbpoule, cmbveld, cmbteam}) {
         k->addItem(alle);
         connect(k, &QComboBox::currentIndexChanged, this, &frmuitslagen::filter);
@@ -236,7 +234,22 @@ void frmuitslagen::verder() {
 }
 
 void frmuitslagen::zetopslagstatus(const QString& tekst) {
-    lblopgeslagen->setText(tekst);
+    opslagtekst = tekst;
+    toonstatus();
+}
+
+void frmuitslagen::zetscorebordstatus(const QString& tekst) {
+    const bool regelserbij = scorebordtekst.isEmpty() != tekst.isEmpty();
+    scorebordtekst = tekst;
+    toonstatus();
+    if (regelserbij)
+        schik();
+}
+
+void frmuitslagen::toonstatus() {
+    QStringList regels{opslagtekst, scorebordtekst};
+    regels.removeAll(QString());
+    lblopgeslagen->setText(regels.join(QLatin1Char('\n')));
 }
 
 bool frmuitslagen::eventFilter(QObject* object, QEvent* e) {
@@ -253,15 +266,21 @@ bool frmuitslagen::eventFilter(QObject* object, QEvent* e) {
 
 void frmuitslagen::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    schik();
+}
+
+void frmuitslagen::schik() {
     const double breed = pixelsnaartwips(width()) - 240;
     const double hoog = pixelsnaartwips(height());
     const double regel = 285;
-    // One line of explanation, then two lines each for the message and the file's state.
-    const double onder = hoog - 5 * regel - 180;
+    // One line of explanation, then two lines each for the message and the file's state, and two
+    // more for the scoreboard once there is one.
+    const double status = scorebordtekst.isEmpty() ? 2 * regel : 4 * regel;
+    const double onder = hoog - 3 * regel - status - 180;
     plaats(grduitslagen, 120, 540, breed, std::max(600.0, onder - 540 - 60));
     plaats(lbluitleg, 120, onder, breed, regel);
     plaats(lblmelding, 120, onder + regel, breed, 2 * regel);
-    plaats(lblopgeslagen, 120, onder + 3 * regel, breed, 2 * regel);
+    plaats(lblopgeslagen, 120, onder + 3 * regel, breed, status);
 }
 
 } // namespace wp

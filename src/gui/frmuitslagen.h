@@ -26,8 +26,10 @@ public:
     void vernieuw();
     // Stores `tekst` as the result of shown row `rij`: true when stored or cleared.
     bool voerin(int rij, const QString& tekst);
-    // What the window says about the tournament file.
+    // What the window says about the tournament file and, once one is chosen, the scoreboard page,
+    // in the line under the grid.
     void zetopslagstatus(const QString& tekst);
+    void zetscorebordstatus(const QString& tekst);
 
     uitslagmodel* model() const { return tabel; }
 
@@ -54,10 +56,13 @@ private:
     void filter();
     void ganaar(int rij);
     void verder();
+    void toonstatus();
+    void schik();
 
     staat& gedeeld;
     uitslagmodel* tabel = nullptr;
     int volgende = -1; // where Enter goes once the editor has closed; -1: stay
+    QString opslagtekst, scorebordtekst;
 };
 
 } // namespace wp

@@ -122,6 +122,15 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     menuitslagen->setObjectName(QStringLiteral("menuitslagen"));
     meninvoeren = actie(menuitslagen, QStringLiteral("meninvoeren"), QStringLiteral("&Invoeren"));
     menstand = actie(menuitslagen, QStringLiteral("menstand"), QStringLiteral("&Stand"));
+    menuitslagen->addSeparator();
+    menveldlijsten = actie(menuitslagen, QStringLiteral("menveldlijsten"),
+                           QStringLiteral("Wedstrijden per &veld afdrukken"));
+    menteamschemas =
+        actie(menuitslagen, QStringLiteral("menteamschemas"), QStringLiteral("&Teamschema's afdrukken"));
+    menstandafdrukken =
+        actie(menuitslagen, QStringLiteral("menstandafdrukken"), QStringLiteral("Stand &afdrukken"));
+    menuitslagen->addSeparator();
+    menscorebord = actie(menuitslagen, QStringLiteral("menscorebord"), QStringLiteral("Score&bord..."));
 
     connect(compouleplus, &QPushButton::clicked, this, &menstart::pouleplus);
     connect(compoulemin, &QPushButton::clicked, this, &menstart::poulemin);
@@ -144,6 +153,12 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     connect(menopties, &QAction::triggered, this, &menstart::openopties);
     connect(meninvoeren, &QAction::triggered, this, &menstart::invoerengevraagd);
     connect(menstand, &QAction::triggered, this, &menstart::standgevraagd);
+    connect(menveldlijsten, &QAction::triggered, this, &menstart::veldlijstengevraagd);
+    connect(menteamschemas, &QAction::triggered, this, &menstart::teamschemasgevraagd);
+    connect(menstandafdrukken, &QAction::triggered, this, &menstart::standafdrukkengevraagd);
+    connect(menscorebord, &QAction::triggered, this, &menstart::scorebordgevraagd);
+    connect(menuitslagen, &QMenu::aboutToShow, this, &menstart::werkuitslagenmenubij);
+    werkuitslagenmenubij();
 
     // The outer size: without a window manager frame it equals the geometry. The height is the
     // least at which the lower button row clears the field icons.
@@ -310,7 +325,8 @@ QString menstart::hulptekst(const QObject* object) const {
         return n != 1 ? QStringLiteral("Hiermee wordt poule %1 verwijderd.").arg(n)
                       : QStringLiteral("Het minimum aantal poules is 1. Verwijderen is dus niet mogelijk.");
     if (object == compouleplus)
-        return QStringLiteral("Hiermee wordt een extra %1e poule toegevoegd. Maximum is 7 poules.").arg(n + 1);
+        return QStringLiteral("Hiermee wordt een extra %1e poule toegevoegd. Maximum is 7 poules.")
+            .arg(n + 1);
     if (object == comveldmin)
         return m != 1 ? QStringLiteral("Hiermee wordt veld %1 verwijderd.").arg(m)
                       : QStringLiteral("Het minimum aantal velden is 1. Verwijderen is dus niet mogelijk.");
@@ -392,7 +408,9 @@ std::vector<QStringList> menstart::getoondepoules() const {
     return poules;
 }
 
-void menstart::kopieer() { zetklembord(kopietekst(getoondepoules())); }
+void menstart::kopieer() {
+    zetklembord(kopietekst(getoondepoules()));
+}
 
 void menstart::zetgetoondepoules(const std::vector<QStringList>& poules) {
     for (size_t i = 0; i < poules.size() && i < maxpoules; ++i) {
@@ -416,6 +434,12 @@ void menstart::lotenuit() {
 void menstart::ongedaanmaken() {
     if (const auto terug = lotingterug.herstel(getoondepoules()))
         zetgetoondepoules(*terug);
+}
+
+void menstart::werkuitslagenmenubij() {
+    const bool schema = gedeeld.laatsteschema && !gedeeld.laatsteschema->rijen.empty();
+    for (QAction* a : {menveldlijsten, menteamschemas, menstandafdrukken})
+        a->setEnabled(schema);
 }
 
 void menstart::nieuw() {

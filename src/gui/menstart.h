@@ -75,6 +75,13 @@ public:
     QMenu* menuitslagen = nullptr;
     QAction* meninvoeren = nullptr;
     QAction* menstand = nullptr;
+    QAction* menveldlijsten = nullptr;
+    QAction* menteamschemas = nullptr;
+    QAction* menstandafdrukken = nullptr;
+    QAction* menscorebord = nullptr;
+
+    // The printouts of the last schedule can be chosen only once there is one with matches.
+    void werkuitslagenmenubij();
 
 Q_SIGNALS:
     void opslaangevraagd();
@@ -82,6 +89,10 @@ Q_SIGNALS:
     void schemagevraagd();
     void invoerengevraagd();
     void standgevraagd();
+    void veldlijstengevraagd();
+    void teamschemasgevraagd();
+    void standafdrukkengevraagd();
+    void scorebordgevraagd();
     // "Op&vragen" chose a tournament file: the application opens it.
     void toernooigevraagd(const QString& pad);
     // A start-up file failed at "&Nieuw" or "&Opties": the program must end with this text.

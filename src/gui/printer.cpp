@@ -2,6 +2,10 @@
 
 #include "melding.h"
 #include "schildervlak.h"
+#include "standblad.h"
+#include "teamschemas.h"
+#include "veldlijsten.h"
+#include "wedstrijdoverzicht.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -9,6 +13,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <functional>
 
 namespace wp {
 
@@ -103,6 +109,42 @@ QString kannietafdrukken(const QPrinter& printer) {
     return QStringLiteral("Er kan niet afgedrukt worden op %1.").arg(printernaam(printer));
 }
 
+// One job named `naam` drawn by `tekenen` over as many pages as it needs; `wat` names the printout
+// in the message.
+QString eenopdracht(QPrinter& printer, const QString& naam, const QString& wat,
+                    const std::function<bool(schildervlak&)>& tekenen) {
+    if (!wachtrijklaar(printer))
+        return kannietafdrukken(printer);
+    printer.setDocName(naam); // the job's name in the queue
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return kannietafdrukken(printer);
+    schildervlak vlak(painter, schildervlak::heelapparaat(painter), &printer);
+    const bool heel = tekenen(vlak);
+    if (!painter.end() || !heel || printer.printerState() == QPrinter::Error)
+        return QStringLiteral("Het afdrukken van %1 op %2 is mislukt.").arg(wat, printernaam(printer));
+    return {};
+}
+
+// Opens the dialog and prints through `afdrukken`; its error is shown.
+void drukaf(QWidget* ouder, const QString& standaardnaam,
+            const std::function<QString(QPrinter&)>& afdrukken) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!kies(ouder, printer, standaardnaam))
+        return;
+    const QString fout = afdrukken(printer);
+    if (!fout.isEmpty())
+        toonmelding(ouder, fout);
+}
+
+const QString geenwedstrijden = QStringLiteral("Er zijn geen wedstrijden om af te drukken.");
+const QString geenstand = QStringLiteral("Er is geen stand om af te drukken.");
+
+// What wedstrijdoverzicht() would find, without building it: a row with a key.
+bool heeftwedstrijden(const speelschema& s) {
+    return !s.rijen.empty() && !s.sleutels.empty();
+}
+
 } // namespace
 
 bool kiesprinter(QWidget* ouder, QPrinter& printer) {
@@ -145,18 +187,41 @@ QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
 QString lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen) {
     if (naarpdf(printer))
         return lijstpdf(printer.outputFileName(), rijen, printer.pageLayout()).fout();
-    if (!wachtrijklaar(printer))
-        return kannietafdrukken(printer);
-    printer.setDocName(QStringLiteral("Wedstrijdschema"));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return kannietafdrukken(printer);
-    schildervlak vlak(painter, schildervlak::heelapparaat(painter), &printer);
-    const bool heel = tekenlijst(vlak, rijen);
-    if (!painter.end() || !heel || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("Het afdrukken van het wedstrijdschema op %1 is mislukt.")
-            .arg(printernaam(printer));
-    return {};
+    return eenopdracht(printer, QStringLiteral("Wedstrijdschema"), QStringLiteral("het wedstrijdschema"),
+                       [&](schildervlak& vlak) { return tekenlijst(vlak, rijen); });
+}
+
+QString veldenafdrukken(QPrinter& printer, const speelschema& s, const uitslagen& u) {
+    if (naarpdf(printer))
+        return veldenpdf(printer.outputFileName(), s, u, printer.pageLayout()).fout();
+    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
+    if (w.empty())
+        return geenwedstrijden;
+    return eenopdracht(printer, QStringLiteral("Wedstrijden per veld"),
+                       QStringLiteral("de wedstrijden per veld"),
+                       [&](schildervlak& vlak) { return tekenveldlijsten(vlak, w); });
+}
+
+QString teamsafdrukken(QPrinter& printer, const speelschema& s, const uitslagen& u) {
+    if (naarpdf(printer))
+        return teamspdf(printer.outputFileName(), s, u, printer.pageLayout()).fout();
+    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
+    if (w.empty())
+        return geenwedstrijden;
+    const std::vector<teamoverzicht> teams = teamoverzichten(s, w);
+    return eenopdracht(printer, QStringLiteral("Teamschema's"), QStringLiteral("de teamschema's"),
+                       [&](schildervlak& vlak) { return tekenteamschemas(vlak, teams); });
+}
+
+QString standafdrukken(QPrinter& printer, const speelschema& s, const uitslagen& u,
+                       const puntentelling& telling) {
+    if (naarpdf(printer))
+        return standpdf(printer.outputFileName(), s, u, telling, printer.pageLayout()).fout();
+    const std::vector<poulestand> standen = allestanden(s, u, telling);
+    if (standen.empty())
+        return geenstand;
+    return eenopdracht(printer, QStringLiteral("Stand"), QStringLiteral("de stand"),
+                       [&](schildervlak& vlak) { return tekenstand(vlak, standen); });
 }
 
 void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::vector<pouleblad>& bladen) {
@@ -171,12 +236,35 @@ void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::v
 }
 
 void druklijst(QWidget* ouder, const std::vector<lijstrij>& rijen) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!kies(ouder, printer, QStringLiteral("wedstrijdschema.pdf")))
+    drukaf(ouder, QStringLiteral("wedstrijdschema.pdf"),
+           [&](QPrinter& printer) { return lijstafdrukken(printer, rijen); });
+}
+
+void drukveldlijsten(QWidget* ouder, const speelschema& s, const uitslagen& u) {
+    if (!heeftwedstrijden(s)) {
+        toonmelding(ouder, geenwedstrijden);
         return;
-    const QString fout = lijstafdrukken(printer, rijen);
-    if (!fout.isEmpty())
-        toonmelding(ouder, fout);
+    }
+    drukaf(ouder, QStringLiteral("wedstrijden-per-veld.pdf"),
+           [&](QPrinter& printer) { return veldenafdrukken(printer, s, u); });
+}
+
+void drukteamschemas(QWidget* ouder, const speelschema& s, const uitslagen& u) {
+    if (!heeftwedstrijden(s)) {
+        toonmelding(ouder, geenwedstrijden);
+        return;
+    }
+    drukaf(ouder, QStringLiteral("teamschemas.pdf"),
+           [&](QPrinter& printer) { return teamsafdrukken(printer, s, u); });
+}
+
+void drukstand(QWidget* ouder, const speelschema& s, const uitslagen& u, const puntentelling& telling) {
+    if (allestanden(s, u, telling).empty()) {
+        toonmelding(ouder, geenstand);
+        return;
+    }
+    drukaf(ouder, QStringLiteral("stand.pdf"),
+           [&](QPrinter& printer) { return standafdrukken(printer, s, u, telling); });
 }
 
 } // namespace wp

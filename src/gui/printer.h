@@ -1,5 +1,6 @@
 #pragma once
-// Printing of pool sheets and of the match list. Each command opens the print dialog once; the
+// Printing of pool sheets, of the match list and of the venue printouts (the lists per field, the
+// team slips, the standings). Each command opens the print dialog once; the
 // user picks a printer or a PDF file. The dialog comes back with the destination, copies and page
 // settings last accepted in this run, for sheets and lists alike. On a printer every sheet is its
 // own one-page job; a PDF file holds all sheets of one command, a page each. A printer that is
@@ -29,10 +30,21 @@ void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::v
 // The list: `rijen`[0] is the header row, then the rows the grid shows.
 void druklijst(QWidget* ouder, const std::vector<lijstrij>& rijen);
 
+// The venue printouts of schedule `s` with results `u`, each one job named after it
+// ("Wedstrijden per veld", "Teamschema's", "Stand"). Nothing to print gives a message and no
+// dialog.
+void drukveldlijsten(QWidget* ouder, const speelschema& s, const uitslagen& u);
+void drukteamschemas(QWidget* ouder, const speelschema& s, const uitslagen& u);
+void drukstand(QWidget* ouder, const speelschema& s, const uitslagen& u, const puntentelling& telling);
+
 // Output to a printer set up by the chooser (or to its PDF file). Return an error text, empty on
 // success.
 QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
                         const std::vector<pouleblad>& bladen);
 QString lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen);
+QString veldenafdrukken(QPrinter& printer, const speelschema& s, const uitslagen& u);
+QString teamsafdrukken(QPrinter& printer, const speelschema& s, const uitslagen& u);
+QString standafdrukken(QPrinter& printer, const speelschema& s, const uitslagen& u,
+                       const puntentelling& telling);
 
 } // namespace wp

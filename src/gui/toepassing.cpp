@@ -1,6 +1,8 @@
 #include "toepassing.h"
 
+#include "bestandskiezer.h"
 #include "besturingen.h"
+#include "csvexport.h"
 #include "frmopslaan.h"
 #include "frmopties.h"
 #include "frmprinter.h"
@@ -13,9 +15,11 @@
 #include "printer.h"
 #include "result.h"
 #include "resultatenbestand.h"
+#include "scorebord.h"
 #include "toernooidag.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTime>
 
 #include <cstdio>
@@ -34,11 +38,19 @@ toepassing::toepassing(werkmap map, QObject* ouder)
     connect(venster.get(), &menstart::invoerengevraagd, this, &toepassing::toonuitslagen);
     connect(venster.get(), &menstart::standgevraagd, this, &toepassing::toonstand);
     connect(venster.get(), &menstart::toernooigevraagd, this, &toepassing::opentoernooi);
+    connect(venster.get(), &menstart::veldlijstengevraagd, this, &toepassing::drukveldlijsten);
+    connect(venster.get(), &menstart::teamschemasgevraagd, this, &toepassing::drukteamschemas);
+    connect(venster.get(), &menstart::standafdrukkengevraagd, this, &toepassing::drukstand);
+    connect(venster.get(), &menstart::scorebordgevraagd, this, &toepassing::kiesscorebord);
 }
 
-toepassing::~toepassing() { delete resultaten.data(); }
+toepassing::~toepassing() {
+    delete resultaten.data();
+}
 
-result* toepassing::resultatenvenster() const { return resultaten.data(); }
+result* toepassing::resultatenvenster() const {
+    return resultaten.data();
+}
 
 void toepassing::genereer() {
     const competitie c = venster->huidigecompetitie();
@@ -79,9 +91,11 @@ void toepassing::genereer() {
     r.activateWindow();
     schemagewijzigd();
     schrijfgebonden();
+    werkscorebordbij();
 }
 
 void toepassing::schemagewijzigd() {
+    venster->werkuitslagenmenubij();
     if (invoer)
         invoer->vernieuw();
     if (stand)
@@ -118,11 +132,82 @@ void toepassing::meldstatus(const QString& tekst) {
 
 void toepassing::uitslaggewijzigd(int poule) {
     schrijfgebonden();
+    werkscorebordbij();
     if (stand)
         stand->vernieuw(poule);
 }
 
-void toepassing::puntengewijzigd() { schrijfgebonden(); }
+void toepassing::puntengewijzigd() {
+    schrijfgebonden();
+    werkscorebordbij();
+}
+
+const speelschema* toepassing::schemavooruitvoer() {
+    if (toestand.laatsteschema && !toestand.laatsteschema->rijen.empty())
+        return &*toestand.laatsteschema;
+    toonmelding(venster.get(),
+                QStringLiteral("Er is nog geen schema. Maak eerst een schema met \"Schema genereren\"."));
+    return nullptr;
+}
+
+void toepassing::drukveldlijsten() {
+    if (const speelschema* s = schemavooruitvoer())
+        wp::drukveldlijsten(venster.get(), *s, toestand.uitslag);
+}
+
+void toepassing::drukteamschemas() {
+    if (const speelschema* s = schemavooruitvoer())
+        wp::drukteamschemas(venster.get(), *s, toestand.uitslag);
+}
+
+void toepassing::drukstand() {
+    if (const speelschema* s = schemavooruitvoer())
+        wp::drukstand(venster.get(), *s, toestand.uitslag, toestand.punten);
+}
+
+void toepassing::kiesscorebord() {
+    const auto pad = kiesopslaanbestand(venster.get(), QStringLiteral("Scorebord"),
+                                        QStringLiteral("Webpagina (*.html)|*.html"));
+    if (!pad)
+        return;
+    // Written at once, so the screen in the room has its page before the next result. As with the
+    // tournament file, a page that cannot be written is said at once and not taken; the page
+    // chosen before (if any) stays.
+    const QTime nu = QTime::currentTime();
+    const schrijfuitkomst u = schrijfscorebord(*pad, nu);
+    if (!u) {
+        toonmelding(venster.get(), u.fout());
+        return;
+    }
+    toestand.scorebordpad = *pad;
+    if (toestand.laatsteschema)
+        meldscorebord(scorebordstatus(*pad, u, nu));
+}
+
+// Whole or not at all. Nothing to write before the first schedule.
+schrijfuitkomst toepassing::schrijfscorebord(const QString& pad, const QTime& tijd) {
+    if (!toestand.laatsteschema)
+        return {};
+    return wp::schrijfscorebord(pad, *toestand.laatsteschema, toestand.uitslag, toestand.punten,
+                                QStringLiteral("om ") + tijd.toString(QStringLiteral("HH:mm")));
+}
+
+// After every change of schedule, results or points. A failure is told in the windows' status
+// line, never in a message box, as it may come with every result typed.
+void toepassing::werkscorebordbij() {
+    if (toestand.scorebordpad.isEmpty() || !toestand.laatsteschema)
+        return;
+    const QTime nu = QTime::currentTime();
+    meldscorebord(scorebordstatus(toestand.scorebordpad, schrijfscorebord(toestand.scorebordpad, nu), nu));
+}
+
+void toepassing::meldscorebord(const QString& tekst) {
+    scorebordmelding = tekst;
+    if (invoer)
+        invoer->zetscorebordstatus(tekst);
+    if (stand)
+        stand->zetscorebordstatus(tekst);
+}
 
 void toepassing::opentoernooi(const QString& pad) {
     leesuitkomst<toernooi> l = leestoernooi(pad);
@@ -157,6 +242,7 @@ void toepassing::opentoernooi(const QString& pad) {
     }
     schemagewijzigd();
     meldstatus(geopendstatus(pad, QTime::currentTime()));
+    werkscorebordbij();
 }
 
 frmuitslagen& toepassing::maakinvoer() {
@@ -166,6 +252,7 @@ frmuitslagen& toepassing::maakinvoer() {
         connect(invoer.get(), &frmuitslagen::gewijzigd, this, &toepassing::uitslaggewijzigd);
         if (!bestandsstatus.isEmpty())
             invoer->zetopslagstatus(bestandsstatus);
+        invoer->zetscorebordstatus(scorebordmelding);
     }
     return *invoer;
 }
@@ -177,13 +264,18 @@ frmstand& toepassing::maakstand() {
         connect(stand.get(), &frmstand::puntengewijzigd, this, &toepassing::puntengewijzigd);
         if (!bestandsstatus.isEmpty())
             stand->zetopslagstatus(bestandsstatus);
+        stand->zetscorebordstatus(scorebordmelding);
     }
     return *stand;
 }
 
-void toepassing::toonuitslagen() { toon(maakinvoer()); }
+void toepassing::toonuitslagen() {
+    toon(maakinvoer());
+}
 
-void toepassing::toonstand() { toon(maakstand()); }
+void toepassing::toonstand() {
+    toon(maakstand());
+}
 
 result& toepassing::maakresultaten() {
     if (!resultaten) {
@@ -196,11 +288,16 @@ result& toepassing::maakresultaten() {
 }
 
 void toepassing::toonopslaan() {
-    if (!opslaan)
-    {
+    if (!opslaan) {
         opslaan = std::make_unique<frmopslaan>([this] { return venster->huidigecompetitie(); },
                                                [this] { return werkmapje; });
         opslaan->zettoernooibewaarder([this](const QString& pad) { return bewaartoernooi(pad); });
+        opslaan->zetcsvbewaarder([this](const QString& pad) {
+            if (!toestand.laatsteschema)
+                return schrijfuitkomst::mislukt(QStringLiteral("Er is nog geen schema om in %1 te zetten.")
+                                                    .arg(QDir::toNativeSeparators(pad)));
+            return schrijfschemacsv(pad, *toestand.laatsteschema, toestand.uitslag);
+        });
     }
     toon(*opslaan);
 }
@@ -226,7 +323,9 @@ void toepassing::druklijst() {
         wp::druklijst(resultaten, resultaten->printrijen());
 }
 
-void toepassing::zeteinde(eindefunctie e) { einde = std::move(e); }
+void toepassing::zeteinde(eindefunctie e) {
+    einde = std::move(e);
+}
 
 int toepassing::start() {
     if (const QString fout = venster->startvolgorde(); !fout.isEmpty()) {

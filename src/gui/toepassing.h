@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTime>
 
 #include <functional>
 #include <memory>
@@ -71,6 +72,15 @@ private:
     void druklijst();
     void toonuitslagen();
     void toonstand();
+    // The venue printouts and the scoreboard page of the last schedule.
+    const speelschema* schemavooruitvoer();
+    void drukveldlijsten();
+    void drukteamschemas();
+    void drukstand();
+    void kiesscorebord();
+    schrijfuitkomst schrijfscorebord(const QString& pad, const QTime& tijd);
+    void werkscorebordbij();
+    void meldscorebord(const QString& tekst);
     frmuitslagen& maakinvoer();
     frmstand& maakstand();
     // A result or the points changed: write the bound file and let the windows follow.
@@ -91,7 +101,8 @@ private:
     std::unique_ptr<frmprinter> printkeuze;
     std::unique_ptr<frmuitslagen> invoer;
     std::unique_ptr<frmstand> stand;
-    QString bestandsstatus; // what the windows say about the tournament file
+    QString bestandsstatus;   // what the windows say about the tournament file
+    QString scorebordmelding; // ... and about the scoreboard page
     eindefunctie einde;
     bool beeindigd = false;
 };

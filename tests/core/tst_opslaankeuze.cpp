@@ -34,6 +34,12 @@ private Q_SLOTS:
         QTest::newRow("wed-type, .TOERNOOI") << QStringLiteral("dag.TOERNOOI") << 0 << opslaanactie::toernooi;
         QTest::newRow("getypt filter, .toernooi")
             << QStringLiteral("dag.toernooi") << -1 << opslaanactie::toernooi;
+        QTest::newRow("csv-type, geen extensie") << QStringLiteral("schema") << 4 << opslaanactie::csv;
+        QTest::newRow("csv-type, .rtf") << QStringLiteral("schema.rtf") << 4 << opslaanactie::exporteren;
+        QTest::newRow("csv-type, .toernooi") << QStringLiteral("dag.toernooi") << 4 << opslaanactie::toernooi;
+        QTest::newRow("csv-type, .txt") << QStringLiteral("schema.txt") << 4 << opslaanactie::csv;
+        QTest::newRow("wed-type, .CSV") << QStringLiteral("SCHEMA.CSV") << 0 << opslaanactie::csv;
+        QTest::newRow("alle, .csv") << QStringLiteral("schema.csv") << 2 << opslaanactie::csv;
     }
     void actie() {
         QFETCH(QString, naam);
@@ -44,11 +50,14 @@ private Q_SLOTS:
 
     void patronen() {
         const QStringList typen = opslaantypen();
-        QCOMPARE(typen.size(), 4);
+        QCOMPARE(typen.size(), 5);
+        QCOMPARE(typen[3], QStringLiteral("TAVO toernooi (*.toernooi)"));
+        QCOMPARE(typen[4], QStringLiteral("CSV (*.csv)"));
         QCOMPARE(bestandspatroon(typen[0]), QStringList{QStringLiteral("*.wed")});
         QCOMPARE(bestandspatroon(typen[1]), QStringList{QStringLiteral("*.rtf")});
         QCOMPARE(bestandspatroon(typen[2]), QStringList{QStringLiteral("*")}); // every file
         QCOMPARE(bestandspatroon(typen[3]), QStringList{QStringLiteral("*.toernooi")});
+        QCOMPARE(bestandspatroon(typen[4]), QStringList{QStringLiteral("*.csv")});
         // Any entry: the three characters before the closing parenthesis.
         QCOMPARE(bestandspatroon(QStringLiteral("Tekst (*.txt)")), QStringList{QStringLiteral("*.txt")});
     }
@@ -65,6 +74,8 @@ private Q_SLOTS:
                  QStringLiteral("/m/dag.toernooi"));
         QCOMPARE(toernooidoelpad(QStringLiteral("/m"), QStringLiteral("dag.txt")),
                  QStringLiteral("/m/dag.txt"));
+        QCOMPARE(csvdoelpad(QStringLiteral("/m"), QStringLiteral("dag")), QStringLiteral("/m/dag.csv"));
+        QCOMPARE(csvdoelpad(QStringLiteral("/m"), QStringLiteral("dag.CSV")), QStringLiteral("/m/dag.CSV"));
     }
 };
 

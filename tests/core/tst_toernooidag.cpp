@@ -83,6 +83,12 @@ private Q_SLOTS:
                                           schrijfuitkomst::mislukt(QStringLiteral("Het kan niet.")), t);
         QVERIFY(fout.startsWith(QStringLiteral("Het kan niet. ")));
         QVERIFY(fout.contains(QStringLiteral("blijven in het programma")));
+        QCOMPARE(scorebordstatus(QStringLiteral("/m/bord.html"), {}, t),
+                 QStringLiteral("Scorebord bijgewerkt: /m/bord.html om 20:14:03"));
+        QCOMPARE(
+            scorebordstatus(QStringLiteral("/m/bord.html"),
+                            schrijfuitkomst::mislukt(QStringLiteral("Het kan niet.")), t),
+            QStringLiteral("Het kan niet. Het scorebord wordt bij de volgende uitslag opnieuw geschreven."));
     }
 };
 

@@ -1,12 +1,16 @@
 // The real print path against the tests' own CUPS scheduler (start.sh, run by CTest around this
-// test): sheets and the match list through the program's printer code onto a queue whose backend
-// keeps every job's PDF, a stopped or vanished queue, the dialog coming back with the queue last
+// test): sheets, the match list and the venue printouts through the program's printer code onto a queue whose
+// backend keeps every job's PDF, a stopped or vanished queue, the dialog coming back with the queue last
 // chosen, and the other printing tests run on a machine that has a working default printer.
 #include "lettervorm.h"
 #include "lijstopmaak.h"
 #include "melding.h"
 #include "printer.h"
 #include "printing/drukproef.h"
+#include "schemaproef.h"
+#include "teamschemas.h"
+#include "veldlijsten.h"
+#include "wedstrijdoverzicht.h"
 
 #include <QApplication>
 #include <QDir>
@@ -150,6 +154,7 @@ private Q_SLOTS:
     void init();
     void bladenopdewachtrij();
     void lijstopdewachtrij();
+    void zaaldrukwerkopdewachtrij();
     void wachtrijdienietdrukt_data();
     void wachtrijdienietdrukt();
     void dialoogonthoudtwachtrij();
@@ -227,6 +232,34 @@ void tst_cupsdruk::lijstopdewachtrij() {
     QCOMPARE(paginas(baan(naam)), verwacht);
     for (int pagina = 1; pagina <= verwacht; ++pagina)
         QVERIFY2(inkt(baan(naam), pagina) > 300, qPrintable(QString::number(pagina)));
+}
+
+// Each venue printout is one job named after it, with all its pages.
+void tst_cupsdruk::zaaldrukwerkopdewachtrij() {
+    wachtrijkiezer kiezer(QStringLiteral("proefpdf"));
+    meldingenverzamelaar meldingen;
+    const speelschema s = proef::reeks(60, 2);
+    const uitslagen u{{s.sleutels[0], {21, 15}}};
+    drukveldlijsten(nullptr, s, u);
+    QTRY_COMPARE_WITH_TIMEOUT(openopdrachten(), 0, 60000);
+    drukteamschemas(nullptr, s, u);
+    QTRY_COMPARE_WITH_TIMEOUT(openopdrachten(), 0, 60000);
+    drukstand(nullptr, s, u, {});
+    QCOMPARE(meldingen.teksten, QStringList());
+
+    QTRY_COMPARE_WITH_TIMEOUT(openopdrachten(), 0, 60000);
+    const QStringList namen = banen();
+    QCOMPARE(namen.size(), 3);
+    QCOMPARE(titel(namen[0]), QStringLiteral("Wedstrijden_per_veld"));
+    QVERIFY2(titel(namen[1]).startsWith(QStringLiteral("Teamschema")), qPrintable(namen[1]));
+    QCOMPARE(titel(namen[2]), QStringLiteral("Stand"));
+    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
+    QVERIFY(veldlijstenpaginas(w) > 2);
+    QCOMPARE(paginas(baan(namen[0])), veldlijstenpaginas(w));
+    QCOMPARE(paginas(baan(namen[1])), teamschemapaginas(teamoverzichten(s, w)));
+    QCOMPARE(paginas(baan(namen[2])), 1);
+    for (const QString& naam : namen)
+        QVERIFY2(inkt(baan(naam), 1) > 300, qPrintable(naam));
 }
 
 void tst_cupsdruk::wachtrijdienietdrukt_data() {

@@ -1,8 +1,10 @@
 #include "bestandshulp.h"
+#include "csvexport.h"
 #include "frmopslaan.h"
 #include "melding.h"
 #include "resultatenbestand.h"
 #include "rtfexport.h"
+#include "schemaproef.h"
 #include "vensterproef.h"
 #include "wedstrijdbestand.h"
 
@@ -109,11 +111,12 @@ private Q_SLOTS:
         QCOMPARE(d.windowTitle(), QStringLiteral("Opslaan als"));
         QVERIFY(!d.isModal());
         QCOMPARE(d.minimumSize(), d.maximumSize());
-        QCOMPARE(d.comfilter->count(), 4);
+        QCOMPARE(d.comfilter->count(), 5);
         QCOMPARE(d.comfilter->itemText(0), QStringLiteral("TAVO wedstrijd (*.wed)"));
         QCOMPARE(d.comfilter->itemText(1), QStringLiteral("Rich text format (*.rtf)"));
         QCOMPARE(d.comfilter->itemText(2), QStringLiteral("Alle bestanden (*.*  )"));
         QCOMPARE(d.comfilter->itemText(3), QStringLiteral("TAVO toernooi (*.toernooi)"));
+        QCOMPARE(d.comfilter->itemText(4), QStringLiteral("CSV (*.csv)"));
         QCOMPARE(d.comfilter->currentIndex(), 0);
         QCOMPARE(d.type(), 0);
         QCOMPARE(d.patroon(), QStringList{QStringLiteral("*.wed")});
@@ -211,6 +214,37 @@ private Q_SLOTS:
         QCOMPARE(inhoud, QStringList{naam});
         QCOMPARE(leesbytes(QDir(o.doel).filePath(naam)),
                  verwacht == QLatin1String("wed") ? o.wedbytes : o.rtfbytes);
+    }
+
+    // The CSV type writes the schedule with its results, exactly the bytes of the CSV writer, at
+    // the typed name with ".csv" added when it has no extension.
+    void csv_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("bestand");
+        QTest::newRow("csv zonder extensie") << 4 << QStringLiteral("schema") << QStringLiteral("schema.csv");
+        QTest::newRow("csv, .txt") << 4 << QStringLiteral("schema.txt") << QStringLiteral("schema.txt");
+        QTest::newRow("alle, .csv") << 2 << QStringLiteral("uitslag.csv") << QStringLiteral("uitslag.csv");
+        QTest::newRow("wed-type, .CSV")
+            << 0 << QStringLiteral("UITSLAG.CSV") << QStringLiteral("UITSLAG.CSV");
+    }
+    void csv() {
+        QFETCH(int, type);
+        QFETCH(QString, naam);
+        QFETCH(QString, bestand);
+        opzet o;
+        const speelschema s = proef::maakschema(
+            {{QStringLiteral("a;b"), QStringLiteral("\"c\""), QStringLiteral("regel\r\nbreuk")}},
+            {{1, 1, 2, 1, QStringLiteral("9:30")}, {1, 3, 1, 2, QStringLiteral("9:30")}});
+        const uitslagen u{{s.sleutels[1], {21, 15}}};
+        o.d->zetcsvbewaarder([&](const QString& pad) { return schrijfschemacsv(pad, s, u); });
+        meldingenverzamelaar meldingen;
+        o.d->show();
+        kiesopgave(*o.d, type, naam);
+        QTest::mouseClick(o.d->comok, Qt::LeftButton);
+        QCOMPARE(meldingen.teksten, QStringList());
+        QCOMPARE(QDir(o.doel).entryList(QDir::Files | QDir::Hidden), QStringList{bestand});
+        QCOMPARE(leesbytes(QDir(o.doel).filePath(bestand)), schemacsv(s, u));
     }
 
     void legenaam() {

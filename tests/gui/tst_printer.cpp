@@ -4,6 +4,7 @@
 #include "melding.h"
 #include "printer.h"
 #include "printing/drukproef.h"
+#include "schemaproef.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void cancelleddialogprintsnothing();
     void failingprintergivesmessage();
     void dialogremembersacceptedchoice();
+    void venueprintoutsneedmatches();
 };
 
 void tst_printer::dialogpdfonedocumentpercommand() {
@@ -88,8 +90,12 @@ void tst_printer::failingprintergivesmessage() {
     meldingenverzamelaar meldingen;
     drukpoulebladen(nullptr, glyphs(), bladen(2));
     druklijst(nullptr, lijst(2));
+    const speelschema s = proef::reeks(4);
+    drukveldlijsten(nullptr, s, {});
+    drukteamschemas(nullptr, s, {});
+    drukstand(nullptr, s, {}, {});
     zetprinterkiezer(vorige);
-    QCOMPARE(meldingen.teksten.size(), 2);
+    QCOMPARE(meldingen.teksten.size(), 5);
     for (const QString& tekst : meldingen.teksten)
         QVERIFY2(tekst.startsWith(QStringLiteral("Er kan niet afgedrukt worden op ")), qPrintable(tekst));
 }
@@ -141,6 +147,22 @@ void tst_printer::dialogremembersacceptedchoice() {
     }
     QCOMPARE(pdfpaginas(gekozen), 1); // the last accepted command: one sheet, in the file chosen first
     QVERIFY(!QFile::exists(map.filePath(QStringLiteral("verworpen.pdf"))));
+}
+
+// A schedule without matches or teams: said at once, no dialog, no file.
+void tst_printer::venueprintoutsneedmatches() {
+    QTemporaryDir map;
+    pdfkiezer kiezer(map.filePath(QStringLiteral("nooit.pdf")));
+    meldingenverzamelaar meldingen;
+    const speelschema leeg;
+    drukveldlijsten(nullptr, leeg, {});
+    drukteamschemas(nullptr, leeg, {});
+    drukstand(nullptr, leeg, {}, {});
+    QCOMPARE(kiezer.gevraagd, 0);
+    QCOMPARE(meldingen.teksten, QStringList({QStringLiteral("Er zijn geen wedstrijden om af te drukken."),
+                                             QStringLiteral("Er zijn geen wedstrijden om af te drukken."),
+                                             QStringLiteral("Er is geen stand om af te drukken.")}));
+    QVERIFY(!QFile::exists(kiezer.pad));
 }
 
 QTEST_MAIN(tst_printer)

@@ -3,9 +3,11 @@
 // "Op&vragen" (seven pools, hidden pools, "Dubbel", a break), the options not reloaded after
 // opening a file, the question before a new schedule loses results, the file rewritten after
 // every result (and a failed write reported with the result kept), and filled sheets in the
-// print preview.
+// print preview; the venue printouts through the print dialog, the schedule and the standings as
+// CSV, and the scoreboard page rewritten after every result.
 #include "bestandshulp.h"
 #include "bestandskiezer.h"
+#include "csvexport.h"
 #include "faalapparaat.h"
 #include "frmopslaan.h"
 #include "frmopties.h"
@@ -15,11 +17,18 @@
 #include "melding.h"
 #include "menstart.h"
 #include "opnamevlak.h"
+#include "printer.h"
+#include "printing/drukproef.h"
 #include "result.h"
+#include "scorebord.h"
+#include "standblad.h"
 #include "standmodel.h"
+#include "teamschemas.h"
 #include "toepassing.h"
 #include "toernooibestand.h"
 #include "uitslagmodel.h"
+#include "veldlijsten.h"
+#include "vensterproef.h"
 #include "wedstrijdbestand.h"
 
 #include <QCheckBox>
@@ -29,7 +38,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -82,15 +94,31 @@ class tst_toernooiprogramma : public QObject {
         QTest::keyClick(cel, Qt::Key_Return);
     }
     // Saves through the save-as dialog as a tournament file named `naam` in the test folder.
-    void slaop(const QString& naam) {
+    void slaop(const QString& naam, int type = 3) {
         m->menopslaan->trigger();
         frmopslaan* d = app->opslaanvenster();
         QVERIFY(d->zetmap(map.path()));
-        d->comfilter->setCurrentIndex(3);
-        Q_EMIT d->comfilter->activated(3);
-        QCOMPARE(d->type(), 3);
+        d->comfilter->setCurrentIndex(type);
+        Q_EMIT d->comfilter->activated(type);
+        QCOMPARE(d->type(), type);
         d->txtfile->setText(naam);
         QTest::mouseClick(d->comok, Qt::LeftButton);
+    }
+    // The save-file dialog answers `bestand` (nothing: cancelled) while `actie` runs.
+    template <class F> void slaopals(const std::optional<QString>& bestand, F actie) {
+        const bestandskeuze vorige =
+            zetopslaankiezer([bestand](QWidget*, const QString&, const QString&) { return bestand; });
+        actie();
+        zetopslaankiezer(vorige);
+    }
+    // The scoreboard as the program must have written it now: the page of the shared state, with
+    // the update time the file shows.
+    QByteArray verwachtbord(const QByteArray& inhoud) const {
+        const QRegularExpressionMatch tijd =
+            QRegularExpression(QStringLiteral("Bijgewerkt (om \\d\\d:\\d\\d)"))
+                .match(QString::fromUtf8(inhoud));
+        const staat& s = app->gedeeld();
+        return scorebordhtml(*s.laatsteschema, s.uitslag, s.punten, tijd.captured(1));
     }
     void vraagop(const QString& bestand) {
         const bestandskeuze vorige = zetbestandskiezer(
@@ -117,6 +145,169 @@ private Q_SLOTS:
         QVERIFY(app->invoervenster() && app->invoervenster()->isVisible());
         m->menstand->trigger();
         QVERIFY(app->standvenster() && app->standvenster()->isVisible());
+    }
+
+    void uitvoermenu() {
+        QCOMPARE(m->menveldlijsten->text(), QStringLiteral("Wedstrijden per &veld afdrukken"));
+        QCOMPARE(m->menteamschemas->text(), QStringLiteral("&Teamschema's afdrukken"));
+        QCOMPARE(m->menstandafdrukken->text(), QStringLiteral("Stand &afdrukken"));
+        QCOMPARE(m->menscorebord->text(), QStringLiteral("Score&bord..."));
+        const QList<QAction*> menu = m->menuitslagen->actions();
+        QVERIFY(menu.indexOf(m->menstand) < menu.indexOf(m->menveldlijsten));
+        QVERIFY(menu.indexOf(m->menstandafdrukken) < menu.indexOf(m->menscorebord));
+        // Nothing to print before the first schedule; the scoreboard can be chosen at any time.
+        for (QAction* a : {m->menveldlijsten, m->menteamschemas, m->menstandafdrukken})
+            QVERIFY(!a->isEnabled());
+        QVERIFY(m->menscorebord->isEnabled());
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        for (QAction* a : {m->menveldlijsten, m->menteamschemas, m->menstandafdrukken})
+            QVERIFY(a->isEnabled());
+        // "&Nieuw" keeps the last schedule with its results, so its printouts stay available.
+        m->mennieuw->trigger();
+        Q_EMIT m->menuitslagen->aboutToShow();
+        QVERIFY(m->menveldlijsten->isEnabled());
+    }
+
+    // Each printout through the print dialog, one command, one dialog, one PDF file of the pages
+    // its drawing takes; the first dialog of the run offers a PDF file where no printer is installed.
+    void zaalafdrukken() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        for (int r = 0; r < 5; ++r)
+            voerin(r, QStringLiteral("%1-2").arg(r));
+        const staat& st = app->gedeeld();
+        const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(*st.laatsteschema, st.uitslag);
+        QStringList aangeboden;
+        QString doel;
+        const printerkiezer vorige = zetprinterkiezer([&](QWidget*, QPrinter& printer) {
+            aangeboden.append(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                            : QString());
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(doel);
+            return true;
+        });
+        meldingenverzamelaar meldingen;
+        doel = pad(QStringLiteral("velden.pdf"));
+        m->menveldlijsten->trigger();
+        doel = pad(QStringLiteral("teams.pdf"));
+        m->menteamschemas->trigger();
+        doel = pad(QStringLiteral("stand.pdf"));
+        m->menstandafdrukken->trigger();
+        zetprinterkiezer(vorige);
+        QCOMPARE(meldingen.teksten, QStringList());
+        QCOMPARE(aangeboden.size(), 3);
+        if (QPrinterInfo::availablePrinters().isEmpty())
+            QVERIFY2(aangeboden[0].endsWith(QStringLiteral("/wedstrijden-per-veld.pdf")),
+                     qPrintable(aangeboden[0]));
+        QCOMPARE(proef::pdfpaginas(pad(QStringLiteral("velden.pdf"))), veldlijstenpaginas(w));
+        QCOMPARE(proef::pdfpaginas(pad(QStringLiteral("teams.pdf"))),
+                 teamschemapaginas(teamoverzichten(*st.laatsteschema, w)));
+        QCOMPARE(proef::pdfpaginas(pad(QStringLiteral("stand.pdf"))), 1);
+        // The PDF files are the printouts' own writers' output on the same page.
+        const QString ref = pad(QStringLiteral("ref.pdf"));
+        QVERIFY(veldenpdf(ref, *st.laatsteschema, st.uitslag));
+        QCOMPARE(proef::pdfpaginas(ref), veldlijstenpaginas(w));
+    }
+
+    // The CSV type of the save-as dialog writes the schedule with the results entered.
+    void schemacsvopslaan() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        voerin(0, QStringLiteral("21-15"));
+        voerin(3, QStringLiteral("0-0"));
+        slaop(QStringLiteral("avond"), 4);
+        const staat& s = app->gedeeld();
+        QCOMPARE(proef::leesbytes(pad(QStringLiteral("avond.csv"))), schemacsv(*s.laatsteschema, s.uitslag));
+        QVERIFY(s.toernooipad.isEmpty()); // an export, not a binding
+    }
+
+    void standcsvopslaan() {
+        m->menstand->trigger();
+        frmstand* st = app->standvenster();
+        QCOMPARE(st->comcsv->text(), QStringLiteral("Opslaan als &CSV..."));
+        QVERIFY(!st->comcsv->isEnabled()); // no schedule yet
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        voerin(1, QStringLiteral("3-1"));
+        QVERIFY(st->comcsv->isEnabled());
+        const QString bestand = pad(QStringLiteral("stand.csv"));
+        slaopals(std::nullopt, [&] { QTest::mouseClick(st->comcsv, Qt::LeftButton); });
+        QVERIFY(!QFile::exists(bestand));
+        slaopals(bestand, [&] { QTest::mouseClick(st->comcsv, Qt::LeftButton); });
+        const staat& s = app->gedeeld();
+        QCOMPARE(proef::leesbytes(bestand), standcsv(*s.laatsteschema, s.uitslag, s.punten));
+        // A file that cannot be written: a message naming it.
+        meldingenverzamelaar meldingen;
+        const QString fout = pad(QStringLiteral("geen/stand.csv"));
+        slaopals(fout, [&] { QTest::mouseClick(st->comcsv, Qt::LeftButton); });
+        QCOMPARE(meldingen.teksten.size(), 1);
+        QVERIFY2(meldingen.teksten[0].contains(fout), qPrintable(meldingen.teksten[0]));
+        const QList<QWidget*> rij{st->lblwinst,   st->spnwinst,   st->lblgelijk, st->spngelijk,
+                                  st->lblverlies, st->spnverlies, st->comcsv};
+        proef::binnen(st, rij);
+        proef::geenoverlap(rij);
+    }
+
+    void scorebord() {
+        tweepoules();
+        const QString bord = pad(QStringLiteral("bord.html"));
+        // Chosen before any schedule: nothing to write yet, written at the first generation.
+        slaopals(bord, [&] { m->menscorebord->trigger(); });
+        QCOMPARE(app->gedeeld().scorebordpad, bord);
+        QVERIFY(!QFile::exists(bord));
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        const QByteArray zonder = proef::leesbytes(bord);
+        QCOMPARE(zonder, verwachtbord(zonder));
+
+        frmuitslagen& f = invoer();
+        voerin(0, QStringLiteral("21-15"));
+        QByteArray inhoud = proef::leesbytes(bord);
+        QCOMPARE(inhoud, verwachtbord(inhoud));
+        QVERIFY(inhoud != zonder);
+        QVERIFY2(f.lblopgeslagen->text().contains(QStringLiteral("Scorebord bijgewerkt: ") + bord),
+                 qPrintable(f.lblopgeslagen->text()));
+        QVERIFY(
+            f.lblopgeslagen->text().startsWith(QStringLiteral("Nog niet opgeslagen als toernooibestand.")));
+
+        // A write that fails: the page as it was, the result kept, the reason in the status line
+        // and no message box.
+        {
+            meldingenverzamelaar meldingen;
+            proef::faalna guard(10);
+            voerin(1, QStringLiteral("5-4"));
+            QCOMPARE(meldingen.teksten, QStringList());
+        }
+        QCOMPARE(proef::leesbytes(bord), inhoud);
+        QCOMPARE(f.model()->tekst(1, uitslagmodel::uitslagkolom), QStringLiteral("5-4"));
+        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(2));
+        QVERIFY2(f.lblopgeslagen->text().contains(bord), qPrintable(f.lblopgeslagen->text()));
+        QVERIFY(f.lblopgeslagen->text().contains(QStringLiteral("opnieuw geschreven")));
+        m->menstand->trigger();
+        QVERIFY(app->standvenster()->lblopgeslagen->text().endsWith(QStringLiteral("opnieuw geschreven.")));
+
+        // Cleared: written again, the kept result included.
+        f.grduitslagen->setCurrentIndex(f.model()->index(0, uitslagmodel::uitslagkolom));
+        QTest::keyClick(f.grduitslagen, Qt::Key_Delete);
+        inhoud = proef::leesbytes(bord);
+        QCOMPARE(inhoud, verwachtbord(inhoud));
+        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(1));
+        QVERIFY(f.lblopgeslagen->text().contains(QStringLiteral("Scorebord bijgewerkt")));
+        // The points and a new generation rewrite it too.
+        app->standvenster()->spnwinst->setValue(3);
+        QCOMPARE(proef::leesbytes(bord), verwachtbord(proef::leesbytes(bord)));
+        QVERIFY(QFile::remove(bord));
+        QTest::mouseClick(m->comveldplus, Qt::LeftButton);
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QCOMPARE(proef::leesbytes(bord), verwachtbord(proef::leesbytes(bord)));
+
+        // A page that cannot be written when chosen: said at once, the earlier page kept.
+        meldingenverzamelaar meldingen;
+        const QString fout = pad(QStringLiteral("geen/bord.html"));
+        slaopals(fout, [&] { m->menscorebord->trigger(); });
+        QCOMPARE(meldingen.teksten.size(), 1);
+        QVERIFY2(meldingen.teksten[0].contains(fout), qPrintable(meldingen.teksten[0]));
+        QCOMPARE(app->gedeeld().scorebordpad, bord);
     }
 
     void standvolgt() {
