@@ -245,28 +245,29 @@ void toepassing::opentoernooi(const QString& pad) {
     werkscorebordbij();
 }
 
-frmuitslagen& toepassing::maakinvoer() {
-    if (!invoer) {
-        invoer = std::make_unique<frmuitslagen>(toestand);
-        invoer->move(venster->geometry().topLeft() + QPoint(40, 40));
-        connect(invoer.get(), &frmuitslagen::gewijzigd, this, &toepassing::uitslaggewijzigd);
+template <typename W, typename F>
+W& toepassing::statusvenster(std::unique_ptr<W>& w, int afstand, F verbind) {
+    if (!w) {
+        w = std::make_unique<W>(toestand);
+        w->move(venster->geometry().topLeft() + QPoint(afstand, afstand));
+        verbind(*w);
         if (!bestandsstatus.isEmpty())
-            invoer->zetopslagstatus(bestandsstatus);
-        invoer->zetscorebordstatus(scorebordmelding);
+            w->zetopslagstatus(bestandsstatus);
+        w->zetscorebordstatus(scorebordmelding);
     }
-    return *invoer;
+    return *w;
+}
+
+frmuitslagen& toepassing::maakinvoer() {
+    return statusvenster(invoer, 40, [this](frmuitslagen& w) {
+        connect(&w, &frmuitslagen::gewijzigd, this, &toepassing::uitslaggewijzigd);
+    });
 }
 
 frmstand& toepassing::maakstand() {
-    if (!stand) {
-        stand = std::make_unique<frmstand>(toestand);
-        stand->move(venster->geometry().topLeft() + QPoint(80, 80));
-        connect(stand.get(), &frmstand::puntengewijzigd, this, &toepassing::puntengewijzigd);
-        if (!bestandsstatus.isEmpty())
-            stand->zetopslagstatus(bestandsstatus);
-        stand->zetscorebordstatus(scorebordmelding);
-    }
-    return *stand;
+    return statusvenster(stand, 80, [this](frmstand& w) {
+        connect(&w, &frmstand::puntengewijzigd, this, &toepassing::puntengewijzigd);
+    });
 }
 
 void toepassing::toonuitslagen() {
