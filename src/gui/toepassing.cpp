@@ -124,10 +124,7 @@ void toepassing::schrijfgebonden() {
 
 void toepassing::meldstatus(const QString& tekst) {
     bestandsstatus = tekst;
-    if (invoer)
-        invoer->zetopslagstatus(tekst);
-    if (stand)
-        stand->zetopslagstatus(tekst);
+    toonstatus();
 }
 
 void toepassing::uitslaggewijzigd(int poule) {
@@ -203,10 +200,14 @@ void toepassing::werkscorebordbij() {
 
 void toepassing::meldscorebord(const QString& tekst) {
     scorebordmelding = tekst;
+    toonstatus();
+}
+
+void toepassing::toonstatus() {
     if (invoer)
-        invoer->zetscorebordstatus(tekst);
+        geefstatus(*invoer);
     if (stand)
-        stand->zetscorebordstatus(tekst);
+        geefstatus(*stand);
 }
 
 void toepassing::opentoernooi(const QString& pad) {
@@ -245,15 +246,20 @@ void toepassing::opentoernooi(const QString& pad) {
     werkscorebordbij();
 }
 
+// Until the file has a state of its own, a new window keeps its own first line.
+template <typename W> void toepassing::geefstatus(W& w) {
+    if (!bestandsstatus.isEmpty())
+        w.zetopslagstatus(bestandsstatus);
+    w.zetscorebordstatus(scorebordmelding);
+}
+
 template <typename W, typename F>
 W& toepassing::statusvenster(std::unique_ptr<W>& w, int afstand, F verbind) {
     if (!w) {
         w = std::make_unique<W>(toestand);
         w->move(venster->geometry().topLeft() + QPoint(afstand, afstand));
         verbind(*w);
-        if (!bestandsstatus.isEmpty())
-            w->zetopslagstatus(bestandsstatus);
-        w->zetscorebordstatus(scorebordmelding);
+        geefstatus(*w);
     }
     return *w;
 }
