@@ -1,5 +1,7 @@
 #include "heelbestand.h"
 
+#include "naad.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,10 +103,7 @@ leesuitkomst<QByteArray> leesheel(const QString& pad, const QString& soort, qint
 
 namespace {
 
-apparaatomhulling& huidigeomhulling() {
-    static apparaatomhulling omhulling;
-    return omhulling;
-}
+using omhullingnaad = naad<apparaatomhulling>;
 
 // Passes writes on to `doel` and remembers the first one that did not go through whole, with the
 // system's error number of that moment (the device's own text is often "Unknown error").
@@ -151,9 +150,7 @@ void negeergroottesignaal() {
 } // namespace
 
 apparaatomhulling zetapparaatomhulling(apparaatomhulling omhulling) {
-    apparaatomhulling vorige = std::move(huidigeomhulling());
-    huidigeomhulling() = std::move(omhulling);
-    return vorige;
+    return omhullingnaad::zet(std::move(omhulling));
 }
 
 schrijfuitkomst schrijfheel(const QString& pad, const stroomschrijver& schrijf, const QString& soort,
@@ -185,8 +182,8 @@ schrijfuitkomst schrijfheel(const QString& pad, const stroomschrijver& schrijf, 
             return k;
         }
         std::unique_ptr<QIODevice> omhulsel;
-        if (huidigeomhulling())
-            omhulsel = huidigeomhulling()(bestand);
+        if (const auto& omhulling = omhullingnaad::huidig())
+            omhulsel = omhulling(bestand);
         wachter w(omhulsel ? *omhulsel : static_cast<QIODevice&>(bestand));
         const bool af = schrijf(w);
         // The last buffered bytes are flushed here, not left to commit(), which reports success

@@ -5,6 +5,7 @@
 #include "vastrecord.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace wp {
 
@@ -78,31 +79,24 @@ QString cel(const QString& klasse, const QString& tekst) {
 } // namespace
 
 QString htmltekst(const QString& tekst) {
+    struct entiteit {
+        char16_t teken;
+        const char* naam;
+    };
+    static constexpr entiteit entiteiten[] = {
+        {u'&', "&amp;"}, {u'<', "&lt;"}, {u'>', "&gt;"}, {u'"', "&quot;"}, {u'\'', "&#39;"},
+    };
     QString uit;
     uit.reserve(tekst.size() + 16);
     for (const QChar c : tekst) {
-        switch (c.unicode()) {
-        case u'&':
-            uit += QStringLiteral("&amp;");
-            break;
-        case u'<':
-            uit += QStringLiteral("&lt;");
-            break;
-        case u'>':
-            uit += QStringLiteral("&gt;");
-            break;
-        case u'"':
-            uit += QStringLiteral("&quot;");
-            break;
-        case u'\'':
-            uit += QStringLiteral("&#39;");
-            break;
-        default:
-            if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
-                uit += QLatin1Char(' ');
-            else
-                uit += c;
-        }
+        const auto e = std::find_if(std::begin(entiteiten), std::end(entiteiten),
+                                    [c](const entiteit& x) { return x.teken == c.unicode(); });
+        if (e != std::end(entiteiten))
+            uit += QLatin1String(e->naam);
+        else if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
+            uit += QLatin1Char(' ');
+        else
+            uit += c;
     }
     return uit;
 }

@@ -1,5 +1,6 @@
 #include "standblad.h"
 
+#include "blokplan.h"
 #include "celtekst.h"
 #include "competitie.h"
 
@@ -29,21 +30,9 @@ constexpr std::array<kolom, 10> kolommen{{{1.5, 0.9, true},
                                           {16.6, 1.3, true},
                                           {18.0, 1.5, true}}};
 
-double tabelhoogte(std::size_t regels) {
-    return titelhoogte + kophoogte + double(regels) * standstap;
-}
+constexpr blokmaat maat{standboven, standonder, titelhoogte + kophoogte, standstap, tussen};
 
-std::size_t perpagina() {
-    return std::size_t((standonder - standboven - tabelhoogte(0)) / standstap);
-}
-
-struct deel {
-    std::size_t poule, eerste, aantal;
-    int pagina;
-    double boven;
-};
-
-void tekendeel(tekenvlak& vlak, const poulestand& s, const deel& d) {
+void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d) {
     double y = d.boven;
     vlak.lettertype(drukletter(), titelpunten);
     vlak.tekst(links, y,
@@ -91,26 +80,12 @@ bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen) {
     const QStringList regel = afgebroken(vlak, rangschikkingsregel(), rechts - links);
 
     // Plan first, so every page can say how many there are.
-    std::vector<deel> plan;
-    int pagina = 0;
-    double y = standboven;
-    const std::size_t maxregels = perpagina();
-    for (std::size_t p = 0; p < standen.size(); ++p) {
-        const std::size_t totaal = standen[p].regels.size();
-        std::size_t eerste = 0;
-        do {
-            const std::size_t aantal = std::min(maxregels, totaal - eerste);
-            if (y + tabelhoogte(aantal) > standonder + 1e-9 && y > standboven) {
-                ++pagina;
-                y = standboven;
-            }
-            plan.push_back({p, eerste, aantal, pagina, y});
-            y += tabelhoogte(aantal) + tussen;
-            eerste += aantal;
-        } while (eerste < totaal);
-    }
-    double regelboven = y - tussen + 0.4;
-    int regelpagina = pagina;
+    std::vector<std::size_t> regels;
+    for (const poulestand& s : standen)
+        regels.push_back(s.regels.size());
+    const blokplan plan = planblokken(regels, maat);
+    double regelboven = plan.verder - tussen + 0.4;
+    int regelpagina = plan.delen.back().pagina;
     if (regelboven + double(regel.size()) * regelstap > standonder + 1e-9) {
         ++regelpagina;
         regelboven = standboven;
@@ -127,10 +102,10 @@ bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen) {
         }
         return true;
     };
-    for (const deel& d : plan) {
+    for (const blokdeel& d : plan.delen) {
         if (!naarpagina(d.pagina))
             return false;
-        tekendeel(vlak, standen[d.poule], d);
+        tekendeel(vlak, standen[d.blok], d);
     }
     if (!naarpagina(regelpagina))
         return false;

@@ -1,5 +1,6 @@
 #include "teamschemas.h"
 
+#include "blokplan.h"
 #include "celtekst.h"
 #include "competitie.h"
 
@@ -15,14 +16,8 @@ constexpr double marge = 0.35; // inside a slip, above the name and below the la
 constexpr double naamhoogte = 0.85;
 constexpr double kophoogte = 0.55;
 
-double hoogte(std::size_t wedstrijden) {
-    return 2 * marge + naamhoogte + kophoogte + double(wedstrijden) * teamschemastap;
-}
-
-// Matches that fit one page on their own.
-std::size_t perpagina() {
-    return std::size_t((teamschemaonder - teamschemaboven - hoogte(0)) / teamschemastap);
-}
+constexpr blokmaat maat{teamschemaboven, teamschemaonder, 2 * marge + naamhoogte + kophoogte, teamschemastap,
+                        0};
 
 struct kolom {
     double x, breedte;
@@ -65,25 +60,13 @@ void tekendeel(tekenvlak& vlak, const teamoverzicht& t, const teamschemadeel& d)
 } // namespace
 
 std::vector<teamschemadeel> teamschemaplan(const std::vector<teamoverzicht>& teams) {
+    std::vector<std::size_t> regels;
+    for (const teamoverzicht& t : teams)
+        regels.push_back(t.wedstrijden.size());
     std::vector<teamschemadeel> plan;
-    int pagina = 0;
-    double y = teamschemaboven;
-    const std::size_t maxrijen = perpagina();
-    for (std::size_t t = 0; t < teams.size(); ++t) {
-        const std::size_t totaal = teams[t].wedstrijden.size();
-        std::size_t eerste = 0;
-        do {
-            const std::size_t aantal = std::min(maxrijen, totaal - eerste);
-            const double h = hoogte(aantal);
-            if (y + h > teamschemaonder + 1e-9 && y > teamschemaboven) {
-                ++pagina;
-                y = teamschemaboven;
-            }
-            plan.push_back({t, eerste, aantal, pagina, y, y + h, eerste > 0});
-            y += h;
-            eerste += aantal;
-        } while (eerste < totaal);
-    }
+    for (const blokdeel& d : planblokken(regels, maat).delen)
+        plan.push_back(
+            {d.blok, d.eerste, d.aantal, d.pagina, d.boven, d.boven + maat.hoogte(d.aantal), d.eerste > 0});
     return plan;
 }
 

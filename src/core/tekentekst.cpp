@@ -20,7 +20,9 @@ struct punt {
     int dy;
 };
 
-bool iscijfer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool iscijfer(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // The points of an entry, up to its first pair that is not two digits (a damaged entry still
 // shows what it can) and without an odd character left at the end.
@@ -44,28 +46,21 @@ const QString* zoekglyph(const QStringList& lettervorm, QChar teken) {
 }
 
 // Letters Unicode gives no decomposition, written as the letters they are read as.
+struct eigenletter {
+    char16_t letter;
+    const char16_t* basis;
+};
+
+constexpr eigenletter eigenletters[] = {
+    {u'ß', u"ss"}, {u'æ', u"ae"}, {u'œ', u"oe"}, {u'ø', u"o"}, {u'ł', u"l"},
+    {u'đ', u"d"},  {u'ð', u"d"},  {u'þ', u"th"}, {u'ı', u"i"},
+};
+
 QString eigenbasis(QChar c) {
-    switch (c.unicode()) {
-    case u'ß':
-        return QStringLiteral("ss");
-    case u'æ':
-        return QStringLiteral("ae");
-    case u'œ':
-        return QStringLiteral("oe");
-    case u'ø':
-        return QStringLiteral("o");
-    case u'ł':
-        return QStringLiteral("l");
-    case u'đ':
-    case u'ð':
-        return QStringLiteral("d");
-    case u'þ':
-        return QStringLiteral("th");
-    case u'ı':
-        return QStringLiteral("i");
-    default:
-        return {};
-    }
+    for (const eigenletter& e : eigenletters)
+        if (e.letter == c.unicode())
+            return QString::fromUtf16(e.basis);
+    return {};
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "vastrecord.h"
 #include "wedstrijdrecord.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -220,13 +219,11 @@ public:
         return v;
     }
     QString tekst(const QJsonValue& v, const QString& plek) {
-        if (!v.isString() && goed() && !v.isUndefined())
-            fout = QStringLiteral("\"%1\" moet een tekst zijn.").arg(plek);
+        eis(v.isString(), v, plek, u"een tekst");
         return v.toString();
     }
     bool waarheid(const QJsonValue& v, const QString& plek) {
-        if (!v.isBool() && goed() && !v.isUndefined())
-            fout = QStringLiteral("\"%1\" moet true of false zijn.").arg(plek);
+        eis(v.isBool(), v, plek, u"true of false");
         return v.toBool();
     }
     int getal(const QJsonValue& v, const QString& plek, int van, int tot) {
@@ -234,7 +231,7 @@ public:
             return van;
         const double d = v.toDouble();
         if (!v.isDouble() || std::floor(d) != d) {
-            fout = QStringLiteral("\"%1\" moet een geheel getal zijn.").arg(plek);
+            eis(false, v, plek, u"een geheel getal");
             return van;
         }
         if (d < van || d > tot) {
@@ -247,13 +244,11 @@ public:
         return int(d);
     }
     QJsonArray lijst(const QJsonValue& v, const QString& plek) {
-        if (!v.isArray() && goed() && !v.isUndefined())
-            fout = QStringLiteral("\"%1\" moet een lijst zijn.").arg(plek);
+        eis(v.isArray(), v, plek, u"een lijst");
         return v.toArray();
     }
     QJsonObject object(const QJsonValue& v, const QString& plek) {
-        if (!v.isObject() && goed() && !v.isUndefined())
-            fout = QStringLiteral("\"%1\" moet een object zijn.").arg(plek);
+        eis(v.isObject(), v, plek, u"een object");
         return v.toObject();
     }
     QStringList teksten(const QJsonValue& v, const QString& plek) {
@@ -267,6 +262,13 @@ public:
     void weiger(const QString& reden) {
         if (goed())
             fout = reden;
+    }
+
+private:
+    // A value of the wrong kind: the first error is kept, and a missing value was told by veld().
+    void eis(bool juist, const QJsonValue& v, const QString& plek, QStringView wat) {
+        if (!juist && !v.isUndefined())
+            weiger(QStringLiteral("\"%1\" moet %2 zijn.").arg(plek, wat));
     }
 };
 
@@ -495,15 +497,10 @@ leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& 
 }
 
 leesuitkomst<toernooi> leestoernooi(const QString& pad) {
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly))
-        return leesuitkomst<toernooi>::mislukt(
-            bestandsfout(soort, pad, QStringLiteral("gelezen"), f.errorString()));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return leesuitkomst<toernooi>::mislukt(
-            bestandsfout(soort, pad, QStringLiteral("gelezen"), f.errorString()));
-    return toernooivanbytes(bytes, pad);
+    const leesuitkomst<QByteArray> bytes = leesheel(pad, soort);
+    if (!bytes)
+        return leesuitkomst<toernooi>::mislukt(bytes.fout());
+    return toernooivanbytes(*bytes, pad);
 }
 
 } // namespace wp

@@ -15,45 +15,43 @@ namespace wp {
 QString bestandsfout(const QString& soort, const QString& pad, const QString& handeling,
                      const QString& reden = {});
 
-// Outcome of writing: success, or the message. The previous file is then always as it was.
-class schrijfuitkomst {
+// What both outcomes share: the message, empty on success, and how a failure is made.
+template <typename U> class uitkomstbasis {
 public:
-    schrijfuitkomst() = default; // success
-    static schrijfuitkomst mislukt(QString fout) {
-        schrijfuitkomst u;
-        u.tekst = std::move(fout);
+    static U mislukt(QString fout) {
+        U u;
+        static_cast<uitkomstbasis&>(u).tekst = std::move(fout);
         return u;
     }
-    bool gelukt() const { return tekst.isEmpty(); }
-    explicit operator bool() const { return gelukt(); }
+    explicit operator bool() const { return static_cast<const U&>(*this).gelukt(); }
     const QString& fout() const { return tekst; }
 
-private:
+protected:
     QString tekst;
 };
 
+// Outcome of writing: success, or the message. The previous file is then always as it was.
+class schrijfuitkomst : public uitkomstbasis<schrijfuitkomst> {
+public:
+    schrijfuitkomst() = default; // success
+    bool gelukt() const { return tekst.isEmpty(); }
+};
+
 // Outcome of reading: the value, or the message (never both).
-template <typename T> class leesuitkomst {
+template <typename T> class leesuitkomst : public uitkomstbasis<leesuitkomst<T>> {
 public:
     leesuitkomst(T waarde) : w(std::move(waarde)) {} // NOLINT: a value converts to success
-    static leesuitkomst mislukt(QString fout) {
-        leesuitkomst u;
-        u.tekst = std::move(fout);
-        return u;
-    }
     bool gelukt() const { return w.has_value(); }
-    explicit operator bool() const { return gelukt(); }
     const T& waarde() const& { return *w; }
     T& waarde() & { return *w; }
     T&& waarde() && { return std::move(*w); }
     const T& operator*() const& { return *w; }
     const T* operator->() const { return &*w; }
-    const QString& fout() const { return tekst; }
 
 private:
+    friend class uitkomstbasis<leesuitkomst>;
     leesuitkomst() = default;
     std::optional<T> w;
-    QString tekst;
 };
 
 } // namespace wp

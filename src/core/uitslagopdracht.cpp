@@ -3,8 +3,6 @@
 #include "heelbestand.h"
 #include "vastrecord.h"
 
-#include <QFile>
-
 namespace wp {
 
 namespace {
@@ -85,15 +83,10 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
 
 leesuitkomst<uitslagen> leesuitslagenbestand(const QString& pad, const speelschema& schema,
                                              uitslagen huidige) {
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly))
-        return leesuitkomst<uitslagen>::mislukt(
-            bestandsfout(soort, pad, QStringLiteral("gelezen"), f.errorString()));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return leesuitkomst<uitslagen>::mislukt(
-            bestandsfout(soort, pad, QStringLiteral("gelezen"), f.errorString()));
-    return voeruitslagenin(QString::fromUtf8(bytes), pad, schema, std::move(huidige));
+    const leesuitkomst<QByteArray> bytes = leesheel(pad, soort);
+    if (!bytes)
+        return leesuitkomst<uitslagen>::mislukt(bytes.fout());
+    return voeruitslagenin(QString::fromUtf8(*bytes), pad, schema, std::move(huidige));
 }
 
 leesuitkomst<puntentelling> leespunten(const QString& tekst) {

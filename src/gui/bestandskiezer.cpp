@@ -1,18 +1,13 @@
 #include "bestandskiezer.h"
 
+#include "naad.h"
+
 #include <QFileDialog>
 
 namespace wp {
 namespace {
-bestandskeuze& huidigekiezer() {
-    static bestandskeuze kiezer;
-    return kiezer;
-}
-
-bestandskeuze& huidigeopslaankiezer() {
-    static bestandskeuze kiezer;
-    return kiezer;
-}
+using openennaad = naad<bestandskeuze, struct openen>;
+using opslaannaad = naad<bestandskeuze, struct opslaan>;
 
 // The extension of the filter's first pattern: "csv" for "CSV (*.csv)|*.csv"; none for "*.*".
 QString eersteextensie(const QString& filter) {
@@ -37,7 +32,7 @@ QString qtfilter(const QString& filter) {
 } // namespace
 
 std::optional<QString> kiesbestand(QWidget* ouder, const QString& titel, const QString& filter) {
-    if (const auto& kiezer = huidigekiezer())
+    if (const auto& kiezer = openennaad::huidig())
         return kiezer(ouder, titel, filter);
     const QString pad = QFileDialog::getOpenFileName(ouder, titel, QString(), qtfilter(filter));
     if (pad.isEmpty())
@@ -46,13 +41,11 @@ std::optional<QString> kiesbestand(QWidget* ouder, const QString& titel, const Q
 }
 
 bestandskeuze zetbestandskiezer(bestandskeuze kiezer) {
-    bestandskeuze vorige = std::move(huidigekiezer());
-    huidigekiezer() = std::move(kiezer);
-    return vorige;
+    return openennaad::zet(std::move(kiezer));
 }
 
 std::optional<QString> kiesopslaanbestand(QWidget* ouder, const QString& titel, const QString& filter) {
-    if (const auto& kiezer = huidigeopslaankiezer())
+    if (const auto& kiezer = opslaannaad::huidig())
         return kiezer(ouder, titel, filter);
     QFileDialog dialoog(ouder, titel, QString(), qtfilter(filter));
     dialoog.setAcceptMode(QFileDialog::AcceptSave);
@@ -64,9 +57,7 @@ std::optional<QString> kiesopslaanbestand(QWidget* ouder, const QString& titel, 
 }
 
 bestandskeuze zetopslaankiezer(bestandskeuze kiezer) {
-    bestandskeuze vorige = std::move(huidigeopslaankiezer());
-    huidigeopslaankiezer() = std::move(kiezer);
-    return vorige;
+    return opslaannaad::zet(std::move(kiezer));
 }
 
 } // namespace wp

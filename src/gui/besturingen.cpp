@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 namespace wp {
@@ -51,6 +52,24 @@ QSize binnenmaat(const QWidget& venster) {
     if (rand.width() > 0 || rand.height() > 0)
         return venster.size() - rand;
     return venster.size();
+}
+
+void statusregel::zetopslag(const QString& tekst) {
+    opslag = tekst;
+    toon();
+}
+
+bool statusregel::zetscorebord(const QString& tekst) {
+    const bool regelserbij = scorebord.isEmpty() != tekst.isEmpty();
+    scorebord = tekst;
+    toon();
+    return regelserbij;
+}
+
+void statusregel::toon() {
+    QStringList regels{opslag, scorebord};
+    regels.removeAll(QString());
+    label->setText(regels.join(QLatin1Char('\n')));
 }
 
 } // namespace wp

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace wp {
@@ -47,5 +48,20 @@ void toon(QWidget& venster);
 // its outer size, and once it is shown its frame is known and taken off the inside. The size
 // itself where there is no frame.
 QSize binnenmaat(const QWidget& venster);
+
+// The state line of a window: the tournament file's state and, once one is chosen, the
+// scoreboard page's, each on a line of its own in `label`.
+class statusregel {
+public:
+    QLabel* label = nullptr;
+    void zetopslag(const QString& tekst);
+    // True when the scoreboard's line comes or goes, so the window makes room for it.
+    bool zetscorebord(const QString& tekst);
+    bool metscorebord() const { return !scorebord.isEmpty(); }
+
+private:
+    void toon();
+    QString opslag, scorebord;
+};
 
 } // namespace wp

@@ -80,6 +80,7 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
     connect(comcsv, &QPushButton::clicked, this, &frmstand::slaopalscsv);
     lblregel->setWordWrap(true);
     lblopgeslagen->setWordWrap(true);
+    statusregels.label = lblopgeslagen;
     scrstand->setWidget(poulevlak);
     scrstand->setWidgetResizable(false);
     scrstand->setFrameShape(QFrame::NoFrame);
@@ -116,22 +117,12 @@ void frmstand::puntengezet() {
 }
 
 void frmstand::zetopslagstatus(const QString& tekst) {
-    opslagtekst = tekst;
-    toonstatus();
+    statusregels.zetopslag(tekst);
 }
 
 void frmstand::zetscorebordstatus(const QString& tekst) {
-    const bool regelserbij = scorebordtekst.isEmpty() != tekst.isEmpty();
-    scorebordtekst = tekst;
-    toonstatus();
-    if (regelserbij)
+    if (statusregels.zetscorebord(tekst))
         plaatsonder();
-}
-
-void frmstand::toonstatus() {
-    QStringList regels{opslagtekst, scorebordtekst};
-    regels.removeAll(QString());
-    lblopgeslagen->setText(regels.join(QLatin1Char('\n')));
 }
 
 void frmstand::slaopalscsv() {
@@ -181,7 +172,7 @@ void frmstand::plaatsonder() {
     const double breed = pixelsnaartwips(width()) - 240;
     const double hoog = pixelsnaartwips(height());
     // Two lines for the file's state, two more for the scoreboard once there is one.
-    const double status = scorebordtekst.isEmpty() ? 570 : 1140;
+    const double status = statusregels.metscorebord() ? 1140 : 570;
     const double onder = hoog - 570 - status - 120;
     plaats(scrstand, 120, 600, breed, std::max(600.0, onder - 600 - 60));
     plaats(lblregel, 120, onder, breed, 570);

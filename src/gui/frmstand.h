@@ -3,6 +3,7 @@
 // ranking rule in one line, and the points for a win, a draw and a loss, which are set here. It
 // follows every change of the results at once (vernieuw()), and writes the standings as a CSV
 // file ("Opslaan als CSV...").
+#include "besturingen.h"
 #include "competitie.h"
 #include "staat.h"
 
@@ -57,13 +58,12 @@ private:
     void puntengezet();
     void schik();
     void plaatsonder();
-    void toonstatus();
     void slaopalscsv();
 
     staat& gedeeld;
     QWidget* poulevlak = nullptr;
     std::array<standmodel*, maxpoules> modellen{};
-    QString opslagtekst, scorebordtekst;
+    statusregel statusregels;
 };
 
 } // namespace wp

@@ -106,6 +106,7 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
         {maak(lblmelding, this), u"lblmelding"_s, {}, {120, 0, 0, 285}},
         {maak(lblopgeslagen, this), u"lblopgeslagen"_s, {}, {120, 0, 0, 285}},
     });
+    statusregels.label = lblopgeslagen;
     zetopslagstatus(u"Nog niet opgeslagen als toernooibestand."_s);
     for (QComboBox* k : {cmbpoule, cmbveld, cmbteam}) {
         k->addItem(alle);
@@ -234,22 +235,12 @@ void frmuitslagen::verder() {
 }
 
 void frmuitslagen::zetopslagstatus(const QString& tekst) {
-    opslagtekst = tekst;
-    toonstatus();
+    statusregels.zetopslag(tekst);
 }
 
 void frmuitslagen::zetscorebordstatus(const QString& tekst) {
-    const bool regelserbij = scorebordtekst.isEmpty() != tekst.isEmpty();
-    scorebordtekst = tekst;
-    toonstatus();
-    if (regelserbij)
+    if (statusregels.zetscorebord(tekst))
         schik();
-}
-
-void frmuitslagen::toonstatus() {
-    QStringList regels{opslagtekst, scorebordtekst};
-    regels.removeAll(QString());
-    lblopgeslagen->setText(regels.join(QLatin1Char('\n')));
 }
 
 bool frmuitslagen::eventFilter(QObject* object, QEvent* e) {
@@ -275,7 +266,7 @@ void frmuitslagen::schik() {
     const double regel = 285;
     // One line of explanation, then two lines each for the message and the file's state, and two
     // more for the scoreboard once there is one.
-    const double status = scorebordtekst.isEmpty() ? 2 * regel : 4 * regel;
+    const double status = statusregels.metscorebord() ? 4 * regel : 2 * regel;
     const double onder = hoog - 3 * regel - status - 180;
     plaats(grduitslagen, 120, 540, breed, std::max(600.0, onder - 540 - 60));
     plaats(lbluitleg, 120, onder, breed, regel);

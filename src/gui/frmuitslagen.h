@@ -4,6 +4,7 @@
 // next shown match without one, an empty cell clears it. A refused text is told in the window
 // itself, and nothing is stored. The results live in the shared state; every change is signalled
 // so the application writes the tournament file and the standings follow.
+#include "besturingen.h"
 #include "staat.h"
 
 #include <QWidget>
@@ -56,13 +57,12 @@ private:
     void filter();
     void ganaar(int rij);
     void verder();
-    void toonstatus();
     void schik();
 
     staat& gedeeld;
     uitslagmodel* tabel = nullptr;
     int volgende = -1; // where Enter goes once the editor has closed; -1: stay
-    QString opslagtekst, scorebordtekst;
+    statusregel statusregels;
 };
 
 } // namespace wp

@@ -5,14 +5,12 @@
 
 namespace wp {
 namespace {
-meldingsafvoer& huidigeafvoer() {
-    static meldingsafvoer afvoer;
-    return afvoer;
-}
+using meldingnaad = naad<meldingsafvoer>;
+using vraagnaad = naad<vraagafvoer>;
 } // namespace
 
 void toonmelding(QWidget* ouder, const QString& tekst) {
-    if (const auto& afvoer = huidigeafvoer()) {
+    if (const auto& afvoer = meldingnaad::huidig()) {
         afvoer(ouder, tekst);
         return;
     }
@@ -21,25 +19,14 @@ void toonmelding(QWidget* ouder, const QString& tekst) {
 }
 
 meldingsafvoer zetmeldingsafvoer(meldingsafvoer afvoer) {
-    meldingsafvoer vorige = std::move(huidigeafvoer());
-    huidigeafvoer() = std::move(afvoer);
-    return vorige;
+    return meldingnaad::zet(std::move(afvoer));
 }
 
 meldingenverzamelaar::meldingenverzamelaar()
-    : vorige(zetmeldingsafvoer([this](QWidget*, const QString& t) { teksten.append(t); })) {}
-
-meldingenverzamelaar::~meldingenverzamelaar() { zetmeldingsafvoer(std::move(vorige)); }
-
-namespace {
-vraagafvoer& huidigevraagafvoer() {
-    static vraagafvoer afvoer;
-    return afvoer;
-}
-} // namespace
+    : wissel(zetmeldingsafvoer, [this](QWidget*, const QString& t) { teksten.append(t); }) {}
 
 bool vraag(QWidget* ouder, const QString& tekst) {
-    if (const auto& afvoer = huidigevraagafvoer())
+    if (const auto& afvoer = vraagnaad::huidig())
         return afvoer(ouder, tekst);
     QMessageBox box(QMessageBox::Question, QStringLiteral("wedstrijdplanner"), tekst,
                     QMessageBox::Yes | QMessageBox::No, ouder);
@@ -52,17 +39,13 @@ bool vraag(QWidget* ouder, const QString& tekst) {
 }
 
 vraagafvoer zetvraagafvoer(vraagafvoer afvoer) {
-    vraagafvoer vorige = std::move(huidigevraagafvoer());
-    huidigevraagafvoer() = std::move(afvoer);
-    return vorige;
+    return vraagnaad::zet(std::move(afvoer));
 }
 
 vragenbeantwoorder::vragenbeantwoorder(bool antwoord)
-    : vorige(zetvraagafvoer([this, antwoord](QWidget*, const QString& t) {
+    : wissel(zetvraagafvoer, [this, antwoord](QWidget*, const QString& t) {
           teksten.append(t);
           return antwoord;
-      })) {}
-
-vragenbeantwoorder::~vragenbeantwoorder() { zetvraagafvoer(std::move(vorige)); }
+      }) {}
 
 } // namespace wp

@@ -1,6 +1,8 @@
 #pragma once
 // The message seam: every message box of the program goes through toonmelding(). The program
 // shows a modal box; tests and the command line install a sink that collects the texts.
+#include "naad.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,13 +24,10 @@ meldingsafvoer zetmeldingsafvoer(meldingsafvoer afvoer);
 class meldingenverzamelaar {
 public:
     meldingenverzamelaar();
-    ~meldingenverzamelaar();
-    meldingenverzamelaar(const meldingenverzamelaar&) = delete;
-    meldingenverzamelaar& operator=(const meldingenverzamelaar&) = delete;
     QStringList teksten;
 
 private:
-    meldingsafvoer vorige;
+    naadwissel<meldingsafvoer> wissel;
 };
 
 // The question seam: a yes/no question through vraag(). The program shows a box with "Ja" and
@@ -45,13 +44,10 @@ vraagafvoer zetvraagafvoer(vraagafvoer afvoer);
 class vragenbeantwoorder {
 public:
     explicit vragenbeantwoorder(bool antwoord);
-    ~vragenbeantwoorder();
-    vragenbeantwoorder(const vragenbeantwoorder&) = delete;
-    vragenbeantwoorder& operator=(const vragenbeantwoorder&) = delete;
     QStringList teksten;
 
 private:
-    vraagafvoer vorige;
+    naadwissel<vraagafvoer> wissel;
 };
 
 } // namespace wp

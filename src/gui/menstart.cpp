@@ -132,10 +132,15 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     menuitslagen->addSeparator();
     menscorebord = actie(menuitslagen, QStringLiteral("menscorebord"), QStringLiteral("Score&bord..."));
 
-    connect(compouleplus, &QPushButton::clicked, this, &menstart::pouleplus);
-    connect(compoulemin, &QPushButton::clicked, this, &menstart::poulemin);
-    connect(comveldplus, &QPushButton::clicked, this, &menstart::veldplus);
-    connect(comveldmin, &QPushButton::clicked, this, &menstart::veldmin);
+    const auto knop = [this](QPushButton* k, int& aantal, int stap, int maximum,
+                             void (menstart::*toon)(int)) {
+        connect(k, &QPushButton::clicked, this,
+                [this, &aantal, stap, maximum, toon] { zetaantal(aantal, aantal + stap, maximum, toon); });
+    };
+    knop(compouleplus, gedeeld.aantalpoules, 1, maxpoules, &menstart::toonpoules);
+    knop(compoulemin, gedeeld.aantalpoules, -1, maxpoules, &menstart::toonpoules);
+    knop(comveldplus, gedeeld.aantalvelden, 1, maxvelden, &menstart::toonvelden);
+    knop(comveldmin, gedeeld.aantalvelden, -1, maxvelden, &menstart::toonvelden);
     connect(comwis, &QPushButton::clicked, this, &menstart::wisselectie);
     connect(comannuleren, &QPushButton::clicked, this, &menstart::lotenuit);
     connect(menongedaan, &QAction::triggered, this, &menstart::ongedaanmaken);
@@ -356,32 +361,11 @@ void menstart::voegteamtoe(int i) {
     t->clear();
 }
 
-void menstart::pouleplus() {
-    if (gedeeld.aantalpoules == maxpoules)
+void menstart::zetaantal(int& aantal, int nieuw, int maximum, void (menstart::*toon)(int)) {
+    if (nieuw < 1 || nieuw > maximum)
         return;
-    ++gedeeld.aantalpoules;
-    toonpoules(gedeeld.aantalpoules);
-}
-
-void menstart::poulemin() {
-    if (gedeeld.aantalpoules == 1)
-        return;
-    --gedeeld.aantalpoules;
-    toonpoules(gedeeld.aantalpoules);
-}
-
-void menstart::veldplus() {
-    if (gedeeld.aantalvelden == maxvelden)
-        return;
-    ++gedeeld.aantalvelden;
-    toonvelden(gedeeld.aantalvelden);
-}
-
-void menstart::veldmin() {
-    if (gedeeld.aantalvelden == 1)
-        return;
-    --gedeeld.aantalvelden;
-    toonvelden(gedeeld.aantalvelden);
+    aantal = nieuw;
+    (this->*toon)(aantal);
 }
 
 void menstart::wisselectie() {

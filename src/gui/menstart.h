@@ -109,10 +109,9 @@ protected:
 private:
     void wisselmodus(int i);
     void voegteamtoe(int i);
-    void pouleplus();
-    void poulemin();
-    void veldplus();
-    void veldmin();
+    // The plus and minus buttons: `aantal` becomes `nieuw` and is shown by `toon`, within
+    // 1..`maximum`; at an edge nothing changes.
+    void zetaantal(int& aantal, int nieuw, int maximum, void (menstart::*toon)(int));
     void wisselectie();
     void kopieer();
     void lotenuit();

@@ -1,6 +1,7 @@
 #include "printer.h"
 
 #include "melding.h"
+#include "naad.h"
 #include "schildervlak.h"
 #include "standblad.h"
 #include "teamschemas.h"
@@ -20,10 +21,7 @@ namespace wp {
 
 namespace {
 
-printerkiezer& huidigekiezer() {
-    static printerkiezer kiezer;
-    return kiezer;
-}
+using printernaad = naad<printerkiezer>;
 
 QString printernaam(const QPrinter& printer) {
     return printer.printerName().isEmpty() ? QStringLiteral("de printer") : printer.printerName();
@@ -148,17 +146,15 @@ bool heeftwedstrijden(const speelschema& s) {
 } // namespace
 
 bool kiesprinter(QWidget* ouder, QPrinter& printer) {
-    if (huidigekiezer())
-        return huidigekiezer()(ouder, printer);
+    if (const auto& kiezer = printernaad::huidig())
+        return kiezer(ouder, printer);
     QPrintDialog dialoog(&printer, ouder);
     dialoog.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialoog.exec() == QDialog::Accepted;
 }
 
 printerkiezer zetprinterkiezer(printerkiezer kiezer) {
-    printerkiezer vorige = std::move(huidigekiezer());
-    huidigekiezer() = std::move(kiezer);
-    return vorige;
+    return printernaad::zet(std::move(kiezer));
 }
 
 QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,

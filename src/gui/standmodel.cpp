@@ -29,34 +29,22 @@ QString standmodel::tekst(int rij, int kolom) const {
     if (rij < 0 || rij >= int(stand.size()))
         return {};
     const standregel& r = stand[std::size_t(rij)];
-    switch (kolom) {
-    case 0:
-        return QString::number(r.plaats);
-    case 1: {
+    if (kolom == 1) {
         QString naam = r.naam;
         while (naam.endsWith(QLatin1Char(' ')))
             naam.chop(1);
         return naam;
     }
-    case 2:
-        return QString::number(r.gespeeld);
-    case 3:
-        return QString::number(r.gewonnen);
-    case 4:
-        return QString::number(r.gelijk);
-    case 5:
-        return QString::number(r.verloren);
-    case 6:
-        return QString::number(r.voor);
-    case 7:
-        return QString::number(r.tegen);
-    case 8:
-        return QString::number(r.saldo);
-    case 9:
-        return QString::number(r.punten);
-    default:
+    // Every other column is a figure of the line.
+    static constexpr std::array<int standregel::*, kolommen> getallen{
+        &standregel::plaats,   nullptr,
+        &standregel::gespeeld, &standregel::gewonnen,
+        &standregel::gelijk,   &standregel::verloren,
+        &standregel::voor,     &standregel::tegen,
+        &standregel::saldo,    &standregel::punten};
+    if (kolom < 0 || kolom >= kolommen)
         return {};
-    }
+    return QString::number(r.*getallen[std::size_t(kolom)]);
 }
 
 QVariant standmodel::data(const QModelIndex& index, int rol) const {

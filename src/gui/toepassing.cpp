@@ -124,10 +124,7 @@ void toepassing::schrijfgebonden() {
 
 void toepassing::meldstatus(const QString& tekst) {
     bestandsstatus = tekst;
-    if (invoer)
-        invoer->zetopslagstatus(tekst);
-    if (stand)
-        stand->zetopslagstatus(tekst);
+    toonstatus();
 }
 
 void toepassing::uitslaggewijzigd(int poule) {
@@ -203,10 +200,14 @@ void toepassing::werkscorebordbij() {
 
 void toepassing::meldscorebord(const QString& tekst) {
     scorebordmelding = tekst;
+    toonstatus();
+}
+
+void toepassing::toonstatus() {
     if (invoer)
-        invoer->zetscorebordstatus(tekst);
+        geefstatus(*invoer);
     if (stand)
-        stand->zetscorebordstatus(tekst);
+        geefstatus(*stand);
 }
 
 void toepassing::opentoernooi(const QString& pad) {
@@ -245,28 +246,34 @@ void toepassing::opentoernooi(const QString& pad) {
     werkscorebordbij();
 }
 
-frmuitslagen& toepassing::maakinvoer() {
-    if (!invoer) {
-        invoer = std::make_unique<frmuitslagen>(toestand);
-        invoer->move(venster->geometry().topLeft() + QPoint(40, 40));
-        connect(invoer.get(), &frmuitslagen::gewijzigd, this, &toepassing::uitslaggewijzigd);
-        if (!bestandsstatus.isEmpty())
-            invoer->zetopslagstatus(bestandsstatus);
-        invoer->zetscorebordstatus(scorebordmelding);
+// Until the file has a state of its own, a new window keeps its own first line.
+template <typename W> void toepassing::geefstatus(W& w) {
+    if (!bestandsstatus.isEmpty())
+        w.zetopslagstatus(bestandsstatus);
+    w.zetscorebordstatus(scorebordmelding);
+}
+
+template <typename W, typename F>
+W& toepassing::statusvenster(std::unique_ptr<W>& w, int afstand, F verbind) {
+    if (!w) {
+        w = std::make_unique<W>(toestand);
+        w->move(venster->geometry().topLeft() + QPoint(afstand, afstand));
+        verbind(*w);
+        geefstatus(*w);
     }
-    return *invoer;
+    return *w;
+}
+
+frmuitslagen& toepassing::maakinvoer() {
+    return statusvenster(invoer, 40, [this](frmuitslagen& w) {
+        connect(&w, &frmuitslagen::gewijzigd, this, &toepassing::uitslaggewijzigd);
+    });
 }
 
 frmstand& toepassing::maakstand() {
-    if (!stand) {
-        stand = std::make_unique<frmstand>(toestand);
-        stand->move(venster->geometry().topLeft() + QPoint(80, 80));
-        connect(stand.get(), &frmstand::puntengewijzigd, this, &toepassing::puntengewijzigd);
-        if (!bestandsstatus.isEmpty())
-            stand->zetopslagstatus(bestandsstatus);
-        stand->zetscorebordstatus(scorebordmelding);
-    }
-    return *stand;
+    return statusvenster(stand, 80, [this](frmstand& w) {
+        connect(&w, &frmstand::puntengewijzigd, this, &toepassing::puntengewijzigd);
+    });
 }
 
 void toepassing::toonuitslagen() {

@@ -83,6 +83,12 @@ private:
     void meldscorebord(const QString& tekst);
     frmuitslagen& maakinvoer();
     frmstand& maakstand();
+    // A window that shows the file's and the scoreboard's state, made on first use `afstand`
+    // pixels right of and below the main window and connected by `verbind`.
+    template <typename W, typename F> W& statusvenster(std::unique_ptr<W>& w, int afstand, F verbind);
+    // Hands the file's and the scoreboard's state to a status window, or to every one there is.
+    template <typename W> void geefstatus(W& w);
+    void toonstatus();
     // A result or the points changed: write the bound file and let the windows follow.
     void uitslaggewijzigd(int poule);
     void puntengewijzigd();
