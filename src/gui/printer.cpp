@@ -135,14 +135,6 @@ void drukaf(QWidget* ouder, const QString& standaardnaam,
         toonmelding(ouder, fout);
 }
 
-const QString geenwedstrijden = QStringLiteral("Er zijn geen wedstrijden om af te drukken.");
-const QString geenstand = QStringLiteral("Er is geen stand om af te drukken.");
-
-// What wedstrijdoverzicht() would find, without building it: a row with a key.
-bool heeftwedstrijden(const speelschema& s) {
-    return !s.rijen.empty() && !s.sleutels.empty();
-}
-
 } // namespace
 
 bool kiesprinter(QWidget* ouder, QPrinter& printer) {
@@ -187,37 +179,12 @@ QString lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen) {
                        [&](schildervlak& vlak) { return tekenlijst(vlak, rijen); });
 }
 
-QString veldenafdrukken(QPrinter& printer, const speelschema& s, const uitslagen& u) {
+QString stukafdrukken(QPrinter& printer, const drukstuk& stuk) {
     if (naarpdf(printer))
-        return veldenpdf(printer.outputFileName(), s, u, printer.pageLayout()).fout();
-    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
-    if (w.empty())
-        return geenwedstrijden;
-    return eenopdracht(printer, QStringLiteral("Wedstrijden per veld"),
-                       QStringLiteral("de wedstrijden per veld"),
-                       [&](schildervlak& vlak) { return tekenveldlijsten(vlak, w); });
-}
-
-QString teamsafdrukken(QPrinter& printer, const speelschema& s, const uitslagen& u) {
-    if (naarpdf(printer))
-        return teamspdf(printer.outputFileName(), s, u, printer.pageLayout()).fout();
-    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
-    if (w.empty())
-        return geenwedstrijden;
-    const std::vector<teamoverzicht> teams = teamoverzichten(s, w);
-    return eenopdracht(printer, QStringLiteral("Teamschema's"), QStringLiteral("de teamschema's"),
-                       [&](schildervlak& vlak) { return tekenteamschemas(vlak, teams); });
-}
-
-QString standafdrukken(QPrinter& printer, const speelschema& s, const uitslagen& u,
-                       const puntentelling& telling) {
-    if (naarpdf(printer))
-        return standpdf(printer.outputFileName(), s, u, telling, printer.pageLayout()).fout();
-    const std::vector<poulestand> standen = allestanden(s, u, telling);
-    if (standen.empty())
-        return geenstand;
-    return eenopdracht(printer, QStringLiteral("Stand"), QStringLiteral("de stand"),
-                       [&](schildervlak& vlak) { return tekenstand(vlak, standen); });
+        return stukpdf(printer.outputFileName(), stuk, printer.pageLayout()).fout();
+    if (!stuk.teken)
+        return stuk.leeg.arg(QStringLiteral("af te drukken"));
+    return eenopdracht(printer, stuk.titel, stuk.wat, stuk.teken);
 }
 
 void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::vector<pouleblad>& bladen) {
@@ -236,31 +203,12 @@ void druklijst(QWidget* ouder, const std::vector<lijstrij>& rijen) {
            [&](QPrinter& printer) { return lijstafdrukken(printer, rijen); });
 }
 
-void drukveldlijsten(QWidget* ouder, const speelschema& s, const uitslagen& u) {
-    if (!heeftwedstrijden(s)) {
-        toonmelding(ouder, geenwedstrijden);
+void drukstukaf(QWidget* ouder, const drukstuk& stuk) {
+    if (!stuk.teken) {
+        toonmelding(ouder, stuk.leeg.arg(QStringLiteral("af te drukken")));
         return;
     }
-    drukaf(ouder, QStringLiteral("wedstrijden-per-veld.pdf"),
-           [&](QPrinter& printer) { return veldenafdrukken(printer, s, u); });
-}
-
-void drukteamschemas(QWidget* ouder, const speelschema& s, const uitslagen& u) {
-    if (!heeftwedstrijden(s)) {
-        toonmelding(ouder, geenwedstrijden);
-        return;
-    }
-    drukaf(ouder, QStringLiteral("teamschemas.pdf"),
-           [&](QPrinter& printer) { return teamsafdrukken(printer, s, u); });
-}
-
-void drukstand(QWidget* ouder, const speelschema& s, const uitslagen& u, const puntentelling& telling) {
-    if (allestanden(s, u, telling).empty()) {
-        toonmelding(ouder, geenstand);
-        return;
-    }
-    drukaf(ouder, QStringLiteral("stand.pdf"),
-           [&](QPrinter& printer) { return standafdrukken(printer, s, u, telling); });
+    drukaf(ouder, stuk.bestandsnaam, [&](QPrinter& printer) { return stukafdrukken(printer, stuk); });
 }
 
 } // namespace wp

@@ -30,21 +30,15 @@ void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::v
 // The list: `rijen`[0] is the header row, then the rows the grid shows.
 void druklijst(QWidget* ouder, const std::vector<lijstrij>& rijen);
 
-// The venue printouts of schedule `s` with results `u`, each one job named after it
-// ("Wedstrijden per veld", "Teamschema's", "Stand"). Nothing to print gives a message and no
-// dialog.
-void drukveldlijsten(QWidget* ouder, const speelschema& s, const uitslagen& u);
-void drukteamschemas(QWidget* ouder, const speelschema& s, const uitslagen& u);
-void drukstand(QWidget* ouder, const speelschema& s, const uitslagen& u, const puntentelling& telling);
+// A venue printout (veldlijstenstuk, teamschemasstuk, standstuk), one job named after it. Nothing
+// to print gives a message and no dialog.
+void drukstukaf(QWidget* ouder, const drukstuk& stuk);
 
 // Output to a printer set up by the chooser (or to its PDF file). Return an error text, empty on
 // success.
 QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
                         const std::vector<pouleblad>& bladen);
 QString lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen);
-QString veldenafdrukken(QPrinter& printer, const speelschema& s, const uitslagen& u);
-QString teamsafdrukken(QPrinter& printer, const speelschema& s, const uitslagen& u);
-QString standafdrukken(QPrinter& printer, const speelschema& s, const uitslagen& u,
-                       const puntentelling& telling);
+QString stukafdrukken(QPrinter& printer, const drukstuk& stuk);
 
 } // namespace wp

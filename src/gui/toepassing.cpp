@@ -149,17 +149,17 @@ const speelschema* toepassing::schemavooruitvoer() {
 
 void toepassing::drukveldlijsten() {
     if (const speelschema* s = schemavooruitvoer())
-        wp::drukveldlijsten(venster.get(), *s, toestand.uitslag);
+        drukstukaf(venster.get(), veldlijstenstuk(*s, toestand.uitslag));
 }
 
 void toepassing::drukteamschemas() {
     if (const speelschema* s = schemavooruitvoer())
-        wp::drukteamschemas(venster.get(), *s, toestand.uitslag);
+        drukstukaf(venster.get(), teamschemasstuk(*s, toestand.uitslag));
 }
 
 void toepassing::drukstand() {
     if (const speelschema* s = schemavooruitvoer())
-        wp::drukstand(venster.get(), *s, toestand.uitslag, toestand.punten);
+        drukstukaf(venster.get(), standstuk(*s, toestand.uitslag, toestand.punten));
 }
 
 void toepassing::kiesscorebord() {

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 
 #include <functional>
+#include <memory>
 
 namespace wp {
 
@@ -37,9 +38,7 @@ schrijfuitkomst schrijfpdf(const QString& pad, const QPageLayout& layout, const 
     });
 }
 
-schrijfuitkomst geenwedstrijden(const QString& pad) {
-    return schrijfuitkomst::mislukt(QStringLiteral("Er zijn geen wedstrijden om in %1 te zetten.").arg(pad));
-}
+const QString geenwedstrijden = QStringLiteral("Er zijn geen wedstrijden om %1.");
 
 } // namespace
 
@@ -74,32 +73,62 @@ schrijfuitkomst lijstpdf(const QString& pad, const std::vector<lijstrij>& rijen,
                       [&](schildervlak& vlak) { return tekenlijst(vlak, rijen); });
 }
 
+drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u) {
+    drukstuk stuk{QStringLiteral("Wedstrijden per veld"),
+                  QStringLiteral("de wedstrijden per veld"),
+                  QStringLiteral("wedstrijden-per-veld.pdf"),
+                  geenwedstrijden,
+                  {}};
+    if (std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u); !w.empty())
+        stuk.teken = [w = std::move(w)](tekenvlak& vlak) { return tekenveldlijsten(vlak, w); };
+    return stuk;
+}
+
+drukstuk teamschemasstuk(const speelschema& s, const uitslagen& u) {
+    drukstuk stuk{QStringLiteral("Teamschema's"),
+                  QStringLiteral("de teamschema's"),
+                  QStringLiteral("teamschemas.pdf"),
+                  geenwedstrijden,
+                  {}};
+    // The slips point into the matches, so both live as long as the drawing.
+    auto w = std::make_shared<const std::vector<overzichtwedstrijd>>(wedstrijdoverzicht(s, u));
+    if (!w->empty())
+        stuk.teken = [w, teams = teamoverzichten(s, *w)](tekenvlak& vlak) {
+            return tekenteamschemas(vlak, teams);
+        };
+    return stuk;
+}
+
+drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
+    drukstuk stuk{QStringLiteral("Stand"),
+                  QStringLiteral("de stand"),
+                  QStringLiteral("stand.pdf"),
+                  QStringLiteral("Er is geen stand om %1."),
+                  {}};
+    if (std::vector<poulestand> standen = allestanden(s, u, telling); !standen.empty())
+        stuk.teken = [standen = std::move(standen)](tekenvlak& vlak) { return tekenstand(vlak, standen); };
+    return stuk;
+}
+
+schrijfuitkomst stukpdf(const QString& pad, const drukstuk& stuk, const QPageLayout& layout) {
+    if (!stuk.teken)
+        return schrijfuitkomst::mislukt(stuk.leeg.arg(QStringLiteral("in %1 te zetten").arg(pad)));
+    return schrijfpdf(pad, layout, stuk.titel, stuk.teken);
+}
+
 schrijfuitkomst veldenpdf(const QString& pad, const speelschema& s, const uitslagen& u,
                           const QPageLayout& layout) {
-    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
-    if (w.empty())
-        return geenwedstrijden(pad);
-    return schrijfpdf(pad, layout, QStringLiteral("Wedstrijden per veld"),
-                      [&](schildervlak& vlak) { return tekenveldlijsten(vlak, w); });
+    return stukpdf(pad, veldlijstenstuk(s, u), layout);
 }
 
 schrijfuitkomst teamspdf(const QString& pad, const speelschema& s, const uitslagen& u,
                          const QPageLayout& layout) {
-    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
-    if (w.empty())
-        return geenwedstrijden(pad);
-    const std::vector<teamoverzicht> teams = teamoverzichten(s, w);
-    return schrijfpdf(pad, layout, QStringLiteral("Teamschema's"),
-                      [&](schildervlak& vlak) { return tekenteamschemas(vlak, teams); });
+    return stukpdf(pad, teamschemasstuk(s, u), layout);
 }
 
 schrijfuitkomst standpdf(const QString& pad, const speelschema& s, const uitslagen& u,
                          const puntentelling& telling, const QPageLayout& layout) {
-    const std::vector<poulestand> standen = allestanden(s, u, telling);
-    if (standen.empty())
-        return schrijfuitkomst::mislukt(QStringLiteral("Er is geen stand om in %1 te zetten.").arg(pad));
-    return schrijfpdf(pad, layout, QStringLiteral("Stand"),
-                      [&](schildervlak& vlak) { return tekenstand(vlak, standen); });
+    return stukpdf(pad, standstuk(s, u, telling), layout);
 }
 
 } // namespace wp

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,10 +37,26 @@ schrijfuitkomst bladenpdf(const QString& pad, const QStringList& lettervorm,
 schrijfuitkomst lijstpdf(const QString& pad, const std::vector<lijstrij>& rijen,
                          const QPageLayout& layout = a4layout());
 
-// The venue printouts of schedule `s` with results `u` as PDF files: the lists per field
-// ("Wedstrijden per veld"), the team slips ("Teamschema's") and the standings of every pool.
-// A schedule without matches (or, for the standings, without teams) is refused and an existing
-// file left as it was. The message names the file.
+// A venue printout of schedule `s` with results `u`, ready to draw: its title (the print job's and
+// the PDF's), the words that name it in a message, the PDF file name a print dialog offers, and the
+// drawing of its pages. `teken` is empty when there is nothing to print; `leeg` then says so, with
+// %1 for where ("af te drukken", "in <pad> te zetten").
+struct drukstuk {
+    QString titel;
+    QString wat;
+    QString bestandsnaam;
+    QString leeg;
+    std::function<bool(tekenvlak&)> teken;
+};
+// The lists per field ("Wedstrijden per veld"), the team slips ("Teamschema's") and the standings
+// of every pool ("Stand"); the first two need matches, the standings teams.
+drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u);
+drukstuk teamschemasstuk(const speelschema& s, const uitslagen& u);
+drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling);
+
+// A printout as a PDF file on `layout`; one with nothing to print is refused and an existing file
+// left as it was. The message names the file.
+schrijfuitkomst stukpdf(const QString& pad, const drukstuk& stuk, const QPageLayout& layout = a4layout());
 schrijfuitkomst veldenpdf(const QString& pad, const speelschema& s, const uitslagen& u,
                           const QPageLayout& layout = a4layout());
 schrijfuitkomst teamspdf(const QString& pad, const speelschema& s, const uitslagen& u,

@@ -240,11 +240,11 @@ void tst_cupsdruk::zaaldrukwerkopdewachtrij() {
     meldingenverzamelaar meldingen;
     const speelschema s = proef::reeks(60, 2);
     const uitslagen u{{s.sleutels[0], {21, 15}}};
-    drukveldlijsten(nullptr, s, u);
+    drukstukaf(nullptr, veldlijstenstuk(s, u));
     QTRY_COMPARE_WITH_TIMEOUT(openopdrachten(), 0, 60000);
-    drukteamschemas(nullptr, s, u);
+    drukstukaf(nullptr, teamschemasstuk(s, u));
     QTRY_COMPARE_WITH_TIMEOUT(openopdrachten(), 0, 60000);
-    drukstand(nullptr, s, u, {});
+    drukstukaf(nullptr, standstuk(s, u, {}));
     QCOMPARE(meldingen.teksten, QStringList());
 
     QTRY_COMPARE_WITH_TIMEOUT(openopdrachten(), 0, 60000);

@@ -91,9 +91,9 @@ void tst_printer::failingprintergivesmessage() {
     drukpoulebladen(nullptr, glyphs(), bladen(2));
     druklijst(nullptr, lijst(2));
     const speelschema s = proef::reeks(4);
-    drukveldlijsten(nullptr, s, {});
-    drukteamschemas(nullptr, s, {});
-    drukstand(nullptr, s, {}, {});
+    drukstukaf(nullptr, veldlijstenstuk(s, {}));
+    drukstukaf(nullptr, teamschemasstuk(s, {}));
+    drukstukaf(nullptr, standstuk(s, {}, {}));
     zetprinterkiezer(vorige);
     QCOMPARE(meldingen.teksten.size(), 5);
     for (const QString& tekst : meldingen.teksten)
@@ -155,9 +155,9 @@ void tst_printer::venueprintoutsneedmatches() {
     pdfkiezer kiezer(map.filePath(QStringLiteral("nooit.pdf")));
     meldingenverzamelaar meldingen;
     const speelschema leeg;
-    drukveldlijsten(nullptr, leeg, {});
-    drukteamschemas(nullptr, leeg, {});
-    drukstand(nullptr, leeg, {}, {});
+    drukstukaf(nullptr, veldlijstenstuk(leeg, {}));
+    drukstukaf(nullptr, teamschemasstuk(leeg, {}));
+    drukstukaf(nullptr, standstuk(leeg, {}, {}));
     QCOMPARE(kiezer.gevraagd, 0);
     QCOMPARE(meldingen.teksten, QStringList({QStringLiteral("Er zijn geen wedstrijden om af te drukken."),
                                              QStringLiteral("Er zijn geen wedstrijden om af te drukken."),
