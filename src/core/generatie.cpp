@@ -30,7 +30,9 @@ int voortgang(int gespeeld, int wedstrijden) {
 
 namespace {
 
-bool bestaat(const QString& pad) { return QFileInfo(pad).isFile(); }
+bool bestaat(const QString& pad) {
+    return QFileInfo(pad).isFile();
+}
 
 // A box read as a whole number; empty boxes are handled by the caller.
 struct optiebox {
@@ -84,7 +86,8 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     int i = 0;
     for (const optiebox& b : verplicht) {
         if (b.tekst->trimmed().isEmpty()) {
-            uit.meldingen.append(QLatin1String(b.label) + QStringLiteral(" is leeg; vul een geheel getal in."));
+            uit.meldingen.append(QLatin1String(b.label) +
+                                 QStringLiteral(" is leeg; vul een geheel getal in."));
             return uit;
         }
         const std::optional<int> g = leesgetal(*b.tekst);
@@ -110,8 +113,8 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
 
     uit.gestart = true;
     uit.genormaliseerd = o;
-    for (QString* t : {&uit.genormaliseerd.beginmin, &uit.genormaliseerd.beginuur, &uit.genormaliseerd.uurpauze,
-                       &uit.genormaliseerd.minpauze, &uit.genormaliseerd.pauze})
+    for (QString* t : {&uit.genormaliseerd.beginmin, &uit.genormaliseerd.beginuur,
+                       &uit.genormaliseerd.uurpauze, &uit.genormaliseerd.minpauze, &uit.genormaliseerd.pauze})
         if (t->isEmpty())
             *t = QStringLiteral("0");
     if (pauze == 0)
@@ -120,10 +123,20 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     // Load every pool's table; every pool is tried so the user sees all problems at once.
     const int aantal = std::clamp(c.aantalpoules, 1, maxpoules);
     const int velden = std::clamp(c.aantalvelden, 1, maxvelden);
+    // Pools of the same size and mode share their table: it is read once and its result (or its
+    // message) serves every such pool.
     std::vector<std::vector<koppel>> koppels(static_cast<std::size_t>(aantal));
+    std::map<std::pair<int, bool>, leesuitkomst<std::vector<koppel>>> gelezentabellen;
     for (int p = 0; p < aantal; ++p) {
         const poule& pl = c.poules[std::size_t(p)];
         const int n = int(pl.teams.size());
+        if (const auto eerder = gelezentabellen.find({n, pl.dubbel}); eerder != gelezentabellen.end()) {
+            if (eerder->second)
+                koppels[std::size_t(p)] = *eerder->second;
+            else
+                uit.meldingen.append(eerder->second.fout());
+            continue;
+        }
         const leesuitkomst<int> enkel = aantalwedstrijden(map, n);
         if (!enkel) {
             uit.meldingen.append(enkel.fout());
@@ -138,9 +151,11 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
                                  QStringLiteral(" spelers kan niet gegenereerd worden"));
             continue;
         }
-        leesuitkomst<std::vector<koppel>> gelezen = leeskoppeltabel(tabel, wedstrijden, n);
+        const leesuitkomst<std::vector<koppel>>& gelezen =
+            gelezentabellen.emplace(std::pair{n, pl.dubbel}, leeskoppeltabel(tabel, wedstrijden, n))
+                .first->second;
         if (gelezen)
-            koppels[std::size_t(p)] = std::move(gelezen).waarde();
+            koppels[std::size_t(p)] = *gelezen;
         else
             uit.meldingen.append(gelezen.fout());
     }
@@ -150,7 +165,8 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     // Teams are told apart by their names without trailing blanks, across all pools.
     QHash<QString, int> teamid;
     std::vector<std::vector<teampaar>> poules(static_cast<std::size_t>(aantal));
-    std::vector<QStringList> veldnamen(static_cast<std::size_t>(aantal)); // names cut and filled for the record
+    std::vector<QStringList> veldnamen(
+        static_cast<std::size_t>(aantal)); // names cut and filled for the record
     std::vector<std::vector<wedstrijdsleutel>> poulesleutels(static_cast<std::size_t>(aantal));
     std::size_t totaal = 0;
     for (int p = 0; p < aantal; ++p) {
@@ -218,9 +234,10 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         const auto p = std::size_t(pl.poule);
         const koppel& k = koppels[p][std::size_t(gespeeld[p])];
         uit.sleutels.push_back(poulesleutels[p][std::size_t(gespeeld[p]++)]);
-        uit.schema.push_back(schemarij{pasbreedte(QString::number(uit.schema.size() + 1), wedstrijdrecord::breedtes[0]),
-                              rondecel, tijdcel, poulecel[qsizetype(p)], veldcel[pl.veld - 1],
-                              veldnamen[p][k.speler1 - 1], veldnamen[p][k.speler2 - 1]});
+        uit.schema.push_back(
+            schemarij{pasbreedte(QString::number(uit.schema.size() + 1), wedstrijdrecord::breedtes[0]),
+                      rondecel, tijdcel, poulecel[qsizetype(p)], veldcel[pl.veld - 1],
+                      veldnamen[p][k.speler1 - 1], veldnamen[p][k.speler2 - 1]});
     }
     uit.gelukt = true;
     return uit;
