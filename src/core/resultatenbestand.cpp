@@ -1,8 +1,14 @@
 #include "resultatenbestand.h"
 
 #include "heelbestand.h"
+#include "vastrecord.h"
 
 #include <QFileInfo>
+
+#include <array>
+#include <cstring>
+#include <unordered_map>
+#include <utility>
 
 namespace wp {
 
@@ -18,11 +24,66 @@ wedstrijdrecord recordvanrij(const schemarij& rij) {
     return wedstrijdrecord::maak(rij[0], rij[1], uur, minuut, rij[4], rij[3], rij[5], rij[6]);
 }
 
+namespace {
+
+// The record of `rij` written to `doel` (63 bytes), the bytes of recordvanrij(rij).naarbytes().
+// A name is encoded once: the rows of a schedule share their name texts, so the bytes of a text
+// already seen in the same column are copied.
+class recordschrijver {
+public:
+    void schrijf(char* doel, const schemarij& rij) {
+        const auto& b = wedstrijdrecord::breedtes;
+        const QStringView tijd = rij[2];
+        const qsizetype dubbelepunt = tijd.indexOf(QLatin1Char(':'));
+        const QStringView uur = dubbelepunt < 0 ? tijd : tijd.first(dubbelepunt);
+        const QStringView minuut = dubbelepunt < 0 ? QStringView() : tijd.sliced(dubbelepunt + 1);
+        const QStringView velden[6] = {rij[0], rij[1], uur, minuut, rij[4], rij[3]};
+        for (std::size_t i = 0; i < 6; ++i) {
+            schrijfpasveld(doel, velden[i], b[i]);
+            doel += b[i];
+        }
+        naam(doel, rij[5], 0);
+        naam(doel + b[6], rij[6], 1);
+    }
+
+private:
+    using sleutel = std::pair<const QChar*, qsizetype>;
+    struct sleutelhash {
+        std::size_t operator()(const sleutel& s) const noexcept {
+            return std::hash<const void*>()(s.first) ^ std::size_t(s.second);
+        }
+    };
+
+    void naam(char* doel, const QString& tekst, int kolom) {
+        constexpr int breedte = wedstrijdrecord::breedtes[6];
+        static_assert(wedstrijdrecord::breedtes[7] == breedte);
+        auto& bekend = namen[kolom];
+        const sleutel s{tekst.constData(), tekst.size()};
+        if (const auto it = bekend.find(s); it != bekend.end()) {
+            std::memcpy(doel, it->second.data(), breedte);
+            return;
+        }
+        schrijfpasveld(doel, tekst, breedte);
+        // Only texts with shared storage can come back at the same address; bound the table for
+        // schedules without sharing.
+        if (bekend.size() < 100000)
+            std::memcpy(bekend[s].data(), doel, breedte);
+    }
+
+    std::unordered_map<sleutel, std::array<char, wedstrijdrecord::breedtes[6]>, sleutelhash> namen[2];
+};
+
+} // namespace
+
 schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema) {
-    QByteArray bytes;
-    bytes.reserve(qsizetype(schema.size()) * wedstrijdrecord::lengte);
-    for (const schemarij& rij : schema)
-        bytes.append(recordvanrij(rij).naarbytes());
+    // One buffer for the whole file, every record written straight into it.
+    QByteArray bytes(qsizetype(schema.size()) * wedstrijdrecord::lengte, Qt::Uninitialized);
+    char* doel = bytes.data();
+    recordschrijver schrijver;
+    for (const schemarij& rij : schema) {
+        schrijver.schrijf(doel, rij);
+        doel += wedstrijdrecord::lengte;
+    }
     return schrijfheel(pad, bytes, soort);
 }
 

@@ -2,6 +2,8 @@
 
 #include "ansi.h"
 
+#include <cstring>
+
 namespace wp {
 
 QString pasbreedte(const QString& tekst, int breedte) {
@@ -30,19 +32,43 @@ QString geenveelvoud(qint64 lengte, int recordlengte) {
     return QStringLiteral("de lengte van %1 bytes is geen veelvoud van %2.").arg(lengte).arg(recordlengte);
 }
 
+void schrijfveld(char* doel, QStringView tekst, int breedte) {
+    if (breedte <= 0)
+        return;
+    // Cut as the grid cuts, so file and grid hold the same characters: never a character outside
+    // the Basic Multilingual Plane split in two.
+    qsizetype n = tekst.size();
+    if (n > breedte)
+        n = tekst[breedte - 1].isHighSurrogate() ? breedte - 1 : breedte;
+    const qsizetype geschreven = naaransi(tekst.first(n), doel);
+    std::memset(doel + geschreven, ' ', std::size_t(breedte - geschreven));
+}
+
+void schrijfpasveld(char* doel, QStringView tekst, int breedte) {
+    // pasbreedte drops a high surrogate in the last place even when nothing is cut.
+    if (breedte > 0 && tekst.size() == breedte && tekst[breedte - 1].isHighSurrogate())
+        tekst = tekst.first(breedte - 1);
+    schrijfveld(doel, tekst, breedte);
+}
+
 QByteArray veldbytes(const QString& tekst, int breedte) {
-    // Cut as the grid cuts, so file and grid hold the same characters.
-    QByteArray b = naaransi(tekst.size() > breedte ? pasbreedte(tekst, breedte) : tekst);
-    b.truncate(breedte);
-    if (b.size() < breedte)
-        b.append(QByteArray(breedte - b.size(), ' '));
+    QByteArray b(breedte > 0 ? breedte : 0, Qt::Uninitialized);
+    schrijfveld(b.data(), tekst, breedte);
     return b;
 }
 
 QByteArray recordbytes(const QStringList& waarden, std::span<const int> breedtes) {
-    QByteArray uit;
-    for (std::size_t i = 0; i < breedtes.size(); ++i)
-        uit.append(veldbytes(qsizetype(i) < waarden.size() ? waarden.at(qsizetype(i)) : QString(), breedtes[i]));
+    qsizetype lengte = 0;
+    for (const int b : breedtes)
+        lengte += b > 0 ? b : 0;
+    QByteArray uit(lengte, Qt::Uninitialized);
+    char* doel = uit.data();
+    for (std::size_t i = 0; i < breedtes.size(); ++i) {
+        schrijfveld(doel,
+                    qsizetype(i) < waarden.size() ? QStringView(waarden.at(qsizetype(i))) : QStringView(),
+                    breedtes[i]);
+        doel += breedtes[i] > 0 ? breedtes[i] : 0;
+    }
     return uit;
 }
 
