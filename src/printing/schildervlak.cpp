@@ -1,9 +1,13 @@
 #include "schildervlak.h"
 
+#include "vastrecord.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace wp {
 
@@ -59,12 +63,45 @@ void schildervlak::lettertype(const QString& naam, int punten) {
     painter.setFont(QFont(f, painter.device()));
 }
 
+const schildervlak::vorm& schildervlak::gevormd(const QString& tekst) {
+    if (!painter.font().isCopyOf(vormfont)) {
+        vormfont = painter.font();
+        stijging = QFontMetricsF(vormfont, painter.device()).ascent();
+        vormen.clear();
+    }
+    if (const auto it = vormen.constFind(tekst); it != vormen.constEnd())
+        return *it;
+    // Most texts of a long list come back (names, rounds, times); the unique ones (match numbers)
+    // must not make the table grow without bound.
+    if (vormen.size() >= 20000)
+        vormen.clear();
+    // Laid out as drawText lays out one line from a point: left to right, left-aligned, no wrap.
+    QTextLayout layout(tekst, vormfont, painter.device());
+    QTextOption optie;
+    optie.setTextDirection(painter.layoutDirection());
+    optie.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    optie.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(optie);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    const QTextLine regel = layout.createLine();
+    layout.endLayout();
+    vorm v;
+    v.lopen = layout.glyphRuns();
+    v.verschuiving = stijging - (regel.isValid() ? regel.ascent() : 0.0);
+    return *vormen.insert(tekst, std::move(v));
+}
+
 void schildervlak::tekst(double x, double y, const QString& tekst) {
-    if (tekst.isEmpty())
+    // Trailing blanks draw nothing; left out, they cost no glyphs on the page.
+    const QStringView getoond = kaal(QStringView(tekst));
+    if (getoond.isEmpty())
         return;
-    const QFontMetricsF maat(painter.font(), painter.device());
+    const vorm& v = gevormd(getoond.size() == tekst.size() ? tekst : getoond.toString());
     const QPointF p = naarapparaat(x, y);
-    painter.drawText(QPointF(p.x(), p.y() + maat.ascent()), tekst);
+    const QPointF oorsprong(p.x(), p.y() + v.verschuiving);
+    for (const QGlyphRun& loop : v.lopen)
+        painter.drawGlyphRun(oorsprong, loop);
 }
 
 bool schildervlak::nieuwepagina() {

@@ -6,6 +6,9 @@
 #include "tekenvlak.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <QRectF>
 
 class QPainter;
@@ -31,8 +34,17 @@ public:
     bool nieuwepagina() override;
 
 private:
+    // A text laid out once: its glyph runs and how far its baseline lies below the point the
+    // runs are drawn from.
+    struct vorm {
+        QList<QGlyphRun> lopen;
+        double verschuiving = 0;
+    };
+
     QPointF naarapparaat(double x, double y) const;
     void zetpen();
+    // The shaped form of `tekst` in the painter's font, laid out on first use.
+    const vorm& gevormd(const QString& tekst);
 
     QPainter& painter;
     QRectF gebied;
@@ -40,6 +52,11 @@ private:
     double sx = 1;
     double sy = 1;
     int dikte = 1;
+    // Per font: its ascent and the texts shaped in it (a list repeats names, rounds and times on
+    // every page).
+    QFont vormfont;
+    double stijging = 0;
+    QHash<QString, vorm> vormen;
 };
 
 } // namespace wp
