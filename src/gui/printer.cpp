@@ -135,6 +135,7 @@ QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
             return kannietafdrukken(printer);
         schildervlak vlak(painter, schildervlak::heelapparaat(painter), &printer);
         tekenprintblad(vlak, lettervorm, blad);
+        vlak.af();
         if (!painter.end() || printer.printerState() == QPrinter::Error)
             return QStringLiteral("Het afdrukken van poule %1 op %2 is mislukt.")
                 .arg(blad.poulenaam, printernaam(printer));
@@ -153,6 +154,7 @@ QString lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen) {
         return kannietafdrukken(printer);
     schildervlak vlak(painter, schildervlak::heelapparaat(painter), &printer);
     const bool heel = tekenlijst(vlak, rijen);
+    vlak.af();
     if (!painter.end() || !heel || printer.printerState() == QPrinter::Error)
         return QStringLiteral("Het afdrukken van het wedstrijdschema op %1 is mislukt.")
             .arg(printernaam(printer));

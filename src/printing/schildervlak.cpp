@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace wp {
 
 schildervlak::schildervlak(QPainter& p, const QRectF& g, QPagedPaintDevice* pg)
@@ -16,6 +18,22 @@ schildervlak::schildervlak(QPainter& p, const QRectF& g, QPagedPaintDevice* pg)
     painter.setBrush(Qt::NoBrush);
     schaal(gebied.width(), gebied.height());
     zetpen();
+}
+
+schildervlak::~schildervlak() {
+    af();
+}
+
+void schildervlak::af() {
+    for (const wachtloop& w : wachtend) {
+        QGlyphRun loop;
+        loop.setRawFont(w.font);
+        loop.setFlags(w.vlaggen);
+        loop.setGlyphIndexes(w.glyphs);
+        loop.setPositions(w.plaatsen);
+        painter.drawGlyphRun(QPointF(0, 0), loop);
+    }
+    wachtend.clear();
 }
 
 QRectF schildervlak::heelapparaat(const QPainter& p) {
@@ -40,6 +58,7 @@ void schildervlak::zetpen() {
 }
 
 void schildervlak::lijndikte(int pixels) {
+    af();
     dikte = pixels < 1 ? 1 : pixels;
     zetpen();
 }
@@ -49,14 +68,17 @@ QPointF schildervlak::naarapparaat(double x, double y) const {
 }
 
 void schildervlak::lijn(double x1, double y1, double x2, double y2) {
+    af();
     painter.drawLine(naarapparaat(x1, y1), naarapparaat(x2, y2));
 }
 
 void schildervlak::rechthoek(double x1, double y1, double x2, double y2) {
+    af();
     painter.drawRect(QRectF(naarapparaat(x1, y1), naarapparaat(x2, y2)).normalized());
 }
 
 void schildervlak::lettertype(const QString& naam, int punten) {
+    af();
     QFont f(naam);
     f.setPointSize(punten > 0 ? punten : 10);
     // The font size follows the device's resolution (printer or screen), as points should.
@@ -88,6 +110,26 @@ const schildervlak::vorm& schildervlak::gevormd(const QString& tekst) {
     layout.endLayout();
     vorm v;
     v.lopen = layout.glyphRuns();
+    // A blank's glyph draws nothing but costs an operator on a PDF page: left out, its neighbours
+    // keep their places.
+    for (QGlyphRun& loop : v.lopen) {
+        const QList<quint32> blank = loop.rawFont().glyphIndexesForString(QStringLiteral(" "));
+        if (blank.size() != 1)
+            continue;
+        const QList<quint32> glyphs = loop.glyphIndexes();
+        const QList<QPointF> plaatsen = loop.positions();
+        if (!glyphs.contains(blank[0]))
+            continue;
+        QList<quint32> houd;
+        QList<QPointF> houdplaats;
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            if (glyphs[i] != blank[0]) {
+                houd.append(glyphs[i]);
+                houdplaats.append(plaatsen[i]);
+            }
+        loop.setGlyphIndexes(houd);
+        loop.setPositions(houdplaats);
+    }
     v.verschuiving = stijging - (regel.isValid() ? regel.ascent() : 0.0);
     return *vormen.insert(tekst, std::move(v));
 }
@@ -100,11 +142,20 @@ void schildervlak::tekst(double x, double y, const QString& tekst) {
     const vorm& v = gevormd(getoond.size() == tekst.size() ? tekst : getoond.toString());
     const QPointF p = naarapparaat(x, y);
     const QPointF oorsprong(p.x(), p.y() + v.verschuiving);
-    for (const QGlyphRun& loop : v.lopen)
-        painter.drawGlyphRun(oorsprong, loop);
+    for (const QGlyphRun& loop : v.lopen) {
+        auto samen = std::find_if(wachtend.begin(), wachtend.end(), [&loop](const wachtloop& w) {
+            return w.font == loop.rawFont() && w.vlaggen == loop.flags();
+        });
+        if (samen == wachtend.end())
+            samen = wachtend.insert(wachtend.end(), wachtloop{loop.rawFont(), loop.flags(), {}, {}});
+        samen->glyphs.append(loop.glyphIndexes());
+        for (const QPointF& q : loop.positions())
+            samen->plaatsen.append(q + oorsprong);
+    }
 }
 
 bool schildervlak::nieuwepagina() {
+    af();
     return paginas && paginas->newPage();
 }
 

@@ -9,7 +9,10 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QRawFont>
 #include <QRectF>
+
+#include <vector>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -32,6 +35,14 @@ public:
     void lettertype(const QString& naam, int punten) override;
     void tekst(double x, double y, const QString& tekst) override;
     bool nieuwepagina() override;
+
+    // Draws the texts still waiting (see `wachtend`). Called before the painter ends while the
+    // surface lives on; every other drawing call and the destructor do it themselves.
+    void af();
+    ~schildervlak() override;
+
+    schildervlak(const schildervlak&) = delete;
+    schildervlak& operator=(const schildervlak&) = delete;
 
 private:
     // A text laid out once: its glyph runs and how far its baseline lies below the point the
@@ -57,6 +68,16 @@ private:
     QFont vormfont;
     double stijging = 0;
     QHash<QString, vorm> vormen;
+    // Texts drawn since the last other drawing call, gathered per font into one run: a PDF page
+    // pays its fixed cost per run, not per text. Drawn before anything else is, so the order of
+    // texts against lines stays as it was called.
+    struct wachtloop {
+        QRawFont font;
+        QGlyphRun::GlyphRunFlags vlaggen;
+        QList<quint32> glyphs;
+        QList<QPointF> plaatsen;
+    };
+    std::vector<wachtloop> wachtend;
 };
 
 } // namespace wp
