@@ -30,9 +30,7 @@ int voortgang(int gespeeld, int wedstrijden) {
 
 namespace {
 
-bool bestaat(const QString& pad) {
-    return QFileInfo(pad).isFile();
-}
+bool bestaat(const QString& pad) { return QFileInfo(pad).isFile(); }
 
 // A box read as a whole number; empty boxes are handled by the caller.
 struct optiebox {
@@ -86,8 +84,7 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     int i = 0;
     for (const optiebox& b : verplicht) {
         if (b.tekst->trimmed().isEmpty()) {
-            uit.meldingen.append(QLatin1String(b.label) +
-                                 QStringLiteral(" is leeg; vul een geheel getal in."));
+            uit.meldingen.append(QLatin1String(b.label) + QStringLiteral(" is leeg; vul een geheel getal in."));
             return uit;
         }
         const std::optional<int> g = leesgetal(*b.tekst);
@@ -113,8 +110,8 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
 
     uit.gestart = true;
     uit.genormaliseerd = o;
-    for (QString* t : {&uit.genormaliseerd.beginmin, &uit.genormaliseerd.beginuur,
-                       &uit.genormaliseerd.uurpauze, &uit.genormaliseerd.minpauze, &uit.genormaliseerd.pauze})
+    for (QString* t : {&uit.genormaliseerd.beginmin, &uit.genormaliseerd.beginuur, &uit.genormaliseerd.uurpauze,
+                       &uit.genormaliseerd.minpauze, &uit.genormaliseerd.pauze})
         if (t->isEmpty())
             *t = QStringLiteral("0");
     if (pauze == 0)
@@ -165,8 +162,7 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     // Teams are told apart by their names without trailing blanks, across all pools.
     QHash<QString, int> teamid;
     std::vector<std::vector<teampaar>> poules(static_cast<std::size_t>(aantal));
-    std::vector<QStringList> veldnamen(
-        static_cast<std::size_t>(aantal)); // names cut and filled for the record
+    std::vector<QStringList> veldnamen(static_cast<std::size_t>(aantal)); // names cut and filled for the record
     std::vector<std::vector<wedstrijdsleutel>> poulesleutels(static_cast<std::size_t>(aantal));
     std::size_t totaal = 0;
     for (int p = 0; p < aantal; ++p) {
@@ -234,10 +230,9 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         const auto p = std::size_t(pl.poule);
         const koppel& k = koppels[p][std::size_t(gespeeld[p])];
         uit.sleutels.push_back(poulesleutels[p][std::size_t(gespeeld[p]++)]);
-        uit.schema.push_back(
-            schemarij{pasbreedte(QString::number(uit.schema.size() + 1), wedstrijdrecord::breedtes[0]),
-                      rondecel, tijdcel, poulecel[qsizetype(p)], veldcel[pl.veld - 1],
-                      veldnamen[p][k.speler1 - 1], veldnamen[p][k.speler2 - 1]});
+        uit.schema.push_back(schemarij{pasbreedte(QString::number(uit.schema.size() + 1), wedstrijdrecord::breedtes[0]),
+                              rondecel, tijdcel, poulecel[qsizetype(p)], veldcel[pl.veld - 1],
+                              veldnamen[p][k.speler1 - 1], veldnamen[p][k.speler2 - 1]});
     }
     uit.gelukt = true;
     return uit;

@@ -8,9 +8,7 @@
 
 namespace wp {
 
-QByteArray koppelrecord::naarbytes() const {
-    return recordbytes({nr, speler1, speler2}, breedtes);
-}
+QByteArray koppelrecord::naarbytes() const { return recordbytes({nr, speler1, speler2}, breedtes); }
 
 koppelrecord koppelrecord::vanbytes(const QByteArray& bytes) {
     const QStringList v = recordvelden(bytes, breedtes);
@@ -23,8 +21,7 @@ koppelrecord koppelrecord::maak(int nr, int speler1, int speler2) {
 }
 
 QString koppeltabelnaam(int teams, bool dubbel) {
-    return QStringLiteral("poule") + QString::number(teams) +
-           (dubbel ? QStringLiteral("D.dat") : QStringLiteral(".dat"));
+    return QStringLiteral("poule") + QString::number(teams) + (dubbel ? QStringLiteral("D.dat") : QStringLiteral(".dat"));
 }
 
 namespace {
