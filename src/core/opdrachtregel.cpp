@@ -15,7 +15,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace wp {
@@ -286,10 +288,42 @@ QString gebruikstekst() {
 QString versietekst() { return QStringLiteral("wedstrijdplanner-cli " WP_VERSIE); }
 
 QString schemaregel(const schemarij& rij) {
-    QStringList teksten;
-    for (const QString& t : rij)
-        teksten.append(kaal(t));
-    return teksten.join(QLatin1Char('\t'));
+    QString regel;
+    voegschemaregeltoe(regel, rij);
+    regel.chop(1);
+    return regel;
+}
+
+void voegschemaregeltoe(QString& doel, const schemarij& rij) {
+    // Measured first, then copied into place: one resize per line instead of an append per field.
+    std::array<QStringView, std::tuple_size_v<schemarij>> teksten;
+    qsizetype lengte = qsizetype(rij.size()); // the TABs and the line end
+    for (std::size_t i = 0; i < rij.size(); ++i) {
+        teksten[i] = kaal(QStringView(rij[i]));
+        lengte += teksten[i].size();
+    }
+    const qsizetype begin = doel.size();
+    doel.resize(begin + lengte);
+    QChar* p = doel.data() + begin;
+    for (std::size_t i = 0; i < teksten.size(); ++i) {
+        std::copy(teksten[i].begin(), teksten[i].end(), p);
+        p += teksten[i].size();
+        *p++ = QLatin1Char(i + 1 < teksten.size() ? '\t' : '\n');
+    }
+}
+
+void schrijfschema(QTextStream& uit, const schematabel& rijen) {
+    constexpr qsizetype stuk = 1 << 16; // characters per write: the stream encodes whole chunks
+    QString regels;
+    regels.reserve(stuk + 256);
+    for (const schemarij& rij : rijen) {
+        voegschemaregeltoe(regels, rij);
+        if (regels.size() >= stuk) {
+            uit << regels;
+            regels.resize(0);
+        }
+    }
+    uit << regels;
 }
 
 bool wijzigtcompetitie(const opdracht& o) {
@@ -472,8 +506,7 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
     if (o.stand) {
         uit << standtekst(k.schema, k.uitslag, in.punten);
     } else {
-        for (const schemarij& rij : k.schema.rijen)
-            uit << schemaregel(rij) << '\n';
+        schrijfschema(uit, k.schema.rijen);
     }
     uit.flush();
     if (!o.rtf.isEmpty() && !geschreven(exporteerrtf(o.rtf, map)))

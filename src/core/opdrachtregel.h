@@ -90,4 +90,10 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
 // One schedule line: the seven grid texts, trailing blanks removed, separated by TAB.
 QString schemaregel(const schemarij& rij);
 
+// schemaregel(rij) and a line end appended to `doel`, without a string per field.
+void voegschemaregeltoe(QString& doel, const schemarij& rij);
+
+// Every row of `rijen` as a schedule line into `uit`, in chunks of many lines.
+void schrijfschema(QTextStream& uit, const schematabel& rijen);
+
 } // namespace wp
