@@ -89,11 +89,7 @@ schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema)
 
 leesuitkomst<std::vector<wedstrijdrecord>> leesresultaten(const QString& pad) {
     using uitkomst = leesuitkomst<std::vector<wedstrijdrecord>>;
-    if (!QFileInfo::exists(pad))
-        return uitkomst::mislukt(
-            bestandsfout(soort, pad, QStringLiteral("gelezen"),
-                         QStringLiteral("het bestand bestaat niet; genereer eerst een schema.")));
-    const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort);
+    const leesuitkomst<QByteArray> gelezen = leesresultatenbytes(pad);
     if (!gelezen)
         return uitkomst::mislukt(gelezen.fout());
     const QByteArray& bytes = *gelezen;
@@ -104,6 +100,17 @@ leesuitkomst<std::vector<wedstrijdrecord>> leesresultaten(const QString& pad) {
         uit.push_back(
             wedstrijdrecord::vanbytes(bytes.mid(k * wedstrijdrecord::lengte, wedstrijdrecord::lengte)));
     return uit;
+}
+
+leesuitkomst<QByteArray> leesresultatenbytes(const QString& pad) {
+    if (!QFileInfo::exists(pad))
+        return leesuitkomst<QByteArray>::mislukt(
+            bestandsfout(soort, pad, QStringLiteral("gelezen"),
+                         QStringLiteral("het bestand bestaat niet; genereer eerst een schema.")));
+    leesuitkomst<QByteArray> gelezen = leesheel(pad, soort);
+    if (gelezen)
+        gelezen.waarde().truncate(gelezen->size() - gelezen->size() % wedstrijdrecord::lengte);
+    return gelezen;
 }
 
 } // namespace wp

@@ -22,4 +22,8 @@ schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema)
 // Bytes after the last whole record are no match and are left out.
 leesuitkomst<std::vector<wedstrijdrecord>> leesresultaten(const QString& pad);
 
+// The same records as bytes, without a string per field: a whole number of 63-byte records, with
+// the same messages.
+leesuitkomst<QByteArray> leesresultatenbytes(const QString& pad);
+
 } // namespace wp
