@@ -61,6 +61,21 @@ struct klok {
     std::int64_t inminuten() const { return uur * 60 + minuut; }
 };
 
+// pasbreedte(QString::number(n), breedte) for n >= 0 in one allocation: a cell per match.
+QString getalcel(std::size_t n, int breedte) {
+    char cijfers[24];
+    int lengte = 0;
+    do {
+        cijfers[lengte++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    QString cel(breedte, QLatin1Char(' '));
+    QChar* p = cel.data();
+    for (int i = 0; i < std::min(lengte, breedte); ++i)
+        p[i] = QLatin1Char(cijfers[lengte - 1 - i]);
+    return cel;
+}
+
 QString minuuttekst(std::int64_t m) {
     return m >= 0 && m < 10 ? QLatin1Char('0') + QString::number(m) : QString::number(m);
 }
@@ -187,11 +202,14 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         totaal += wedstrijden.size();
         // A match is known by its positions; the second time a pair comes up in the table is its
         // second leg, whichever team the table names first.
-        std::map<std::pair<int, int>, int> keren;
+        // Counted per pair of positions in a flat table: a pool has at most 99 x 99 pairs.
+        const int n = int(teams.size());
+        std::vector<int> keren(std::size_t(n) * std::size_t(n), 0);
         auto& ps = poulesleutels[std::size_t(p)];
         ps.reserve(koppels[std::size_t(p)].size());
         for (const koppel& k : koppels[std::size_t(p)]) {
-            const int keer = ++keren[std::minmax(k.speler1, k.speler2)];
+            const auto [laag, hoog] = std::minmax(k.speler1, k.speler2);
+            const int keer = ++keren[std::size_t(laag - 1) * std::size_t(n) + std::size_t(hoog - 1)];
             ps.push_back({p + 1, k.speler1, k.speler2, keer});
         }
     }
@@ -230,9 +248,9 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         const auto p = std::size_t(pl.poule);
         const koppel& k = koppels[p][std::size_t(gespeeld[p])];
         uit.sleutels.push_back(poulesleutels[p][std::size_t(gespeeld[p]++)]);
-        uit.schema.push_back(schemarij{pasbreedte(QString::number(uit.schema.size() + 1), wedstrijdrecord::breedtes[0]),
-                              rondecel, tijdcel, poulecel[qsizetype(p)], veldcel[pl.veld - 1],
-                              veldnamen[p][k.speler1 - 1], veldnamen[p][k.speler2 - 1]});
+        uit.schema.push_back(schemarij{getalcel(uit.schema.size() + 1, wedstrijdrecord::breedtes[0]),
+                                       rondecel, tijdcel, poulecel[qsizetype(p)], veldcel[pl.veld - 1],
+                                       veldnamen[p][k.speler1 - 1], veldnamen[p][k.speler2 - 1]});
     }
     uit.gelukt = true;
     return uit;

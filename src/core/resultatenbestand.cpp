@@ -6,9 +6,10 @@
 #include <QFileInfo>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace wp {
 
@@ -47,30 +48,31 @@ public:
     }
 
 private:
-    using sleutel = std::pair<const QChar*, qsizetype>;
-    struct sleutelhash {
-        std::size_t operator()(const sleutel& s) const noexcept {
-            return std::hash<const void*>()(s.first) ^ std::size_t(s.second);
-        }
+    // The bytes of a name text by its storage: a direct-mapped table, a name seen again costs a
+    // copy of 25 bytes, a collision only a second encoding.
+    struct bekend {
+        const QChar* data = nullptr;
+        qsizetype lengte = -1;
+        std::array<char, wedstrijdrecord::breedtes[6]> bytes;
     };
+    static constexpr std::size_t plaatsen = 4096;
 
     void naam(char* doel, const QString& tekst, int kolom) {
         constexpr int breedte = wedstrijdrecord::breedtes[6];
         static_assert(wedstrijdrecord::breedtes[7] == breedte);
-        auto& bekend = namen[kolom];
-        const sleutel s{tekst.constData(), tekst.size()};
-        if (const auto it = bekend.find(s); it != bekend.end()) {
-            std::memcpy(doel, it->second.data(), breedte);
+        const QChar* data = tekst.constData();
+        bekend& b = namen[std::size_t(kolom)][(reinterpret_cast<std::uintptr_t>(data) >> 4) % plaatsen];
+        if (b.data == data && b.lengte == tekst.size()) {
+            std::memcpy(doel, b.bytes.data(), breedte);
             return;
         }
         schrijfpasveld(doel, tekst, breedte);
-        // Only texts with shared storage can come back at the same address; bound the table for
-        // schedules without sharing.
-        if (bekend.size() < 100000)
-            std::memcpy(bekend[s].data(), doel, breedte);
+        b.data = data;
+        b.lengte = tekst.size();
+        std::memcpy(b.bytes.data(), doel, breedte);
     }
 
-    std::unordered_map<sleutel, std::array<char, wedstrijdrecord::breedtes[6]>, sleutelhash> namen[2];
+    std::vector<bekend> namen[2] = {std::vector<bekend>(plaatsen), std::vector<bekend>(plaatsen)};
 };
 
 } // namespace
