@@ -61,20 +61,42 @@ struct klok {
     std::int64_t inminuten() const { return uur * 60 + minuut; }
 };
 
-// pasbreedte(QString::number(n), breedte) for n >= 0 in one allocation: a cell per match.
-QString getalcel(std::size_t n, int breedte) {
-    char cijfers[24];
-    int lengte = 0;
-    do {
-        cijfers[lengte++] = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    QString cel(breedte, QLatin1Char(' '));
-    QChar* p = cel.data();
-    for (int i = 0; i < std::min(lengte, breedte); ++i)
-        p[i] = QLatin1Char(cijfers[lengte - 1 - i]);
-    return cel;
-}
+// The number cells of a schedule: pasbreedte(QString::number(n), breedte) for n >= 1. A cell
+// holds the number's first `breedte` digits, so there are fewer than 10^breedte different cells
+// however long the schedule; each is made once and shared by the rows that show it.
+class getalcellen {
+public:
+    explicit getalcellen(int breedte) : breedte(breedte) {}
+
+    const QString& cel(std::size_t n) {
+        char cijfers[24];
+        int lengte = 0;
+        do {
+            cijfers[lengte++] = char('0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        // The digits kept: the value they read as tells the cell apart (1..9, 10..99, 100..999
+        // never meet).
+        const int getoond = std::min(lengte, breedte);
+        std::size_t sleutel = 0;
+        for (int i = 0; i < getoond; ++i)
+            sleutel = sleutel * 10 + std::size_t(cijfers[lengte - 1 - i] - '0');
+        if (sleutel >= cellen.size())
+            cellen.resize(sleutel + 1);
+        QString& c = cellen[sleutel];
+        if (c.isNull()) {
+            c = QString(breedte, QLatin1Char(' '));
+            QChar* p = c.data();
+            for (int i = 0; i < getoond; ++i)
+                p[i] = QLatin1Char(cijfers[lengte - 1 - i]);
+        }
+        return c;
+    }
+
+private:
+    int breedte;
+    std::vector<QString> cellen;
+};
 
 QString minuuttekst(std::int64_t m) {
     return m >= 0 && m < 10 ? QLatin1Char('0') + QString::number(m) : QString::number(m);
@@ -223,6 +245,7 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     for (int v = 1; v <= velden; ++v)
         veldcel.append(pasbreedte(QString::number(v), wedstrijdrecord::breedtes[4]));
 
+    getalcellen nummers(wedstrijdrecord::breedtes[0]);
     uit.schema.reserve(totaal);
     uit.sleutels.reserve(totaal);
     std::vector<int> gespeeld(static_cast<std::size_t>(aantal), 0);
@@ -248,8 +271,8 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         const auto p = std::size_t(pl.poule);
         const koppel& k = koppels[p][std::size_t(gespeeld[p])];
         uit.sleutels.push_back(poulesleutels[p][std::size_t(gespeeld[p]++)]);
-        uit.schema.push_back(schemarij{getalcel(uit.schema.size() + 1, wedstrijdrecord::breedtes[0]),
-                                       rondecel, tijdcel, poulecel[qsizetype(p)], veldcel[pl.veld - 1],
+        uit.schema.push_back(schemarij{nummers.cel(uit.schema.size() + 1), rondecel, tijdcel,
+                                       poulecel[qsizetype(p)], veldcel[pl.veld - 1],
                                        veldnamen[p][k.speler1 - 1], veldnamen[p][k.speler2 - 1]});
     }
     uit.gelukt = true;
