@@ -27,52 +27,70 @@ wedstrijdrecord recordvanrij(const schemarij& rij) {
 
 namespace {
 
-// The record of `rij` written to `doel` (63 bytes), the bytes of recordvanrij(rij).naarbytes().
-// A name is encoded once: the rows of a schedule share their name texts, so the bytes of a text
-// already seen in the same column are copied.
+// Where a grid column's text lands in the record: the time column fills uur and minuut, and the
+// field comes before the pool.
+struct recordplek {
+    int begin;
+    int lengte;
+};
+constexpr recordplek plekken[7] = {{0, 3}, {3, 2}, {5, 4}, {11, 2}, {9, 2}, {13, 25}, {38, 25}};
+static_assert(wedstrijdrecord::lengte == 63);
+
+// The bytes of column `kolom` of a row, as recordvanrij(rij).naarbytes() holds them.
+void schrijfkolom(char* doel, int kolom, const QString& tekst) {
+    const auto& b = wedstrijdrecord::breedtes;
+    switch (kolom) {
+    case 2: {
+        const QStringView tijd = tekst;
+        const qsizetype dubbelepunt = tijd.indexOf(QLatin1Char(':'));
+        schrijfpasveld(doel, dubbelepunt < 0 ? tijd : tijd.first(dubbelepunt), b[2]);
+        schrijfpasveld(doel + b[2], dubbelepunt < 0 ? QStringView() : tijd.sliced(dubbelepunt + 1), b[3]);
+        return;
+    }
+    case 3:
+        schrijfpasveld(doel, tekst, b[5]);
+        return;
+    case 4:
+        schrijfpasveld(doel, tekst, b[4]);
+        return;
+    default:
+        schrijfpasveld(doel, tekst, plekken[kolom].lengte);
+    }
+}
+
+// The record of a row written to its place, each text encoded once: the rows of a schedule share
+// their cell texts (names, rounds, times, pools, fields, numbers), so the bytes of a text already
+// seen in the same column are copied. A direct-mapped table per column by the text's storage: a
+// collision only costs a second encoding.
 class recordschrijver {
 public:
     void schrijf(char* doel, const schemarij& rij) {
-        const auto& b = wedstrijdrecord::breedtes;
-        const QStringView tijd = rij[2];
-        const qsizetype dubbelepunt = tijd.indexOf(QLatin1Char(':'));
-        const QStringView uur = dubbelepunt < 0 ? tijd : tijd.first(dubbelepunt);
-        const QStringView minuut = dubbelepunt < 0 ? QStringView() : tijd.sliced(dubbelepunt + 1);
-        const QStringView velden[6] = {rij[0], rij[1], uur, minuut, rij[4], rij[3]};
-        for (std::size_t i = 0; i < 6; ++i) {
-            schrijfpasveld(doel, velden[i], b[i]);
-            doel += b[i];
+        for (int k = 0; k < 7; ++k) {
+            const QString& tekst = rij[std::size_t(k)];
+            char* plek = doel + plekken[k].begin;
+            const QChar* data = tekst.constData();
+            bekend& b = tabel[std::size_t(k)][(reinterpret_cast<std::uintptr_t>(data) >> 4) % plaatsen];
+            if (b.data == data && b.lengte == tekst.size()) {
+                std::memcpy(plek, b.bytes.data(), std::size_t(plekken[k].lengte));
+                continue;
+            }
+            schrijfkolom(plek, k, tekst);
+            b.data = data;
+            b.lengte = tekst.size();
+            std::memcpy(b.bytes.data(), plek, std::size_t(plekken[k].lengte));
         }
-        naam(doel, rij[5], 0);
-        naam(doel + b[6], rij[6], 1);
     }
 
 private:
-    // The bytes of a name text by its storage: a direct-mapped table, a name seen again costs a
-    // copy of 25 bytes, a collision only a second encoding.
     struct bekend {
         const QChar* data = nullptr;
         qsizetype lengte = -1;
-        std::array<char, wedstrijdrecord::breedtes[6]> bytes;
+        std::array<char, 25> bytes;
     };
-    static constexpr std::size_t plaatsen = 4096;
+    static constexpr std::size_t plaatsen = 2048;
 
-    void naam(char* doel, const QString& tekst, int kolom) {
-        constexpr int breedte = wedstrijdrecord::breedtes[6];
-        static_assert(wedstrijdrecord::breedtes[7] == breedte);
-        const QChar* data = tekst.constData();
-        bekend& b = namen[std::size_t(kolom)][(reinterpret_cast<std::uintptr_t>(data) >> 4) % plaatsen];
-        if (b.data == data && b.lengte == tekst.size()) {
-            std::memcpy(doel, b.bytes.data(), breedte);
-            return;
-        }
-        schrijfpasveld(doel, tekst, breedte);
-        b.data = data;
-        b.lengte = tekst.size();
-        std::memcpy(b.bytes.data(), doel, breedte);
-    }
-
-    std::vector<bekend> namen[2] = {std::vector<bekend>(plaatsen), std::vector<bekend>(plaatsen)};
+    std::vector<std::vector<bekend>> tabel =
+        std::vector<std::vector<bekend>>(7, std::vector<bekend>(plaatsen));
 };
 
 } // namespace

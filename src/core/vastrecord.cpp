@@ -2,6 +2,7 @@
 
 #include "ansi.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace wp {
@@ -16,8 +17,18 @@ QString pasbreedte(const QString& tekst, int breedte) {
 }
 
 QStringView kaal(QStringView tekst) {
+    // Four blanks at a time first: record fields are mostly filling.
+    const char16_t* d = tekst.utf16();
+    constexpr std::uint64_t vierblanks = 0x0020002000200020ULL;
     qsizetype n = tekst.size();
-    while (n > 0 && tekst[n - 1] == QLatin1Char(' '))
+    while (n >= 4) {
+        std::uint64_t vier;
+        std::memcpy(&vier, d + n - 4, sizeof vier);
+        if (vier != vierblanks)
+            break;
+        n -= 4;
+    }
+    while (n > 0 && d[n - 1] == u' ')
         --n;
     return tekst.first(n);
 }
