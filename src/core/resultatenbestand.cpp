@@ -95,7 +95,7 @@ private:
 
 } // namespace
 
-schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema) {
+QByteArray resultatenbytes(const schematabel& schema) {
     // One buffer for the whole file, every record written straight into it.
     QByteArray bytes(qsizetype(schema.size()) * wedstrijdrecord::lengte, Qt::Uninitialized);
     char* doel = bytes.data();
@@ -104,7 +104,11 @@ schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema)
         schrijver.schrijf(doel, rij);
         doel += wedstrijdrecord::lengte;
     }
-    return schrijfheel(pad, bytes, soort);
+    return bytes;
+}
+
+schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema) {
+    return schrijfheel(pad, resultatenbytes(schema), soort);
 }
 
 leesuitkomst<std::vector<wedstrijdrecord>> leesresultaten(const QString& pad) {

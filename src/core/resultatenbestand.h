@@ -5,6 +5,7 @@
 #include "uitkomst.h"
 #include "wedstrijdrecord.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -13,6 +14,10 @@ namespace wp {
 
 // The record of one schedule row: column 3 ("uur:minuut") is split back into its two fields.
 wedstrijdrecord recordvanrij(const schemarij& rij);
+
+// The bytes of the file for `schema`: one record per row, in row order, each as
+// recordvanrij(rij).naarbytes() holds it.
+QByteArray resultatenbytes(const schematabel& schema);
 
 // Replaces the file at `pad` whole by one record per row of `schema`, in row order. When the
 // file cannot be written the previous file stays as it was.
