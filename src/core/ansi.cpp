@@ -25,16 +25,26 @@ int naarbyte(char16_t c) {
 
 } // namespace
 
-QByteArray naaransi(const QString& tekst) {
-    QByteArray uit;
-    uit.reserve(tekst.size());
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const QChar c = tekst.at(i);
-        if (c.isHighSurrogate() && i + 1 < tekst.size() && tekst.at(i + 1).isLowSurrogate())
+qsizetype naaransi(QStringView tekst, char* doel) {
+    char* const begin = doel;
+    const qsizetype n = tekst.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = tekst[i].unicode();
+        if (c < 0x80) {
+            *doel++ = static_cast<char>(c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && tekst[i + 1].isLowSurrogate())
             ++i; // one character outside the code page, one '?'
-        const int b = naarbyte(c.unicode());
-        uit.append(b < 0 ? '?' : static_cast<char>(b));
+        const int b = naarbyte(c);
+        *doel++ = b < 0 ? '?' : static_cast<char>(b);
     }
+    return doel - begin;
+}
+
+QByteArray naaransi(const QString& tekst) {
+    QByteArray uit(tekst.size(), Qt::Uninitialized);
+    uit.truncate(naaransi(QStringView(tekst), uit.data()));
     return uit;
 }
 

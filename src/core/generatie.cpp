@@ -61,6 +61,43 @@ struct klok {
     std::int64_t inminuten() const { return uur * 60 + minuut; }
 };
 
+// The number cells of a schedule: pasbreedte(QString::number(n), breedte) for n >= 1. A cell
+// holds the number's first `breedte` digits, so there are fewer than 10^breedte different cells
+// however long the schedule; each is made once and shared by the rows that show it.
+class getalcellen {
+public:
+    explicit getalcellen(int breedte) : breedte(breedte) {}
+
+    const QString& cel(std::size_t n) {
+        char cijfers[24];
+        int lengte = 0;
+        do {
+            cijfers[lengte++] = char('0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        // The digits kept: the value they read as tells the cell apart (1..9, 10..99, 100..999
+        // never meet).
+        const int getoond = std::min(lengte, breedte);
+        std::size_t sleutel = 0;
+        for (int i = 0; i < getoond; ++i)
+            sleutel = sleutel * 10 + std::size_t(cijfers[lengte - 1 - i] - '0');
+        if (sleutel >= cellen.size())
+            cellen.resize(sleutel + 1);
+        QString& c = cellen[sleutel];
+        if (c.isNull()) {
+            c = QString(breedte, QLatin1Char(' '));
+            QChar* p = c.data();
+            for (int i = 0; i < getoond; ++i)
+                p[i] = QLatin1Char(cijfers[lengte - 1 - i]);
+        }
+        return c;
+    }
+
+private:
+    int breedte;
+    std::vector<QString> cellen;
+};
+
 QString minuuttekst(std::int64_t m) {
     return m >= 0 && m < 10 ? QLatin1Char('0') + QString::number(m) : QString::number(m);
 }
@@ -120,10 +157,20 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     // Load every pool's table; every pool is tried so the user sees all problems at once.
     const int aantal = std::clamp(c.aantalpoules, 1, maxpoules);
     const int velden = std::clamp(c.aantalvelden, 1, maxvelden);
+    // Pools of the same size and mode share their table: it is read once and its result (or its
+    // message) serves every such pool.
     std::vector<std::vector<koppel>> koppels(static_cast<std::size_t>(aantal));
+    std::map<std::pair<int, bool>, leesuitkomst<std::vector<koppel>>> gelezentabellen;
     for (int p = 0; p < aantal; ++p) {
         const poule& pl = c.poules[std::size_t(p)];
         const int n = int(pl.teams.size());
+        if (const auto eerder = gelezentabellen.find({n, pl.dubbel}); eerder != gelezentabellen.end()) {
+            if (eerder->second)
+                koppels[std::size_t(p)] = *eerder->second;
+            else
+                uit.meldingen.append(eerder->second.fout());
+            continue;
+        }
         const leesuitkomst<int> enkel = aantalwedstrijden(map, n);
         if (!enkel) {
             uit.meldingen.append(enkel.fout());
@@ -138,9 +185,11 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
                                  QStringLiteral(" spelers kan niet gegenereerd worden"));
             continue;
         }
-        leesuitkomst<std::vector<koppel>> gelezen = leeskoppeltabel(tabel, wedstrijden, n);
+        const leesuitkomst<std::vector<koppel>>& gelezen =
+            gelezentabellen.emplace(std::pair{n, pl.dubbel}, leeskoppeltabel(tabel, wedstrijden, n))
+                .first->second;
         if (gelezen)
-            koppels[std::size_t(p)] = std::move(gelezen).waarde();
+            koppels[std::size_t(p)] = *gelezen;
         else
             uit.meldingen.append(gelezen.fout());
     }
@@ -175,11 +224,14 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         totaal += wedstrijden.size();
         // A match is known by its positions; the second time a pair comes up in the table is its
         // second leg, whichever team the table names first.
-        std::map<std::pair<int, int>, int> keren;
+        // Counted per pair of positions in a flat table: a pool has at most 99 x 99 pairs.
+        const int n = int(teams.size());
+        std::vector<int> keren(std::size_t(n) * std::size_t(n), 0);
         auto& ps = poulesleutels[std::size_t(p)];
         ps.reserve(koppels[std::size_t(p)].size());
         for (const koppel& k : koppels[std::size_t(p)]) {
-            const int keer = ++keren[std::minmax(k.speler1, k.speler2)];
+            const auto [laag, hoog] = std::minmax(k.speler1, k.speler2);
+            const int keer = ++keren[std::size_t(laag - 1) * std::size_t(n) + std::size_t(hoog - 1)];
             ps.push_back({p + 1, k.speler1, k.speler2, keer});
         }
     }
@@ -193,6 +245,7 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     for (int v = 1; v <= velden; ++v)
         veldcel.append(pasbreedte(QString::number(v), wedstrijdrecord::breedtes[4]));
 
+    getalcellen nummers(wedstrijdrecord::breedtes[0]);
     uit.schema.reserve(totaal);
     uit.sleutels.reserve(totaal);
     std::vector<int> gespeeld(static_cast<std::size_t>(aantal), 0);
@@ -218,9 +271,9 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         const auto p = std::size_t(pl.poule);
         const koppel& k = koppels[p][std::size_t(gespeeld[p])];
         uit.sleutels.push_back(poulesleutels[p][std::size_t(gespeeld[p]++)]);
-        uit.schema.push_back(schemarij{pasbreedte(QString::number(uit.schema.size() + 1), wedstrijdrecord::breedtes[0]),
-                              rondecel, tijdcel, poulecel[qsizetype(p)], veldcel[pl.veld - 1],
-                              veldnamen[p][k.speler1 - 1], veldnamen[p][k.speler2 - 1]});
+        uit.schema.push_back(schemarij{nummers.cel(uit.schema.size() + 1), rondecel, tijdcel,
+                                       poulecel[qsizetype(p)], veldcel[pl.veld - 1],
+                                       veldnamen[p][k.speler1 - 1], veldnamen[p][k.speler2 - 1]});
     }
     uit.gelukt = true;
     return uit;

@@ -1,5 +1,6 @@
 #include "koppeltabel.h"
 
+#include "ansi.h"
 #include "heelbestand.h"
 #include "vastrecord.h"
 
@@ -42,6 +43,27 @@ QString lengtefout(qint64 lengte) {
     return geenveelvoud(lengte, koppelrecord::lengte);
 }
 
+// The number in a field of `n` bytes when it is digits with ASCII blanks around them, which
+// leesgetal reads the same from the decoded text; nothing for any other field (the caller then
+// reads the decoded text), so a table is read from its bytes without a string per field.
+std::optional<int> snelgetal(const char* veld, int n) {
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    int begin = 0, einde = n;
+    while (begin < einde && blank(veld[begin]))
+        ++begin;
+    while (einde > begin && blank(veld[einde - 1]))
+        --einde;
+    if (begin == einde)
+        return std::nullopt;
+    int waarde = 0;
+    for (int i = begin; i < einde; ++i) {
+        if (veld[i] < '0' || veld[i] > '9')
+            return std::nullopt;
+        waarde = waarde * 10 + (veld[i] - '0');
+    }
+    return waarde;
+}
+
 } // namespace
 
 leesuitkomst<int> aantalwedstrijden(const werkmap& map, int teams) {
@@ -70,16 +92,19 @@ leesuitkomst<std::vector<koppel>> leeskoppeltabel(const QString& pad, int aantal
 
     std::vector<koppel> uit;
     uit.reserve(std::size_t(aantal));
-    for (int k = 0; k < aantal; ++k) {
-        const koppelrecord r = koppelrecord::vanbytes(bytes.mid(qsizetype(k) * koppelrecord::lengte, koppelrecord::lengte));
+    const char* record = bytes.constData();
+    for (int k = 0; k < aantal; ++k, record += koppelrecord::lengte) {
         int nummers[2] = {0, 0};
-        const QString* velden[2] = {&r.speler1, &r.speler2};
         for (int i = 0; i < 2; ++i) {
-            const std::optional<int> t = leesgetal(*velden[i]);
+            const char* veld = record + koppelrecord::breedtes[0] + i * koppelrecord::breedtes[1];
+            std::optional<int> t = snelgetal(veld, koppelrecord::breedtes[1]);
+            if (!t) // anything but digits and blanks: read as text, as every other field is
+                t = leesgetal(vanansi(QByteArray(veld, koppelrecord::breedtes[1])));
             if (!t || *t < 1 || *t > teams)
                 return uitkomst::mislukt(leesfout(
                     pad, QStringLiteral("koppel %1 noemt team \"%2\", de poule heeft teams 1 tot en met %3.")
-                             .arg(QString::number(k + 1), kaal(*velden[i]), QString::number(teams))));
+                             .arg(QString::number(k + 1), kaal(vanansi(QByteArray(veld, koppelrecord::breedtes[1]))),
+                                  QString::number(teams))));
             nummers[i] = *t;
         }
         if (nummers[0] == nummers[1])

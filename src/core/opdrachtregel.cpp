@@ -18,7 +18,9 @@
 #include <QTime>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace wp {
@@ -309,10 +311,43 @@ QString gebruikstekst() {
 QString versietekst() { return QStringLiteral("wedstrijdplanner-cli " WP_VERSIE); }
 
 QString schemaregel(const schemarij& rij) {
-    QStringList teksten;
-    for (const QString& t : rij)
-        teksten.append(zonderstuurtekens(kaal(t)));
-    return teksten.join(QLatin1Char('\t'));
+    QString regel;
+    voegschemaregeltoe(regel, rij);
+    regel.chop(1);
+    return regel;
+}
+
+void voegschemaregeltoe(QString& doel, const schemarij& rij) {
+    // Measured first, then copied into place: one resize per line instead of an append per field.
+    std::array<QStringView, std::tuple_size_v<schemarij>> teksten;
+    qsizetype lengte = qsizetype(rij.size()); // the TABs and the line end
+    for (std::size_t i = 0; i < rij.size(); ++i) {
+        teksten[i] = kaal(QStringView(rij[i]));
+        lengte += teksten[i].size();
+    }
+    const qsizetype begin = doel.size();
+    doel.resize(begin + lengte);
+    QChar* p = doel.data() + begin;
+    for (std::size_t i = 0; i < teksten.size(); ++i) {
+        // A control character in a name would break the line or reach the terminal: a blank.
+        for (const QChar c : teksten[i])
+            *p++ = isstuurteken(c) ? QLatin1Char(' ') : c;
+        *p++ = QLatin1Char(i + 1 < teksten.size() ? '\t' : '\n');
+    }
+}
+
+void schrijfschema(QTextStream& uit, const schematabel& rijen) {
+    constexpr qsizetype stuk = 1 << 16; // characters per write: the stream encodes whole chunks
+    QString regels;
+    regels.reserve(stuk + 256);
+    for (const schemarij& rij : rijen) {
+        voegschemaregeltoe(regels, rij);
+        if (regels.size() >= stuk) {
+            uit << regels;
+            regels.resize(0);
+        }
+    }
+    uit << regels;
 }
 
 bool druktpdf(const opdracht& o) {
@@ -521,8 +556,7 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
     if (o.stand) {
         uit << standtekst(k.schema, k.uitslag, in.punten);
     } else {
-        for (const schemarij& rij : k.schema.rijen)
-            uit << schemaregel(rij) << '\n';
+        schrijfschema(uit, k.schema.rijen);
     }
     uit.flush();
     // The schedule this run made, not what results.dat holds by now: another copy of the program

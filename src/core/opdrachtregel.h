@@ -102,4 +102,10 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
 // characters in a text are blanks here, so every match is one line of seven columns.
 QString schemaregel(const schemarij& rij);
 
+// schemaregel(rij) and a line end appended to `doel`, without a string per field.
+void voegschemaregeltoe(QString& doel, const schemarij& rij);
+
+// Every row of `rijen` as a schedule line into `uit`, in chunks of many lines.
+void schrijfschema(QTextStream& uit, const schematabel& rijen);
+
 } // namespace wp

@@ -20,7 +20,10 @@ std::vector<plaatsing> plaats(const std::vector<std::vector<teampaar>>& poules, 
     // "Busy in round r" is stored as the round number, so nothing is cleared between rounds.
     std::vector<int> bezet(std::size_t(aantalteams), 0);
     std::vector<int> poulesinronde(std::size_t(aantal), 0);
+    // A pool's progress key changes only when the pool plays, so it is kept, not recomputed.
     std::vector<int> sleutel(std::size_t(aantal), 0);
+    for (int p = 0; p < aantal; ++p)
+        sleutel[std::size_t(p)] = voortgang(0, int(poules[std::size_t(p)].size()));
     std::vector<int> volgorde(std::size_t(aantal), 0);
 
     int ronde = 0;
@@ -30,7 +33,6 @@ std::vector<plaatsing> plaats(const std::vector<std::vector<teampaar>>& poules, 
             // Keys 0..100 compare as their zero-padded texts do; insertion sort is stable, so
             // pools with equal progress stay in pool order.
             for (int p = 0; p < aantal; ++p) {
-                sleutel[std::size_t(p)] = voortgang(gespeeld[std::size_t(p)], int(poules[std::size_t(p)].size()));
                 int i = p;
                 while (i > 0 && sleutel[std::size_t(volgorde[std::size_t(i - 1)])] > sleutel[std::size_t(p)]) {
                     volgorde[std::size_t(i)] = volgorde[std::size_t(i - 1)];
@@ -51,6 +53,7 @@ std::vector<plaatsing> plaats(const std::vector<std::vector<teampaar>>& poules, 
                 bezet[std::size_t(m.team2)] = ronde;
                 poulesinronde[p] = ronde;
                 ++gespeeld[p];
+                sleutel[p] = voortgang(gespeeld[p], int(poules[p].size()));
                 uit.push_back({ronde, veld, int(p)});
                 break;
             }

@@ -5,6 +5,7 @@
 #include "uitkomst.h"
 #include "wedstrijdrecord.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -13,6 +14,10 @@ namespace wp {
 
 // The record of one schedule row: column 3 ("uur:minuut") is split back into its two fields.
 wedstrijdrecord recordvanrij(const schemarij& rij);
+
+// The bytes of the file for `schema`: one record per row, in row order, each as
+// recordvanrij(rij).naarbytes() holds it.
+QByteArray resultatenbytes(const schematabel& schema);
 
 // The largest results.dat a generation writes: seven pools of 99 teams, each pair playing twice.
 constexpr qint64 resultatengrens = qint64(maxpoules) * 99 * 98 * wedstrijdrecord::lengte;
@@ -30,5 +35,9 @@ schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema)
 // Bytes after the last whole record are no match and are left out. A file larger than
 // resultatengrens is refused.
 leesuitkomst<std::vector<wedstrijdrecord>> leesresultaten(const QString& pad);
+
+// The same records as bytes, without a string per field: a whole number of 63-byte records, with
+// the same messages.
+leesuitkomst<QByteArray> leesresultatenbytes(const QString& pad);
 
 } // namespace wp

@@ -2,6 +2,9 @@
 
 #include "ansi.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace wp {
 
 QString pasbreedte(const QString& tekst, int breedte) {
@@ -14,8 +17,18 @@ QString pasbreedte(const QString& tekst, int breedte) {
 }
 
 QStringView kaal(QStringView tekst) {
+    // Four blanks at a time first: record fields are mostly filling.
+    const char16_t* d = tekst.utf16();
+    constexpr std::uint64_t vierblanks = 0x0020002000200020ULL;
     qsizetype n = tekst.size();
-    while (n > 0 && tekst[n - 1] == QLatin1Char(' '))
+    while (n >= 4) {
+        std::uint64_t vier;
+        std::memcpy(&vier, d + n - 4, sizeof vier);
+        if (vier != vierblanks)
+            break;
+        n -= 4;
+    }
+    while (n > 0 && d[n - 1] == u' ')
         --n;
     return tekst.first(n);
 }
@@ -27,7 +40,7 @@ QString kaal(const QString& tekst) {
 QString zonderstuurtekens(const QString& tekst) {
     QString uit = tekst;
     for (QChar& c : uit)
-        if (c.unicode() < 32 || c.unicode() == 127)
+        if (isstuurteken(c))
             c = QLatin1Char(' ');
     return uit;
 }
@@ -39,19 +52,43 @@ QString geenveelvoud(qint64 lengte, int recordlengte) {
         .arg(QString::number(lengte), QString::number(recordlengte));
 }
 
+void schrijfveld(char* doel, QStringView tekst, int breedte) {
+    if (breedte <= 0)
+        return;
+    // Cut as the grid cuts, so file and grid hold the same characters: never a character outside
+    // the Basic Multilingual Plane split in two.
+    qsizetype n = tekst.size();
+    if (n > breedte)
+        n = tekst[breedte - 1].isHighSurrogate() ? breedte - 1 : breedte;
+    const qsizetype geschreven = naaransi(tekst.first(n), doel);
+    std::memset(doel + geschreven, ' ', std::size_t(breedte - geschreven));
+}
+
+void schrijfpasveld(char* doel, QStringView tekst, int breedte) {
+    // pasbreedte drops a high surrogate in the last place even when nothing is cut.
+    if (breedte > 0 && tekst.size() == breedte && tekst[breedte - 1].isHighSurrogate())
+        tekst = tekst.first(breedte - 1);
+    schrijfveld(doel, tekst, breedte);
+}
+
 QByteArray veldbytes(const QString& tekst, int breedte) {
-    // Cut as the grid cuts, so file and grid hold the same characters.
-    QByteArray b = naaransi(tekst.size() > breedte ? pasbreedte(tekst, breedte) : tekst);
-    b.truncate(breedte);
-    if (b.size() < breedte)
-        b.append(QByteArray(breedte - b.size(), ' '));
+    QByteArray b(breedte > 0 ? breedte : 0, Qt::Uninitialized);
+    schrijfveld(b.data(), tekst, breedte);
     return b;
 }
 
 QByteArray recordbytes(const QStringList& waarden, std::span<const int> breedtes) {
-    QByteArray uit;
-    for (std::size_t i = 0; i < breedtes.size(); ++i)
-        uit.append(veldbytes(qsizetype(i) < waarden.size() ? waarden.at(qsizetype(i)) : QString(), breedtes[i]));
+    qsizetype lengte = 0;
+    for (const int b : breedtes)
+        lengte += b > 0 ? b : 0;
+    QByteArray uit(lengte, Qt::Uninitialized);
+    char* doel = uit.data();
+    for (std::size_t i = 0; i < breedtes.size(); ++i) {
+        schrijfveld(doel,
+                    qsizetype(i) < waarden.size() ? QStringView(waarden.at(qsizetype(i))) : QStringView(),
+                    breedtes[i]);
+        doel += breedtes[i] > 0 ? breedtes[i] : 0;
+    }
     return uit;
 }
 

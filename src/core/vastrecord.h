@@ -26,9 +26,17 @@ QStringView kaal(QStringView tekst);
 // blank, so a name cannot end a line, push text into the next column or send an escape
 // sequence. Files keep names as they are; this is for showing them only.
 QString zonderstuurtekens(const QString& tekst);
+inline bool isstuurteken(QChar c) { return c.unicode() < 32 || c.unicode() == 127; }
 
 // One field encoded to exactly `breedte` bytes.
 QByteArray veldbytes(const QString& tekst, int breedte);
+
+// The bytes of veldbytes() written to `doel` (exactly `breedte` of them), without a string.
+void schrijfveld(char* doel, QStringView tekst, int breedte);
+
+// The bytes of veldbytes(pasbreedte(tekst, breedte), breedte): a field first made to the grid's
+// width, as a record made from grid texts holds it.
+void schrijfpasveld(char* doel, QStringView tekst, int breedte);
 
 // A whole record: the values encoded to the given widths, in order. Missing values are blank.
 QByteArray recordbytes(const QStringList& waarden, std::span<const int> breedtes);

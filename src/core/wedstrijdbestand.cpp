@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 namespace wp {
 
@@ -66,12 +67,24 @@ schrijfuitkomst bewaarwedstrijd(const QString& pad, const competitie& c) {
     const wedstrijdrecord aantallen = wedstrijdrecord::maak(tellingen[0], tellingen[1], tellingen[2], tellingen[3],
                                                             tellingen[4], tellingen[5], zevende, QString());
 
-    QByteArray bytes = instellingen.naarbytes() + aantallen.naarbytes();
+    // One buffer for the whole file. A team's record repeats record 2's first six fields, so those
+    // bytes are copied; only the name is encoded, straight into its place.
+    qsizetype teams = 0;
     for (int p = 0; p < getoond; ++p)
-        for (const QString& team : c.poules[std::size_t(p)].teams)
-            bytes += wedstrijdrecord::maak(aantallen.nr, aantallen.ronde, aantallen.uur, aantallen.minuut,
-                                           aantallen.veld, aantallen.poule, team, QString())
-                         .naarbytes();
+        teams += c.poules[std::size_t(p)].teams.size();
+    QByteArray bytes((2 + teams) * recordlengte, Qt::Uninitialized);
+    const QByteArray kop = instellingen.naarbytes() + aantallen.naarbytes();
+    std::memcpy(bytes.data(), kop.constData(), std::size_t(kop.size()));
+    constexpr int naambegin =
+        wedstrijdrecord::lengte - wedstrijdrecord::breedtes[6] - wedstrijdrecord::breedtes[7];
+    char* doel = bytes.data() + kop.size();
+    for (int p = 0; p < getoond; ++p)
+        for (const QString& team : c.poules[std::size_t(p)].teams) {
+            std::memcpy(doel, kop.constData() + recordlengte, naambegin);
+            schrijfpasveld(doel + naambegin, team, wedstrijdrecord::breedtes[6]);
+            std::memset(doel + naambegin + wedstrijdrecord::breedtes[6], ' ', wedstrijdrecord::breedtes[7]);
+            doel += recordlengte;
+        }
 
     return schrijfheel(pad, bytes, soort);
 }

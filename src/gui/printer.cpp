@@ -119,6 +119,7 @@ QString eenopdracht(QPrinter& printer, const QString& naam, const QString& wat,
         return kannietafdrukken(printer);
     schildervlak vlak(painter, schildervlak::heelapparaat(painter), &printer);
     const bool heel = tekenen(vlak);
+    vlak.af();
     if (!painter.end() || !heel || printer.printerState() == QPrinter::Error)
         return QStringLiteral("Het afdrukken van %1 op %2 is mislukt.").arg(wat, printernaam(printer));
     return {};
@@ -165,6 +166,7 @@ QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
             return kannietafdrukken(printer);
         schildervlak vlak(painter, schildervlak::heelapparaat(painter), &printer);
         tekenprintblad(vlak, lettervorm, blad);
+        vlak.af();
         if (!painter.end() || printer.printerState() == QPrinter::Error)
             return QStringLiteral("Het afdrukken van poule %1 op %2 is mislukt.")
                 .arg(blad.poulenaam, printernaam(printer));

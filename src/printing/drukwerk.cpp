@@ -34,6 +34,7 @@ schrijfuitkomst schrijfpdf(const QString& pad, const QPageLayout& layout, const 
             return false;
         schildervlak vlak(painter, schildervlak::heelapparaat(painter), &schrijver);
         const bool heel = tekenen(vlak);
+        vlak.af();
         return painter.end() && heel;
     });
 }

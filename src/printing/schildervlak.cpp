@@ -1,10 +1,16 @@
 #include "schildervlak.h"
 
+#include "vastrecord.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
 
 namespace wp {
 
@@ -13,6 +19,22 @@ schildervlak::schildervlak(QPainter& p, const QRectF& g, QPagedPaintDevice* pg)
     painter.setBrush(Qt::NoBrush);
     schaal(gebied.width(), gebied.height());
     zetpen();
+}
+
+schildervlak::~schildervlak() {
+    af();
+}
+
+void schildervlak::af() {
+    for (const wachtloop& w : wachtend) {
+        QGlyphRun loop;
+        loop.setRawFont(w.font);
+        loop.setFlags(w.vlaggen);
+        loop.setGlyphIndexes(w.glyphs);
+        loop.setPositions(w.plaatsen);
+        painter.drawGlyphRun(QPointF(0, 0), loop);
+    }
+    wachtend.clear();
 }
 
 QRectF schildervlak::heelapparaat(const QPainter& p) {
@@ -37,6 +59,7 @@ void schildervlak::zetpen() {
 }
 
 void schildervlak::lijndikte(int pixels) {
+    af();
     dikte = pixels < 1 ? 1 : pixels;
     zetpen();
 }
@@ -46,14 +69,17 @@ QPointF schildervlak::naarapparaat(double x, double y) const {
 }
 
 void schildervlak::lijn(double x1, double y1, double x2, double y2) {
+    af();
     painter.drawLine(naarapparaat(x1, y1), naarapparaat(x2, y2));
 }
 
 void schildervlak::rechthoek(double x1, double y1, double x2, double y2) {
+    af();
     painter.drawRect(QRectF(naarapparaat(x1, y1), naarapparaat(x2, y2)).normalized());
 }
 
 void schildervlak::lettertype(const QString& naam, int punten) {
+    af();
     // No name: the system's own font, asked for as a sans-serif so the fallback is one too.
     QFont f = naam.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(naam);
     if (naam.isEmpty())
@@ -63,12 +89,73 @@ void schildervlak::lettertype(const QString& naam, int punten) {
     painter.setFont(QFont(f, painter.device()));
 }
 
+const schildervlak::vorm& schildervlak::gevormd(const QString& tekst) {
+    if (!painter.font().isCopyOf(vormfont)) {
+        vormfont = painter.font();
+        stijging = QFontMetricsF(vormfont, painter.device()).ascent();
+        vormen.clear();
+    }
+    if (const auto it = vormen.constFind(tekst); it != vormen.constEnd())
+        return *it;
+    // Most texts of a long list come back (names, rounds, times); the unique ones (match numbers)
+    // must not make the table grow without bound.
+    if (vormen.size() >= 20000)
+        vormen.clear();
+    // Laid out as drawText lays out one line from a point: left to right, left-aligned, no wrap.
+    QTextLayout layout(tekst, vormfont, painter.device());
+    QTextOption optie;
+    optie.setTextDirection(painter.layoutDirection());
+    optie.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    optie.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(optie);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    const QTextLine regel = layout.createLine();
+    layout.endLayout();
+    vorm v;
+    v.lopen = layout.glyphRuns();
+    // A blank's glyph draws nothing but costs an operator on a PDF page: left out, its neighbours
+    // keep their places.
+    for (QGlyphRun& loop : v.lopen) {
+        const QList<quint32> blank = loop.rawFont().glyphIndexesForString(QStringLiteral(" "));
+        if (blank.size() != 1)
+            continue;
+        const QList<quint32> glyphs = loop.glyphIndexes();
+        const QList<QPointF> plaatsen = loop.positions();
+        if (!glyphs.contains(blank[0]))
+            continue;
+        QList<quint32> houd;
+        QList<QPointF> houdplaats;
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            if (glyphs[i] != blank[0]) {
+                houd.append(glyphs[i]);
+                houdplaats.append(plaatsen[i]);
+            }
+        loop.setGlyphIndexes(houd);
+        loop.setPositions(houdplaats);
+    }
+    v.verschuiving = stijging - (regel.isValid() ? regel.ascent() : 0.0);
+    return *vormen.insert(tekst, std::move(v));
+}
+
 void schildervlak::tekst(double x, double y, const QString& tekst) {
-    if (tekst.isEmpty())
+    // Trailing blanks draw nothing; left out, they cost no glyphs on the page.
+    const QStringView getoond = kaal(QStringView(tekst));
+    if (getoond.isEmpty())
         return;
-    const QFontMetricsF maat(painter.font(), painter.device());
+    const vorm& v = gevormd(getoond.size() == tekst.size() ? tekst : getoond.toString());
     const QPointF p = naarapparaat(x, y);
-    painter.drawText(QPointF(p.x(), p.y() + maat.ascent()), tekst);
+    const QPointF oorsprong(p.x(), p.y() + v.verschuiving);
+    for (const QGlyphRun& loop : v.lopen) {
+        auto samen = std::find_if(wachtend.begin(), wachtend.end(), [&loop](const wachtloop& w) {
+            return w.font == loop.rawFont() && w.vlaggen == loop.flags();
+        });
+        if (samen == wachtend.end())
+            samen = wachtend.insert(wachtend.end(), wachtloop{loop.rawFont(), loop.flags(), {}, {}});
+        samen->glyphs.append(loop.glyphIndexes());
+        for (const QPointF& q : loop.positions())
+            samen->plaatsen.append(q + oorsprong);
+    }
 }
 
 double schildervlak::tekstbreedte(const QString& tekst) {
@@ -76,6 +163,7 @@ double schildervlak::tekstbreedte(const QString& tekst) {
 }
 
 bool schildervlak::nieuwepagina() {
+    af();
     return paginas && paginas->newPage();
 }
 

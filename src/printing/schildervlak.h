@@ -6,7 +6,13 @@
 #include "tekenvlak.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QRawFont>
 #include <QRectF>
+
+#include <vector>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -31,9 +37,26 @@ public:
     double tekstbreedte(const QString& tekst) override;
     bool nieuwepagina() override;
 
+    // Draws the texts still waiting (see `wachtend`). Called before the painter ends while the
+    // surface lives on; every other drawing call and the destructor do it themselves.
+    void af();
+    ~schildervlak() override;
+
+    schildervlak(const schildervlak&) = delete;
+    schildervlak& operator=(const schildervlak&) = delete;
+
 private:
+    // A text laid out once: its glyph runs and how far its baseline lies below the point the
+    // runs are drawn from.
+    struct vorm {
+        QList<QGlyphRun> lopen;
+        double verschuiving = 0;
+    };
+
     QPointF naarapparaat(double x, double y) const;
     void zetpen();
+    // The shaped form of `tekst` in the painter's font, laid out on first use.
+    const vorm& gevormd(const QString& tekst);
 
     QPainter& painter;
     QRectF gebied;
@@ -41,6 +64,21 @@ private:
     double sx = 1;
     double sy = 1;
     int dikte = 1;
+    // Per font: its ascent and the texts shaped in it (a list repeats names, rounds and times on
+    // every page).
+    QFont vormfont;
+    double stijging = 0;
+    QHash<QString, vorm> vormen;
+    // Texts drawn since the last other drawing call, gathered per font into one run: a PDF page
+    // pays its fixed cost per run, not per text. Drawn before anything else is, so the order of
+    // texts against lines stays as it was called.
+    struct wachtloop {
+        QRawFont font;
+        QGlyphRun::GlyphRunFlags vlaggen;
+        QList<quint32> glyphs;
+        QList<QPointF> plaatsen;
+    };
+    std::vector<wachtloop> wachtend;
 };
 
 } // namespace wp

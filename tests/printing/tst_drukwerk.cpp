@@ -10,6 +10,7 @@
 #include "veldlijsten.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void sheetsettings();
     void filledsheet();
     void surfacemapsuserunits();
+    void textsasdrawtext();
     void sheetspdf_data();
     void sheetspdf();
     void listpdfcontinues();
@@ -92,6 +94,50 @@ void tst_drukwerk::surfacemapsuserunits() {
     QCOMPARE(QColor(beeld.pixel(50, 202)), QColor(Qt::black)); // five pixels wide
     QCOMPARE(QColor(beeld.pixel(50, 205)), QColor(Qt::white));
     QCOMPARE(QColor(beeld.pixel(50, 100)), QColor(Qt::white));
+}
+
+void tst_drukwerk::textsasdrawtext() {
+    // The surface shapes each text once, leaves out blanks and draws a row's texts as one run; the
+    // picture must be what drawing every text on its own with drawText gives.
+    const QStringList teksten{
+        QStringLiteral("A team 99") + QString(16, QLatin1Char(' ')),
+        QStringLiteral("\u00dcnal \u00d8rsted\u2013Fu\u00dfball \u201cNoord\u201d \u20ac"),
+        QStringLiteral("x \U0001F600 y \u0644\u0627 z"),
+        QStringLiteral("9 :30"),
+        QStringLiteral("A team 99") + QString(16, QLatin1Char(' ')),
+        QStringLiteral("   "),
+        QStringLiteral("\u0633\u0644\u0627\u0645 abc")};
+    const auto teken = [&](bool oud) {
+        QImage beeld(600, 420, QImage::Format_RGB32);
+        beeld.fill(Qt::white);
+        QPainter painter(&beeld);
+        {
+            schildervlak vlak(painter, QRectF(0, 0, 600, 420));
+            vlak.schaal(600, 420);
+            for (const int punten : {10, 14}) {
+                vlak.lettertype(QStringLiteral("Arial"), punten);
+                for (int i = 0; i < teksten.size(); ++i) {
+                    const double y = (punten == 10 ? 0 : 200) + i * 25;
+                    if (oud) {
+                        // The surface as it drew before: every text on its own, from the top.
+                        const QFontMetricsF maat(painter.font(), painter.device());
+                        painter.drawText(QPointF(5, y + maat.ascent()), teksten[i]);
+                        painter.drawText(QPointF(300, y + maat.ascent()), teksten[i]);
+                    } else {
+                        vlak.tekst(5, y, teksten[i]);
+                        vlak.tekst(300, y, teksten[i]);
+                    }
+                    if (i % 3 == 2)
+                        vlak.lijn(0, y + 12, 600, y + 12);
+                }
+            }
+        }
+        return beeld;
+    };
+    const QImage nieuw = teken(false);
+    const QImage oud = teken(true);
+    QVERIFY(nieuw != QImage(600, 420, QImage::Format_RGB32)); // something was drawn
+    QCOMPARE(nieuw, oud);
 }
 
 void tst_drukwerk::sheetspdf_data() {
