@@ -1,9 +1,15 @@
 #pragma once
 // Reading and writing whole files in tests.
+#include "koppeltabel.h"
+
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTest>
+
+#include <utility>
+#include <vector>
 
 namespace wp::proef {
 
@@ -17,6 +23,14 @@ inline void schrijfbytes(const QString& pad, const QByteArray& bytes) {
 inline QByteArray leesbytes(const QString& pad) {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A pairing table `naam` in `map` with the given matches (team positions), round numbers all 1.
+inline void schrijftabel(const QString& map, const QString& naam, const std::vector<std::pair<int, int>>& paren) {
+    std::vector<koppelrecord> r;
+    for (const auto& [a, b] : paren)
+        r.push_back(koppelrecord::maak(1, a, b));
+    QVERIFY(schrijfkoppeltabel(QDir(map).filePath(naam), r).gelukt());
 }
 
 } // namespace wp::proef

@@ -1,3 +1,4 @@
+#include "bestandshulp.h"
 #include "generatie.h"
 #include "koppeltabel.h"
 #include "plaatser.h"
@@ -17,12 +18,7 @@ namespace {
 // The table for four teams: 1-2, 3-4, 1-3, 2-4, 1-4, 2-3.
 const std::vector<std::pair<int, int>> vierteams = {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}};
 
-void schrijftabel(const QString& map, const QString& naam, const std::vector<std::pair<int, int>>& paren) {
-    std::vector<koppelrecord> r;
-    for (const auto& [a, b] : paren)
-        r.push_back(koppelrecord::maak(1, a, b));
-    QVERIFY(schrijfkoppeltabel(QDir(map).filePath(naam), r).gelukt());
-}
+using proef::schrijftabel;
 
 using proef::leesbytes;
 using proef::schrijfbytes;

@@ -21,12 +21,7 @@ using namespace wp;
 
 namespace {
 
-void schrijftabel(const QString& map, const QString& naam, const std::vector<std::pair<int, int>>& paren) {
-    std::vector<koppelrecord> r;
-    for (const auto& [a, b] : paren)
-        r.push_back(koppelrecord::maak(1, a, b));
-    QVERIFY(schrijfkoppeltabel(QDir(map).filePath(naam), r).gelukt());
-}
+using proef::schrijftabel;
 
 // Every pool of 2..4 teams has a table, single and double.
 void schrijftabellen(const QString& map) {

@@ -1,5 +1,6 @@
 // Results: the entered text, the key of every generated match, and results following their
 // matches into a new schedule.
+#include "bestandshulp.h"
 #include "generatie.h"
 #include "koppeltabel.h"
 #include "uitslag.h"
@@ -15,12 +16,7 @@ using namespace wp;
 
 namespace {
 
-void schrijftabel(const QString& map, const QString& naam, const std::vector<std::pair<int, int>>& paren) {
-    std::vector<koppelrecord> r;
-    for (const auto& [a, b] : paren)
-        r.push_back(koppelrecord::maak(1, a, b));
-    QVERIFY(schrijfkoppeltabel(QDir(map).filePath(naam), r).gelukt());
-}
+using proef::schrijftabel;
 
 const std::vector<std::pair<int, int>> vier = {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}};
 const std::vector<std::pair<int, int>> drie = {{1, 2}, {2, 3}, {1, 3}};
