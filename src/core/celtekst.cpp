@@ -1,5 +1,7 @@
 #include "celtekst.h"
 
+#include "vastrecord.h"
+
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -12,23 +14,10 @@ namespace {
 
 const QString ellips = QStringLiteral("\u2026");
 
-bool besturing(QChar c) {
-    const char16_t u = c.unicode();
-    return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029;
-}
-
 } // namespace
 
 QString drukletter() {
     return {};
-}
-
-QString zichtbaar(const QString& tekst) {
-    QString uit = tekst;
-    for (QChar& c : uit)
-        if (besturing(c))
-            c = QLatin1Char(' ');
-    return uit;
 }
 
 QString afgekapt(tekenvlak& vlak, const QString& tekst, double breedte) {
@@ -51,7 +40,7 @@ QString afgekapt(tekenvlak& vlak, const QString& tekst, double breedte) {
 
 QString tekenincel(tekenvlak& vlak, double x, double y, double breedte, const QString& tekst, int punten,
                    int minpunten, bool rechts) {
-    const QString t = zichtbaar(tekst);
+    const QString t = zonderstuurtekens(tekst);
     if (t.isEmpty())
         return t;
     QString getekend = t;
@@ -96,7 +85,7 @@ void kniplijn(tekenvlak& vlak, double x1, double x2, double y) {
 QStringList afgebroken(tekenvlak& vlak, const QString& tekst, double breedte) {
     QStringList regels;
     QString regel;
-    for (const QString& woord : zichtbaar(tekst).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& woord : zonderstuurtekens(tekst).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString langer = regel.isEmpty() ? woord : regel + QLatin1Char(' ') + woord;
         if (vlak.tekstbreedte(langer) <= breedte) {
             regel = langer;

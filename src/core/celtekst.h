@@ -12,15 +12,11 @@ namespace wp {
 // system's own font (a sans-serif).
 QString drukletter();
 
-// `tekst` with every control character (C0, DEL, C1, line and paragraph separators) replaced by
-// a blank, so a name with a line break stays on its line.
-QString zichtbaar(const QString& tekst);
-
 // The longest start of `tekst` (cut between whole characters, emoji included) that, followed by
 // "…", fits `breedte` in the surface's current font; just "…" when not even one character fits.
 QString afgekapt(tekenvlak& vlak, const QString& tekst, double breedte);
 
-// Draws zichtbaar(`tekst`) in the cell from x to x + `breedte`, top at y: at `punten` when it
+// Draws zonderstuurtekens(`tekst`) in the cell from x to x + `breedte`, top at y: at `punten` when it
 // fits, else at the largest size down to `minpunten` that fits, else at `minpunten` cut by
 // afgekapt(). Against the cell's left edge, or its right edge when `rechts`. Leaves the font at
 // `punten`. Returns the text as drawn.

@@ -22,11 +22,15 @@ QString pasbreedte(const QString& tekst, int breedte);
 QString kaal(const QString& tekst);
 QStringView kaal(QStringView tekst);
 
-// Text as it may go to a terminal or a printed page: every character below 32 and DEL (127) as a
-// blank, so a name cannot end a line, push text into the next column or send an escape
-// sequence. Files keep names as they are; this is for showing them only.
+// Text as it may go to a terminal or a printed page: every control character (below 32, DEL and
+// the C1 range 127..159) and the Unicode line and paragraph separators as a blank, so a name
+// cannot end a line, push text into the next column or send an escape sequence. Files keep names
+// as they are; this is for showing them only.
 QString zonderstuurtekens(const QString& tekst);
-inline bool isstuurteken(QChar c) { return c.unicode() < 32 || c.unicode() == 127; }
+inline bool isstuurteken(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029;
+}
 
 // One field encoded to exactly `breedte` bytes.
 QByteArray veldbytes(const QString& tekst, int breedte);

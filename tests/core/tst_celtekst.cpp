@@ -1,6 +1,7 @@
 // Texts in cells: control characters as blanks, a text too wide shrunk and then cut with an
 // ellipsis between whole characters, right alignment, and words broken over lines.
 #include "celtekst.h"
+#include "vastrecord.h"
 #include "opnamevlak.h"
 
 #include <QTest>
@@ -18,10 +19,10 @@ private Q_SLOTS:
 };
 
 void tst_celtekst::besturingalsblank() {
-    QCOMPARE(zichtbaar(QStringLiteral("a\nb\rc\td\x7f"
+    QCOMPARE(zonderstuurtekens(QStringLiteral("a\nb\rc\td\x7f"
                                       "e\u0085f\u2028g")),
              QStringLiteral("a b c d e f g"));
-    QCOMPARE(zichtbaar(QStringLiteral("<&> \U0001F600")), QStringLiteral("<&> \U0001F600"));
+    QCOMPARE(zonderstuurtekens(QStringLiteral("<&> \U0001F600")), QStringLiteral("<&> \U0001F600"));
 }
 
 // The recording surface gives every character 0.2 units at 10 points; cells of 2 units.
