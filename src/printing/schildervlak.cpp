@@ -59,7 +59,6 @@ void schildervlak::zetpen() {
 }
 
 void schildervlak::lijndikte(int pixels) {
-    af();
     dikte = pixels < 1 ? 1 : pixels;
     zetpen();
 }
@@ -69,32 +68,46 @@ QPointF schildervlak::naarapparaat(double x, double y) const {
 }
 
 void schildervlak::lijn(double x1, double y1, double x2, double y2) {
-    af();
     painter.drawLine(naarapparaat(x1, y1), naarapparaat(x2, y2));
 }
 
 void schildervlak::rechthoek(double x1, double y1, double x2, double y2) {
-    af();
     painter.drawRect(QRectF(naarapparaat(x1, y1), naarapparaat(x2, y2)).normalized());
 }
 
 void schildervlak::lettertype(const QString& naam, int punten) {
-    af();
+    std::pair<QString, int> sleutel{naam, punten > 0 ? punten : 10};
+    // A cell that shrinks a name sets the font back right after: nothing to do then.
+    if (huidig && huidig != &vreemd && sleutel == huidignaam && painter.font().isCopyOf(vormfont))
+        return;
     // No name: the system's own font, asked for as a sans-serif so the fallback is one too.
     QFont f = naam.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(naam);
     if (naam.isEmpty())
         f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(punten > 0 ? punten : 10);
+    f.setPointSize(sleutel.second);
     // The font size follows the device's resolution (printer or screen), as points should.
     painter.setFont(QFont(f, painter.device()));
+    vormfont = painter.font();
+    const auto [it, nieuw] = fonts.try_emplace(sleutel);
+    if (nieuw)
+        it->second.stijging = QFontMetricsF(vormfont, painter.device()).ascent();
+    huidig = &it->second;
+    huidignaam = std::move(sleutel);
+}
+
+schildervlak::fontvormen& schildervlak::huidigevormen() {
+    if (!huidig || !painter.font().isCopyOf(vormfont)) {
+        vormfont = painter.font();
+        vreemd = {};
+        vreemd.stijging = QFontMetricsF(vormfont, painter.device()).ascent();
+        huidig = &vreemd;
+    }
+    return *huidig;
 }
 
 const schildervlak::vorm& schildervlak::gevormd(const QString& tekst) {
-    if (!painter.font().isCopyOf(vormfont)) {
-        vormfont = painter.font();
-        stijging = QFontMetricsF(vormfont, painter.device()).ascent();
-        vormen.clear();
-    }
+    fontvormen& f = huidigevormen();
+    QHash<QString, vorm>& vormen = f.vormen;
     if (const auto it = vormen.constFind(tekst); it != vormen.constEnd())
         return *it;
     // Most texts of a long list come back (names, rounds, times); the unique ones (match numbers)
@@ -134,7 +147,7 @@ const schildervlak::vorm& schildervlak::gevormd(const QString& tekst) {
         loop.setGlyphIndexes(houd);
         loop.setPositions(houdplaats);
     }
-    v.verschuiving = stijging - (regel.isValid() ? regel.ascent() : 0.0);
+    v.verschuiving = f.stijging - (regel.isValid() ? regel.ascent() : 0.0);
     return *vormen.insert(tekst, std::move(v));
 }
 
@@ -159,7 +172,14 @@ void schildervlak::tekst(double x, double y, const QString& tekst) {
 }
 
 double schildervlak::tekstbreedte(const QString& tekst) {
-    return QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(tekst) / sx;
+    QHash<QString, double>& breedtes = huidigevormen().breedtes;
+    if (const auto it = breedtes.constFind(tekst); it != breedtes.constEnd())
+        return *it / sx;
+    if (breedtes.size() >= 20000)
+        breedtes.clear();
+    const double b = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(tekst);
+    breedtes.insert(tekst, b);
+    return b / sx;
 }
 
 bool schildervlak::nieuwepagina() {

@@ -12,6 +12,8 @@
 #include <QRawFont>
 #include <QRectF>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -53,8 +55,20 @@ private:
         double verschuiving = 0;
     };
 
+    // What is known of one font: its ascent, the texts shaped in it and the widths measured in it
+    // (a list repeats names, rounds and times on every page, and a cell measures a name at each
+    // size it tries).
+    struct fontvormen {
+        double stijging = 0;
+        QHash<QString, vorm> vormen;
+        QHash<QString, double> breedtes; // device pixels
+    };
+
     QPointF naarapparaat(double x, double y) const;
     void zetpen();
+    // The forms of the painter's font: those of the last lettertype(), or fresh ones when the
+    // painter's font was changed behind the surface's back.
+    fontvormen& huidigevormen();
     // The shaped form of `tekst` in the painter's font, laid out on first use.
     const vorm& gevormd(const QString& tekst);
 
@@ -64,14 +78,17 @@ private:
     double sx = 1;
     double sy = 1;
     int dikte = 1;
-    // Per font: its ascent and the texts shaped in it (a list repeats names, rounds and times on
-    // every page).
+    // Every font set through lettertype() keeps its forms, so going back to a size costs nothing;
+    // `vormfont` is the painter's font they belong to.
+    std::map<std::pair<QString, int>, fontvormen> fonts;
+    fontvormen vreemd; // the painter's font when it was not set here
+    fontvormen* huidig = nullptr;
+    std::pair<QString, int> huidignaam;
     QFont vormfont;
-    double stijging = 0;
-    QHash<QString, vorm> vormen;
-    // Texts drawn since the last other drawing call, gathered per font into one run: a PDF page
-    // pays its fixed cost per run, not per text. Drawn before anything else is, so the order of
-    // texts against lines stays as it was called.
+    // Texts drawn since the page began, gathered per font into one run: a PDF page pays its fixed
+    // cost per run, not per text. Lines and rectangles go straight to the painter in between;
+    // everything is drawn in one opaque black, so which of two overlapping marks comes first does
+    // not change the picture.
     struct wachtloop {
         QRawFont font;
         QGlyphRun::GlyphRunFlags vlaggen;

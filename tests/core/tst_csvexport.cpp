@@ -4,6 +4,7 @@
 #include "csvexport.h"
 #include "faalapparaat.h"
 #include "schemaproef.h"
+#include "vastrecord.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -81,6 +82,30 @@ QList<QStringList> leescsv(QByteArray bytes) {
     return records;
 }
 
+// The schedule file as plainly as it can be written: field by field through csvveld. The writer
+// builds its buffer by hand and must give these bytes.
+QByteArray eenvoudigschema(const speelschema& s, const uitslagen& u) {
+    QByteArray uit = "\xEF\xBB\xBFNr;Ronde;Tijd;Poule;Veld;Team 1;Team 2;Score 1;Score 2\r\n";
+    for (std::size_t i = 0; i < std::min(s.rijen.size(), s.sleutels.size()); ++i) {
+        const schemarij& rij = s.rijen[i];
+        const wedstrijdsleutel& k = s.sleutels[i];
+        QList<QByteArray> velden{QByteArray::number(qulonglong(i + 1))};
+        for (const std::size_t kolom : {1, 2, 3, 4})
+            velden << csvveld(QString(rij[kolom]).remove(QLatin1Char(' ')));
+        for (const auto& [team, tekst] : {std::pair{k.speler1, rij[5]}, std::pair{k.speler2, rij[6]}}) {
+            const QStringList lijst = k.poule >= 1 && std::size_t(k.poule) <= s.teams.size()
+                                          ? s.teams[std::size_t(k.poule - 1)]
+                                          : QStringList{};
+            velden << csvveld(kaal(team >= 1 && team <= lijst.size() ? lijst[team - 1] : tekst));
+        }
+        const auto r = u.find(k);
+        velden << (r == u.end() ? QByteArray() : QByteArray::number(r->second.score1))
+               << (r == u.end() ? QByteArray() : QByteArray::number(r->second.score2));
+        uit += velden.join(';') + "\r\n";
+    }
+    return uit;
+}
+
 } // namespace
 
 class tst_csvexport : public QObject {
@@ -90,6 +115,7 @@ private Q_SLOTS:
     void velden();
     void schemabytes();
     void standbytes();
+    void schemazoalseenvoudig();
     void terugnamen();
     void schrijvenheelofniet();
 };
@@ -122,6 +148,38 @@ void tst_csvexport::schemabytes() {
                                 "2;1;9:30;A;2;\"Regel\r\neen\";\"<b>&amp;</b>\";;\r\n"
                                 "3;2;10:05;A;1;Vogel \xF0\x9F\x90\xA6;WWWWWWWWWWWWWWWWWWWWWWWWW;;\r\n";
     QCOMPARE(schemacsv(s, u), verwacht);
+}
+
+// Three pools of hostile and long names (a name of quotes only doubles to twice its length and
+// more), odd texts in the short columns, keys outside the lists, scores at both ends.
+void tst_csvexport::schemazoalseenvoudig() {
+    const QString quotes(25, QLatin1Char('"'));
+    std::vector<QStringList> teams{
+        hostielenamen(),
+        {quotes, QStringLiteral("\u00C9\u00E9n ; twee"), QStringLiteral("  ")},
+        {QString(25, QChar(0x20AC)), QStringLiteral("x\u2028y"), QStringLiteral("a\nb")}};
+    std::vector<proef::proefwedstrijd> w;
+    for (int i = 0; i < 3000; ++i) {
+        const int poule = i % 3 + 1;
+        const int n = int(teams[std::size_t(poule - 1)].size());
+        w.push_back({poule, i % n + 1, (i + 1) % n + 1, i % 9 + 1,
+                     QStringLiteral("%1:%2").arg(8 + i / 200).arg(i % 60, 2, 10, QLatin1Char('0')),
+                     i / 10 + 1});
+    }
+    speelschema s = proef::maakschema(teams, w);
+    s.rijen[5][2] = QStringLiteral("9;3\u00E90");
+    s.rijen[6][3] = QStringLiteral("\"A \"");
+    s.rijen[7][4] = QStringLiteral("1\r\n2");
+    s.sleutels[8].speler1 = 40; // beyond the list: the row's own text
+    s.sleutels[9].poule = 9;    // no such pool
+    s.sleutels[10].speler2 = 0;
+    s.rijen[10][6] = QStringLiteral("Eigen \"tekst\"   ");
+    uitslagen u;
+    for (std::size_t i = 0; i < s.sleutels.size(); i += 3)
+        u[s.sleutels[i]] = {int(i % 2 ? maxscore : 0), int(i % 1000)};
+    QCOMPARE(schemacsv(s, u), eenvoudigschema(s, u));
+    QCOMPARE(schemacsv(s, {}), eenvoudigschema(s, {}));
+    QCOMPARE(schemacsv(proef::maakschema(teams, {}), u), eenvoudigschema(proef::maakschema(teams, {}), u));
 }
 
 void tst_csvexport::standbytes() {
