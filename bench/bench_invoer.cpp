@@ -3,7 +3,7 @@
 // following its pool (the work between Enter and the next frame), and opening both windows.
 #include "frmstand.h"
 #include "frmuitslagen.h"
-#include "generatie.h"
+#include "schema/generatie.h"
 #include "grootstecompetitie.h"
 #include "standmodel.h"
 #include "uitslagmodel.h"

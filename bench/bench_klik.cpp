@@ -2,7 +2,7 @@
 // 7 fields: 67,914 matches), offscreen, until the results window is shown and painted, side by
 // side with the core alone and the core with results.dat, in one run. Peak memory (VmHWM) is
 // reported as a counter of the last.
-#include "generatie.h"
+#include "schema/generatie.h"
 #include "grootstecompetitie.h"
 #include "menstart.h"
 #include "result.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the benchmarks: the largest competition the program allows (7 pools of 99 teams,
 // "Dubbel", 7 fields: 67,914 matches) and the process's peak memory.
-#include "competitie.h"
+#include "model/competitie.h"
 
 #include <QFile>
 

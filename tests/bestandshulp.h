@@ -1,6 +1,6 @@
 #pragma once
 // Reading and writing whole files in tests.
-#include "koppeltabel.h"
+#include "bestanden/koppeltabel.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,7 +2,7 @@
 // A device that passes the first `limiet` bytes on to the real file and then fails, installed
 // around every whole-file writer for as long as a `faalna` object lives. Proves that a short write
 // anywhere is reported and leaves the previous file as it was.
-#include "heelbestand.h"
+#include "basis/heelbestand.h"
 
 #include <QIODevice>
 

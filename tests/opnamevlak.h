@@ -1,7 +1,7 @@
 #pragma once
 // A surface that records every call, coordinates in user units, so tests can check a layout
 // without a painter.
-#include "tekenvlak.h"
+#include "tekenen/tekenvlak.h"
 
 #include <vector>
 

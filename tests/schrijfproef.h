@@ -4,7 +4,7 @@
 // was, byte for byte, and leaves no temporary file in the folder.
 #include "bestandshulp.h"
 #include "faalapparaat.h"
-#include "uitkomst.h"
+#include "basis/uitkomst.h"
 
 #include <QDir>
 #include <QFileInfo>

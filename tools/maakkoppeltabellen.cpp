@@ -9,7 +9,7 @@
 // (n-1)/2 consecutive records have different teams. The second leg repeats the first with the
 // teams swapped (for odd n each cycle is listed backwards, since no order with that gap is
 // cyclic).
-#include "koppeltabel.h"
+#include "bestanden/koppeltabel.h"
 
 #include <QDir>
 #include <QString>

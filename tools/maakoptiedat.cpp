@@ -1,6 +1,6 @@
 // Writes optie.dat from its readable source: one record per non-empty line,
 // "name;start hour;start minute;match duration;time between;several per round".
-#include "optierecord.h"
+#include "bestanden/optierecord.h"
 
 #include <QFile>
 #include <QStringList>

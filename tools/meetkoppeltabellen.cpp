@@ -5,10 +5,10 @@
 //    Dubbel, several matches per pool per round allowed or not: rounds against the lower bound
 //    max(ceil(matches / fields), each pool's own minimum), and the share of back-to-back matches
 //    (a team's next match in the very next round).
-#include "generatie.h"
-#include "koppeltabel.h"
-#include "plaatser.h"
-#include "werkmap.h"
+#include "schema/generatie.h"
+#include "bestanden/koppeltabel.h"
+#include "schema/plaatser.h"
+#include "basis/werkmap.h"
 
 #include <QString>
 

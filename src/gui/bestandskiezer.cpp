@@ -1,6 +1,6 @@
 #include "bestandskiezer.h"
 
-#include "naad.h"
+#include "basis/naad.h"
 
 #include <QFileDialog>
 

@@ -2,9 +2,9 @@
 
 #include "besturingen.h"
 #include "melding.h"
-#include "opslaankeuze.h"
-#include "rtfexport.h"
-#include "wedstrijdbestand.h"
+#include "vensterregels/opslaankeuze.h"
+#include "uitvoer/rtfexport.h"
+#include "bestanden/wedstrijdbestand.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "frmopties.h"
 
 #include "besturingen.h"
-#include "optierecord.h"
+#include "bestanden/optierecord.h"
 
 #include <QCheckBox>
 #include <QLabel>

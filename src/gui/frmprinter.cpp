@@ -1,10 +1,10 @@
 #include "frmprinter.h"
 
 #include "besturingen.h"
-#include "indeling.h"
+#include "vensterregels/indeling.h"
 #include "printer.h"
 #include "schildervlak.h"
-#include "tekenpouleblad.h"
+#include "tekenen/tekenpouleblad.h"
 
 #include <QCheckBox>
 #include <QEvent>

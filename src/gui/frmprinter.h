@@ -8,10 +8,10 @@
 // `s` is read at every activation for aantalpoules, poulenaam and lettervorm and must outlive the
 // dialog; `competitienu` returns the competition as the main window's pool lists hold it at that
 // moment (only the team lists are used). Show it with show(); layout and previews follow.
-#include "competitie.h"
-#include "staat.h"
-#include "tekenpouleblad.h"
-#include "tekenvlak.h"
+#include "model/competitie.h"
+#include "vensterregels/staat.h"
+#include "tekenen/tekenpouleblad.h"
+#include "tekenen/tekenvlak.h"
 
 #include <QDialog>
 #include <QStringList>

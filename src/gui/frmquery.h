@@ -3,8 +3,8 @@
 // its buttons. It reads the competition through a source function at the moment it fills its
 // list, and refills the results window through a function, because that window may have been
 // closed and made anew meanwhile.
-#include "competitie.h"
-#include "querykeuze.h"
+#include "model/competitie.h"
+#include "vensterregels/querykeuze.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "bestandskiezer.h"
 #include "besturingen.h"
-#include "csvexport.h"
+#include "uitvoer/csvexport.h"
 #include "melding.h"
 #include "standmodel.h"
 

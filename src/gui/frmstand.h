@@ -4,8 +4,8 @@
 // follows every change of the results at once (vernieuw()), and writes the standings as a CSV
 // file ("Opslaan als CSV...").
 #include "besturingen.h"
-#include "competitie.h"
-#include "staat.h"
+#include "model/competitie.h"
+#include "vensterregels/staat.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "frmuitslagen.h"
 
 #include "besturingen.h"
-#include "querykeuze.h"
-#include "toernooidag.h"
+#include "vensterregels/querykeuze.h"
+#include "vensterregels/toernooidag.h"
 #include "uitslagmodel.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // itself, and nothing is stored. The results live in the shared state; every change is signalled
 // so the application writes the tournament file and the standings follow.
 #include "besturingen.h"
-#include "staat.h"
+#include "vensterregels/staat.h"
 
 #include <QWidget>
 

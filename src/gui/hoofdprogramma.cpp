@@ -3,7 +3,7 @@
 #include "menstart.h"
 #include "toepassing.h"
 #include "vertaling.h"
-#include "werkmap.h"
+#include "basis/werkmap.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

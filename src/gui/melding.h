@@ -1,7 +1,7 @@
 #pragma once
 // The message seam: every message box of the program goes through toonmelding(). The program
 // shows a modal box; tests and the command line install a sink that collects the texts.
-#include "naad.h"
+#include "basis/naad.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,12 +4,12 @@
 #include "besturingen.h"
 #include "frmopties.h"
 #include "klembord.h"
-#include "klembordtekst.h"
-#include "lettervorm.h"
+#include "vensterregels/klembordtekst.h"
+#include "bestanden/lettervorm.h"
 #include "melding.h"
 #include "pictogrammen.h"
-#include "toernooibestand.h"
-#include "wedstrijdbestand.h"
+#include "bestanden/toernooibestand.h"
+#include "bestanden/wedstrijdbestand.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,12 +1,12 @@
 #include "printer.h"
 
 #include "melding.h"
-#include "naad.h"
+#include "basis/naad.h"
 #include "schildervlak.h"
-#include "standblad.h"
-#include "teamschemas.h"
-#include "veldlijsten.h"
-#include "wedstrijdoverzicht.h"
+#include "tekenen/standblad.h"
+#include "tekenen/teamschemas.h"
+#include "tekenen/veldlijsten.h"
+#include "model/wedstrijdoverzicht.h"
 
 #include <QDir>
 #include <QPageLayout>

@@ -1,10 +1,10 @@
 #include "result.h"
 
-#include "indeling.h"
+#include "vensterregels/indeling.h"
 #include "klembord.h"
-#include "klembordtekst.h"
+#include "vensterregels/klembordtekst.h"
 #include "schemamodel.h"
-#include "selectie.h"
+#include "vensterregels/selectie.h"
 #include "twips.h"
 
 #include <QEvent>

@@ -2,9 +2,9 @@
 // The results window: the generated schedule in a grid, narrowed by queries, copied, printed.
 // It reads the schedule from the shared state; printing, saving and the query dialog belong to
 // other windows, so those menu commands are signals the application connects.
-#include "competitie.h"
-#include "querykeuze.h"
-#include "staat.h"
+#include "model/competitie.h"
+#include "vensterregels/querykeuze.h"
+#include "vensterregels/staat.h"
 
 #include <QMainWindow>
 

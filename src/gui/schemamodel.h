@@ -2,7 +2,7 @@
 // The results grid's table: the shown schedule rows and, after them, the one empty row the grid
 // always ends with. The header texts are the view's horizontal header. A plain row store, no
 // item per cell, so a schedule of 70,000 matches fills at once.
-#include "competitie.h"
+#include "model/competitie.h"
 
 #include <QAbstractTableModel>
 

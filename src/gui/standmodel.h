@@ -1,6 +1,6 @@
 #pragma once
 // One pool's standings as a table: a line per team in ranking order.
-#include "stand.h"
+#include "model/stand.h"
 
 #include <QAbstractTableModel>
 

@@ -2,21 +2,21 @@
 
 #include "bestandskiezer.h"
 #include "besturingen.h"
-#include "csvexport.h"
+#include "uitvoer/csvexport.h"
 #include "frmopslaan.h"
 #include "frmopties.h"
 #include "frmprinter.h"
 #include "frmquery.h"
 #include "frmstand.h"
 #include "frmuitslagen.h"
-#include "generatie.h"
+#include "schema/generatie.h"
 #include "melding.h"
 #include "menstart.h"
 #include "printer.h"
 #include "result.h"
-#include "resultatenbestand.h"
-#include "scorebord.h"
-#include "toernooidag.h"
+#include "bestanden/resultatenbestand.h"
+#include "uitvoer/scorebord.h"
+#include "vensterregels/toernooidag.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // the shared state at every paint. A row store of positions only, no item per cell, so a schedule
 // of 70,000 matches fills at once. Only the result column can be edited; what is typed there goes
 // to the function the window gives.
-#include "staat.h"
+#include "vensterregels/staat.h"
 
 #include <QAbstractTableModel>
 

@@ -1,11 +1,11 @@
 #include "drukwerk.h"
 
-#include "heelbestand.h"
+#include "basis/heelbestand.h"
 #include "schildervlak.h"
-#include "standblad.h"
-#include "teamschemas.h"
-#include "tekenpouleblad.h"
-#include "veldlijsten.h"
+#include "tekenen/standblad.h"
+#include "tekenen/teamschemas.h"
+#include "tekenen/tekenpouleblad.h"
+#include "tekenen/veldlijsten.h"
 
 #include <QPainter>
 #include <QPdfWriter>

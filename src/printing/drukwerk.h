@@ -1,11 +1,11 @@
 #pragma once
 // The printouts that need no printer: the sheet settings and A4 PDF files of pool sheets and of
 // the match list. The PDF files are written whole or not at all.
-#include "lijstopmaak.h"
-#include "stand.h"
-#include "tekenpouleblad.h"
-#include "uitkomst.h"
-#include "uitslag.h"
+#include "tekenen/lijstopmaak.h"
+#include "model/stand.h"
+#include "tekenen/tekenpouleblad.h"
+#include "basis/uitkomst.h"
+#include "model/uitslag.h"
 
 #include <QPageLayout>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "schildervlak.h"
 
-#include "vastrecord.h"
+#include "bestanden/vastrecord.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

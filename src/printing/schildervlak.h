@@ -3,7 +3,7 @@
 // system is laid over `gebied` (device pixels of the painter: the printable area of a page, the
 // inside of a picture); lines are drawn in device pixels, so their width does not depend on the
 // coordinate system.
-#include "tekenvlak.h"
+#include "tekenen/tekenvlak.h"
 
 #include <QFont>
 #include <QGlyphRun>

@@ -2,15 +2,15 @@
 // test): sheets, the match list and the venue printouts through the program's printer code onto a queue whose
 // backend keeps every job's PDF, a stopped or vanished queue, the dialog coming back with the queue last
 // chosen, and the other printing tests run on a machine that has a working default printer.
-#include "lettervorm.h"
-#include "lijstopmaak.h"
+#include "bestanden/lettervorm.h"
+#include "tekenen/lijstopmaak.h"
 #include "melding.h"
 #include "printer.h"
 #include "printing/drukproef.h"
 #include "schemaproef.h"
-#include "teamschemas.h"
-#include "veldlijsten.h"
-#include "wedstrijdoverzicht.h"
+#include "tekenen/teamschemas.h"
+#include "tekenen/veldlijsten.h"
+#include "model/wedstrijdoverzicht.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // recht.fnt and the stroke lettering drawn with it: every glyph key and a pool sheet.
 #include "fuzzhulp.h"
-#include "lettervorm.h"
+#include "bestanden/lettervorm.h"
 #include "opnamevlak.h"
-#include "tekenpouleblad.h"
-#include "tekentekst.h"
+#include "tekenen/tekenpouleblad.h"
+#include "tekenen/tekentekst.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t lengte) {
     using namespace wp;

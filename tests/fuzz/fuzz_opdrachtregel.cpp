@@ -1,5 +1,5 @@
 // The command line's parsing: the input is the argument list, one argument per line.
-#include "opdrachtregel.h"
+#include "opdrachtregel/opdrachtregel.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,12 +1,12 @@
 #include "bestandshulp.h"
-#include "csvexport.h"
+#include "uitvoer/csvexport.h"
 #include "frmopslaan.h"
 #include "melding.h"
-#include "resultatenbestand.h"
-#include "rtfexport.h"
+#include "bestanden/resultatenbestand.h"
+#include "uitvoer/rtfexport.h"
 #include "schemaproef.h"
 #include "vensterproef.h"
-#include "wedstrijdbestand.h"
+#include "bestanden/wedstrijdbestand.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // match, a refused text stays in the cell with the message beside the grid, an empty cell or
 // Delete clears), and the filters by pool, field and team.
 #include "frmuitslagen.h"
-#include "generatie.h"
+#include "schema/generatie.h"
 #include "uitslagmodel.h"
 
 #include <QComboBox>

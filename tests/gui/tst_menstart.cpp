@@ -8,7 +8,7 @@
 #include "proefmap.h"
 #include "toepassing.h"
 #include "twips.h"
-#include "wedstrijdbestand.h"
+#include "bestanden/wedstrijdbestand.h"
 
 #include <QAction>
 #include <QClipboard>

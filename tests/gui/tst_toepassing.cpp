@@ -10,7 +10,7 @@
 #include "result.h"
 #include "schemamodel.h"
 #include "toepassing.h"
-#include "wedstrijdbestand.h"
+#include "bestanden/wedstrijdbestand.h"
 
 #include <QFile>
 #include <QLineEdit>

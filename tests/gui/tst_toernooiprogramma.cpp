@@ -7,7 +7,7 @@
 // CSV, and the scoreboard page rewritten after every result.
 #include "bestandshulp.h"
 #include "bestandskiezer.h"
-#include "csvexport.h"
+#include "uitvoer/csvexport.h"
 #include "faalapparaat.h"
 #include "frmopslaan.h"
 #include "frmopties.h"
@@ -20,16 +20,16 @@
 #include "printer.h"
 #include "printing/drukproef.h"
 #include "result.h"
-#include "scorebord.h"
-#include "standblad.h"
+#include "uitvoer/scorebord.h"
+#include "tekenen/standblad.h"
 #include "standmodel.h"
-#include "teamschemas.h"
+#include "tekenen/teamschemas.h"
 #include "toepassing.h"
-#include "toernooibestand.h"
+#include "bestanden/toernooibestand.h"
 #include "uitslagmodel.h"
-#include "veldlijsten.h"
+#include "tekenen/veldlijsten.h"
 #include "vensterproef.h"
-#include "wedstrijdbestand.h"
+#include "bestanden/wedstrijdbestand.h"
 
 #include <QCheckBox>
 #include <QComboBox>

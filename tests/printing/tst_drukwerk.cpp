@@ -5,9 +5,9 @@
 #include "opnamevlak.h"
 #include "schemaproef.h"
 #include "schildervlak.h"
-#include "standblad.h"
-#include "teamschemas.h"
-#include "veldlijsten.h"
+#include "tekenen/standblad.h"
+#include "tekenen/teamschemas.h"
+#include "tekenen/veldlijsten.h"
 
 #include <QDir>
 #include <QFontMetricsF>

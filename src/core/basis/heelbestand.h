@@ -1,0 +1,55 @@
+#pragma once
+// The one way a file is read (whole, with a message naming it) and the one way it is written:
+// whole or not at all. Written bytes go to a temporary file beside the target, which takes the
+// target's place only when every byte was written and flushed; on any failure the previous file
+// stays as it was and no temporary file is left behind.
+#include "basis/uitkomst.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QIODevice;
+
+namespace wp {
+
+// Largest file leesheel reads when its caller names no bound of its own.
+constexpr qint64 standaardleesgrens = qint64(64) << 20;
+
+// Every byte of the file at `pad`. `soort` names the file in the message; a missing file says so.
+// A file larger than `grens` bytes is refused before anything is read, so a damaged or hostile
+// file cannot take the machine's memory.
+leesuitkomst<QByteArray> leesheel(const QString& pad, const QString& soort = QStringLiteral("bestand"),
+                                  qint64 grens = standaardleesgrens);
+
+// Whose name a writer is given.
+enum class doelnaam {
+    // Named by the user (save-as, an option's file): a symbolic link there is written through.
+    gekozen,
+    // A name the program itself chooses in its working folder (results.dat): a symbolic link
+    // there is refused, so nobody can plant one to have the program overwrite its target.
+    vast,
+};
+
+// Writes `bytes` to `pad`. `soort` names the file in the message ("wedstrijdbestand").
+schrijfuitkomst schrijfheel(const QString& pad, const QByteArray& bytes,
+                            const QString& soort = QStringLiteral("bestand"),
+                            doelnaam naam = doelnaam::gekozen);
+
+// Streams into the file: `schrijf` writes into the device it is given and returns false when it
+// could not finish. A short write into the device counts as a failure even when `schrijf`
+// ignores it (QPdfWriter does), so no caller has to check every write itself.
+using stroomschrijver = std::function<bool(QIODevice& apparaat)>;
+schrijfuitkomst schrijfheel(const QString& pad, const stroomschrijver& schrijf,
+                            const QString& soort = QStringLiteral("bestand"),
+                            doelnaam naam = doelnaam::gekozen);
+
+// Test seam: every writer's bytes pass through the device this returns around the real one (tests
+// install a device that fails after N bytes). An empty function restores direct writing. Returns
+// the previous function.
+using apparaatomhulling = std::function<std::unique_ptr<QIODevice>(QIODevice& doel)>;
+apparaatomhulling zetapparaatomhulling(apparaatomhulling omhulling);
+
+} // namespace wp

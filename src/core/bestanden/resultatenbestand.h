@@ -1,0 +1,43 @@
+#pragma once
+// results.dat: the last generated schedule, one 63-byte wedstrijdrecord per match, record k
+// holding match k. Written by generation, read by the rich-text export.
+#include "model/competitie.h"
+#include "basis/uitkomst.h"
+#include "bestanden/wedstrijdrecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace wp {
+
+// The record of one schedule row: column 3 ("uur:minuut") is split back into its two fields.
+wedstrijdrecord recordvanrij(const schemarij& rij);
+
+// The bytes of the file for `schema`: one record per row, in row order, each as
+// recordvanrij(rij).naarbytes() holds it.
+QByteArray resultatenbytes(const schematabel& schema);
+
+// The largest results.dat a generation writes: seven pools of 99 teams, each pair playing twice.
+constexpr qint64 resultatengrens = qint64(maxpoules) * 99 * 98 * wedstrijdrecord::lengte;
+
+// Writing and reading hold the lock file `pad`.lock (QLockFile) beside the file, so two copies of
+// the program in one working folder never interleave; one that cannot get the lock within a few
+// seconds gives a message and leaves the file alone. `pad` is a name the program chooses: a
+// symbolic link there is refused.
+//
+// Replaces the file at `pad` whole by one record per row of `schema`, in row order. When the
+// file cannot be written the previous file stays as it was.
+schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema);
+
+// Every whole record of the file at `pad`, in file order (an empty file is an empty schedule).
+// Bytes after the last whole record are no match and are left out. A file larger than
+// resultatengrens is refused.
+leesuitkomst<std::vector<wedstrijdrecord>> leesresultaten(const QString& pad);
+
+// The same records as bytes, without a string per field: a whole number of 63-byte records, with
+// the same messages.
+leesuitkomst<QByteArray> leesresultatenbytes(const QString& pad);
+
+} // namespace wp

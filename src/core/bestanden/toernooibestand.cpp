@@ -1,0 +1,506 @@
+#include "bestanden/toernooibestand.h"
+
+#include "basis/heelbestand.h"
+#include "bestanden/vastrecord.h"
+#include "bestanden/wedstrijdrecord.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace wp {
+
+QString toernooifilter() {
+    return QStringLiteral("TAVO toernooi (*.toernooi)");
+}
+QString toernooiextensie() {
+    return QStringLiteral("toernooi");
+}
+
+namespace {
+
+const QString soort = QStringLiteral("toernooibestand");
+
+QString modustekst(bool dubbel) {
+    return dubbel ? QStringLiteral("Dubbel") : QStringLiteral("Enkel");
+}
+
+bool zelfdepoules(const competitie& a, const competitie& b) {
+    for (std::size_t p = 0; p < a.poules.size(); ++p)
+        if (a.poules[p].teams != b.poules[p].teams || a.poules[p].dubbel != b.poules[p].dubbel)
+            return false;
+    return a.aantalpoules == b.aantalpoules && a.aantalvelden == b.aantalvelden && a.optie == b.optie;
+}
+
+// The hour and minute parts of a time cell without their filling blanks: "9 :30" is "9:30".
+QString tijdtekst(const QString& cel) {
+    const qsizetype d = cel.indexOf(QLatin1Char(':'));
+    if (d < 0)
+        return kaal(cel);
+    return kaal(cel.left(d)) + QLatin1Char(':') + kaal(cel.mid(d + 1));
+}
+
+QString tijdcel(const QString& tekst) {
+    const qsizetype d = tekst.indexOf(QLatin1Char(':'));
+    const QString uur = d < 0 ? tekst : tekst.left(d);
+    const QString minuut = d < 0 ? QString() : tekst.mid(d + 1);
+    return pasbreedte(uur, wedstrijdrecord::breedtes[2]) + QLatin1Char(':') +
+           pasbreedte(minuut, wedstrijdrecord::breedtes[3]);
+}
+
+// The file is written by hand in one pass: building a QJsonObject per match costs more than the
+// whole write may take for the largest schedule. Reading goes through QJsonDocument, so the
+// tests read back everything written here.
+class jsonschrijver {
+public:
+    QByteArray uit;
+
+    jsonschrijver& operator<<(const char* ruw) {
+        uit.append(ruw);
+        return *this;
+    }
+    jsonschrijver& operator<<(qint64 getal) {
+        uit.append(QByteArray::number(getal));
+        return *this;
+    }
+    jsonschrijver& operator<<(bool waar) {
+        uit.append(waar ? "true" : "false");
+        return *this;
+    }
+    jsonschrijver& operator<<(const QString& tekst) {
+        const QByteArray b = tekst.toUtf8();
+        uit.append('"');
+        for (const char c : b) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                uit.append('\\');
+                uit.append(c);
+            } else if (u < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                const char esc[] = {'\\', 'u', '0', '0', hex[u >> 4], hex[u & 15]};
+                uit.append(esc, 6);
+            } else {
+                uit.append(c);
+            }
+        }
+        uit.append('"');
+        return *this;
+    }
+    // A key and its value: "naam": waarde.
+    template <typename T> jsonschrijver& veld(const char* naam, const T& waarde) {
+        uit.append('"');
+        uit.append(naam);
+        uit.append("\": ");
+        return *this << waarde;
+    }
+    // One string a line, indented by `inspringen` spaces, the closing bracket one level less.
+    void lijst(const QStringList& l, int inspringen) {
+        if (l.isEmpty()) {
+            uit.append("[]");
+            return;
+        }
+        uit.append("[\n");
+        for (qsizetype i = 0; i < l.size(); ++i) {
+            uit.append(QByteArray(inspringen, ' '));
+            *this << l.at(i);
+            uit.append(i + 1 < l.size() ? ",\n" : "\n");
+        }
+        uit.append(QByteArray(inspringen - 4, ' '));
+        uit.append(']');
+    }
+};
+
+} // namespace
+
+bool toernooi::operator==(const toernooi& o) const {
+    return zelfdepoules(wedstrijd, o.wedstrijd) && punten == o.punten && schema == o.schema &&
+           uitslag == o.uitslag;
+}
+
+QByteArray toernooibytes(const toernooi& t) {
+    const competitie& c = t.wedstrijd;
+    const opties& o = c.optie;
+    jsonschrijver j;
+    j.uit.reserve(t.schema ? qsizetype(t.schema->rijen.size()) * 160 + 4096 : 4096);
+    j << "{\n    ";
+    j.veld("versie", qint64(toernooiversie)) << ",\n    \"opties\": {\n        ";
+    j.veld("duurwedstrijd", o.duurwedstrijd) << ",\n        ";
+    j.veld("duurpauze", o.duurpauze) << ",\n        ";
+    j.veld("beginuur", o.beginuur) << ",\n        ";
+    j.veld("beginmin", o.beginmin) << ",\n        ";
+    j.veld("uurpauze", o.uurpauze) << ",\n        ";
+    j.veld("minpauze", o.minpauze) << ",\n        ";
+    j.veld("pauze", o.pauze) << ",\n        ";
+    j.veld("meerdaneen", o.meerdaneen) << "\n    },\n    ";
+    j.veld("aantalpoules", qint64(c.aantalpoules)) << ",\n    ";
+    j.veld("aantalvelden", qint64(c.aantalvelden)) << ",\n    \"poules\": [\n";
+    for (int p = 1; p <= maxpoules; ++p) {
+        const poule& pl = c.poules[std::size_t(p - 1)];
+        j << "        {\n            ";
+        j.veld("poule", poulenaam(p)) << ",\n            ";
+        j.veld("modus", modustekst(pl.dubbel)) << ",\n            \"teams\": ";
+        j.lijst(pl.teams, 16);
+        j << (p < maxpoules ? "\n        },\n" : "\n        }\n");
+    }
+    j << "    ],\n    \"punten\": {";
+    j.veld("winst", qint64(t.punten.winst)) << ", ";
+    j.veld("gelijk", qint64(t.punten.gelijk)) << ", ";
+    j.veld("verlies", qint64(t.punten.verlies)) << "},\n    \"schema\": ";
+    if (!t.schema) {
+        j << "null,\n    \"uitslagen\": []\n}\n";
+        return j.uit;
+    }
+    const speelschema& s = *t.schema;
+    j << "{\n        \"teams\": [";
+    for (std::size_t p = 0; p < s.teams.size(); ++p) {
+        j << (p == 0 ? "\n            " : ",\n            ");
+        j.lijst(s.teams[p], 16);
+    }
+    j << (s.teams.empty() ? "],\n" : "\n        ],\n");
+    j << "        \"wedstrijden\": [";
+    const std::size_t n = std::min(s.rijen.size(), s.sleutels.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const schemarij& r = s.rijen[i];
+        const wedstrijdsleutel& k = s.sleutels[i];
+        j << (i == 0 ? "\n            {" : ",\n            {");
+        j.veld("nr", kaal(r[0])) << ", ";
+        j.veld("ronde", kaal(r[1])) << ", ";
+        j.veld("tijd", tijdtekst(r[2])) << ", ";
+        j.veld("poule", poulenaam(k.poule)) << ", ";
+        j.veld("veld", kaal(r[4])) << ", ";
+        j.veld("speler1", qint64(k.speler1)) << ", ";
+        j.veld("speler2", qint64(k.speler2)) << ", ";
+        j.veld("keer", qint64(k.keer)) << "}";
+    }
+    j << (n == 0 ? "]\n    },\n" : "\n        ]\n    },\n");
+    // Results in match order; one without a match in the schedule cannot be read back and is not
+    // written.
+    const std::map<wedstrijdsleutel, std::size_t> index = wedstrijdindex(s);
+    std::vector<std::pair<std::size_t, uitslag>> opnummer;
+    opnummer.reserve(t.uitslag.size());
+    for (const auto& [k, u] : t.uitslag)
+        if (const auto it = index.find(k); it != index.end() && it->second < n)
+            opnummer.emplace_back(it->second, u);
+    std::sort(opnummer.begin(), opnummer.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
+    j << "    \"uitslagen\": [";
+    for (std::size_t i = 0; i < opnummer.size(); ++i) {
+        j << (i == 0 ? "\n        {" : ",\n        {");
+        j.veld("nr", qint64(opnummer[i].first + 1)) << ", \"score\": [" << qint64(opnummer[i].second.score1)
+                                                    << ", " << qint64(opnummer[i].second.score2) << "]}";
+    }
+    j << (opnummer.empty() ? "]\n}\n" : "\n    ]\n}\n");
+    return j.uit;
+}
+
+schrijfuitkomst schrijftoernooi(const QString& pad, const toernooi& t) {
+    return schrijfheel(pad, toernooibytes(t), soort);
+}
+
+namespace {
+
+// Reads the document field by field and keeps the first problem, named by its place in the file
+// ("poules[2].teams[0]").
+class lezer {
+public:
+    QString fout;
+    bool goed() const { return fout.isEmpty(); }
+
+    QJsonValue veld(const QJsonObject& o, const QString& naam, const QString& plek) {
+        const QJsonValue v = o.value(naam);
+        if (v.isUndefined() && goed())
+            fout = QStringLiteral("\"%1\" ontbreekt.").arg(plek);
+        return v;
+    }
+    QString tekst(const QJsonValue& v, const QString& plek) {
+        eis(v.isString(), v, plek, u"een tekst");
+        return v.toString();
+    }
+    bool waarheid(const QJsonValue& v, const QString& plek) {
+        eis(v.isBool(), v, plek, u"true of false");
+        return v.toBool();
+    }
+    int getal(const QJsonValue& v, const QString& plek, int van, int tot) {
+        if (!goed() || v.isUndefined())
+            return van;
+        const double d = v.toDouble();
+        if (!v.isDouble() || std::floor(d) != d) {
+            eis(false, v, plek, u"een geheel getal");
+            return van;
+        }
+        if (d < van || d > tot) {
+            fout = QStringLiteral("\"%1\" is %2; dat moet %3 tot en met %4 zijn.")
+                       .arg(plek, QString::number(d, 'g', 15))
+                       .arg(van)
+                       .arg(tot);
+            return van;
+        }
+        return int(d);
+    }
+    QJsonArray lijst(const QJsonValue& v, const QString& plek) {
+        eis(v.isArray(), v, plek, u"een lijst");
+        return v.toArray();
+    }
+    QJsonObject object(const QJsonValue& v, const QString& plek) {
+        eis(v.isObject(), v, plek, u"een object");
+        return v.toObject();
+    }
+    QStringList teksten(const QJsonValue& v, const QString& plek) {
+        QStringList uit;
+        const QJsonArray a = lijst(v, plek);
+        uit.reserve(a.size());
+        for (qsizetype i = 0; i < a.size() && goed(); ++i)
+            uit.append(tekst(a.at(i), plek + QStringLiteral("[%1]").arg(i)));
+        return uit;
+    }
+    void weiger(const QString& reden) {
+        if (goed())
+            fout = reden;
+    }
+
+private:
+    // A value of the wrong kind: the first error is kept, and a missing value was told by veld().
+    void eis(bool juist, const QJsonValue& v, const QString& plek, QStringView wat) {
+        if (!juist && !v.isUndefined())
+            weiger(QStringLiteral("\"%1\" moet %2 zijn.").arg(plek, wat));
+    }
+};
+
+int regelvan(const QByteArray& bytes, int positie) {
+    return int(std::count(bytes.cbegin(), bytes.cbegin() + std::clamp<qsizetype>(positie, 0, bytes.size()),
+                          '\n')) +
+           1;
+}
+
+void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
+    speelschema s;
+    const QJsonArray teams = l.lijst(l.veld(o, QStringLiteral("teams"), QStringLiteral("schema.teams")),
+                                     QStringLiteral("schema.teams"));
+    if (l.goed() && (teams.isEmpty() || teams.size() > maxpoules))
+        l.weiger(QStringLiteral("\"schema.teams\" heeft %1 poules; dat moet 1 tot en met %2 zijn.")
+                     .arg(teams.size())
+                     .arg(maxpoules));
+    for (qsizetype p = 0; p < teams.size() && l.goed(); ++p)
+        s.teams.push_back(l.teksten(teams.at(p), QStringLiteral("schema.teams[%1]").arg(p)));
+
+    const QJsonArray w =
+        l.lijst(l.veld(o, QStringLiteral("wedstrijden"), QStringLiteral("schema.wedstrijden")),
+                QStringLiteral("schema.wedstrijden"));
+    s.rijen.reserve(std::size_t(w.size()));
+    s.sleutels.reserve(std::size_t(w.size()));
+    std::map<wedstrijdsleutel, qsizetype> gezien;
+    for (qsizetype i = 0; i < w.size() && l.goed(); ++i) {
+        const QString plek = QStringLiteral("schema.wedstrijden[%1]").arg(i);
+        const QJsonObject m = l.object(w.at(i), plek);
+        const auto deel = [&](const char* naam) {
+            const QString p = plek + QLatin1Char('.') + QLatin1String(naam);
+            return l.tekst(l.veld(m, QLatin1String(naam), p), p);
+        };
+        const QString nr = deel("nr"), ronde = deel("ronde"), tijd = deel("tijd"), letter = deel("poule"),
+                      veld = deel("veld");
+        if (!l.goed())
+            return;
+        int poule = 0;
+        for (int p = 1; p <= int(s.teams.size()); ++p)
+            if (poulenaam(p) == letter)
+                poule = p;
+        if (poule == 0) {
+            l.weiger(QStringLiteral(
+                         "wedstrijd %1 hoort bij poule \"%2\", het schema heeft de poules A tot en met %3.")
+                         .arg(i + 1)
+                         .arg(letter, poulenaam(int(s.teams.size()))));
+            return;
+        }
+        const int n = int(s.teams[std::size_t(poule - 1)].size());
+        const auto positie = [&](const char* naam) {
+            const QString p = plek + QLatin1Char('.') + QLatin1String(naam);
+            const QJsonValue v = l.veld(m, QLatin1String(naam), p);
+            const int x = l.getal(v, p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            if (l.goed() && (x < 1 || x > n))
+                l.weiger(
+                    QStringLiteral("wedstrijd %1 noemt team %2 van poule %3, die poule heeft %4 teams in het "
+                                   "schema.")
+                        .arg(i + 1)
+                        .arg(x)
+                        .arg(letter)
+                        .arg(n));
+            return x;
+        };
+        const int a = positie("speler1");
+        const int b = positie("speler2");
+        const int keer = l.getal(l.veld(m, QStringLiteral("keer"), plek + QStringLiteral(".keer")),
+                                 plek + QStringLiteral(".keer"), 1, 2);
+        if (!l.goed())
+            return;
+        if (a == b) {
+            l.weiger(QStringLiteral("wedstrijd %1 laat team %2 tegen zichzelf spelen.").arg(i + 1).arg(a));
+            return;
+        }
+        const wedstrijdsleutel k{poule, a, b, keer};
+        if (const auto [it, nieuw] = gezien.emplace(k, i); !nieuw) {
+            l.weiger(QStringLiteral("wedstrijd %1 is dezelfde wedstrijd als wedstrijd %2.")
+                         .arg(i + 1)
+                         .arg(it->second + 1));
+            return;
+        }
+        const QStringList& pt = s.teams[std::size_t(poule - 1)];
+        s.rijen.push_back(schemarij{pasbreedte(nr, wedstrijdrecord::breedtes[0]),
+                                    pasbreedte(ronde, wedstrijdrecord::breedtes[1]), tijdcel(tijd),
+                                    pasbreedte(letter, wedstrijdrecord::breedtes[5]),
+                                    pasbreedte(veld, wedstrijdrecord::breedtes[4]),
+                                    pasbreedte(pt.at(a - 1), wedstrijdrecord::breedtes[6]),
+                                    pasbreedte(pt.at(b - 1), wedstrijdrecord::breedtes[7])});
+        s.sleutels.push_back(k);
+    }
+    if (l.goed())
+        t.schema = std::move(s);
+}
+
+void leesuitslagen(lezer& l, const QJsonArray& a, toernooi& t) {
+    const std::size_t aantal = t.schema ? t.schema->rijen.size() : 0;
+    if (!a.isEmpty() && !t.schema) {
+        l.weiger(QStringLiteral("er zijn uitslagen maar geen schema."));
+        return;
+    }
+    std::set<int> gezien;
+    for (qsizetype i = 0; i < a.size() && l.goed(); ++i) {
+        const QString plek = QStringLiteral("uitslagen[%1]").arg(i);
+        const QJsonObject o = l.object(a.at(i), plek);
+        const int nr = l.getal(l.veld(o, QStringLiteral("nr"), plek + QStringLiteral(".nr")),
+                               plek + QStringLiteral(".nr"), std::numeric_limits<int>::min(),
+                               std::numeric_limits<int>::max());
+        const QJsonArray score = l.lijst(l.veld(o, QStringLiteral("score"), plek + QStringLiteral(".score")),
+                                         plek + QStringLiteral(".score"));
+        if (!l.goed())
+            return;
+        if (nr < 1 || std::size_t(nr) > aantal) {
+            l.weiger(QStringLiteral(
+                         "uitslag %1 hoort bij wedstrijd %2, maar het schema heeft de wedstrijden 1 tot en "
+                         "met %3.")
+                         .arg(i + 1)
+                         .arg(nr)
+                         .arg(aantal));
+            return;
+        }
+        if (!gezien.insert(nr).second) {
+            l.weiger(QStringLiteral("wedstrijd %1 heeft meer dan een uitslag.").arg(nr));
+            return;
+        }
+        if (score.size() != 2) {
+            l.weiger(QStringLiteral("de score van wedstrijd %1 moet twee getallen hebben.").arg(nr));
+            return;
+        }
+        const int s1 = l.getal(score.at(0), plek + QStringLiteral(".score[0]"), 0, maxscore);
+        const int s2 = l.getal(score.at(1), plek + QStringLiteral(".score[1]"), 0, maxscore);
+        if (!l.goed())
+            return;
+        t.uitslag.emplace(t.schema->sleutels[std::size_t(nr - 1)], uitslag{s1, s2});
+    }
+}
+
+} // namespace
+
+leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& pad) {
+    const auto mislukt = [&](const QString& reden) {
+        return leesuitkomst<toernooi>::mislukt(bestandsfout(soort, pad, QStringLiteral("geopend"), reden));
+    };
+    QJsonParseError pf;
+    const QJsonDocument d = QJsonDocument::fromJson(bytes, &pf);
+    if (pf.error != QJsonParseError::NoError)
+        return mislukt(QStringLiteral("het is geen geldig JSON-bestand (fout op regel %1).")
+                           .arg(regelvan(bytes, pf.offset)));
+    if (!d.isObject())
+        return mislukt(QStringLiteral("het bestand bevat geen JSON-object."));
+    const QJsonObject o = d.object();
+
+    lezer l;
+    const QJsonValue versie = o.value(QStringLiteral("versie"));
+    if (versie.isUndefined())
+        return mislukt(QStringLiteral("het is geen toernooibestand: \"versie\" ontbreekt."));
+    if (!versie.isDouble())
+        return mislukt(QStringLiteral("\"versie\" moet een geheel getal zijn."));
+    if (versie.toDouble() != toernooiversie)
+        return mislukt(QStringLiteral("versie %1 is onbekend; dit programma leest versie %2.")
+                           .arg(QString::number(versie.toDouble(), 'g', 15))
+                           .arg(toernooiversie));
+
+    toernooi t;
+    competitie& c = t.wedstrijd;
+    const QJsonObject opties =
+        l.object(l.veld(o, QStringLiteral("opties"), QStringLiteral("opties")), QStringLiteral("opties"));
+    const auto optie = [&](const char* naam) {
+        const QString plek = QStringLiteral("opties.") + QLatin1String(naam);
+        return l.tekst(l.veld(opties, QLatin1String(naam), plek), plek);
+    };
+    c.optie.duurwedstrijd = optie("duurwedstrijd");
+    c.optie.duurpauze = optie("duurpauze");
+    c.optie.beginuur = optie("beginuur");
+    c.optie.beginmin = optie("beginmin");
+    c.optie.uurpauze = optie("uurpauze");
+    c.optie.minpauze = optie("minpauze");
+    c.optie.pauze = optie("pauze");
+    c.optie.meerdaneen =
+        l.waarheid(l.veld(opties, QStringLiteral("meerdaneen"), QStringLiteral("opties.meerdaneen")),
+                   QStringLiteral("opties.meerdaneen"));
+    c.aantalpoules = l.getal(l.veld(o, QStringLiteral("aantalpoules"), QStringLiteral("aantalpoules")),
+                             QStringLiteral("aantalpoules"), 1, maxpoules);
+    c.aantalvelden = l.getal(l.veld(o, QStringLiteral("aantalvelden"), QStringLiteral("aantalvelden")),
+                             QStringLiteral("aantalvelden"), 1, maxvelden);
+
+    const QJsonArray poules =
+        l.lijst(l.veld(o, QStringLiteral("poules"), QStringLiteral("poules")), QStringLiteral("poules"));
+    if (l.goed() && poules.size() != maxpoules)
+        l.weiger(QStringLiteral("\"poules\" heeft %1 poules; dat moeten er %2 zijn.")
+                     .arg(poules.size())
+                     .arg(maxpoules));
+    for (qsizetype p = 0; p < poules.size() && l.goed(); ++p) {
+        const QString plek = QStringLiteral("poules[%1]").arg(p);
+        const QJsonObject po = l.object(poules.at(p), plek);
+        const QString modus = l.tekst(l.veld(po, QStringLiteral("modus"), plek + QStringLiteral(".modus")),
+                                      plek + QStringLiteral(".modus"));
+        if (l.goed() && modus != modustekst(false) && modus != modustekst(true))
+            l.weiger(QStringLiteral("\"%1.modus\" is \"%2\"; dat moet \"Enkel\" of \"Dubbel\" zijn.")
+                         .arg(plek, modus));
+        c.poules[std::size_t(p)].dubbel = modus == modustekst(true);
+        c.poules[std::size_t(p)].teams =
+            l.teksten(l.veld(po, QStringLiteral("teams"), plek + QStringLiteral(".teams")),
+                      plek + QStringLiteral(".teams"));
+    }
+
+    const QJsonObject punten =
+        l.object(l.veld(o, QStringLiteral("punten"), QStringLiteral("punten")), QStringLiteral("punten"));
+    const auto pt = [&](const char* naam) {
+        const QString plek = QStringLiteral("punten.") + QLatin1String(naam);
+        return l.getal(l.veld(punten, QLatin1String(naam), plek), plek, puntentelling::minimum,
+                       puntentelling::maximum);
+    };
+    t.punten.winst = pt("winst");
+    t.punten.gelijk = pt("gelijk");
+    t.punten.verlies = pt("verlies");
+
+    const QJsonValue schema = l.veld(o, QStringLiteral("schema"), QStringLiteral("schema"));
+    if (l.goed() && !schema.isNull())
+        leesschema(l, l.object(schema, QStringLiteral("schema")), t);
+    const QJsonArray u = l.lijst(l.veld(o, QStringLiteral("uitslagen"), QStringLiteral("uitslagen")),
+                                 QStringLiteral("uitslagen"));
+    if (l.goed())
+        leesuitslagen(l, u, t);
+    if (!l.goed())
+        return mislukt(l.fout);
+    return t;
+}
+
+leesuitkomst<toernooi> leestoernooi(const QString& pad) {
+    const leesuitkomst<QByteArray> bytes = leesheel(pad, soort);
+    if (!bytes)
+        return leesuitkomst<toernooi>::mislukt(bytes.fout());
+    return toernooivanbytes(*bytes, pad);
+}
+
+} // namespace wp

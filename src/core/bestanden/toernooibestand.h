@@ -1,0 +1,42 @@
+#pragma once
+// The tournament file (*.toernooi): everything the planner holds for one tournament, as indented
+// JSON with a version number. Described for people in docs/toernooibestand.md.
+#include "model/competitie.h"
+#include "model/stand.h"
+#include "basis/uitkomst.h"
+#include "model/uitslag.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace wp {
+
+constexpr int toernooiversie = 1;
+
+// The file type as the file dialogs offer it, and the extension without the dot.
+QString toernooifilter();   // "TAVO toernooi (*.toernooi)"
+QString toernooiextensie(); // "toernooi"
+
+struct toernooi {
+    competitie wedstrijd; // option boxes as typed, modes, counts, all seven lists
+    puntentelling punten;
+    std::optional<speelschema> schema; // the last generation; absent before the first
+    uitslagen uitslag;                 // keys of `schema`'s matches only
+    bool operator==(const toernooi&) const;
+};
+
+// The file's bytes (UTF-8 JSON, indented).
+QByteArray toernooibytes(const toernooi& t);
+
+// Writes the file whole or not at all.
+schrijfuitkomst schrijftoernooi(const QString& pad, const toernooi& t);
+
+// Reads the file at `pad`; every problem gives a message naming the file and what is wrong.
+leesuitkomst<toernooi> leestoernooi(const QString& pad);
+
+// The same from bytes already read; `pad` only names the file in messages.
+leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& pad);
+
+} // namespace wp

@@ -1,0 +1,44 @@
+#pragma once
+// Standings of a pool from the results entered so far, and the rule that ranks them.
+#include "model/uitslag.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace wp {
+
+// Points for a win, a draw and a loss; a setting of the tournament.
+struct puntentelling {
+    static constexpr int minimum = 0;
+    static constexpr int maximum = 99;
+    int winst = 2;
+    int gelijk = 1;
+    int verlies = 0;
+    bool operator==(const puntentelling&) const = default;
+};
+
+// One team's line of the standings.
+struct standregel {
+    int team = 0; // 1-based position in the pool's list
+    QString naam; // as in the list
+    int gespeeld = 0, gewonnen = 0, gelijk = 0, verloren = 0;
+    int voor = 0, tegen = 0, saldo = 0;
+    int punten = 0;
+    int plaats = 0; // 1-based; equal teams share it (1, 2, 2, 4)
+    bool operator==(const standregel&) const = default;
+};
+
+// The standings of pool `poule` with the list `teams` (every team, played or not), in ranking
+// order: key (points, mini points, mini difference, mini scored, difference, scored), each
+// descending. The mini figures count only the matches among the teams level on points, computed
+// once per such group. Teams equal on the whole key share a place and keep list order. Results
+// naming positions outside `teams` are ignored.
+std::vector<standregel> berekenstand(const QStringList& teams, int poule, const uitslagen& u,
+                                     const puntentelling& telling = {});
+
+// The ranking order in one Dutch line, for the windows and printouts.
+QString rangschikkingsregel();
+
+} // namespace wp

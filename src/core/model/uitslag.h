@@ -1,0 +1,94 @@
+#pragma once
+// Results of the tournament: which match a result belongs to, the two scores, the collection of
+// all results, the schedule that carries each match's key, and what happens to the results when
+// the schedule is made again.
+#include "model/competitie.h"
+#include "basis/uitkomst.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <compare>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace wp {
+
+constexpr int maxscore = 999;
+
+// One match of a pool, told apart by positions, never by names (names may repeat in a pool).
+struct wedstrijdsleutel {
+    int poule = 1;   // pool number 1..7, as poulenaam()
+    int speler1 = 1; // 1-based position of the first team in the pool's list, as the pairing table
+    int speler2 = 2; // 1-based position of the second team
+    int keer = 1;    // 1, or 2 for the second occurrence of the pair in the pool's table ("Dubbel")
+    auto operator<=>(const wedstrijdsleutel&) const = default;
+    bool operator==(const wedstrijdsleutel&) const = default;
+};
+
+// The two scores of one match, each 0..maxscore; score1 belongs to speler1.
+struct uitslag {
+    int score1 = 0;
+    int score2 = 0;
+    bool operator==(const uitslag&) const = default;
+};
+
+// Every result entered, by match. Ordered by pool first, so one pool's results are one range.
+using uitslagen = std::map<wedstrijdsleutel, uitslag>;
+
+// The results of pool `poule` as a range of `u`.
+std::pair<uitslagen::const_iterator, uitslagen::const_iterator> uitslagenvan(const uitslagen& u, int poule);
+
+// A result as the user types it: "21-15" or "21 15", blanks around the numbers and the dash
+// allowed. Empty (or blanks only) means: clear the result (the value is then nullopt). Anything
+// else is refused with a Dutch message for the window.
+leesuitkomst<std::optional<uitslag>> leesuitslag(const QString& tekst);
+
+// "21-15".
+QString uitslagtekst(const uitslag& u);
+
+// The schedule of one generation with what the results need: `rijen` as shown and written to
+// results.dat, `sleutels` parallel to them (row i is the match sleutels[i]), and the team list of
+// every generated pool as it stood at generation (teams[p - 1] for pool p), names as typed.
+struct speelschema {
+    schematabel rijen;
+    std::vector<wedstrijdsleutel> sleutels;
+    std::vector<QStringList> teams;
+    bool operator==(const speelschema&) const = default;
+};
+
+// The schedule of `rijen` and `sleutels` (from a generation of `c`) with the lists of pools
+// 1..c.aantalpoules.
+speelschema maakspeelschema(const competitie& c, schematabel rijen, std::vector<wedstrijdsleutel> sleutels);
+
+// Row index of every match of `s`.
+std::map<wedstrijdsleutel, std::size_t> wedstrijdindex(const speelschema& s);
+
+// A result that has no match in the new schedule.
+struct verlorenuitslag {
+    int nr = 0; // match number in the old schedule (row + 1); 0 when the old schedule lacked it
+    wedstrijdsleutel sleutel;
+    uitslag score;
+    QString speler1, speler2; // the old names, trailing blanks removed
+};
+
+struct overdracht {
+    uitslagen behouden;                    // keyed for the new schedule
+    std::vector<verlorenuitslag> verloren; // in old match order
+};
+
+// Carries the results of `oud` over to `nieuw`: a result stays when the new schedule has a match
+// with the same key (pool, both positions, leg) and the same two names at those positions
+// (compared without trailing blanks); every other result is reported lost.
+overdracht draaguitslagenover(const speelschema& oud, const uitslagen& u, const speelschema& nieuw);
+
+// The question before a generation that loses results: "... 3 uitslagen ... Doorgaan?".
+QString verliesvraag(std::size_t aantal);
+
+// One line about a lost result, for the error stream: "Uitslag vervalt: wedstrijd 12, poule A,
+// Rood - Wit, 21-15."
+QString verlorenregel(const verlorenuitslag& v);
+
+} // namespace wp

@@ -1,0 +1,103 @@
+#include "tekenen/celtekst.h"
+
+#include "basis/tekst.h"
+
+#include <QStringList>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <vector>
+
+namespace wp {
+
+namespace {
+
+const QString ellips = QStringLiteral("\u2026");
+
+} // namespace
+
+QString drukletter() {
+    return {};
+}
+
+QString afgekapt(tekenvlak& vlak, const QString& tekst, double breedte) {
+    // Grapheme boundaries, so an emoji or a letter with its accent is kept or dropped whole.
+    std::vector<qsizetype> grenzen;
+    QTextBoundaryFinder zoeker(QTextBoundaryFinder::Grapheme, tekst);
+    for (qsizetype p = zoeker.toNextBoundary(); p > 0; p = zoeker.toNextBoundary())
+        grenzen.push_back(p);
+    // The widest start that fits: widths grow with length, so a binary search over the bounds.
+    std::size_t laag = 0, hoog = grenzen.size();
+    while (laag < hoog) {
+        const std::size_t midden = (laag + hoog + 1) / 2;
+        if (vlak.tekstbreedte(tekst.left(grenzen[midden - 1]).trimmed() + ellips) <= breedte)
+            laag = midden;
+        else
+            hoog = midden - 1;
+    }
+    return laag == 0 ? ellips : tekst.left(grenzen[laag - 1]).trimmed() + ellips;
+}
+
+QString tekenincel(tekenvlak& vlak, double x, double y, double breedte, const QString& tekst, int punten,
+                   int minpunten, bool rechts) {
+    const QString t = zonderstuurtekens(tekst);
+    if (t.isEmpty())
+        return t;
+    QString getekend = t;
+    int p = punten;
+    if (vlak.tekstbreedte(t) > breedte) {
+        while (p > minpunten) {
+            vlak.lettertype(drukletter(), --p);
+            if (vlak.tekstbreedte(t) <= breedte)
+                break;
+        }
+        if (vlak.tekstbreedte(t) > breedte)
+            getekend = afgekapt(vlak, t, breedte);
+    }
+    vlak.tekst(rechts ? x + breedte - vlak.tekstbreedte(getekend) : x, y, getekend);
+    if (p != punten)
+        vlak.lettertype(drukletter(), punten);
+    return getekend;
+}
+
+QString bladnummer(int pagina, int paginas) {
+    return QStringLiteral("blad %1 van %2").arg(pagina).arg(paginas);
+}
+
+void tekenkop(tekenvlak& vlak, double links, double rechts, double y, const QString& titel, int punten,
+              int pagina, int paginas) {
+    constexpr int nummerpunten = 11;
+    vlak.lettertype(drukletter(), nummerpunten);
+    const QString nummer = bladnummer(pagina, paginas);
+    const double nummerbreedte = vlak.tekstbreedte(nummer);
+    vlak.tekst(rechts - nummerbreedte, y, nummer);
+    vlak.lettertype(drukletter(), punten);
+    tekenincel(vlak, links, y, rechts - links - nummerbreedte - 0.5, titel, punten, nummerpunten);
+    vlak.lettertype(drukletter(), nummerpunten);
+}
+
+void kniplijn(tekenvlak& vlak, double x1, double x2, double y) {
+    constexpr double streep = 0.3, gat = 0.2;
+    for (double x = x1; x < x2; x += streep + gat)
+        vlak.lijn(x, y, std::min(x + streep, x2), y);
+}
+
+QStringList afgebroken(tekenvlak& vlak, const QString& tekst, double breedte) {
+    QStringList regels;
+    QString regel;
+    for (const QString& woord : zonderstuurtekens(tekst).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString langer = regel.isEmpty() ? woord : regel + QLatin1Char(' ') + woord;
+        if (vlak.tekstbreedte(langer) <= breedte) {
+            regel = langer;
+            continue;
+        }
+        if (!regel.isEmpty())
+            regels.append(regel);
+        regel = vlak.tekstbreedte(woord) <= breedte ? woord : afgekapt(vlak, woord, breedte);
+    }
+    if (!regel.isEmpty())
+        regels.append(regel);
+    return regels;
+}
+
+} // namespace wp

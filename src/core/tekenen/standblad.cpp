@@ -1,0 +1,118 @@
+#include "tekenen/standblad.h"
+
+#include "tekenen/blokplan.h"
+#include "tekenen/celtekst.h"
+#include "model/competitie.h"
+
+#include <array>
+
+namespace wp {
+
+namespace {
+
+constexpr double links = 1.5, rechts = 19.5;
+constexpr int punten = 11, titelpunten = 13, koppunten = 10, regelpunten = 10, minpunten = 7;
+constexpr double titelhoogte = 0.8, kophoogte = 0.6, tussen = 0.7, regelstap = 0.5;
+
+struct kolom {
+    double x, breedte;
+    bool rechts;
+};
+// Place, team, then the eight figures, right-aligned so the digits line up.
+constexpr std::array<kolom, 10> kolommen{{{1.5, 0.9, true},
+                                          {2.8, 6.6, false},
+                                          {9.5, 1.1, true},
+                                          {10.7, 1.0, true},
+                                          {11.8, 1.0, true},
+                                          {12.9, 1.0, true},
+                                          {14.0, 1.1, true},
+                                          {15.2, 1.3, true},
+                                          {16.6, 1.3, true},
+                                          {18.0, 1.5, true}}};
+
+constexpr blokmaat maat{standboven, standonder, titelhoogte + kophoogte, standstap, tussen};
+
+void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d) {
+    double y = d.boven;
+    vlak.lettertype(drukletter(), titelpunten);
+    vlak.tekst(links, y,
+               QStringLiteral("Poule ") + poulenaam(s.poule) +
+                   (d.eerste > 0 ? QStringLiteral(" (vervolg)") : QString()));
+    y += titelhoogte;
+    vlak.lettertype(drukletter(), koppunten);
+    for (std::size_t j = 0; j < kolommen.size(); ++j)
+        tekenincel(vlak, kolommen[j].x, y, kolommen[j].breedte, standkoppen()[j], koppunten, minpunten,
+                   kolommen[j].rechts);
+    vlak.lijn(links, y + kophoogte - 0.08, rechts, y + kophoogte - 0.08);
+    y += kophoogte;
+    vlak.lettertype(drukletter(), punten);
+    for (std::size_t i = d.eerste; i < d.eerste + d.aantal; ++i) {
+        const standregel& r = s.regels[i];
+        const std::array<QString, 10> teksten{QString::number(r.plaats),   r.naam,
+                                              QString::number(r.gespeeld), QString::number(r.gewonnen),
+                                              QString::number(r.gelijk),   QString::number(r.verloren),
+                                              QString::number(r.voor),     QString::number(r.tegen),
+                                              QString::number(r.saldo),    QString::number(r.punten)};
+        for (std::size_t j = 0; j < teksten.size(); ++j)
+            tekenincel(vlak, kolommen[j].x, y + 0.06, kolommen[j].breedte - (kolommen[j].rechts ? 0 : 0.15),
+                       teksten[j], punten, minpunten, kolommen[j].rechts);
+        y += standstap;
+        vlak.lijn(links, y, rechts, y);
+    }
+}
+
+} // namespace
+
+const std::vector<QString>& standkoppen() {
+    static const std::vector<QString> koppen{
+        QStringLiteral("Pl."),   QStringLiteral("Team"),  QStringLiteral("Gesp."), QStringLiteral("W"),
+        QStringLiteral("G"),     QStringLiteral("V"),     QStringLiteral("Voor"),  QStringLiteral("Tegen"),
+        QStringLiteral("Saldo"), QStringLiteral("Punten")};
+    return koppen;
+}
+
+bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen) {
+    vlak.lijndikte(1);
+    vlak.schaal(21, 29.7);
+    vlak.lettertype(drukletter(), regelpunten);
+    if (standen.empty())
+        return true;
+    const QStringList regel = afgebroken(vlak, rangschikkingsregel(), rechts - links);
+
+    // Plan first, so every page can say how many there are.
+    std::vector<std::size_t> regels;
+    for (const poulestand& s : standen)
+        regels.push_back(s.regels.size());
+    const blokplan plan = planblokken(regels, maat);
+    double regelboven = plan.verder - tussen + 0.4;
+    int regelpagina = plan.delen.back().pagina;
+    if (regelboven + double(regel.size()) * regelstap > standonder + 1e-9) {
+        ++regelpagina;
+        regelboven = standboven;
+    }
+    const int paginas = regelpagina + 1;
+
+    int huidige = -1;
+    const auto naarpagina = [&](int doel) {
+        while (huidige < doel) {
+            if (huidige >= 0 && !vlak.nieuwepagina())
+                return false;
+            ++huidige;
+            tekenkop(vlak, links, rechts, 0.9, QStringLiteral("Stand"), 16, huidige + 1, paginas);
+        }
+        return true;
+    };
+    for (const blokdeel& d : plan.delen) {
+        if (!naarpagina(d.pagina))
+            return false;
+        tekendeel(vlak, standen[d.blok], d);
+    }
+    if (!naarpagina(regelpagina))
+        return false;
+    vlak.lettertype(drukletter(), regelpunten);
+    for (qsizetype i = 0; i < regel.size(); ++i)
+        vlak.tekst(links, regelboven + double(i) * regelstap, regel.at(i));
+    return true;
+}
+
+} // namespace wp

@@ -1,0 +1,104 @@
+#include "tekenen/teamschemas.h"
+
+#include "tekenen/blokplan.h"
+#include "tekenen/celtekst.h"
+#include "model/competitie.h"
+
+#include <array>
+
+namespace wp {
+
+namespace {
+
+constexpr double links = 1.5, rechts = 19.5;
+constexpr int punten = 11, naampunten = 14, koppunten = 10, minpunten = 7;
+constexpr double marge = 0.35; // inside a slip, above the name and below the last line
+constexpr double naamhoogte = 0.85;
+constexpr double kophoogte = 0.55;
+
+constexpr blokmaat maat{teamschemaboven, teamschemaonder, 2 * marge + naamhoogte + kophoogte, teamschemastap,
+                        0};
+
+struct kolom {
+    double x, breedte;
+    const char16_t* kop;
+};
+constexpr std::array<kolom, 5> kolommen{{{1.8, 1.6, u"Tijd"},
+                                         {3.4, 1.2, u"Veld"},
+                                         {4.6, 8.6, u"Tegenstander"},
+                                         {13.4, 2.2, u"Thuis/uit"},
+                                         {15.8, 3.4, u"Uitslag"}}};
+
+void tekendeel(tekenvlak& vlak, const teamoverzicht& t, const teamschemadeel& d) {
+    double y = d.boven + marge;
+    const QString poule = QStringLiteral("Poule ") + poulenaam(t.poule);
+    vlak.lettertype(drukletter(), naampunten);
+    const double poulebreedte = vlak.tekstbreedte(poule);
+    vlak.tekst(rechts - 0.3 - poulebreedte, y, poule);
+    tekenincel(vlak, 1.8, y, rechts - 0.3 - poulebreedte - 0.5 - 1.8,
+               d.vervolg ? t.naam + QStringLiteral(" (vervolg)") : t.naam, naampunten, minpunten);
+    y += naamhoogte;
+    vlak.lettertype(drukletter(), koppunten);
+    for (const kolom& k : kolommen)
+        tekenincel(vlak, k.x, y, k.breedte - 0.15, QString::fromUtf16(k.kop), koppunten, minpunten);
+    vlak.lijn(1.8, y + kophoogte - 0.05, rechts - 0.3, y + kophoogte - 0.05);
+    y += kophoogte;
+    vlak.lettertype(drukletter(), punten);
+    for (std::size_t i = d.eerste; i < d.eerste + d.aantal; ++i) {
+        const overzichtwedstrijd& w = *t.wedstrijden[i];
+        const bool thuis = w.sleutel.speler1 == t.team;
+        const std::array<QString, 5> teksten{w.tijd, QString::number(w.veld), thuis ? w.team2 : w.team1,
+                                             thuis ? QStringLiteral("thuis") : QStringLiteral("uit"),
+                                             w.score ? uitslagtekst(*w.score) : QString()};
+        for (std::size_t j = 0; j < teksten.size(); ++j)
+            tekenincel(vlak, kolommen[j].x, y + 0.08, kolommen[j].breedte - 0.15, teksten[j], punten,
+                       minpunten);
+        y += teamschemastap;
+    }
+}
+
+} // namespace
+
+std::vector<teamschemadeel> teamschemaplan(const std::vector<teamoverzicht>& teams) {
+    std::vector<std::size_t> regels;
+    for (const teamoverzicht& t : teams)
+        regels.push_back(t.wedstrijden.size());
+    std::vector<teamschemadeel> plan;
+    for (const blokdeel& d : planblokken(regels, maat).delen)
+        plan.push_back(
+            {d.blok, d.eerste, d.aantal, d.pagina, d.boven, d.boven + maat.hoogte(d.aantal), d.eerste > 0});
+    return plan;
+}
+
+int teamschemapaginas(const std::vector<teamoverzicht>& teams) {
+    const std::vector<teamschemadeel> plan = teamschemaplan(teams);
+    return plan.empty() ? 1 : plan.back().pagina + 1;
+}
+
+bool tekenteamschemas(tekenvlak& vlak, const std::vector<teamoverzicht>& teams) {
+    vlak.lijndikte(1);
+    vlak.schaal(21, 29.7);
+    vlak.lettertype(drukletter(), punten);
+    const std::vector<teamschemadeel> plan = teamschemaplan(teams);
+    if (plan.empty())
+        return true;
+    const int paginas = plan.back().pagina + 1;
+    int pagina = -1;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const teamschemadeel& d = plan[i];
+        if (d.pagina != pagina) {
+            if (pagina >= 0 && !vlak.nieuwepagina())
+                return false;
+            pagina = d.pagina;
+            tekenkop(vlak, links, rechts, 0.9, QStringLiteral("Teamschema's"), 14, pagina + 1, paginas);
+        }
+        // Cutting lines above every slip and below the last of a page, so each comes out whole.
+        kniplijn(vlak, links - 0.5, rechts + 0.5, d.boven);
+        if (i + 1 == plan.size() || plan[i + 1].pagina != pagina)
+            kniplijn(vlak, links - 0.5, rechts + 0.5, d.onder);
+        tekendeel(vlak, teams[d.team], d);
+    }
+    return true;
+}
+
+} // namespace wp

@@ -1,0 +1,38 @@
+#pragma once
+// The schedule with its results and the standings as CSV files that Dutch spreadsheet programs
+// open with a double click: UTF-8 with a byte-order mark, ";" between fields, CR LF after every
+// record (the last included), and a field quoted as RFC 4180 does (between double quotes, each
+// double quote doubled) when it holds ";", a double quote, CR or LF. Every other character,
+// control characters included, is written as it stands, so every name reads back exactly.
+//
+// Schedule columns: Nr;Ronde;Tijd;Poule;Veld;Team 1;Team 2;Score 1;Score 2, one match a line in
+// time order; the scores are empty while a match has no result. The scores are two numbers, not
+// one text like "21-15", which a spreadsheet would take for a date.
+// Standings columns: Poule;Plaats;Team;Gespeeld;Gewonnen;Gelijk;Verloren;Voor;Tegen;Saldo;Punten,
+// pools in order, teams in ranking order.
+#include "model/stand.h"
+#include "basis/uitkomst.h"
+#include "model/uitslag.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace wp {
+
+// The file type as the save-as dialog offers it, and the extension without the dot.
+QString csvfilter();   // "CSV (*.csv)"
+QString csvextensie(); // "csv"
+
+// One field as it stands in a record: quoted when it must be, UTF-8.
+QByteArray csvveld(const QString& veld);
+
+// The files' bytes.
+QByteArray schemacsv(const speelschema& s, const uitslagen& u);
+QByteArray standcsv(const speelschema& s, const uitslagen& u, const puntentelling& telling);
+
+// Writes them whole or not at all; the message names the file.
+schrijfuitkomst schrijfschemacsv(const QString& pad, const speelschema& s, const uitslagen& u);
+schrijfuitkomst schrijfstandcsv(const QString& pad, const speelschema& s, const uitslagen& u,
+                                const puntentelling& telling);
+
+} // namespace wp

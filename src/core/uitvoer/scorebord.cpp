@@ -1,0 +1,175 @@
+#include "uitvoer/scorebord.h"
+
+#include "model/competitie.h"
+#include "basis/heelbestand.h"
+#include "bestanden/vastrecord.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace wp {
+
+namespace {
+
+constexpr int schermbreedte = 1920, schermhoogte = 1080;
+
+// The size of the standings' type: as large as lets the tables fit the screen, between 14 and
+// 40 pixels, with the number of tables side by side (one to four) that gives the largest.
+struct standmaat {
+    int kolommen = 1;
+    int pixels = 40;
+};
+
+standmaat bepaalmaat(const std::vector<poulestand>& standen, std::size_t velden) {
+    const int poules = std::max(int(standen.size()), 1);
+    std::size_t teams = 1;
+    for (const poulestand& p : standen)
+        teams = std::max(teams, p.regels.size());
+    // Heading, the band with the next matches (a line a field), margins.
+    const double vrij = std::max(schermhoogte - 110 - (70 + double(velden) * 46) - 40, 100.0);
+    standmaat beste{1, 0};
+    double grootste = -1;
+    for (int kolommen = 1; kolommen <= std::min(poules, 4); ++kolommen) {
+        const int rijen = (poules + kolommen - 1) / kolommen;
+        // A table: its title, its head, a line a team, the gap below; lines 1.3 times the type.
+        const double hoog = vrij / (double(rijen) * (double(teams) + 3.2) * 1.3);
+        // Across: about 24 type widths a table (place, a name of some 16 letters, three figures).
+        const double breed = (double(schermbreedte - 80 - (kolommen - 1) * 48) / kolommen) / 24.0;
+        const double maat = std::min(hoog, breed);
+        if (maat > grootste + 0.5) {
+            grootste = maat;
+            beste.kolommen = kolommen;
+        }
+    }
+    beste.pixels = int(std::clamp(grootste, 14.0, 40.0));
+    return beste;
+}
+
+const char* stijl = R"(<style>
+html,body{margin:0;padding:0;background:#0d2236;color:#f4f7fa;
+font-family:"Segoe UI",Roboto,"Helvetica Neue",Arial,"DejaVu Sans",sans-serif}
+body{box-sizing:border-box;width:100vw;height:100vh;overflow:hidden;padding:24px 40px}
+header{display:flex;justify-content:space-between;align-items:baseline}
+h1{font-size:64px;margin:0 0 8px 0}
+.bijgewerkt{font-size:32px;color:#a9bccd}
+h2{font-size:36px;margin:8px 0;color:#ffd166}
+table{border-collapse:collapse;width:100%;table-layout:fixed}
+td,th{padding:0.1em 0.4em;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
+th{text-align:left;color:#a9bccd;font-weight:normal;border-bottom:2px solid #3b5876}
+.getal{text-align:right}
+.volgende{font-size:38px;margin-bottom:24px}
+.volgende td{padding:0.08em 0.5em}
+.volgende .veld{color:#ffd166;font-weight:bold;width:5em}
+.volgende .tijd{width:3.5em;text-align:right}
+.volgende .poule{width:4.5em}
+.volgende .tegen{width:1em;text-align:center}
+.poules{display:grid;gap:0 48px;align-items:start}
+.poule h2{font-size:1.15em;margin:0.4em 0 0.2em 0}
+.poule .pl{width:1.8em}
+.poule .cijfer{width:2.8em}
+.poule tr:nth-child(even) td{background:#15304b}
+.klaar{color:#a9bccd}
+</style>
+)";
+
+QString cel(const QString& klasse, const QString& tekst) {
+    return QStringLiteral("<td class=\"%1\">%2</td>").arg(klasse, htmltekst(tekst));
+}
+
+} // namespace
+
+QString htmltekst(const QString& tekst) {
+    struct entiteit {
+        char16_t teken;
+        const char* naam;
+    };
+    static constexpr entiteit entiteiten[] = {
+        {u'&', "&amp;"}, {u'<', "&lt;"}, {u'>', "&gt;"}, {u'"', "&quot;"}, {u'\'', "&#39;"},
+    };
+    QString uit;
+    uit.reserve(tekst.size() + 16);
+    for (const QChar c : tekst) {
+        const auto e = std::find_if(std::begin(entiteiten), std::end(entiteiten),
+                                    [c](const entiteit& x) { return x.teken == c.unicode(); });
+        if (e != std::end(entiteiten))
+            uit += QLatin1String(e->naam);
+        else if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
+            uit += QLatin1Char(' ');
+        else
+            uit += c;
+    }
+    return uit;
+}
+
+std::vector<veldvolgende> volgendewedstrijden(const std::vector<overzichtwedstrijd>& w) {
+    std::vector<veldvolgende> uit;
+    for (const int veld : veldenmetwedstrijden(w)) {
+        const auto eerste = std::find_if(
+            w.begin(), w.end(), [veld](const overzichtwedstrijd& m) { return m.veld == veld && !m.score; });
+        uit.push_back({veld, eerste == w.end() ? nullptr : &*eerste});
+    }
+    return uit;
+}
+
+QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                         const QString& bijgewerkt) {
+    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
+    const std::vector<veldvolgende> volgende = volgendewedstrijden(w);
+    const std::vector<poulestand> standen = allestanden(s, u, telling);
+    const standmaat maat = bepaalmaat(standen, volgende.size());
+
+    QString h;
+    h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n");
+    h += QStringLiteral("<meta http-equiv=\"refresh\" content=\"%1\">\n").arg(scorebordverversing);
+    h += QStringLiteral("<title>Stand</title>\n");
+    h += QString::fromUtf8(stijl);
+    h += QStringLiteral("</head>\n<body>\n<header><h1>Stand</h1>");
+    if (!bijgewerkt.isEmpty())
+        h += QStringLiteral("<span class=\"bijgewerkt\">Bijgewerkt %1</span>").arg(htmltekst(bijgewerkt));
+    h += QStringLiteral("</header>\n");
+
+    if (!volgende.empty()) {
+        h += QStringLiteral("<section class=\"volgende\">\n<h2>Volgende wedstrijden</h2>\n<table>\n");
+        for (const veldvolgende& v : volgende) {
+            h += QStringLiteral("<tr>") + cel(QStringLiteral("veld"), QStringLiteral("Veld %1").arg(v.veld));
+            if (v.wedstrijd) {
+                const overzichtwedstrijd& m = *v.wedstrijd;
+                h += cel(QStringLiteral("tijd"), m.tijd) +
+                     cel(QStringLiteral("poule"), QStringLiteral("Poule ") + poulenaam(m.poule)) +
+                     cel(QStringLiteral("naam"), m.team1) +
+                     cel(QStringLiteral("tegen"), QStringLiteral("-")) + cel(QStringLiteral("naam"), m.team2);
+            } else {
+                h += QStringLiteral("<td class=\"klaar\" colspan=\"5\">Alle wedstrijden gespeeld</td>");
+            }
+            h += QStringLiteral("</tr>\n");
+        }
+        h += QStringLiteral("</table>\n</section>\n");
+    }
+
+    h += QStringLiteral("<section class=\"poules\" "
+                        "style=\"font-size:%1px;grid-template-columns:repeat(%2,minmax(0,1fr))\">\n")
+             .arg(maat.pixels)
+             .arg(maat.kolommen);
+    for (const poulestand& p : standen) {
+        h += QStringLiteral("<div class=\"poule\">\n<h2>Poule %1</h2>\n<table>\n").arg(poulenaam(p.poule));
+        h += QStringLiteral(
+            "<tr><th class=\"getal pl\">Pl.</th><th>Team</th><th class=\"getal cijfer\">Gesp.</th>"
+            "<th class=\"getal cijfer\">Saldo</th><th class=\"getal cijfer\">Pnt.</th></tr>\n");
+        for (const standregel& r : p.regels)
+            h += QStringLiteral("<tr>") + cel(QStringLiteral("getal"), QString::number(r.plaats)) +
+                 cel(QStringLiteral("naam"), kaal(r.naam)) +
+                 cel(QStringLiteral("getal"), QString::number(r.gespeeld)) +
+                 cel(QStringLiteral("getal"), QString::number(r.saldo)) +
+                 cel(QStringLiteral("getal"), QString::number(r.punten)) + QStringLiteral("</tr>\n");
+        h += QStringLiteral("</table>\n</div>\n");
+    }
+    h += QStringLiteral("</section>\n</body>\n</html>\n");
+    return h.toUtf8();
+}
+
+schrijfuitkomst schrijfscorebord(const QString& pad, const speelschema& s, const uitslagen& u,
+                                 const puntentelling& telling, const QString& bijgewerkt) {
+    return schrijfheel(pad, scorebordhtml(s, u, telling, bijgewerkt), QStringLiteral("scorebord"));
+}
+
+} // namespace wp

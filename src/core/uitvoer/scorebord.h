@@ -1,0 +1,40 @@
+#pragma once
+// The scoreboard page for a screen across the room (1920 by 1080): one self-contained HTML file
+// (inline style only; no scripts, external files or fonts) with the next match of every field
+// and the standings of every pool, reloading itself every 30 seconds through a refresh meta tag.
+// Every text from the user is escaped, so a name shows as typed and nothing in it runs.
+#include "model/stand.h"
+#include "basis/uitkomst.h"
+#include "model/uitslag.h"
+#include "model/wedstrijdoverzicht.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace wp {
+
+constexpr int scorebordverversing = 30; // seconds
+
+// `tekst` safe as HTML text or attribute value: & < > " ' as character references, control
+// characters as blanks.
+QString htmltekst(const QString& tekst);
+
+// For each field with matches (ascending) its next match: the first in time order without a
+// result; null when every match of the field has one. Pointers into `w`.
+struct veldvolgende {
+    int veld = 0;
+    const overzichtwedstrijd* wedstrijd = nullptr;
+};
+std::vector<veldvolgende> volgendewedstrijden(const std::vector<overzichtwedstrijd>& w);
+
+// The page's bytes (UTF-8). `bijgewerkt`, when given, is shown as the time of the last update.
+QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                         const QString& bijgewerkt = {});
+
+// Writes the page whole or not at all; the message names the file.
+schrijfuitkomst schrijfscorebord(const QString& pad, const speelschema& s, const uitslagen& u,
+                                 const puntentelling& telling, const QString& bijgewerkt = {});
+
+} // namespace wp

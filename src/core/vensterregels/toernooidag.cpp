@@ -1,0 +1,83 @@
+#include "vensterregels/toernooidag.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace wp {
+
+namespace {
+QStringView zonderstaart(QStringView t) {
+    while (!t.isEmpty() && t.back() == QLatin1Char(' '))
+        t.chop(1);
+    return t;
+}
+
+bool past(const QString& cel, const QString& waarde) {
+    return zonderstaart(cel) == zonderstaart(waarde);
+}
+} // namespace
+
+competitie schemacompetitie(const speelschema& s) {
+    competitie c;
+    c.aantalpoules = std::clamp(int(s.teams.size()), 1, maxpoules);
+    for (std::size_t p = 0; p < s.teams.size() && p < maxpoules; ++p)
+        c.poules[p].teams = s.teams[p];
+    int velden = 1;
+    for (const schemarij& r : s.rijen)
+        velden = std::max(velden, r[4].trimmed().toInt());
+    c.aantalvelden = std::min(velden, maxvelden);
+    return c;
+}
+
+std::vector<std::size_t> uitslagselectie(const schematabel& rijen, const uitslagfilter& f) {
+    std::vector<std::size_t> uit;
+    uit.reserve(rijen.size());
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        const schemarij& r = rijen[i];
+        if (!f.poule.isEmpty() && !past(r[3], f.poule))
+            continue;
+        if (!f.veld.isEmpty() && !past(r[4], f.veld))
+            continue;
+        if (!f.team.isEmpty() && !past(r[5], f.team) && !past(r[6], f.team))
+            continue;
+        uit.push_back(i);
+    }
+    return uit;
+}
+
+std::optional<std::size_t> volgendeopen(const speelschema& s, const uitslagen& u,
+                                        const std::vector<std::size_t>& getoond, std::size_t na) {
+    const std::size_t n = getoond.size();
+    for (std::size_t stap = 1; stap <= n; ++stap) {
+        const std::size_t k = (na + stap) % n;
+        const std::size_t rij = getoond[k];
+        if (rij < s.sleutels.size() && !u.contains(s.sleutels[rij]))
+            return k;
+    }
+    return std::nullopt;
+}
+
+QString opslagstatus(const QString& pad, const schrijfuitkomst& uitkomst, const QTime& tijd) {
+    if (uitkomst)
+        return QStringLiteral("Opgeslagen in %1 om %2")
+            .arg(QDir::toNativeSeparators(pad), tijd.toString(QStringLiteral("HH:mm:ss")));
+    return uitkomst.fout() +
+           QStringLiteral(
+               " De uitslagen blijven in het programma; sla het toernooi elders op met \"Opslaan\".");
+}
+
+QString scorebordstatus(const QString& pad, const schrijfuitkomst& uitkomst, const QTime& tijd) {
+    if (uitkomst)
+        return QStringLiteral("Scorebord bijgewerkt: %1 om %2")
+            .arg(QDir::toNativeSeparators(pad), tijd.toString(QStringLiteral("HH:mm:ss")));
+    return uitkomst.fout() +
+           QStringLiteral(" Het scorebord wordt bij de volgende uitslag opnieuw geschreven.");
+}
+
+QString geopendstatus(const QString& pad, const QTime& tijd) {
+    return QStringLiteral("Geopend: %1 om %2")
+        .arg(QDir::toNativeSeparators(pad), tijd.toString(QStringLiteral("HH:mm:ss")));
+}
+
+} // namespace wp

@@ -1,0 +1,44 @@
+#pragma once
+// The rules of the tournament-day windows: which matches the entry window shows, where Enter
+// goes next, and what the windows say about the tournament file.
+#include "model/competitie.h"
+#include "basis/uitkomst.h"
+#include "model/uitslag.h"
+
+#include <QString>
+#include <QTime>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace wp {
+
+// The schedule's pools and fields as a competition, for the filter lists of querylijst(): the
+// team lists as generated, the number of pools generated and the highest field played on.
+competitie schemacompetitie(const speelschema& s);
+
+// The entry window's filter: a pool letter, a field number, a team name; empty means any.
+struct uitslagfilter {
+    QString poule;
+    QString veld;
+    QString team;
+};
+
+// Rows (0-based, schedule order) that pass every part of `f`: the pool column, the field column,
+// and the team as either of the two teams, trailing blanks removed on both sides.
+std::vector<std::size_t> uitslagselectie(const schematabel& rijen, const uitslagfilter& f);
+
+// The position in `getoond` of the first shown match without a result after position `na`,
+// wrapping round to the top; nothing when every shown match has one (`na` itself included).
+std::optional<std::size_t> volgendeopen(const speelschema& s, const uitslagen& u,
+                                        const std::vector<std::size_t>& getoond, std::size_t na);
+
+// "Opgeslagen in <pad> om 20:14:03", or the writer's message and that the result is kept.
+QString opslagstatus(const QString& pad, const schrijfuitkomst& uitkomst, const QTime& tijd);
+// "Geopend: <pad> om 20:14:03".
+QString geopendstatus(const QString& pad, const QTime& tijd);
+// "Scorebord bijgewerkt: <pad> om 20:14:03", or the writer's message and when it is tried again.
+QString scorebordstatus(const QString& pad, const schrijfuitkomst& uitkomst, const QTime& tijd);
+
+} // namespace wp

@@ -1,0 +1,583 @@
+#include "opdrachtregel/opdrachtregel.h"
+
+#include "uitvoer/csvexport.h"
+#include "schema/generatie.h"
+#include "schema/loting.h"
+#include "bestanden/optierecord.h"
+#include "bestanden/resultatenbestand.h"
+#include "uitvoer/rtfexport.h"
+#include "uitvoer/scorebord.h"
+#include "bestanden/toernooibestand.h"
+#include "opdrachtregel/uitslagopdracht.h"
+#include "bestanden/vastrecord.h"
+#include "bestanden/wedstrijdbestand.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTime>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <tuple>
+#include <vector>
+
+namespace wp {
+
+namespace {
+
+// One option: its name without "--", the name of its value (none for a switch), its help line
+// and what it does to the command; the setter returns an error text.
+struct optiedef {
+    const char* naam;
+    const char* waarde;
+    const char* uitleg;
+    std::function<QString(opdracht&, const QString&)> zet;
+};
+
+// Setters of the options that only store their text, or only switch something on.
+std::function<QString(opdracht&, const QString&)> tekst(QString opdracht::*veld) {
+    return [veld](opdracht& o, const QString& w) {
+        o.*veld = w;
+        return QString();
+    };
+}
+std::function<QString(opdracht&, const QString&)> schakelaar(bool opdracht::*veld) {
+    return [veld](opdracht& o, const QString&) {
+        o.*veld = true;
+        return QString();
+    };
+}
+
+QString nodig(const QString& optie, const QString& wat) {
+    return QStringLiteral("De optie --%1 verwacht %2.").arg(optie, wat);
+}
+
+std::vector<optiedef> algemeneopties() {
+    return {
+        {"help", nullptr, "deze uitleg", schakelaar(&opdracht::help)},
+        {"version", nullptr, "de versie van het programma", schakelaar(&opdracht::versie)},
+    };
+}
+
+std::vector<optiedef> bestandsopties() {
+    return {
+        {"werkmap", "MAP", "map met de installatiebestanden en results.dat", tekst(&opdracht::werkmappad)},
+        {"opslaan", "BESTAND", "bewaar de wedstrijd (na het loten) als wedstrijdbestand",
+         tekst(&opdracht::opslaan)},
+        {"rtf", "BESTAND", "exporteer het schema als RTF-document", tekst(&opdracht::rtf)},
+        {"toernooi-opslaan", "BESTAND",
+         "bewaar als laatste stap alles (wedstrijd, punten, schema, uitslagen) als toernooibestand",
+         tekst(&opdracht::toernooiopslaan)},
+    };
+}
+
+std::vector<optiedef> schemaopties() {
+    return {
+        {"loten", nullptr, "verdeel de teams eerst door loting over de poules", schakelaar(&opdracht::loten)},
+        {"pauze", "UU:MM", "tijdstip van de pauze",
+         [](opdracht& o, const QString& w) {
+             static const QRegularExpression tijd(QStringLiteral("^([0-9]{1,2}):([0-9]{1,2})$"));
+             const QRegularExpressionMatch m = tijd.match(w);
+             if (!m.hasMatch() || m.captured(2).toInt() > 59)
+                 return nodig(QStringLiteral("pauze"), QStringLiteral("een tijd als UU:MM, niet \"%1\"").arg(w));
+             o.uurpauze = m.captured(1);
+             o.minpauze = m.captured(2);
+             return QString();
+         }},
+        {"pauzeduur", "MIN", "duur van de pauze in minuten",
+         [](opdracht& o, const QString& w) {
+             static const QRegularExpression minuten(QStringLiteral("^[0-9]{1,4}$"));
+             if (!minuten.match(w).hasMatch())
+                 return nodig(QStringLiteral("pauzeduur"),
+                              QStringLiteral("een aantal minuten (0 tot 9999), niet \"%1\"").arg(w));
+             o.pauze = w;
+             return QString();
+         }},
+        {"een-per-ronde", nullptr, "hoogstens een wedstrijd per poule in een ronde",
+         [](opdracht& o, const QString&) {
+             o.meerdaneen = false;
+             return QString();
+         }},
+        {"meer-per-ronde", nullptr, "meer wedstrijden van een poule in een ronde toegestaan",
+         [](opdracht& o, const QString&) {
+             o.meerdaneen = true;
+             return QString();
+         }},
+        {"dubbel", "LETTERS", "poules die \"Dubbel\" spelen, bijvoorbeeld AC (de rest \"Enkel\")",
+         [](opdracht& o, const QString& w) {
+             for (const QChar c : w) {
+                 const int p = c.toUpper().unicode() - u'A';
+                 if (p < 0 || p >= maxpoules)
+                     return nodig(QStringLiteral("dubbel"),
+                                  QStringLiteral("pouleletters A tot en met G, niet \"%1\"").arg(w));
+                 o.dubbel[std::size_t(p)] = true;
+             }
+             o.dubbelgegeven = true;
+             return QString();
+         }},
+    };
+}
+
+std::vector<optiedef> uitslagopties() {
+    return {
+        {"uitslagen", "BESTAND",
+         "voer de uitslagen in, per regel NR<TAB>SCORE1<TAB>SCORE2 (lege scores wissen)",
+         tekst(&opdracht::uitslagen)},
+        {"punten", "W,G,V", "punten voor winst, gelijkspel en verlies, bijvoorbeeld 2,1,0",
+         [](opdracht& o, const QString& w) {
+             const leesuitkomst<puntentelling> t = leespunten(w);
+             if (!t)
+                 return QStringLiteral("De optie --punten: ") + t.fout();
+             o.punten = *t;
+             return QString();
+         }},
+        {"stand", nullptr, "toon de stand per poule in plaats van het schema", schakelaar(&opdracht::stand)},
+    };
+}
+
+std::vector<optiedef> zaalopties() {
+    return {
+        {"csv", "BESTAND", "exporteer het schema met de uitslagen als CSV-bestand", tekst(&opdracht::csv)},
+        {"stand-csv", "BESTAND", "exporteer de stand per poule als CSV-bestand", tekst(&opdracht::standcsv)},
+        {"scorebord", "BESTAND",
+         "schrijf het scorebord: een HTML-pagina met de stand en de volgende wedstrijd per veld",
+         tekst(&opdracht::scorebord)},
+    };
+}
+
+std::vector<optiedef> afdrukopties() {
+    return {
+        {"bladen-pdf", "BESTAND",
+         "druk de poulebladen van de gebruikte poules af als PDF, een pagina per poule",
+         tekst(&opdracht::bladenpdf)},
+        {"lijst-pdf", "BESTAND", "druk de volledige wedstrijdlijst af als PDF", tekst(&opdracht::lijstpdf)},
+        {"velden-pdf", "BESTAND", "druk de wedstrijden per veld af als PDF, met ruimte voor de uitslagen",
+         tekst(&opdracht::veldenpdf)},
+        {"teams-pdf", "BESTAND", "druk de teamschema's af als PDF, een blok per team",
+         tekst(&opdracht::teamspdf)},
+        {"stand-pdf", "BESTAND", "druk de stand van de gebruikte poules af als PDF",
+         tekst(&opdracht::standpdf)},
+    };
+}
+
+std::vector<optiedef> alleopties() {
+    std::vector<optiedef> alle;
+    for (auto groep : {algemeneopties, bestandsopties, schemaopties, uitslagopties, zaalopties, afdrukopties})
+        for (optiedef& s : groep())
+            alle.push_back(std::move(s));
+    return alle;
+}
+
+} // namespace
+
+namespace {
+
+// Names of an option on the command line: "-h" is --help too.
+QStringList namenvan(const optiedef& s) {
+    const QString naam = QLatin1String(s.naam);
+    return naam == QLatin1String("help") ? QStringList{QStringLiteral("h"), naam} : QStringList{naam};
+}
+
+// What the parser refused, in the program's words.
+QString weigering(const QCommandLineParser& p, const QStringList& argumenten,
+                  const std::vector<optiedef>& opties) {
+    const auto einde = std::find(argumenten.begin(), argumenten.end(), QStringLiteral("--"));
+    if (const QStringList onbekend = p.unknownOptionNames(); !onbekend.isEmpty()) {
+        const QString& naam = onbekend.first();
+        if (naam.size() > 1)
+            return QStringLiteral("Onbekende optie: --%1").arg(naam);
+        // A letter of a short option: name the whole argument it stood in ("-xy", "-rtf").
+        const auto kort = [&naam](const QString& a) {
+            return a.startsWith(QLatin1Char('-')) && !a.startsWith(QLatin1String("--")) && a.contains(naam);
+        };
+        const auto a = std::find_if(argumenten.begin(), einde, kort);
+        return QStringLiteral("Onbekende optie: %1").arg(a != einde ? *a : QLatin1Char('-') + naam);
+    }
+    // Otherwise a value was refused: one given to a switch, or none after the last argument.
+    for (const optiedef& s : opties) {
+        const QString lang = QStringLiteral("--") + QLatin1String(s.naam);
+        if (s.waarde == nullptr) {
+            const auto metwaarde = [&](const QString& a) { return a.startsWith(lang + QLatin1Char('=')); };
+            if (std::any_of(argumenten.begin(), einde, metwaarde))
+                return QStringLiteral("De optie %1 heeft geen waarde.").arg(lang);
+        } else if (!argumenten.isEmpty() && argumenten.last() == lang) {
+            return nodig(QLatin1String(s.naam),
+                         QStringLiteral("een waarde (%1)").arg(QLatin1String(s.waarde)));
+        }
+    }
+    return p.errorText();
+}
+
+} // namespace
+
+leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
+    const auto fout = [](const QString& tekst) { return leesuitkomst<opdracht>::mislukt(tekst); };
+    const std::vector<optiedef> opties = alleopties();
+    QCommandLineParser parser;
+    for (const optiedef& s : opties) {
+        QCommandLineOption optie(namenvan(s), QLatin1String(s.uitleg));
+        if (s.waarde != nullptr)
+            optie.setValueName(QLatin1String(s.waarde));
+        parser.addOption(optie);
+    }
+    if (!parser.parse(QStringList{QStringLiteral("wedstrijdplanner-cli")} + argumenten))
+        return fout(weigering(parser, argumenten, opties));
+
+    // Each option at most once (-h and --help are one option), the two round modes not together.
+    const QStringList gegeven = parser.optionNames();
+    for (const optiedef& s : opties) {
+        const QStringList namen = namenvan(s);
+        const auto keer = std::count_if(gegeven.begin(), gegeven.end(),
+                                        [&](const QString& n) { return namen.contains(n); });
+        if (keer > 1)
+            return fout(
+                QStringLiteral("De optie --%1 is meer dan eens opgegeven.").arg(QLatin1String(s.naam)));
+    }
+    if (parser.isSet(QStringLiteral("een-per-ronde")) && parser.isSet(QStringLiteral("meer-per-ronde")))
+        return fout(QStringLiteral("De opties --een-per-ronde en --meer-per-ronde sluiten elkaar uit."));
+
+    opdracht o;
+    for (const optiedef& s : opties) {
+        const QString naam = QLatin1String(s.naam);
+        if (!parser.isSet(naam))
+            continue;
+        const QString waarde = s.waarde != nullptr ? parser.value(naam) : QString();
+        if (s.waarde != nullptr && waarde.isEmpty())
+            return fout(nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(s.waarde))));
+        if (const QString f = s.zet(o, waarde); !f.isEmpty())
+            return fout(f);
+    }
+    if (!o.help && !o.versie) {
+        const QStringList bestanden = parser.positionalArguments();
+        if (bestanden.isEmpty())
+            return fout(QStringLiteral("Geef een wedstrijdbestand op (BESTAND.wed of BESTAND.toernooi)."));
+        if (bestanden.size() > 1)
+            return fout(QStringLiteral("Geef een enkel wedstrijdbestand op, niet %1: %2")
+                            .arg(QString::number(bestanden.size()), bestanden.join(QStringLiteral(", "))));
+        o.bestand = bestanden.first();
+    }
+    return o;
+}
+
+QString gebruikstekst() {
+    QString t = QStringLiteral(
+        "Gebruik: wedstrijdplanner-cli [opties] BESTAND\n"
+        "\n"
+        "Opent een wedstrijdbestand (BESTAND.wed) of toernooibestand (BESTAND.toernooi), maakt het\n"
+        "wedstrijdschema (en schrijft results.dat in de werkmap) en toont het schema: een wedstrijd\n"
+        "per regel, de zeven kolommen Nr., Ronde, Tijd, Poule, Veld, Speler 1 en Speler 2 gescheiden\n"
+        "door een TAB. Van een toernooibestand gelden de wedstrijd, de punten, het schema en de\n"
+        "uitslagen zoals bewaard; met --loten, --dubbel, --pauze, --pauzeduur, --een-per-ronde of\n"
+        "--meer-per-ronde wordt het schema opnieuw gemaakt en gaan de uitslagen mee naar hun\n"
+        "wedstrijd (uitslagen zonder wedstrijd vervallen en staan op stderr).\n"
+        "\n"
+        "Opties:\n");
+    const std::vector<optiedef> opties = alleopties();
+    const auto linkerkant = [](const optiedef& s) {
+        QString links = QStringLiteral("  --") + QLatin1String(s.naam);
+        if (s.waarde != nullptr)
+            links += QLatin1Char(' ') + QLatin1String(s.waarde);
+        return links;
+    };
+    qsizetype breedte = 0;
+    for (const optiedef& s : opties)
+        breedte = std::max(breedte, linkerkant(s).size());
+    for (const optiedef& s : opties)
+        t += linkerkant(s).leftJustified(breedte) + QStringLiteral("  ") + QLatin1String(s.uitleg) +
+             QLatin1Char('\n');
+    t += QStringLiteral(
+        "\n"
+        "Zonder --een-per-ronde of --meer-per-ronde geldt de instelling van optie.dat (bij een\n"
+        "toernooibestand die van het bestand); zonder --pauze en --pauzeduur is er geen pauze (bij een\n"
+        "toernooibestand de bewaarde). --dubbel maakt de genoemde poules \"Dubbel\" en de rest \"Enkel\".\n"
+        "\n"
+        "De nummers in het bestand van --uitslagen zijn de wedstrijdnummers van het schema dat deze\n"
+        "aanroep gebruikt. --stand toont per team een regel, de poules op volgorde en de teams op hun\n"
+        "plaats, gescheiden door een TAB: poule, plaats, naam, gespeeld, gewonnen, gelijk, verloren,\n"
+        "voor, tegen, saldo en punten.\n"
+        "\n"
+        "--csv, --stand-csv, --scorebord en de PDF-bestanden bevatten de uitslagen, ook die van\n"
+        "--uitslagen. De CSV-bestanden zijn UTF-8 met BOM, met ; tussen de velden. Het scorebord\n"
+        "ververst zich elke 30 seconden en toont het tijdstip van deze aanroep.\n"
+        "\n"
+        "Afsluitcode: 0 gelukt, 1 schema geweigerd (de meldingen staan op stderr), 2 ongeldige\n"
+        "argumenten, een ongeldig uitslagenbestand of een bestand dat niet gelezen of geschreven kan\n"
+        "worden. Wat niet gelezen kan worden, houdt alles tegen: dan is er niets geschreven.\n");
+    return t;
+}
+
+QString versietekst() { return QStringLiteral("wedstrijdplanner-cli " WP_VERSIE); }
+
+QString schemaregel(const schemarij& rij) {
+    QString regel;
+    voegschemaregeltoe(regel, rij);
+    regel.chop(1);
+    return regel;
+}
+
+void voegschemaregeltoe(QString& doel, const schemarij& rij) {
+    // Measured first, then copied into place: one resize per line instead of an append per field.
+    std::array<QStringView, std::tuple_size_v<schemarij>> teksten;
+    qsizetype lengte = qsizetype(rij.size()); // the TABs and the line end
+    for (std::size_t i = 0; i < rij.size(); ++i) {
+        teksten[i] = kaal(QStringView(rij[i]));
+        lengte += teksten[i].size();
+    }
+    const qsizetype begin = doel.size();
+    doel.resize(begin + lengte);
+    QChar* p = doel.data() + begin;
+    for (std::size_t i = 0; i < teksten.size(); ++i) {
+        // A control character in a name would break the line or reach the terminal: a blank.
+        for (const QChar c : teksten[i])
+            *p++ = isstuurteken(c) ? QLatin1Char(' ') : c;
+        *p++ = QLatin1Char(i + 1 < teksten.size() ? '\t' : '\n');
+    }
+}
+
+void schrijfschema(QTextStream& uit, const schematabel& rijen) {
+    constexpr qsizetype stuk = 1 << 16; // characters per write: the stream encodes whole chunks
+    QString regels;
+    regels.reserve(stuk + 256);
+    for (const schemarij& rij : rijen) {
+        voegschemaregeltoe(regels, rij);
+        if (regels.size() >= stuk) {
+            uit << regels;
+            regels.resize(0);
+        }
+    }
+    uit << regels;
+}
+
+bool druktpdf(const opdracht& o) {
+    return !o.bladenpdf.isEmpty() || !o.lijstpdf.isEmpty() || !o.veldenpdf.isEmpty() ||
+           !o.teamspdf.isEmpty() || !o.standpdf.isEmpty();
+}
+
+bool wijzigtcompetitie(const opdracht& o) {
+    return o.loten || o.dubbelgegeven || !o.uurpauze.isEmpty() || !o.pauze.isEmpty() ||
+           o.meerdaneen.has_value();
+}
+
+namespace {
+
+// What FILE gives the run, with the command line's options applied, before anything is made.
+struct invoer {
+    competitie wedstrijd;
+    puntentelling punten;
+    std::optional<speelschema> opgeslagen; // a tournament file's stored schedule
+    uitslagen uitslag;                     // its results
+};
+
+bool istoernooibestand(const QString& pad) {
+    return extensie(pad).compare(toernooiextensie(), Qt::CaseInsensitive) == 0;
+}
+
+// A competition file: what it does not hold comes from the command line, as the program takes it
+// from its boxes: the break boxes, the pools' modes, and the check box (from optie.dat unless given).
+leesuitkomst<invoer> leeswedstrijd(const opdracht& o, const werkmap& map) {
+    const leesuitkomst<geopendewedstrijd> geopend = openwedstrijd(o.bestand);
+    if (!geopend)
+        return leesuitkomst<invoer>::mislukt(geopend.fout());
+    competitie basis;
+    basis.optie.uurpauze = o.uurpauze;
+    basis.optie.minpauze = o.minpauze;
+    basis.optie.pauze = o.pauze;
+    if (o.meerdaneen) {
+        basis.optie.meerdaneen = *o.meerdaneen;
+    } else {
+        const leesuitkomst<optiewaarden> opt = leesoptiebestand(map.pad(QStringLiteral("optie.dat")));
+        if (!opt)
+            return leesuitkomst<invoer>::mislukt(opt.fout());
+        basis.optie.meerdaneen = opt->meerdaneen;
+    }
+    for (std::size_t p = 0; p < maxpoules; ++p)
+        basis.poules[p].dubbel = o.dubbel[p];
+    invoer in;
+    in.wedstrijd = metwedstrijd(*geopend, std::move(basis));
+    return in;
+}
+
+// A tournament file holds everything; an option given on the command line replaces what it sets.
+leesuitkomst<invoer> leestoernooibestand(const opdracht& o) {
+    leesuitkomst<toernooi> t = leestoernooi(o.bestand);
+    if (!t)
+        return leesuitkomst<invoer>::mislukt(t.fout());
+    toernooi& w = t.waarde();
+    invoer in{std::move(w.wedstrijd), w.punten, std::move(w.schema), std::move(w.uitslag)};
+    opties& optie = in.wedstrijd.optie;
+    if (!o.uurpauze.isEmpty()) {
+        optie.uurpauze = o.uurpauze;
+        optie.minpauze = o.minpauze;
+    }
+    if (!o.pauze.isEmpty())
+        optie.pauze = o.pauze;
+    if (o.meerdaneen)
+        optie.meerdaneen = *o.meerdaneen;
+    if (o.dubbelgegeven)
+        for (std::size_t p = 0; p < maxpoules; ++p)
+            in.wedstrijd.poules[p].dubbel = o.dubbel[p];
+    return in;
+}
+
+leesuitkomst<invoer> leesinvoer(const opdracht& o, const werkmap& map) {
+    // Asked for explicitly, so a file that the program's open command would pass over is an error.
+    if (QFileInfo(o.bestand).isFile() && !iswedstrijdbestand(o.bestand) && !istoernooibestand(o.bestand))
+        return leesuitkomst<invoer>::mislukt(bestandsfout(
+            QStringLiteral("bestand"), o.bestand, QStringLiteral("gelezen"),
+            QStringLiteral("het is geen wedstrijdbestand (*.wed) of toernooibestand (*.toernooi).")));
+    leesuitkomst<invoer> in = istoernooibestand(o.bestand) ? leestoernooibestand(o) : leeswedstrijd(o, map);
+    if (in && o.punten)
+        in.waarde().punten = *o.punten;
+    return in;
+}
+
+// The first draw of a freshly started program over the pools in use.
+void lootteams(competitie& c) {
+    lotgenerator generator;
+    std::vector<QStringList> lijsten;
+    for (int p = 0; p < c.aantalpoules; ++p)
+        lijsten.push_back(c.poules[std::size_t(p)].teams);
+    loot(lijsten, generator);
+    for (int p = 0; p < c.aantalpoules; ++p)
+        c.poules[std::size_t(p)].teams = lijsten[std::size_t(p)];
+}
+
+// The schedule of the run: a tournament file's stored one unless the competition changed,
+// otherwise made now (nothing written yet), with the stored results carried over.
+struct schemakeuze {
+    bool gelukt = false;
+    QStringList meldingen; // why generation refused
+    speelschema schema;
+    uitslagen uitslag;
+    std::vector<verlorenuitslag> verloren;
+};
+
+schemakeuze kiesschema(const opdracht& o, invoer& in, const werkmap& map) {
+    schemakeuze k;
+    if (in.opgeslagen && !wijzigtcompetitie(o)) {
+        k.gelukt = true;
+        k.schema = std::move(*in.opgeslagen);
+        k.uitslag = std::move(in.uitslag);
+        return k;
+    }
+    generatieuitkomst g = stelschemaop(in.wedstrijd, map);
+    if (!g.gelukt) {
+        k.meldingen = std::move(g.meldingen);
+        return k;
+    }
+    // The boxes as generation leaves them, as the program holds them afterwards.
+    in.wedstrijd.optie = g.genormaliseerd;
+    k.gelukt = true;
+    k.schema = maakspeelschema(in.wedstrijd, std::move(g.schema), std::move(g.sleutels));
+    if (in.opgeslagen) {
+        overdracht over = draaguitslagenover(*in.opgeslagen, in.uitslag, k.schema);
+        k.uitslag = std::move(over.behouden);
+        k.verloren = std::move(over.verloren);
+    }
+    return k;
+}
+
+// The files for the venue that core writes itself, in order, after the results are in: the
+// schedule and the standings as CSV and the scoreboard page, which shows the time of this run.
+// The first that cannot be written stops the run.
+int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fout) {
+    const auto geschreven = [&fout](const schrijfuitkomst& s) {
+        if (!s)
+            fout << s.fout() << '\n';
+        return s.gelukt();
+    };
+    if (!o.csv.isEmpty() && !geschreven(schrijfschemacsv(o.csv, r.schema, r.uitslag)))
+        return uitgang::ongeldig;
+    if (!o.standcsv.isEmpty() && !geschreven(schrijfstandcsv(o.standcsv, r.schema, r.uitslag, r.punten)))
+        return uitgang::ongeldig;
+    if (!o.scorebord.isEmpty()) {
+        const QString nu = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+        if (!geschreven(schrijfscorebord(o.scorebord, r.schema, r.uitslag, r.punten, nu)))
+            return uitgang::ongeldig;
+    }
+    return uitgang::gelukt;
+}
+
+} // namespace
+
+int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream& fout,
+            const afdrukstap& afdrukken) {
+    const auto meld = [&fout](const QString& tekst) { fout << tekst << '\n'; };
+    const auto geschreven = [&](const schrijfuitkomst& s) {
+        if (!s)
+            meld(s.fout());
+        return s.gelukt();
+    };
+
+    // 1. Read: the working directory, FILE and the settings it needs.
+    if (!QFileInfo(map.datamap()).isDir()) {
+        meld(QStringLiteral("De werkmap %1 bestaat niet.").arg(map.datamap()));
+        return uitgang::ongeldig;
+    }
+    leesuitkomst<invoer> gelezen = leesinvoer(o, map);
+    if (!gelezen) {
+        meld(gelezen.fout());
+        return uitgang::ongeldig;
+    }
+    invoer in = std::move(gelezen).waarde();
+    if (o.loten)
+        lootteams(in.wedstrijd);
+    const competitie opgegeven = in.wedstrijd; // as opened and drawn, before generation
+
+    // 2. The schedule. A refused generation still keeps the drawn competition with --opslaan.
+    schemakeuze k = kiesschema(o, in, map);
+    if (!k.gelukt) {
+        if (!o.opslaan.isEmpty() && !geschreven(bewaarwedstrijd(o.opslaan, opgegeven)))
+            return uitgang::ongeldig;
+        for (const QString& m : k.meldingen)
+            meld(m);
+        return uitgang::geweigerd;
+    }
+
+    // 3. The results to enter, numbered as this run's schedule.
+    if (!o.uitslagen.isEmpty()) {
+        leesuitkomst<uitslagen> u = leesuitslagenbestand(o.uitslagen, k.schema, std::move(k.uitslag));
+        if (!u) {
+            meld(u.fout());
+            return uitgang::ongeldig;
+        }
+        k.uitslag = std::move(u).waarde();
+    }
+
+    // 4. Write, in order; nothing above wrote anything.
+    for (const verlorenuitslag& v : k.verloren)
+        meld(verlorenregel(v));
+    if (!o.opslaan.isEmpty() && !geschreven(bewaarwedstrijd(o.opslaan, opgegeven)))
+        return uitgang::ongeldig;
+    if (!geschreven(schrijfresultaten(map.resultaten(), k.schema.rijen)))
+        return uitgang::ongeldig;
+    if (o.stand) {
+        uit << standtekst(k.schema, k.uitslag, in.punten);
+    } else {
+        schrijfschema(uit, k.schema.rijen);
+    }
+    uit.flush();
+    // The schedule this run made, not what results.dat holds by now: another copy of the program
+    // in the same folder may have replaced it in the meantime.
+    if (!o.rtf.isEmpty() && !geschreven(exporteerrtf(o.rtf, k.schema.rijen, map)))
+        return uitgang::ongeldig;
+
+    // 5. The venue files, printing, then the tournament file as the last step.
+    uitvoering r{std::move(in.wedstrijd), std::move(k.schema), std::move(k.uitslag), in.punten};
+    if (const int code = schrijfzaalbestanden(o, r, fout); code != uitgang::gelukt)
+        return code;
+    if (afdrukken) {
+        if (const int code = afdrukken(r); code != uitgang::gelukt)
+            return code;
+    }
+    if (!o.toernooiopslaan.isEmpty()) {
+        const toernooi t{r.wedstrijd, r.punten, r.schema, r.uitslag};
+        if (!geschreven(schrijftoernooi(o.toernooiopslaan, t)))
+            return uitgang::ongeldig;
+    }
+    return uitgang::gelukt;
+}
+
+} // namespace wp

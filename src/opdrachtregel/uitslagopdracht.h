@@ -1,0 +1,31 @@
+#pragma once
+// What the command line needs for results: the results file of --uitslagen, the points of
+// --punten and the standings text of --stand. Pure functions; the parser wires them up.
+#include "model/stand.h"
+#include "basis/uitkomst.h"
+#include "model/uitslag.h"
+
+#include <QString>
+
+namespace wp {
+
+// The results file's lines (UTF-8) entered into `huidige`: one match a line,
+// "NR<TAB>SCORE1<TAB>SCORE2", NR the match number in `schema` (1..rows); blanks around fields
+// and empty lines ignored; both scores empty clears the match's result. Later lines win. Any bad
+// line refuses the whole file with a message naming the file and the line; nothing is entered.
+leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad, const speelschema& schema,
+                                        uitslagen huidige);
+
+// The same, reading the file at `pad`.
+leesuitkomst<uitslagen> leesuitslagenbestand(const QString& pad, const speelschema& schema,
+                                             uitslagen huidige);
+
+// "W,G,V": three whole numbers puntentelling::minimum..maximum, blanks around them allowed.
+leesuitkomst<puntentelling> leespunten(const QString& tekst);
+
+// The standings of every pool of `schema`, pools in order, teams in ranking order, one team a
+// line ending in "\n", TAB-separated: pool letter, place, name without trailing blanks, played,
+// won, drawn, lost, for, against, difference, points.
+QString standtekst(const speelschema& schema, const uitslagen& u, const puntentelling& telling);
+
+} // namespace wp

@@ -1,0 +1,354 @@
+// The tournament file: a full tournament round trip, files that must be refused, and a write that
+// fails halfway.
+#include "bestandshulp.h"
+#include "faalapparaat.h"
+#include "schema/generatie.h"
+#include "bestanden/koppeltabel.h"
+#include "bestanden/resultatenbestand.h"
+#include "bestanden/toernooibestand.h"
+#include "bestanden/vastrecord.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace wp;
+
+namespace {
+
+using proef::schrijftabel;
+
+// Every pool of 2..4 teams has a table, single and double.
+void schrijftabellen(const QString& map) {
+    const std::vector<std::pair<int, int>> twee{{1, 2}}, drie{{1, 2}, {2, 3}, {1, 3}},
+        vier{{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}};
+    for (const auto& [n, t] : {std::pair{2, twee}, std::pair{3, drie}, std::pair{4, vier}}) {
+        schrijftabel(map, koppeltabelnaam(n, false), t);
+        std::vector<std::pair<int, int>> d = t;
+        for (const auto& [a, b] : t)
+            d.push_back({b, a});
+        schrijftabel(map, koppeltabelnaam(n, true), d);
+    }
+}
+
+QStringList lijst(std::initializer_list<const char*> l) {
+    QStringList t;
+    for (const char* n : l)
+        t.append(QString::fromUtf8(n));
+    return t;
+}
+
+// Seven pools in use, two of them "Dubbel", a break, the check box off, names that JSON must
+// escape and one longer than a record field. (With all seven pools in use, hidden pools have
+// their own test.)
+competitie volledig() {
+    competitie c;
+    c.aantalpoules = 7;
+    c.aantalvelden = 3;
+    c.optie = {QStringLiteral("10"), QStringLiteral("5 "), QStringLiteral("9"),  QStringLiteral("05"),
+               QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("20"), false};
+    c.poules[0] = {lijst({"Rood", "Wit", "Rood"}), false}; // a name twice
+    c.poules[1] = {lijst({"\"aanhalings\"tekens", "back\\slash", "<b>vet</b>", "{a}"}), true};
+    c.poules[2] = {lijst({"\xf0\x9f\x8f\x90 volley", "caf\xc3\xa9", "  voor", "achter   "}), false};
+    c.poules[3] = {lijst({"een naam van ruim dertig tekens lang", "kort"}), true};
+    c.poules[4] = {lijst({"e\t1", "e\n2", "e3\x01"}), false}; // control characters
+    c.poules[5] = {lijst({"f1", "f2"}), false};
+    c.poules[6] = {lijst({"g1", "g2", "g3", "g4"}), false};
+    return c;
+}
+
+} // namespace
+
+class tst_toernooibestand : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void rondgang();
+    void verborgenpoulesengeenschema();
+    void leesbaar();
+    void fout_data();
+    void fout();
+    void nietleesbaar();
+    void schrijffout();
+    void voorbeeldindocumentatie();
+
+private:
+    QTemporaryDir map;
+    toernooi gespeeld() const;
+    QString pad(const QString& naam) const { return QDir(map.path()).filePath(naam); }
+};
+
+void tst_toernooibestand::initTestCase() {
+    QVERIFY(map.isValid());
+    schrijftabellen(map.path());
+}
+
+// The full tournament generated, with results on every third match.
+toernooi tst_toernooibestand::gespeeld() const {
+    toernooi t;
+    t.wedstrijd = volledig();
+    t.punten = {3, 1, 0};
+    const generatieuitkomst g = stelschemaop(t.wedstrijd, werkmap(map.path()));
+    if (!g.gelukt)
+        return t;
+    t.schema = maakspeelschema(t.wedstrijd, g.schema, g.sleutels);
+    for (std::size_t i = 0; i < g.sleutels.size(); i += 3)
+        t.uitslag[g.sleutels[i]] = {int(i) % 1000, 999 - int(i) % 1000};
+    return t;
+}
+
+void tst_toernooibestand::rondgang() {
+    const toernooi t = gespeeld();
+    QVERIFY(t.schema);
+    QVERIFY(t.uitslag.size() > 10);
+    const QString p = pad(QStringLiteral("rond.toernooi"));
+    QVERIFY(schrijftoernooi(p, t).gelukt());
+    const leesuitkomst<toernooi> terug = leestoernooi(p);
+    QVERIFY2(terug.gelukt(), qPrintable(terug.fout()));
+    QVERIFY(*terug == t);
+    // Field by field as well, so a fault says where it is.
+    QCOMPARE(terug->wedstrijd.optie, t.wedstrijd.optie);
+    for (std::size_t i = 0; i < maxpoules; ++i) {
+        QCOMPARE(terug->wedstrijd.poules[i].teams, t.wedstrijd.poules[i].teams);
+        QCOMPARE(terug->wedstrijd.poules[i].dubbel, t.wedstrijd.poules[i].dubbel);
+    }
+    QCOMPARE(terug->schema->rijen, t.schema->rijen);
+    QCOMPARE(terug->schema->sleutels, t.schema->sleutels);
+    QCOMPARE(terug->uitslag, t.uitslag);
+    QCOMPARE(terug->punten, t.punten);
+    // The schedule read back makes the same results.dat.
+    QVERIFY(schrijfresultaten(pad(QStringLiteral("a.dat")), t.schema->rijen).gelukt());
+    QVERIFY(schrijfresultaten(pad(QStringLiteral("b.dat")), terug->schema->rijen).gelukt());
+    QCOMPARE(proef::leesbytes(pad(QStringLiteral("b.dat"))), proef::leesbytes(pad(QStringLiteral("a.dat"))));
+    // Rounds 15 minutes apart from 9:05; the round after the break time (10:35) starts 20 minutes later.
+    bool pauze = false;
+    for (const schemarij& r : terug->schema->rijen)
+        pauze = pauze || r[2] == QStringLiteral("10:55");
+    QVERIFY(pauze);
+    // Writing again gives the same bytes.
+    QCOMPARE(toernooibytes(*terug), toernooibytes(t));
+}
+
+void tst_toernooibestand::verborgenpoulesengeenschema() {
+    toernooi t;
+    t.wedstrijd.aantalpoules = 2;
+    t.wedstrijd.poules[0].teams = lijst({"a"});
+    t.wedstrijd.poules[4] = {lijst({"verborgen", "ook verborgen"}), true};
+    t.wedstrijd.poules[6].teams = lijst({""}); // an empty name is a team too
+    const QString p = pad(QStringLiteral("verborgen.toernooi"));
+    QVERIFY(schrijftoernooi(p, t).gelukt());
+    const leesuitkomst<toernooi> terug = leestoernooi(p);
+    QVERIFY2(terug.gelukt(), qPrintable(terug.fout()));
+    QVERIFY(*terug == t);
+    QVERIFY(!terug->schema);
+    QCOMPARE(terug->wedstrijd.poules[4].teams, t.wedstrijd.poules[4].teams);
+    QVERIFY(terug->wedstrijd.poules[4].dubbel);
+    QCOMPARE(terug->wedstrijd.poules[6].teams, QStringList{QString()});
+}
+
+void tst_toernooibestand::leesbaar() {
+    toernooi t;
+    t.wedstrijd.poules[0].teams = lijst({"Rood", "Wit"});
+    t.schema = speelschema{
+        {schemarij{QStringLiteral("1  "), QStringLiteral("1 "), QStringLiteral("9 :30"), QStringLiteral("A "),
+                   QStringLiteral("1 "), pasbreedte(QStringLiteral("Rood"), 25),
+                   pasbreedte(QStringLiteral("Wit"), 25)}},
+        {{1, 1, 2, 1}},
+        {lijst({"Rood", "Wit"})}};
+    t.uitslag[{1, 1, 2, 1}] = {21, 15};
+    const QByteArray b = toernooibytes(t);
+    QVERIFY(b.contains("\"versie\": 1"));
+    QVERIFY(b.contains("\"tijd\": \"9:30\""));
+    QVERIFY(b.contains("\"modus\": \"Enkel\""));
+    QVERIFY(b.count('\n') > 40); // one value a line
+    const leesuitkomst<toernooi> terug = toernooivanbytes(b, QStringLiteral("x"));
+    QVERIFY2(terug.gelukt(), qPrintable(terug.fout()));
+    QCOMPARE(terug->schema->rijen, t.schema->rijen);
+}
+
+namespace {
+
+// A small valid file: two pools, a schedule of three matches in pool A, a result on match 2.
+QJsonObject geldig() {
+    toernooi t;
+    t.wedstrijd.aantalpoules = 2;
+    t.wedstrijd.poules[0].teams = lijst({"a", "b", "c"});
+    t.wedstrijd.poules[1].teams = lijst({"d", "e"});
+    schematabel rijen;
+    std::vector<wedstrijdsleutel> sleutels{{1, 1, 2, 1}, {1, 2, 3, 1}, {2, 1, 2, 1}};
+    for (int i = 0; i < 3; ++i)
+        rijen.push_back({QString::number(i + 1), QStringLiteral("1"), QStringLiteral("9:30"),
+                         QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("y")});
+    t.schema = speelschema{rijen, sleutels, {lijst({"a", "b", "c"}), lijst({"d", "e"})}};
+    t.uitslag[sleutels[1]] = {3, 1};
+    return QJsonDocument::fromJson(toernooibytes(t)).object();
+}
+
+using wijziging = std::function<void(QJsonObject&)>;
+
+// `doel` with the value at a path like "schema.wedstrijden[1].speler1" replaced by `w`; an
+// undefined `w` removes it.
+QJsonValue zet(const QJsonValue& doel, QStringList delen, const QJsonValue& w) {
+    if (delen.isEmpty())
+        return w;
+    const QString kop = delen.takeFirst();
+    const qsizetype haak = kop.indexOf(QLatin1Char('['));
+    const QString sleutel = haak < 0 ? kop : kop.left(haak);
+    QJsonObject o = doel.toObject();
+    QJsonValue binnen;
+    if (haak < 0) {
+        binnen = zet(o.value(sleutel), delen, w);
+    } else {
+        QJsonArray a = o.value(sleutel).toArray();
+        const qsizetype i = kop.mid(haak + 1).chopped(1).toInt();
+        a[i] = zet(a.at(i), delen, w);
+        binnen = a;
+    }
+    if (binnen.isUndefined())
+        o.remove(sleutel);
+    else
+        o.insert(sleutel, binnen);
+    return o;
+}
+
+QByteArray met(const QString& pad, const QJsonValue& w) {
+    return QJsonDocument(zet(geldig(), pad.split(QLatin1Char('.')), w).toObject()).toJson();
+}
+
+QByteArray zonder(const QString& pad) {
+    return met(pad, QJsonValue(QJsonValue::Undefined));
+}
+
+} // namespace
+
+void tst_toernooibestand::fout_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reden");
+    const auto rij = [](const char* naam, const QByteArray& b, const char* reden) {
+        QTest::newRow(naam) << b << QString::fromUtf8(reden);
+    };
+    rij("geen json", "{\n\"versie\": 1,\n", "geen geldig JSON-bestand (fout op regel 3)");
+    rij("lijst", "[1]", "geen JSON-object");
+    rij("zonder versie", zonder(QStringLiteral("versie")), "\"versie\" ontbreekt");
+    rij("versie 2", met(QStringLiteral("versie"), 2), "versie 2 is onbekend; dit programma leest versie 1");
+    rij("versie als tekst", met(QStringLiteral("versie"), QStringLiteral("1")),
+        "\"versie\" moet een geheel getal zijn");
+    rij("acht poules", met(QStringLiteral("aantalpoules"), 8),
+        "\"aantalpoules\" is 8; dat moet 1 tot en met 7 zijn");
+    rij("nul velden", met(QStringLiteral("aantalvelden"), 0),
+        "\"aantalvelden\" is 0; dat moet 1 tot en met 7 zijn");
+    rij("halve poule", met(QStringLiteral("aantalpoules"), 2.5),
+        "\"aantalpoules\" moet een geheel getal zijn");
+    rij("optie als getal", met(QStringLiteral("opties.beginuur"), 9),
+        "\"opties.beginuur\" moet een tekst zijn");
+    rij("optie ontbreekt", zonder(QStringLiteral("opties.pauze")), "\"opties.pauze\" ontbreekt");
+    rij("vinkje als tekst", met(QStringLiteral("opties.meerdaneen"), QStringLiteral("ja")),
+        "\"opties.meerdaneen\" moet true of false zijn");
+    rij("zes poules", met(QStringLiteral("poules"), QJsonArray{1, 2, 3, 4, 5, 6}),
+        "\"poules\" heeft 6 poules");
+    rij("onbekende modus", met(QStringLiteral("poules[3].modus"), QStringLiteral("Drie")),
+        "\"poules[3].modus\" is \"Drie\"; dat moet \"Enkel\" of \"Dubbel\" zijn");
+    rij("team als getal", met(QStringLiteral("poules[0].teams"), QJsonArray{QStringLiteral("a"), 7}),
+        "\"poules[0].teams[1]\" moet een tekst zijn");
+    rij("te veel punten", met(QStringLiteral("punten.winst"), 100),
+        "\"punten.winst\" is 100; dat moet 0 tot en met 99");
+    rij("negatieve punten", met(QStringLiteral("punten.verlies"), -1), "\"punten.verlies\" is -1");
+    rij("team buiten de poule", met(QStringLiteral("schema.wedstrijden[1].speler2"), 4),
+        "wedstrijd 2 noemt team 4 van poule A, die poule heeft 3 teams in het schema");
+    rij("team nul", met(QStringLiteral("schema.wedstrijden[2].speler1"), 0),
+        "wedstrijd 3 noemt team 0 van poule B");
+    rij("tegen zichzelf", met(QStringLiteral("schema.wedstrijden[0].speler2"), 1),
+        "wedstrijd 1 laat team 1 tegen zichzelf spelen");
+    rij("onbekende poule", met(QStringLiteral("schema.wedstrijden[0].poule"), QStringLiteral("C")),
+        "wedstrijd 1 hoort bij poule \"C\", het schema heeft de poules A tot en met B");
+    rij("derde keer", met(QStringLiteral("schema.wedstrijden[0].keer"), 3),
+        "\"schema.wedstrijden[0].keer\" is 3; dat moet 1 tot en met 2 zijn");
+    rij("zelfde wedstrijd",
+        met(QStringLiteral("schema.wedstrijden[1]"),
+            geldig().value(QStringLiteral("schema"))[QStringLiteral("wedstrijden")][0]),
+        "wedstrijd 2 is dezelfde wedstrijd als wedstrijd 1");
+    rij("nr als getal", met(QStringLiteral("schema.wedstrijden[0].nr"), 1),
+        "\"schema.wedstrijden[0].nr\" moet een tekst zijn");
+    rij("uitslag zonder wedstrijd", met(QStringLiteral("uitslagen[0].nr"), 4),
+        "uitslag 1 hoort bij wedstrijd 4, maar het schema heeft de wedstrijden 1 tot en met 3");
+    rij("uitslag zonder schema", met(QStringLiteral("schema"), QJsonValue::Null),
+        "er zijn uitslagen maar geen schema");
+    rij("score te hoog", met(QStringLiteral("uitslagen[0].score"), QJsonArray{1000, 0}),
+        "\"uitslagen[0].score[0]\" is 1000; dat moet 0 tot en met 999 zijn");
+    rij("score negatief", met(QStringLiteral("uitslagen[0].score"), QJsonArray{1, -1}),
+        "\"uitslagen[0].score[1]\" is -1");
+    rij("score half", met(QStringLiteral("uitslagen[0].score"), QJsonArray{1.5, 1}),
+        "\"uitslagen[0].score[0]\" moet een geheel getal zijn");
+    rij("een score", met(QStringLiteral("uitslagen[0].score"), QJsonArray{1}),
+        "de score van wedstrijd 2 moet twee getallen");
+    rij("twee uitslagen",
+        met(QStringLiteral("uitslagen"),
+            QJsonArray{QJsonObject{{QStringLiteral("nr"), 1}, {QStringLiteral("score"), QJsonArray{1, 0}}},
+                       QJsonObject{{QStringLiteral("nr"), 1}, {QStringLiteral("score"), QJsonArray{2, 0}}}}),
+        "wedstrijd 1 heeft meer dan een uitslag");
+    rij("zonder uitslagen", zonder(QStringLiteral("uitslagen")), "\"uitslagen\" ontbreekt");
+}
+
+void tst_toernooibestand::fout() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reden);
+    const QString p = QStringLiteral("/map/stuk.toernooi");
+    const leesuitkomst<toernooi> t = toernooivanbytes(bytes, p);
+    QVERIFY(!t.gelukt());
+    QVERIFY2(t.fout().startsWith(
+                 QStringLiteral("Het toernooibestand /map/stuk.toernooi kan niet geopend worden: ")),
+             qPrintable(t.fout()));
+    QVERIFY2(t.fout().contains(reden), qPrintable(t.fout()));
+}
+
+void tst_toernooibestand::nietleesbaar() {
+    const leesuitkomst<toernooi> t = leestoernooi(pad(QStringLiteral("bestaatniet.toernooi")));
+    QVERIFY(!t.gelukt());
+    QVERIFY(t.fout().contains(QStringLiteral("bestaatniet.toernooi kan niet gelezen worden")));
+    // The valid fixture is valid (so every row above fails for its own reason).
+    QVERIFY(toernooivanbytes(QJsonDocument(geldig()).toJson(), QStringLiteral("x")).gelukt());
+}
+
+void tst_toernooibestand::schrijffout() {
+    const QString p = pad(QStringLiteral("vorige.toernooi"));
+    toernooi eerst;
+    eerst.wedstrijd.poules[0].teams = lijst({"oud"});
+    QVERIFY(schrijftoernooi(p, eerst).gelukt());
+    const QByteArray vorige = proef::leesbytes(p);
+    const toernooi t = gespeeld();
+    const qint64 lengte = toernooibytes(t).size();
+    for (const qint64 n : {qint64(0), qint64(1), lengte / 2, lengte - 1}) {
+        proef::faalna guard(n);
+        const schrijfuitkomst u = schrijftoernooi(p, t);
+        QVERIFY(!u.gelukt());
+        QVERIFY(u.fout().startsWith(QStringLiteral("Het toernooibestand ") + p +
+                                    QStringLiteral(" kan niet geschreven")));
+        QCOMPARE(proef::leesbytes(p), vorige);
+    }
+    QCOMPARE(QDir(map.path()).entryList({QStringLiteral("vorige*")}, QDir::Files),
+             QStringList{QStringLiteral("vorige.toernooi")});
+}
+
+// The example in docs/toernooibestand.md is a valid file and says what it claims.
+void tst_toernooibestand::voorbeeldindocumentatie() {
+    const QByteArray doc = proef::leesbytes(QStringLiteral(WP_BRONMAP "/../../../docs/toernooibestand.md"));
+    const qsizetype begin = doc.indexOf("```json\n");
+    QVERIFY(begin >= 0);
+    const qsizetype eind = doc.indexOf("```", begin + 8);
+    const leesuitkomst<toernooi> t =
+        toernooivanbytes(doc.mid(begin + 8, eind - begin - 8), QStringLiteral("doc"));
+    QVERIFY2(t.gelukt(), qPrintable(t.fout()));
+    QVERIFY(t->wedstrijd.poules[1].dubbel);
+    QCOMPARE(t->schema->rijen.size(), std::size_t(3));
+    QCOMPARE(t->schema->rijen[2][2], QStringLiteral("10:15"));
+    QCOMPARE(t->schema->rijen[2][5], pasbreedte(QStringLiteral("Zwart"), 25));
+    QCOMPARE(t->uitslag.at({1, 1, 2, 1}), (uitslag{21, 15}));
+}
+
+QTEST_APPLESS_MAIN(tst_toernooibestand)
+#include "tst_toernooibestand.moc"

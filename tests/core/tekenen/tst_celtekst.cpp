@@ -1,0 +1,79 @@
+// Texts in cells: control characters as blanks, a text too wide shrunk and then cut with an
+// ellipsis between whole characters, right alignment, and words broken over lines.
+#include "tekenen/celtekst.h"
+#include "bestanden/vastrecord.h"
+#include "opnamevlak.h"
+
+#include <QTest>
+
+using namespace wp;
+
+class tst_celtekst : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void besturingalsblank();
+    void passen_data();
+    void passen();
+    void rechtsuitgelijnd();
+    void afbreken();
+};
+
+void tst_celtekst::besturingalsblank() {
+    QCOMPARE(zonderstuurtekens(QStringLiteral("a\nb\rc\td\x7f"
+                                      "e\u0085f\u2028g")),
+             QStringLiteral("a b c d e f g"));
+    QCOMPARE(zonderstuurtekens(QStringLiteral("<&> \U0001F600")), QStringLiteral("<&> \U0001F600"));
+}
+
+// The recording surface gives every character 0.2 units at 10 points; cells of 2 units.
+void tst_celtekst::passen_data() {
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("getekend");
+    QTest::addColumn<int>("punten");
+    QTest::newRow("fits") << QStringLiteral("abcdefghij") << QStringLiteral("abcdefghij") << 10;
+    QTest::newRow("shrunk") << QStringLiteral("abcdefghijk") << QStringLiteral("abcdefghijk") << 9;
+    QTest::newRow("smallest") << QString(12, QLatin1Char('W')) << QString(12, QLatin1Char('W')) << 8;
+    QTest::newRow("cut") << QString(25, QLatin1Char('W')) << QString(11, QLatin1Char('W')) + QChar(0x2026)
+                         << 8;
+    // Twelve characters fit at 8 points; the emoji (two UTF-16 units) is kept whole or dropped.
+    QTest::newRow("emoji kept whole") << QStringLiteral("abcdefghij\U0001F600xyz")
+                                      << QStringLiteral("abcdefghij\U0001F600") + QChar(0x2026) << 8;
+    QTest::newRow("emoji dropped") << QStringLiteral("abcdefghijk\U0001F600xyz")
+                                   << QStringLiteral("abcdefghijk") + QChar(0x2026) << 8;
+    QTest::newRow("line break") << QStringLiteral("ab\ncd") << QStringLiteral("ab cd") << 10;
+}
+
+void tst_celtekst::passen() {
+    QFETCH(QString, tekst);
+    QFETCH(QString, getekend);
+    QFETCH(int, punten);
+    opnamevlak vlak;
+    vlak.lettertype(drukletter(), 10);
+    QCOMPARE(tekenincel(vlak, 1, 1, 2.0, tekst, 10, 8), getekend);
+    const std::vector<opname> t = vlak.van(opname::soort::tekst);
+    QCOMPARE(t.size(), std::size_t(1));
+    QCOMPARE(t[0].tekst, getekend);
+    QCOMPARE(t[0].getal, punten);
+    QVERIFY(vlak.tekstbreedte(getekend) * punten / 10.0 <= 2.0 + 1e-9);
+    QCOMPARE(vlak.opnamen.back().wat, punten == 10 ? opname::soort::tekst : opname::soort::lettertype);
+    QCOMPARE(vlak.opnamen.back().getal, 10); // the font is back at its size
+}
+
+void tst_celtekst::rechtsuitgelijnd() {
+    opnamevlak vlak;
+    vlak.lettertype(drukletter(), 10);
+    tekenincel(vlak, 3, 1, 2.0, QStringLiteral("12"), 10, 8, true);
+    QCOMPARE(vlak.van(opname::soort::tekst)[0].x1, 4.6);
+}
+
+void tst_celtekst::afbreken() {
+    opnamevlak vlak;
+    vlak.lettertype(drukletter(), 10);
+    QCOMPARE(afgebroken(vlak, QStringLiteral("een twee drie vier"), 2.0),
+             (QStringList{QStringLiteral("een twee"), QStringLiteral("drie vier")}));
+    QCOMPARE(afgebroken(vlak, QStringLiteral("a ") + QString(15, QLatin1Char('x')), 2.0),
+             (QStringList{QStringLiteral("a"), QString(9, QLatin1Char('x')) + QChar(0x2026)}));
+}
+
+QTEST_MAIN(tst_celtekst)
+#include "tst_celtekst.moc"

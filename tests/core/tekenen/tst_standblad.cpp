@@ -1,0 +1,119 @@
+// The standings print on a recording surface: a table per pool with its heads, the figures
+// right-aligned in their columns, the ranking rule under the last table, and tables that do not
+// fit in what is left of a page moved whole to the next.
+#include "opnamevlak.h"
+#include "schemaproef.h"
+#include "tekenen/standblad.h"
+
+#include <QTest>
+
+using namespace wp;
+
+class tst_standblad : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tabellen();
+    void regelonderdetabellen();
+    void tabelnietgesplitst();
+};
+
+void tst_standblad::tabellen() {
+    const speelschema s = proef::maakschema(
+        {{QStringLiteral("Rood"), QStringLiteral("Wit")}, {QStringLiteral("Geel"), QStringLiteral("Blauw")}},
+        {{1, 1, 2, 1, QStringLiteral("9:30")}, {2, 1, 2, 2, QStringLiteral("9:30")}});
+    uitslagen u;
+    u[s.sleutels[0]] = {3, 10};
+    opnamevlak vlak;
+    QVERIFY(tekenstand(vlak, allestanden(s, u, {})));
+    QCOMPARE(vlak.paginas(), 1);
+    std::vector<opname> t = vlak.van(opname::soort::tekst);
+    QStringList teksten;
+    for (const opname& o : t)
+        teksten.append(o.tekst);
+    const QStringList koppen{QStringLiteral("Pl."),   QStringLiteral("Team"),  QStringLiteral("Gesp."),
+                             QStringLiteral("W"),     QStringLiteral("G"),     QStringLiteral("V"),
+                             QStringLiteral("Voor"),  QStringLiteral("Tegen"), QStringLiteral("Saldo"),
+                             QStringLiteral("Punten")};
+    QCOMPARE(QStringList(standkoppen().begin(), standkoppen().end()), koppen);
+    QStringList verwacht{QStringLiteral("blad 1 van 1"), QStringLiteral("Stand"), QStringLiteral("Poule A")};
+    verwacht << koppen;
+    verwacht << QStringList{QStringLiteral("1"),  QStringLiteral("Wit"), QStringLiteral("1"),
+                            QStringLiteral("1"),  QStringLiteral("0"),   QStringLiteral("0"),
+                            QStringLiteral("10"), QStringLiteral("3"),   QStringLiteral("7"),
+                            QStringLiteral("2")};
+    verwacht << QStringList{QStringLiteral("2"), QStringLiteral("Rood"), QStringLiteral("1"),
+                            QStringLiteral("0"), QStringLiteral("0"),    QStringLiteral("1"),
+                            QStringLiteral("3"), QStringLiteral("10"),   QStringLiteral("-7"),
+                            QStringLiteral("0")};
+    verwacht << QStringLiteral("Poule B") << koppen;
+    for (const QString& naam : {QStringLiteral("Geel"), QStringLiteral("Blauw")})
+        verwacht << QStringList{QStringLiteral("1"), naam,
+                                QStringLiteral("0"), QStringLiteral("0"),
+                                QStringLiteral("0"), QStringLiteral("0"),
+                                QStringLiteral("0"), QStringLiteral("0"),
+                                QStringLiteral("0"), QStringLiteral("0")};
+    QCOMPARE(teksten.mid(0, verwacht.size()), verwacht);
+
+    // Right-aligned figures: "10" and "3" of the "Voor" column end at the same x; B's table below A's.
+    const auto eind = [&](const opname& o) { return o.x1 + vlak.tekstbreedte(o.tekst) * o.getal / 10.0; };
+    const std::size_t wit = 3 + 10, rood = wit + 10;
+    QCOMPARE(eind(t[wit + 6]), eind(t[rood + 6]));
+    QCOMPARE(eind(t[wit + 9]), eind(t[3 + 9])); // under its head
+    QVERIFY(t[rood].y1 > t[wit].y1);
+    QVERIFY(t[rood + 10].y1 > t[rood].y1 + standstap);
+}
+
+// The rule, wrapped into lines as wide as the tables, below the last table.
+void tst_standblad::regelonderdetabellen() {
+    const speelschema s = proef::reeks(1);
+    opnamevlak vlak;
+    QVERIFY(tekenstand(vlak, allestanden(s, {}, {})));
+    const std::vector<opname> t = vlak.van(opname::soort::tekst);
+    QStringList regel;
+    double laagstetabel = 0;
+    for (const opname& o : t) {
+        if (o.tekst == QStringLiteral("Wit") || o.tekst == QStringLiteral("Rood"))
+            laagstetabel = std::max(laagstetabel, o.y1);
+        else if (o.x1 == 1.5 && o.y1 > laagstetabel && laagstetabel > 0) {
+            regel.append(o.tekst);
+            QVERIFY(o.x1 + vlak.tekstbreedte(o.tekst) <= 19.5 + 1e-9);
+        }
+    }
+    QVERIFY(regel.size() > 1);
+    QCOMPARE(regel.join(QLatin1Char(' ')), rangschikkingsregel());
+}
+
+// Pool A fills most of a page; pool B's table does not fit below it and starts page 2 whole;
+// a pool taller than a page continues with "(vervolg)".
+void tst_standblad::tabelnietgesplitst() {
+    const auto pool = [](int poule, int teams) {
+        poulestand p{poule, {}};
+        for (int i = 1; i <= teams; ++i)
+            p.regels.push_back({i, QStringLiteral("T%1").arg(i), 0, 0, 0, 0, 0, 0, 0, 0, 1});
+        return p;
+    };
+    const std::vector<poulestand> standen{pool(1, 30), pool(2, 10), pool(3, 60)};
+    opnamevlak vlak;
+    QVERIFY(tekenstand(vlak, standen));
+    QMap<QString, QList<int>> titels; // page of every table title
+    for (const opname& o : vlak.van(opname::soort::tekst))
+        if (o.tekst.startsWith(QStringLiteral("Poule ")))
+            titels[o.tekst].append(o.pagina);
+    QCOMPARE(titels.value(QStringLiteral("Poule A")), QList<int>{0});
+    QCOMPARE(titels.value(QStringLiteral("Poule B")), QList<int>{1});
+    QCOMPARE(titels.value(QStringLiteral("Poule C")), QList<int>{2});
+    QCOMPARE(titels.value(QStringLiteral("Poule C (vervolg)")), QList<int>{3});
+    // Pool B's ten teams all on page 2, and every page says how many there are.
+    int b = 0;
+    for (const opname& o : vlak.van(opname::soort::tekst)) {
+        if (o.tekst.startsWith(QStringLiteral("blad ")))
+            QCOMPARE(o.tekst, QStringLiteral("blad %1 van %2").arg(o.pagina + 1).arg(vlak.paginas()));
+        b += o.pagina == 1 && o.x1 == 2.8 && o.tekst.startsWith(QLatin1Char('T')) &&
+             o.tekst != QStringLiteral("Team");
+    }
+    QCOMPARE(b, 10); // C starts on a page of its own
+    QCOMPARE(vlak.paginas(), 4);
+}
+
+QTEST_MAIN(tst_standblad)
+#include "tst_standblad.moc"

@@ -1,0 +1,136 @@
+// The scoreboard page: every name escaped, the next match of each field (the first without a
+// result in time order), a page that needs nothing outside itself and reloads itself, and
+// writing whole or not at all.
+#include "bestandshulp.h"
+#include "faalapparaat.h"
+#include "schemaproef.h"
+#include "uitvoer/scorebord.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace wp;
+
+class tst_scorebord : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void ontsnappen_data();
+    void ontsnappen();
+    void namenopdepagina();
+    void volgendeperveld();
+    void opzichzelf();
+    void schrijvenheelofniet();
+};
+
+void tst_scorebord::ontsnappen_data() {
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("script") << QStringLiteral("<script>alert(1)</script>")
+                            << QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;");
+    QTest::newRow("entity as typed") << QStringLiteral("&amp;") << QStringLiteral("&amp;amp;");
+    QTest::newRow("quotes") << QStringLiteral("\"a\" 'b'") << QStringLiteral("&quot;a&quot; &#39;b&#39;");
+    QTest::newRow("controls") << QStringLiteral("a\r\nb\x01") << QStringLiteral("a  b ");
+    QTest::newRow("emoji") << QStringLiteral("Vogel \U0001F426") << QStringLiteral("Vogel \U0001F426");
+}
+
+void tst_scorebord::ontsnappen() {
+    QFETCH(QString, tekst);
+    QFETCH(QString, html);
+    QCOMPARE(htmltekst(tekst), html);
+}
+
+// A name shows escaped in the standings and in the next matches, and never raw.
+void tst_scorebord::namenopdepagina() {
+    const QString kwaad = QStringLiteral("<script>alert(1)</script>");
+    const speelschema s =
+        proef::maakschema({{kwaad, QStringLiteral("&amp;")}}, {{1, 1, 2, 1, QStringLiteral("9:30")}});
+    const QString html = QString::fromUtf8(scorebordhtml(s, {}, {}, QStringLiteral("<b>20:15</b>")));
+    QVERIFY(!html.contains(kwaad));
+    QVERIFY(!html.contains(QStringLiteral("<b>")));
+    QVERIFY(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+    QCOMPARE(html.count(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;")), 2);
+    QCOMPARE(html.count(QStringLiteral(">&amp;amp;<")), 2);
+    QVERIFY(html.contains(QStringLiteral("Bijgewerkt &lt;b&gt;20:15&lt;/b&gt;")));
+}
+
+void tst_scorebord::volgendeperveld() {
+    // Field 1: matches 1, 3, 5; field 2: 2, 4; field 3: 6.
+    const speelschema s = proef::maakschema(
+        {{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4")}},
+        {{1, 1, 2, 1, QStringLiteral("9:00")},
+         {1, 3, 4, 2, QStringLiteral("9:00")},
+         {1, 1, 3, 1, QStringLiteral("9:15"), 2},
+         {1, 2, 4, 2, QStringLiteral("9:15"), 2},
+         {1, 1, 4, 1, QStringLiteral("9:30"), 3},
+         {1, 2, 3, 3, QStringLiteral("9:30"), 3}});
+    uitslagen u;
+    u[s.sleutels[0]] = {1, 0};
+    u[s.sleutels[4]] = {1, 0}; // a later match of field 1 played first: 3 is still next
+    u[s.sleutels[1]] = {2, 2};
+    u[s.sleutels[3]] = {0, 3};
+    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
+    const std::vector<veldvolgende> v = volgendewedstrijden(w);
+    QCOMPARE(v.size(), std::size_t(3));
+    QCOMPARE(v[0].veld, 1);
+    QVERIFY(v[0].wedstrijd);
+    QCOMPARE(v[0].wedstrijd->nr, 3);
+    QCOMPARE(v[1].veld, 2);
+    QVERIFY(!v[1].wedstrijd); // all played
+    QCOMPARE(v[2].wedstrijd->nr, 6);
+
+    const QString html = QString::fromUtf8(scorebordhtml(s, u, {}));
+    const qsizetype band = html.indexOf(QStringLiteral("Volgende wedstrijden"));
+    const qsizetype einde = html.indexOf(QStringLiteral("</section>"), band);
+    const QString volgende = html.mid(band, einde - band);
+    for (const QString& stuk :
+         {QStringLiteral("Veld 1</td><td class=\"tijd\">9:15</td><td class=\"poule\">Poule A</td>"
+                         "<td class=\"naam\">A1</td><td class=\"tegen\">-</td><td class=\"naam\">A3</td>"),
+          QStringLiteral("Veld 2</td><td class=\"klaar\" colspan=\"5\">Alle wedstrijden gespeeld</td>"),
+          QStringLiteral("Veld 3</td><td class=\"tijd\">9:30</td>")})
+        QVERIFY2(volgende.contains(stuk), qPrintable(volgende));
+}
+
+// Nothing loaded from elsewhere, no script, a refresh every 30 seconds, a table per pool.
+void tst_scorebord::opzichzelf() {
+    const speelschema s =
+        proef::maakschema({{QStringLiteral("Rood"), QStringLiteral("Wit")},
+                           {},
+                           {QStringLiteral("Geel"), QStringLiteral("Zwart")}},
+                          {{1, 1, 2, 1, QStringLiteral("9:30")}, {3, 1, 2, 2, QStringLiteral("9:30")}});
+    const QString html = QString::fromUtf8(scorebordhtml(s, {}, {}));
+    QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    QVERIFY(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    QVERIFY(html.contains(QStringLiteral("<meta http-equiv=\"refresh\" content=\"30\">")));
+    for (const char* nooit : {"<script", "src=", "href=", "url(", "@import", "@font-face", "http:", "https:"})
+        QVERIFY2(!html.contains(QString::fromLatin1(nooit), Qt::CaseInsensitive), nooit);
+    QCOMPARE(html.count(QStringLiteral("<div class=\"poule\">")), 2); // pool B has no teams
+    QVERIFY(html.indexOf(QStringLiteral("Poule A</h2>")) < html.indexOf(QStringLiteral("Poule C</h2>")));
+    QVERIFY(!html.contains(QStringLiteral("Poule B</h2>")));
+    // The type of the standings is large on a board this small.
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("font-size:(\\d+)px;grid")).match(html);
+    QVERIFY(m.hasMatch());
+    QCOMPARE(m.captured(1).toInt(), 40);
+}
+
+void tst_scorebord::schrijvenheelofniet() {
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("scorebord.html"));
+    const speelschema s = proef::reeks(4, 2);
+    QVERIFY(schrijfscorebord(pad, s, {}, {}));
+    const QByteArray vorige = proef::leesbytes(pad);
+    QCOMPARE(vorige, scorebordhtml(s, {}, {}));
+    uitslagen u;
+    u[s.sleutels[0]] = {5, 3};
+    {
+        proef::faalna guard(100);
+        const schrijfuitkomst fout = schrijfscorebord(pad, s, u, {});
+        QVERIFY(!fout);
+        QVERIFY2(fout.fout().startsWith(QStringLiteral("Het scorebord ") + pad), qPrintable(fout.fout()));
+    }
+    QCOMPARE(proef::leesbytes(pad), vorige);
+}
+
+QTEST_MAIN(tst_scorebord)
+#include "tst_scorebord.moc"

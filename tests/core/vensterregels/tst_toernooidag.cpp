@@ -1,0 +1,96 @@
+// The entry window's rules: which rows a filter keeps and where Enter goes next.
+#include "vensterregels/toernooidag.h"
+
+#include <QTest>
+
+using namespace wp;
+
+namespace {
+
+schemarij rij(const char* nr, const char* poule, const char* veld, const char* a, const char* b) {
+    return {QString::fromUtf8(nr),    QStringLiteral("1"),     QStringLiteral("9 :30"),
+            QString::fromUtf8(poule), QString::fromUtf8(veld), QString::fromUtf8(a) + QStringLiteral("   "),
+            QString::fromUtf8(b)};
+}
+
+speelschema schema() {
+    speelschema s;
+    // Team "2" in pool B: a team name that is also a field number must not pass a field filter.
+    s.rijen = {rij("1", "A", "1", "Rood", "Wit"), rij("2", "B", "2", "2", "Geel"),
+               rij("3", "A", "2", "Wit", "Blauw"), rij("4", "B", "1", "Geel", "Paars")};
+    s.sleutels = {{1, 1, 2, 1}, {2, 1, 2, 1}, {1, 2, 3, 1}, {2, 2, 3, 1}};
+    s.teams = {{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw")},
+               {QStringLiteral("2"), QStringLiteral("Geel"), QStringLiteral("Paars")}};
+    return s;
+}
+
+} // namespace
+
+class tst_toernooidag : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void selectie_data() {
+        QTest::addColumn<QString>("poule");
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<std::vector<std::size_t>>("verwacht");
+        QTest::newRow("alles") << QString() << QString() << QString() << std::vector<std::size_t>{0, 1, 2, 3};
+        QTest::newRow("poule") << QStringLiteral("B") << QString() << QString()
+                               << std::vector<std::size_t>{1, 3};
+        QTest::newRow("veld, niet de teamnaam")
+            << QString() << QStringLiteral("2") << QString() << std::vector<std::size_t>{1, 2};
+        QTest::newRow("team aan beide kanten, zonder blanks")
+            << QString() << QString() << QStringLiteral("Wit") << std::vector<std::size_t>{0, 2};
+        QTest::newRow("samen") << QStringLiteral("A") << QStringLiteral("2") << QStringLiteral("Wit")
+                               << std::vector<std::size_t>{2};
+        QTest::newRow("niets") << QStringLiteral("A") << QString() << QStringLiteral("Geel")
+                               << std::vector<std::size_t>{};
+    }
+    void selectie() {
+        QFETCH(QString, poule);
+        QFETCH(QString, veld);
+        QFETCH(QString, team);
+        QFETCH(std::vector<std::size_t>, verwacht);
+        QCOMPARE(uitslagselectie(schema().rijen, {poule, veld, team}), verwacht);
+    }
+
+    void volgende() {
+        const speelschema s = schema();
+        uitslagen u{{s.sleutels[1], {1, 0}}};
+        const std::vector<std::size_t> alle{0, 1, 2, 3};
+        QCOMPARE(volgendeopen(s, u, alle, 0), std::optional<std::size_t>(2)); // 1 has a result
+        QCOMPARE(volgendeopen(s, u, alle, 3), std::optional<std::size_t>(0)); // round to the top
+        // Positions in the shown list, not rows of the schedule.
+        QCOMPARE(volgendeopen(s, u, {3, 1, 0}, 0), std::optional<std::size_t>(2));
+        for (const wedstrijdsleutel& k : s.sleutels)
+            u[k] = {2, 2};
+        QCOMPARE(volgendeopen(s, u, alle, 1), std::nullopt);
+        QCOMPARE(volgendeopen(s, u, {}, 0), std::nullopt);
+    }
+
+    void schemaalscompetitie() {
+        const competitie c = schemacompetitie(schema());
+        QCOMPARE(c.aantalpoules, 2);
+        QCOMPARE(c.aantalvelden, 2);
+        QCOMPARE(c.poules[1].teams, schema().teams[1]);
+    }
+
+    void status() {
+        const QTime t(20, 14, 3);
+        QCOMPARE(opslagstatus(QStringLiteral("/m/dag.toernooi"), {}, t),
+                 QStringLiteral("Opgeslagen in /m/dag.toernooi om 20:14:03"));
+        const QString fout = opslagstatus(QStringLiteral("/m/dag.toernooi"),
+                                          schrijfuitkomst::mislukt(QStringLiteral("Het kan niet.")), t);
+        QVERIFY(fout.startsWith(QStringLiteral("Het kan niet. ")));
+        QVERIFY(fout.contains(QStringLiteral("blijven in het programma")));
+        QCOMPARE(scorebordstatus(QStringLiteral("/m/bord.html"), {}, t),
+                 QStringLiteral("Scorebord bijgewerkt: /m/bord.html om 20:14:03"));
+        QCOMPARE(
+            scorebordstatus(QStringLiteral("/m/bord.html"),
+                            schrijfuitkomst::mislukt(QStringLiteral("Het kan niet.")), t),
+            QStringLiteral("Het kan niet. Het scorebord wordt bij de volgende uitslag opnieuw geschreven."));
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_toernooidag)
+#include "tst_toernooidag.moc"
