@@ -1,9 +1,9 @@
 // Generation of the largest competition: 7 pools of 99 teams, Dubbel, 7 fields (67,914
 // matches), with the shipped pairing tables. "inmemory" makes the schedule table only;
 // "metbestand" writes results.dat too. Peak memory (VmHWM) is reported as a counter.
-#include "schema/generatie.h"
-#include "grootstecompetitie.h"
 #include "basis/werkmap.h"
+#include "grootstecompetitie.h"
+#include "schema/generatie.h"
 
 #include <QTemporaryDir>
 

@@ -3,8 +3,8 @@
 // following its pool (the work between Enter and the next frame), and opening both windows.
 #include "frmstand.h"
 #include "frmuitslagen.h"
-#include "schema/generatie.h"
 #include "grootstecompetitie.h"
+#include "schema/generatie.h"
 #include "standmodel.h"
 #include "uitslagmodel.h"
 

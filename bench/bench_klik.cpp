@@ -2,10 +2,10 @@
 // 7 fields: 67,914 matches), offscreen, until the results window is shown and painted, side by
 // side with the core alone and the core with results.dat, in one run. Peak memory (VmHWM) is
 // reported as a counter of the last.
-#include "schema/generatie.h"
 #include "grootstecompetitie.h"
 #include "menstart.h"
 #include "result.h"
+#include "schema/generatie.h"
 #include "toepassing.h"
 
 #include <QApplication>
@@ -22,7 +22,9 @@ using wp::bank::piekgeheugenmb;
 
 QTemporaryDir* schrijfmap = nullptr;
 
-wp::werkmap proefmap() { return wp::werkmap(QStringLiteral(WP_DATAMAP), schrijfmap->path()); }
+wp::werkmap proefmap() {
+    return wp::werkmap(QStringLiteral(WP_DATAMAP), schrijfmap->path());
+}
 
 void kern(benchmark::State& state) {
     const wp::competitie c = grootste();

@@ -1,9 +1,9 @@
 // The match list of the largest competition (67,914 matches, 1,698 pages) as a PDF file.
-#include "drukwerk.h"
-#include "schema/generatie.h"
-#include "grootstecompetitie.h"
-#include "tekenen/lijstopmaak.h"
 #include "basis/werkmap.h"
+#include "drukwerk.h"
+#include "grootstecompetitie.h"
+#include "schema/generatie.h"
+#include "tekenen/lijstopmaak.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

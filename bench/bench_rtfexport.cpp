@@ -1,9 +1,9 @@
 // Rich-text export of the largest schedule (7 pools of 99 teams, Dubbel, 7 fields: 67,914
 // matches), made once with the shipped pairing tables. Reports the document size.
-#include "schema/generatie.h"
-#include "grootstecompetitie.h"
-#include "uitvoer/rtfexport.h"
 #include "basis/werkmap.h"
+#include "grootstecompetitie.h"
+#include "schema/generatie.h"
+#include "uitvoer/rtfexport.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
 // The record writers on the largest competition (7 pools of 99 teams, Dubbel, 7 fields: 67,914
 // matches): reading the pairing tables as one generation does, writing results.dat and the
 // competition file, and the schedule lines of the command line's standard output.
-#include "schema/generatie.h"
-#include "grootstecompetitie.h"
+#include "basis/werkmap.h"
 #include "bestanden/koppeltabel.h"
-#include "opdrachtregel/opdrachtregel.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/wedstrijdbestand.h"
-#include "basis/werkmap.h"
+#include "grootstecompetitie.h"
+#include "opdrachtregel/opdrachtregel.h"
+#include "schema/generatie.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,11 +2,11 @@
 // other match played), and saving the tournament file of the largest competition (67,914
 // matches, all with results) and of a club evening (100 matches). Reading the largest file back
 // is measured too, for the record.
-#include "schema/generatie.h"
+#include "basis/werkmap.h"
+#include "bestanden/toernooibestand.h"
 #include "grootstecompetitie.h"
 #include "model/stand.h"
-#include "bestanden/toernooibestand.h"
-#include "basis/werkmap.h"
+#include "schema/generatie.h"
 
 #include <QDir>
 #include <QTemporaryDir>

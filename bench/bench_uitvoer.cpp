@@ -1,16 +1,16 @@
 // The venue outputs on the largest competition (67,914 matches, every other one with a result):
 // the CSV export of the schedule beside writing results.dat, the standings CSV and the scoreboard
 // page, and the per-field lists and team slips to PDF beside the match list, reported per page.
-#include "uitvoer/csvexport.h"
-#include "drukwerk.h"
-#include "schema/generatie.h"
-#include "grootstecompetitie.h"
+#include "basis/werkmap.h"
 #include "bestanden/resultatenbestand.h"
-#include "uitvoer/scorebord.h"
+#include "drukwerk.h"
+#include "grootstecompetitie.h"
+#include "schema/generatie.h"
 #include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
 #include "tekenen/veldlijsten.h"
-#include "basis/werkmap.h"
+#include "uitvoer/csvexport.h"
+#include "uitvoer/scorebord.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -26,7 +26,8 @@ inline QByteArray leesbytes(const QString& pad) {
 }
 
 // A pairing table `naam` in `map` with the given matches (team positions), round numbers all 1.
-inline void schrijftabel(const QString& map, const QString& naam, const std::vector<std::pair<int, int>>& paren) {
+inline void schrijftabel(const QString& map, const QString& naam,
+                         const std::vector<std::pair<int, int>>& paren) {
     std::vector<koppelrecord> r;
     for (const auto& [a, b] : paren)
         r.push_back(koppelrecord::maak(1, a, b));

@@ -1,8 +1,8 @@
 #pragma once
 // Small schedules built by hand for the venue outputs: rows as generation writes them (record
 // texts, padded), keys beside them, and the pool lists.
-#include "model/uitslag.h"
 #include "bestanden/wedstrijdrecord.h"
+#include "model/uitslag.h"
 
 namespace wp::proef {
 

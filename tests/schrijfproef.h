@@ -2,9 +2,9 @@
 // Proof that a whole-file writer writes whole or not at all: made to fail after no byte, after
 // half and one byte short of the end, it reports the file by name, leaves the previous file as it
 // was, byte for byte, and leaves no temporary file in the folder.
+#include "basis/uitkomst.h"
 #include "bestandshulp.h"
 #include "faalapparaat.h"
-#include "basis/uitkomst.h"
 
 #include <QDir>
 #include <QFileInfo>

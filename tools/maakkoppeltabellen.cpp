@@ -92,7 +92,8 @@ std::vector<paar> omdeandere(const std::vector<paar>& randen, int begin, bool ac
 
 // Appends cycle after cycle, each from the first starting edge that keeps the gap across the
 // joint; the first start always works in practice, the search only guards the joints.
-bool voegcyclitoe(std::vector<paar>& reeks, const std::vector<std::vector<paar>>& cycli, int n, bool tweedehelft) {
+bool voegcyclitoe(std::vector<paar>& reeks, const std::vector<std::vector<paar>>& cycli, int n,
+                  bool tweedehelft) {
     const int gat = (n - 1) / 2;
     for (const auto& randen : cycli) {
         bool gelukt = false;
@@ -143,7 +144,8 @@ std::vector<wp::koppelrecord> records(const std::vector<paar>& reeks, int perron
     std::vector<wp::koppelrecord> uit;
     uit.reserve(reeks.size());
     for (std::size_t i = 0; i < reeks.size(); ++i)
-        uit.push_back(wp::koppelrecord::maak(int(i) / perronde % 99 + 1, reeks[i].first + 1, reeks[i].second + 1));
+        uit.push_back(
+            wp::koppelrecord::maak(int(i) / perronde % 99 + 1, reeks[i].first + 1, reeks[i].second + 1));
     return uit;
 }
 

@@ -5,10 +5,10 @@
 //    Dubbel, several matches per pool per round allowed or not: rounds against the lower bound
 //    max(ceil(matches / fields), each pool's own minimum), and the share of back-to-back matches
 //    (a team's next match in the very next round).
-#include "schema/generatie.h"
-#include "bestanden/koppeltabel.h"
-#include "schema/plaatser.h"
 #include "basis/werkmap.h"
+#include "bestanden/koppeltabel.h"
+#include "schema/generatie.h"
+#include "schema/plaatser.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@ int eigenminimum(int n, bool dubbel, bool meerdaneen, int wedstrijden) {
 
 struct uitslag {
     int rondes = 0;
-    long rugaanrug = 0; // consecutive appearances of a team in consecutive rounds
+    long rugaanrug = 0;   // consecutive appearances of a team in consecutive rounds
     long opvolgingen = 0; // consecutive appearances of a team
 };
 
@@ -83,10 +83,11 @@ struct telling {
         opvolgingen += u.opvolgingen;
     }
     void druk(const char* naam) const {
-        std::printf("%-28s %8ld competitions  mean ratio %.5f  at bound %6.2f%%  worst +%d  more than +1: %ld  "
-                    "back-to-back %.2f%%\n",
-                    naam, competities, ratiosom / double(competities), 100.0 * double(opgrens) / double(competities),
-                    slechtste, meerdaneen1, 100.0 * double(rugaanrug) / double(std::max(opvolgingen, 1L)));
+        std::printf(
+            "%-28s %8ld competitions  mean ratio %.5f  at bound %6.2f%%  worst +%d  more than +1: %ld  "
+            "back-to-back %.2f%%\n",
+            naam, competities, ratiosom / double(competities), 100.0 * double(opgrens) / double(competities),
+            slechtste, meerdaneen1, 100.0 * double(rugaanrug) / double(std::max(opvolgingen, 1L)));
     }
 };
 
@@ -130,15 +131,17 @@ int main(int argc, char** argv) {
                                 d ? "Dubbel" : "Enkel", r, grens);
                 }
             }
-    std::printf("one pool of 2..15 teams on n/2..7 fields, both modes: %d of %d cases at the round-robin minimum\n",
-                gevallen - afwijkend, gevallen);
+    std::printf(
+        "one pool of 2..15 teams on n/2..7 fields, both modes: %d of %d cases at the round-robin minimum\n",
+        gevallen - afwijkend, gevallen);
 
     // One pool of 2..99 teams on 1..7 fields: against max(ceil(matches / fields), minimum).
     telling enkelepoule;
     for (int n = 2; n <= 99; ++n)
         for (int velden = 1; velden <= 7; ++velden)
             for (const bool d : {false, true}) {
-                const int w = int((d ? tabellen[std::size_t(n)].dubbel : tabellen[std::size_t(n)].enkel).size());
+                const int w =
+                    int((d ? tabellen[std::size_t(n)].dubbel : tabellen[std::size_t(n)].enkel).size());
                 const int grens = std::max((w + velden - 1) / velden, eigenminimum(n, d, true, w));
                 const uitslag u = speel({n}, tabellen, d, velden, true);
                 enkelepoule.tel(u.rondes, grens, u);
@@ -156,7 +159,9 @@ int main(int argc, char** argv) {
                     for (const bool meer : {true, false}) {
                         int totaal = 0, grens = 0;
                         for (const int n : grootten) {
-                            const int w = int((d ? tabellen[std::size_t(n)].dubbel : tabellen[std::size_t(n)].enkel).size());
+                            const int w =
+                                int((d ? tabellen[std::size_t(n)].dubbel : tabellen[std::size_t(n)].enkel)
+                                        .size());
                             totaal += w;
                             grens = std::max(grens, eigenminimum(n, d, meer, w));
                         }

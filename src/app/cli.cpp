@@ -1,9 +1,9 @@
 // wedstrijdplanner-cli: the planner for scripts. Parsing and the run live in core
 // (opdrachtregel); this file resolves the working directory, wires up the streams and loads the
 // printing module when a PDF is asked for.
+#include "basis/werkmap.h"
 #include "opdrachtregel/drukmodule.h"
 #include "opdrachtregel/opdrachtregel.h"
-#include "basis/werkmap.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "frmopslaan.h"
 
+#include "bestanden/wedstrijdbestand.h"
 #include "besturingen.h"
 #include "melding.h"
-#include "vensterregels/opslaankeuze.h"
 #include "uitvoer/rtfexport.h"
-#include "bestanden/wedstrijdbestand.h"
+#include "vensterregels/opslaankeuze.h"
 
 #include <QComboBox>
 #include <QDir>

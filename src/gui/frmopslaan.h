@@ -3,9 +3,9 @@
 // export, the tournament file or the schedule as CSV. Modeless and hidden by its buttons, so one
 // instance keeps folder, type and name for every caller. The competition and the working
 // directory are read through functions at the moment "OK" is pressed.
-#include "model/competitie.h"
 #include "basis/uitkomst.h"
 #include "basis/werkmap.h"
+#include "model/competitie.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "frmopties.h"
 
-#include "besturingen.h"
 #include "bestanden/optierecord.h"
+#include "besturingen.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -99,8 +99,8 @@ void frmopties::zetopties(const opties& o) {
     chkmeerdaneen->setChecked(o.meerdaneen);
 }
 
-void frmopties::zetwedstrijdopties(const QString& duurwedstrijd, const QString& duurpauze, const QString& beginuur,
-                                   const QString& beginmin) {
+void frmopties::zetwedstrijdopties(const QString& duurwedstrijd, const QString& duurpauze,
+                                   const QString& beginuur, const QString& beginmin) {
     txtduurwedstrijd->setText(duurwedstrijd);
     txtduurpauze->setText(duurpauze);
     txtbeginuur->setText(beginuur);

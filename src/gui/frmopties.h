@@ -1,8 +1,8 @@
 #pragma once
 // The options dialog: the time settings of the schedule live in its boxes as plain texts.
 // Modeless and fixed in size; "OK" only hides it, so the values stay.
-#include "model/competitie.h"
 #include "basis/werkmap.h"
+#include "model/competitie.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
 #include "frmprinter.h"
 
 #include "besturingen.h"
-#include "vensterregels/indeling.h"
 #include "printer.h"
 #include "schildervlak.h"
 #include "tekenen/tekenpouleblad.h"
+#include "vensterregels/indeling.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -106,7 +106,9 @@ frmprinter::frmprinter(const staat& s, std::function<competitie()> nu, QWidget* 
     connect(Command2, &QPushButton::clicked, this, &frmprinter::drukaf);
 }
 
-int frmprinter::aantalpoules() const { return std::clamp(gedeeld.aantalpoules, 1, maxpoules); }
+int frmprinter::aantalpoules() const {
+    return std::clamp(gedeeld.aantalpoules, 1, maxpoules);
+}
 
 QString frmprinter::letter(int i) const {
     const QString& naam = gedeeld.poulenaam[static_cast<std::size_t>(i)];

@@ -9,9 +9,9 @@
 // dialog; `competitienu` returns the competition as the main window's pool lists hold it at that
 // moment (only the team lists are used). Show it with show(); layout and previews follow.
 #include "model/competitie.h"
-#include "vensterregels/staat.h"
 #include "tekenen/tekenpouleblad.h"
 #include "tekenen/tekenvlak.h"
+#include "vensterregels/staat.h"
 
 #include <QDialog>
 #include <QStringList>

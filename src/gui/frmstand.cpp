@@ -2,9 +2,9 @@
 
 #include "bestandskiezer.h"
 #include "besturingen.h"
-#include "uitvoer/csvexport.h"
 #include "melding.h"
 #include "standmodel.h"
+#include "uitvoer/csvexport.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "frmuitslagen.h"
 
 #include "besturingen.h"
+#include "uitslagmodel.h"
 #include "vensterregels/querykeuze.h"
 #include "vensterregels/toernooidag.h"
-#include "uitslagmodel.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 #include "hoofdprogramma.h"
 
+#include "basis/werkmap.h"
 #include "menstart.h"
 #include "toepassing.h"
 #include "vertaling.h"
-#include "basis/werkmap.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -4,5 +4,7 @@
 #include <QGuiApplication>
 
 namespace wp {
-void zetklembord(const QString& tekst) { QGuiApplication::clipboard()->setText(tekst); }
+void zetklembord(const QString& tekst) {
+    QGuiApplication::clipboard()->setText(tekst);
+}
 } // namespace wp

@@ -1,15 +1,15 @@
 #include "menstart.h"
 
+#include "bestanden/lettervorm.h"
+#include "bestanden/toernooibestand.h"
+#include "bestanden/wedstrijdbestand.h"
 #include "bestandskiezer.h"
 #include "besturingen.h"
 #include "frmopties.h"
 #include "klembord.h"
-#include "vensterregels/klembordtekst.h"
-#include "bestanden/lettervorm.h"
 #include "melding.h"
 #include "pictogrammen.h"
-#include "bestanden/toernooibestand.h"
-#include "bestanden/wedstrijdbestand.h"
+#include "vensterregels/klembordtekst.h"
 
 #include <QAction>
 #include <QCloseEvent>

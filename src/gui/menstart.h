@@ -1,11 +1,11 @@
 #pragma once
 // The main window: pools, teams and fields are entered here, and its controls are where the
 // competition lives (teams in the pool lists, modes in the mode buttons' captions).
-#include "model/competitie.h"
-#include "vensterregels/indeling.h"
-#include "schema/loting.h"
-#include "vensterregels/staat.h"
 #include "basis/werkmap.h"
+#include "model/competitie.h"
+#include "schema/loting.h"
+#include "vensterregels/indeling.h"
+#include "vensterregels/staat.h"
 
 #include <QMainWindow>
 

@@ -1,12 +1,12 @@
 #include "printer.h"
 
-#include "melding.h"
 #include "basis/naad.h"
+#include "melding.h"
+#include "model/wedstrijdoverzicht.h"
 #include "schildervlak.h"
 #include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
 #include "tekenen/veldlijsten.h"
-#include "model/wedstrijdoverzicht.h"
 
 #include <QDir>
 #include <QPageLayout>

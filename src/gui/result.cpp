@@ -1,11 +1,11 @@
 #include "result.h"
 
-#include "vensterregels/indeling.h"
 #include "klembord.h"
-#include "vensterregels/klembordtekst.h"
 #include "schemamodel.h"
-#include "vensterregels/selectie.h"
 #include "twips.h"
+#include "vensterregels/indeling.h"
+#include "vensterregels/klembordtekst.h"
+#include "vensterregels/selectie.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 #pragma once
 // The application object: owns the shared state, the working directory, the random generator and
 // the windows, runs start-up and ends the program.
+#include "basis/werkmap.h"
+#include "bestanden/toernooibestand.h"
 #include "schema/loting.h"
 #include "vensterregels/staat.h"
-#include "bestanden/toernooibestand.h"
-#include "basis/werkmap.h"
 
 #include <QObject>
 #include <QPointer>

@@ -12,8 +12,12 @@ namespace wp {
 
 constexpr double twipsperpixel = 15.0;
 
-inline int twipsnaarpixels(double twips) { return static_cast<int>(std::lround(twips / twipsperpixel)); }
-inline int pixelsnaartwips(int pixels) { return static_cast<int>(std::lround(pixels * twipsperpixel)); }
+inline int twipsnaarpixels(double twips) {
+    return static_cast<int>(std::lround(twips / twipsperpixel));
+}
+inline int pixelsnaartwips(int pixels) {
+    return static_cast<int>(std::lround(pixels * twipsperpixel));
+}
 
 inline QRect twipsrect(double left, double top, double width, double height) {
     return {twipsnaarpixels(left), twipsnaarpixels(top), twipsnaarpixels(width), twipsnaarpixels(height)};
@@ -40,7 +44,11 @@ inline QSize twipsmaat(double width, double height) {
     return {twipsnaarpixels(width), twipsnaarpixels(height)};
 }
 
-inline int lefttwips(const QWidget* w) { return pixelsnaartwips(w->x()); }
-inline int widthtwips(const QWidget* w) { return pixelsnaartwips(w->width()); }
+inline int lefttwips(const QWidget* w) {
+    return pixelsnaartwips(w->x());
+}
+inline int widthtwips(const QWidget* w) {
+    return pixelsnaartwips(w->width());
+}
 
 } // namespace wp

@@ -1,10 +1,10 @@
 #include "opdrachtregel/drukmodule.h"
 
-#include "drukwerk.h"
+#include "basis/werkmap.h"
 #include "bestanden/lettervorm.h"
+#include "drukwerk.h"
 #include "opdrachtregel/opdrachtregel.h"
 #include "tekenen/tekenpouleblad.h"
-#include "basis/werkmap.h"
 
 #include <QGuiApplication>
 #include <QTextStream>

@@ -1,16 +1,16 @@
 #include "opdrachtregel/opdrachtregel.h"
 
-#include "uitvoer/csvexport.h"
-#include "schema/generatie.h"
-#include "schema/loting.h"
 #include "bestanden/optierecord.h"
 #include "bestanden/resultatenbestand.h"
-#include "uitvoer/rtfexport.h"
-#include "uitvoer/scorebord.h"
 #include "bestanden/toernooibestand.h"
-#include "opdrachtregel/uitslagopdracht.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdbestand.h"
+#include "opdrachtregel/uitslagopdracht.h"
+#include "schema/generatie.h"
+#include "schema/loting.h"
+#include "uitvoer/csvexport.h"
+#include "uitvoer/rtfexport.h"
+#include "uitvoer/scorebord.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -81,7 +81,8 @@ std::vector<optiedef> schemaopties() {
              static const QRegularExpression tijd(QStringLiteral("^([0-9]{1,2}):([0-9]{1,2})$"));
              const QRegularExpressionMatch m = tijd.match(w);
              if (!m.hasMatch() || m.captured(2).toInt() > 59)
-                 return nodig(QStringLiteral("pauze"), QStringLiteral("een tijd als UU:MM, niet \"%1\"").arg(w));
+                 return nodig(QStringLiteral("pauze"),
+                              QStringLiteral("een tijd als UU:MM, niet \"%1\"").arg(w));
              o.uurpauze = m.captured(1);
              o.minpauze = m.captured(2);
              return QString();
@@ -308,7 +309,9 @@ QString gebruikstekst() {
     return t;
 }
 
-QString versietekst() { return QStringLiteral("wedstrijdplanner-cli " WP_VERSIE); }
+QString versietekst() {
+    return QStringLiteral("wedstrijdplanner-cli " WP_VERSIE);
+}
 
 QString schemaregel(const schemarij& rij) {
     QString regel;

@@ -3,11 +3,11 @@
 // tournament file, optionally draws lots, generates the schedule (or takes the stored one), enters
 // results and prints, saves or exports the outcome. Kept in core so it is tested without starting
 // the program; the program's main only wires it up.
+#include "basis/uitkomst.h"
+#include "basis/werkmap.h"
 #include "model/competitie.h"
 #include "model/stand.h"
-#include "basis/uitkomst.h"
 #include "model/uitslag.h"
-#include "basis/werkmap.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,9 +32,9 @@ struct opdracht {
 
     // Schedule
     bool loten = false;
-    QString uurpauze, minpauze; // --pauze UU:MM, as typed
-    QString pauze;              // --pauzeduur MIN
-    std::optional<bool> meerdaneen; // --een-per-ronde / --meer-per-ronde; otherwise optie.dat
+    QString uurpauze, minpauze;           // --pauze UU:MM, as typed
+    QString pauze;                        // --pauzeduur MIN
+    std::optional<bool> meerdaneen;       // --een-per-ronde / --meer-per-ronde; otherwise optie.dat
     std::array<bool, maxpoules> dubbel{}; // --dubbel LETTERS
     // Whether --dubbel was given: a tournament file keeps its modes otherwise.
     bool dubbelgegeven = false;

@@ -1,8 +1,8 @@
 #pragma once
 // What the command line needs for results: the results file of --uitslagen, the points of
 // --punten and the standings text of --stand. Pure functions; the parser wires them up.
-#include "model/stand.h"
 #include "basis/uitkomst.h"
+#include "model/stand.h"
 #include "model/uitslag.h"
 
 #include <QString>

@@ -1,11 +1,11 @@
 #pragma once
 // The printouts that need no printer: the sheet settings and A4 PDF files of pool sheets and of
 // the match list. The PDF files are written whole or not at all.
-#include "tekenen/lijstopmaak.h"
-#include "model/stand.h"
-#include "tekenen/tekenpouleblad.h"
 #include "basis/uitkomst.h"
+#include "model/stand.h"
 #include "model/uitslag.h"
+#include "tekenen/lijstopmaak.h"
+#include "tekenen/tekenpouleblad.h"
 
 #include <QPageLayout>
 #include <QString>

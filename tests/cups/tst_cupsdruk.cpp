@@ -3,14 +3,14 @@
 // backend keeps every job's PDF, a stopped or vanished queue, the dialog coming back with the queue last
 // chosen, and the other printing tests run on a machine that has a working default printer.
 #include "bestanden/lettervorm.h"
-#include "tekenen/lijstopmaak.h"
 #include "melding.h"
+#include "model/wedstrijdoverzicht.h"
 #include "printer.h"
 #include "printing/drukproef.h"
 #include "schemaproef.h"
+#include "tekenen/lijstopmaak.h"
 #include "tekenen/teamschemas.h"
 #include "tekenen/veldlijsten.h"
-#include "model/wedstrijdoverzicht.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Pairing tables: the first two bytes choose the pool (2..99 teams) and how many matches it asks
 // for; the rest is the table. The generator's match count from the table's size is read too.
-#include "fuzzhulp.h"
 #include "bestanden/koppeltabel.h"
+#include "fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t lengte) {
     using namespace wp;

@@ -1,6 +1,6 @@
 // recht.fnt and the stroke lettering drawn with it: every glyph key and a pool sheet.
-#include "fuzzhulp.h"
 #include "bestanden/lettervorm.h"
+#include "fuzzhulp.h"
 #include "opnamevlak.h"
 #include "tekenen/tekenpouleblad.h"
 #include "tekenen/tekentekst.h"

@@ -1,6 +1,6 @@
 // optie.dat: any bytes give the options or a message.
-#include "fuzzhulp.h"
 #include "bestanden/optierecord.h"
+#include "fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t lengte) {
     const wp::leesuitkomst<wp::optiewaarden> o =

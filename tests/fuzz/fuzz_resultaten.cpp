@@ -1,10 +1,10 @@
 // results.dat: reading, the rich-text export from it, and the printed list of its rows.
-#include "fuzzhulp.h"
-#include "tekenen/lijstopmaak.h"
-#include "opnamevlak.h"
-#include "bestanden/resultatenbestand.h"
-#include "uitvoer/rtfexport.h"
 #include "basis/werkmap.h"
+#include "bestanden/resultatenbestand.h"
+#include "fuzzhulp.h"
+#include "opnamevlak.h"
+#include "tekenen/lijstopmaak.h"
+#include "uitvoer/rtfexport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t lengte) {
     using namespace wp;

@@ -1,7 +1,7 @@
 // The competition file: opening, and saving what was opened and opening that again. Whatever the
 // bytes, opening gives a competition or a message; a saved competition opens with the same teams.
-#include "fuzzhulp.h"
 #include "bestanden/wedstrijdbestand.h"
+#include "fuzzhulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t lengte) {
     using namespace wp;

@@ -1,11 +1,11 @@
 // Makes the seed corpora of the file harnesses at build time from the program's own writers and
 // the installed files, so no binary file is kept in the sources: maakzaad <map>.
-#include "schema/generatie.h"
 #include "basis/heelbestand.h"
 #include "bestanden/koppeltabel.h"
 #include "bestanden/optierecord.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/wedstrijdbestand.h"
+#include "schema/generatie.h"
 
 #include <QDir>
 #include <QFile>

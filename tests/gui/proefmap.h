@@ -1,8 +1,8 @@
 #pragma once
 // A working folder for the window tests: optie.dat from given records and a recht.fnt with 37
 // simple glyph items, so the tests do not depend on the installed font.
-#include "bestandshulp.h"
 #include "bestanden/optierecord.h"
+#include "bestandshulp.h"
 
 #include <QDir>
 #include <QTemporaryDir>

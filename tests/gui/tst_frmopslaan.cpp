@@ -1,12 +1,12 @@
+#include "bestanden/resultatenbestand.h"
+#include "bestanden/wedstrijdbestand.h"
 #include "bestandshulp.h"
-#include "uitvoer/csvexport.h"
 #include "frmopslaan.h"
 #include "melding.h"
-#include "bestanden/resultatenbestand.h"
-#include "uitvoer/rtfexport.h"
 #include "schemaproef.h"
+#include "uitvoer/csvexport.h"
+#include "uitvoer/rtfexport.h"
 #include "vensterproef.h"
-#include "bestanden/wedstrijdbestand.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

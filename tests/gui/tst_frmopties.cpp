@@ -128,7 +128,8 @@ private Q_SLOTS:
         o.meerdaneen = false;
         d.zetopties(o);
         QCOMPARE(d.waarden(), o);
-        d.zetwedstrijdopties(QStringLiteral("12 "), QStringLiteral("3 "), QStringLiteral("9 "), QStringLiteral("30"));
+        d.zetwedstrijdopties(QStringLiteral("12 "), QStringLiteral("3 "), QStringLiteral("9 "),
+                             QStringLiteral("30"));
         o.duurwedstrijd = QStringLiteral("12 ");
         o.duurpauze = QStringLiteral("3 ");
         o.beginuur = QStringLiteral("9 ");

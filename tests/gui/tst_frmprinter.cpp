@@ -1,7 +1,7 @@
 // The print-selection dialog, headless: columns spread over the width, ticks that last, previews
 // that follow the pools, and printing only the ticked pools.
-#include "frmprinter.h"
 #include "bestanden/lettervorm.h"
+#include "frmprinter.h"
 #include "opnamevlak.h"
 #include "printer.h"
 #include "printing/drukproef.h"

@@ -1,5 +1,6 @@
 // The main window driven headless: layout figures, pool and field limits with their help line,
 // team entry, hidden pools, "&Wis selectie", "&Kopieren", "&Loten" and "Op&vragen".
+#include "bestanden/wedstrijdbestand.h"
 #include "bestandskiezer.h"
 #include "frmopties.h"
 #include "klembord.h"
@@ -8,7 +9,6 @@
 #include "proefmap.h"
 #include "toepassing.h"
 #include "twips.h"
-#include "bestanden/wedstrijdbestand.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -98,7 +98,7 @@ private Q_SLOTS:
                                   QStringLiteral("Veld toevoegen"),   QStringLiteral("veld verwijderen"),
                                   QStringLiteral("&Loten"),           QStringLiteral("&Wis selectie"),
                                   QStringLiteral("&Schema genereren")};
-        const QStringList werkelijk{m->compouleplus->text(), m->compoulemin->text(), m->comveldplus->text(),
+        const QStringList werkelijk{m->compouleplus->text(), m->compoulemin->text(),  m->comveldplus->text(),
                                     m->comveldmin->text(),   m->comannuleren->text(), m->comwis->text(),
                                     m->comschema->text()};
         QCOMPARE(werkelijk, knoppen);
@@ -182,19 +182,23 @@ private Q_SLOTS:
         const QString meervoud = poules ? QStringLiteral("poules") : QStringLiteral("velden");
 
         beweeg(kmin);
-        QCOMPARE(hulp(), QStringLiteral("Het minimum aantal %1 is 1. Verwijderen is dus niet mogelijk.").arg(meervoud));
+        QCOMPARE(
+            hulp(),
+            QStringLiteral("Het minimum aantal %1 is 1. Verwijderen is dus niet mogelijk.").arg(meervoud));
         QTest::mouseClick(kmin, Qt::LeftButton);
         QCOMPARE(aantal(), 1);
         QCOMPARE(zichtbaar(), 1);
 
         beweeg(kplus);
-        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 2e %1 toegevoegd. Maximum is 7 %2.").arg(woord, meervoud));
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 2e %1 toegevoegd. Maximum is 7 %2.")
+                             .arg(woord, meervoud));
         for (int k = 0; k < 9; ++k)
             QTest::mouseClick(kplus, Qt::LeftButton);
         QCOMPARE(aantal(), 7);
         QCOMPARE(zichtbaar(), 7);
         beweeg(kplus);
-        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 8e %1 toegevoegd. Maximum is 7 %2.").arg(woord, meervoud));
+        QCOMPARE(hulp(), QStringLiteral("Hiermee wordt een extra 8e %1 toegevoegd. Maximum is 7 %2.")
+                             .arg(woord, meervoud));
         beweeg(kmin);
         QCOMPARE(hulp(), QStringLiteral("Hiermee wordt %1 7 verwijderd.").arg(woord));
         QTest::mouseClick(kmin, Qt::LeftButton);
@@ -208,7 +212,8 @@ private Q_SLOTS:
 
     void hulpregel() {
         QTest::mouseClick(m->compouleplus, Qt::LeftButton);
-        const QString lijst = QStringLiteral("Dit is een lijst met de teams die zich in deze poule bevinden.");
+        const QString lijst =
+            QStringLiteral("Dit is een lijst met de teams die zich in deze poule bevinden.");
         beweeg(m->lstpoule[1]->viewport());
         QCOMPARE(hulp(), lijst);
         beweeg(m->txtteam[0]);
@@ -218,9 +223,11 @@ private Q_SLOTS:
         beweeg(m->comwis);
         QCOMPARE(hulp(), QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd."));
         // These leave the text alone.
-        for (QWidget* w : std::initializer_list<QWidget*>{m->picveld[0], m->comannuleren, m->comschema, m->opmerking}) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{m->picveld[0], m->comannuleren, m->comschema, m->opmerking}) {
             beweeg(w);
-            QCOMPARE(hulp(), QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd."));
+            QCOMPARE(hulp(),
+                     QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd."));
         }
         beweeg(m->centralWidget());
         QCOMPARE(hulp(), QString());
@@ -463,8 +470,8 @@ private Q_SLOTS:
     }
 
     void opvragen_data() {
-        QTest::addColumn<QString>("naam");       // file chosen; empty: cancelled
-        QTest::addColumn<QByteArray>("inhoud");  // written when not empty
+        QTest::addColumn<QString>("naam");      // file chosen; empty: cancelled
+        QTest::addColumn<QByteArray>("inhoud"); // written when not empty
         QTest::addColumn<bool>("melding");
         QTest::newRow("geannuleerd") << QString() << QByteArray() << false;
         QTest::newRow("bestand ontbreekt") << QStringLiteral("weg.wed") << QByteArray() << false;
@@ -473,7 +480,8 @@ private Q_SLOTS:
             << QStringLiteral("kapot.wed") << QByteArray(70, 'x') << true;
         QTest::newRow("aantallen geen getallen")
             << QStringLiteral("kapot.WED") << QByteArray(126, 'x') << true;
-        QTest::newRow("toernooibestand geen JSON") << QStringLiteral("kapot.toernooi") << QByteArray("{") << true;
+        QTest::newRow("toernooibestand geen JSON")
+            << QStringLiteral("kapot.toernooi") << QByteArray("{") << true;
         QTest::newRow("toernooibestand ontbreekt") << QStringLiteral("weg.Toernooi") << QByteArray() << true;
     }
     void opvragen() {
@@ -484,13 +492,14 @@ private Q_SLOTS:
         if (!inhoud.isEmpty())
             proef::schrijfbytes(pad, inhoud);
         QString titel, filter;
-        const auto vorige = zetbestandskiezer([&](QWidget*, const QString& t, const QString& f) -> std::optional<QString> {
-            titel = t;
-            filter = f;
-            if (pad.isEmpty())
-                return std::nullopt;
-            return pad;
-        });
+        const auto vorige =
+            zetbestandskiezer([&](QWidget*, const QString& t, const QString& f) -> std::optional<QString> {
+                titel = t;
+                filter = f;
+                if (pad.isEmpty())
+                    return std::nullopt;
+                return pad;
+            });
         QTest::mouseClick(m->compouleplus, Qt::LeftButton);
         vul(m->lstpoule[0], {QStringLiteral("blijft")});
         app->optievenster().txtbeginuur->setText(QStringLiteral("11"));
@@ -499,7 +508,8 @@ private Q_SLOTS:
         m->menopvragen->trigger();
         zetbestandskiezer(vorige);
         QCOMPARE(titel, QStringLiteral("Opvragen"));
-        QCOMPARE(filter, QStringLiteral("TAVO wedstrijd (*.wed)|*.wed|TAVO toernooi (*.toernooi)|*.toernooi"));
+        QCOMPARE(filter,
+                 QStringLiteral("TAVO wedstrijd (*.wed)|*.wed|TAVO toernooi (*.toernooi)|*.toernooi"));
         QCOMPARE(meldingen.teksten.size(), melding ? 1 : 0);
         if (melding)
             QVERIFY2(meldingen.teksten.at(0).contains(pad), qPrintable(meldingen.teksten.at(0)));
@@ -523,7 +533,8 @@ private Q_SLOTS:
         QVERIFY(bewaarwedstrijd(pad, c).gelukt());
         vul(m->lstpoule[5], {QStringLiteral("weg")}); // every list is emptied, hidden ones too
         app->optievenster().txtpauze->setText(QStringLiteral("15"));
-        const auto vorige = zetbestandskiezer([&](QWidget*, const QString&, const QString&) -> std::optional<QString> { return pad; });
+        const auto vorige = zetbestandskiezer(
+            [&](QWidget*, const QString&, const QString&) -> std::optional<QString> { return pad; });
         m->menopvragen->trigger();
         zetbestandskiezer(vorige);
         QCOMPARE(app->gedeeld().aantalpoules, 3);

@@ -1,5 +1,6 @@
 // The program as a whole: generation from the main window into the results window, the dialogs
 // reached from there, and the command line making the same results.dat as the window.
+#include "bestanden/wedstrijdbestand.h"
 #include "bestandshulp.h"
 #include "frmopslaan.h"
 #include "frmopties.h"
@@ -10,7 +11,6 @@
 #include "result.h"
 #include "schemamodel.h"
 #include "toepassing.h"
-#include "bestanden/wedstrijdbestand.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -54,8 +54,9 @@ class tst_toepassing : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        kopieer(map.path(), {QStringLiteral("optie.dat"), QStringLiteral("recht.fnt"), QStringLiteral("cvrtf.dtf"),
-                             QStringLiteral("poule4.dat"), QStringLiteral("poule5.dat"), QStringLiteral("poule5D.dat")});
+        kopieer(map.path(),
+                {QStringLiteral("optie.dat"), QStringLiteral("recht.fnt"), QStringLiteral("cvrtf.dtf"),
+                 QStringLiteral("poule4.dat"), QStringLiteral("poule5.dat"), QStringLiteral("poule5D.dat")});
     }
     void init() {
         QFile::remove(pad(QStringLiteral("results.dat")));
@@ -63,7 +64,8 @@ private Q_SLOTS:
         app->zeteinde([](int) {});
         QCOMPARE(app->start(), 0);
         m = &app->hoofdvenster();
-        typ(0, {QStringLiteral("Ajax"), QStringLiteral("PSV"), QStringLiteral("Feyenoord"), QStringLiteral("Twente")});
+        typ(0, {QStringLiteral("Ajax"), QStringLiteral("PSV"), QStringLiteral("Feyenoord"),
+                QStringLiteral("Twente")});
         QTest::mouseClick(m->compouleplus, Qt::LeftButton);
         typ(1, {QStringLiteral("Utrecht"), QStringLiteral("Vitesse"), QStringLiteral("Caf\u00e9 Noord"),
                 QStringLiteral("Groningen"), QStringLiteral("NEC")});
@@ -94,7 +96,8 @@ private Q_SLOTS:
         typ(1, {QStringLiteral("PEC"), QStringLiteral("RKC")}); // 7 teams: no table here
         meldingenverzamelaar meldingen;
         QTest::mouseClick(m->comschema, Qt::LeftButton);
-        QCOMPARE(meldingen.teksten, QStringList{QStringLiteral("Een poule met 7 spelers kan niet gegenereerd worden")});
+        QCOMPARE(meldingen.teksten,
+                 QStringList{QStringLiteral("Een poule met 7 spelers kan niet gegenereerd worden")});
         QCOMPARE(leesbytes(pad(QStringLiteral("results.dat"))), vorige);
         QVERIFY(!app->resultatenvenster()->isVisible());
         QCOMPARE(app->resultatenvenster()->rijtal(), 2); // the grid was emptied
@@ -102,7 +105,9 @@ private Q_SLOTS:
     }
 
     void foutoptievakveranderniets() {
-        app->optievenster().findChild<QLineEdit*>(QStringLiteral("txtduurwedstrijd"))->setText(QStringLiteral("1x"));
+        app->optievenster()
+            .findChild<QLineEdit*>(QStringLiteral("txtduurwedstrijd"))
+            ->setText(QStringLiteral("1x"));
         meldingenverzamelaar meldingen;
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         QCOMPARE(meldingen.teksten.size(), 1);
@@ -171,8 +176,8 @@ private Q_SLOTS:
 
         QProcess p;
         const QString bladen = pad(QStringLiteral("bladen.pdf"));
-        p.start(cli, {QStringLiteral("--werkmap"), map.path(), QStringLiteral("--dubbel"), QStringLiteral("B"),
-                      QStringLiteral("--bladen-pdf"), bladen, wed});
+        p.start(cli, {QStringLiteral("--werkmap"), map.path(), QStringLiteral("--dubbel"),
+                      QStringLiteral("B"), QStringLiteral("--bladen-pdf"), bladen, wed});
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(leesbytes(pad(QStringLiteral("results.dat"))), venster);

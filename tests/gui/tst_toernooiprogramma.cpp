@@ -5,9 +5,10 @@
 // every result (and a failed write reported with the result kept), and filled sheets in the
 // print preview; the venue printouts through the print dialog, the schedule and the standings as
 // CSV, and the scoreboard page rewritten after every result.
+#include "bestanden/toernooibestand.h"
+#include "bestanden/wedstrijdbestand.h"
 #include "bestandshulp.h"
 #include "bestandskiezer.h"
-#include "uitvoer/csvexport.h"
 #include "faalapparaat.h"
 #include "frmopslaan.h"
 #include "frmopties.h"
@@ -20,16 +21,15 @@
 #include "printer.h"
 #include "printing/drukproef.h"
 #include "result.h"
-#include "uitvoer/scorebord.h"
-#include "tekenen/standblad.h"
 #include "standmodel.h"
+#include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
-#include "toepassing.h"
-#include "bestanden/toernooibestand.h"
-#include "uitslagmodel.h"
 #include "tekenen/veldlijsten.h"
+#include "toepassing.h"
+#include "uitslagmodel.h"
+#include "uitvoer/csvexport.h"
+#include "uitvoer/scorebord.h"
 #include "vensterproef.h"
-#include "bestanden/wedstrijdbestand.h"
 
 #include <QCheckBox>
 #include <QComboBox>

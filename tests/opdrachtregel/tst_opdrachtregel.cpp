@@ -1,18 +1,18 @@
+#include "bestanden/resultatenbestand.h"
+#include "bestanden/toernooibestand.h"
+#include "bestanden/vastrecord.h"
+#include "bestanden/wedstrijdbestand.h"
 #include "bestandshulp.h"
-#include "uitvoer/csvexport.h"
 #include "faalapparaat.h"
-#include "schema/generatie.h"
 #include "opdrachtregel/opdrachtregel.h"
 #include "opnamevlak.h"
-#include "bestanden/resultatenbestand.h"
-#include "uitvoer/scorebord.h"
+#include "schema/generatie.h"
 #include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
-#include "bestanden/toernooibestand.h"
-#include "uitvoer/rtfexport.h"
-#include "bestanden/vastrecord.h"
 #include "tekenen/veldlijsten.h"
-#include "bestanden/wedstrijdbestand.h"
+#include "uitvoer/csvexport.h"
+#include "uitvoer/rtfexport.h"
+#include "uitvoer/scorebord.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -108,8 +108,8 @@ struct omgeving {
         competitie goed; // 4 + 3 teams, 2 fields, a start hour stored as "9 "
         goed.aantalpoules = 2;
         goed.aantalvelden = 2;
-        goed.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Café {1}"),
-                                           QStringLiteral(" Blauw")};
+        goed.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"),
+                                           QStringLiteral("Café {1}"), QStringLiteral(" Blauw")};
         goed.poules[1].teams = teams(QStringLiteral("B"), 3);
         bewaar(QStringLiteral("goed.wed"), goed);
         competitie een; // one pool of 4, 2 fields
@@ -325,7 +325,8 @@ private Q_SLOTS:
         goed("een per ronde", {"--een-per-ronde", "x.wed"}, "bestand=x.wed een");
         goed("meer per ronde", {"x.wed", "--meer-per-ronde"}, "bestand=x.wed meer");
         goed("na --", {"--", "--raar.wed"}, "bestand=--raar.wed");
-        goed("afdrukken", {"--bladen-pdf", "b.pdf", "--lijst-pdf=l.pdf", "x.wed"}, "bestand=x.wed bladen=b.pdf lijst=l.pdf");
+        goed("afdrukken", {"--bladen-pdf", "b.pdf", "--lijst-pdf=l.pdf", "x.wed"},
+             "bestand=x.wed bladen=b.pdf lijst=l.pdf");
         goed("zaal",
              {"--velden-pdf", "v.pdf", "--teams-pdf=t.pdf", "--stand-pdf", "s.pdf", "--csv", "s.csv",
               "--stand-csv=st.csv", "--scorebord", "bord.html", "x.wed"},
@@ -474,7 +475,8 @@ private Q_SLOTS:
     // The lines are the grid texts without their trailing blanks; the stored "9 " reads as 9.
     void schemaregels() {
         omgeving o;
-        const run r = o.voer({QStringLiteral("@goed.wed"), QStringLiteral("--rtf"), QStringLiteral("@s.rtf")});
+        const run r =
+            o.voer({QStringLiteral("@goed.wed"), QStringLiteral("--rtf"), QStringLiteral("@s.rtf")});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.regels.first().split(QLatin1Char('\t')).size(), 7);
         QCOMPARE(r.regels.first().left(10), QStringLiteral("1\t1\t9 :30\t"));
@@ -500,22 +502,22 @@ private Q_SLOTS:
     // Start 9:30, rounds 15 minutes apart, a break at 10:00 for 30 minutes.
     void pauze() {
         omgeving o;
-        const run r = o.voer({QStringLiteral("--een-per-ronde"), QStringLiteral("--pauze"), QStringLiteral("10:00"),
-                              QStringLiteral("--pauzeduur"), QStringLiteral("30"), QStringLiteral("@een.wed")});
+        const run r =
+            o.voer({QStringLiteral("--een-per-ronde"), QStringLiteral("--pauze"), QStringLiteral("10:00"),
+                    QStringLiteral("--pauzeduur"), QStringLiteral("30"), QStringLiteral("@een.wed")});
         QCOMPARE(r.code, 0);
         QStringList tijden;
         for (const QString& regel : r.regels)
             tijden.append(regel.section(QLatin1Char('\t'), 2, 2));
-        QCOMPARE(tijden.mid(0, 4),
-                 (QStringList{QStringLiteral("9 :30"), QStringLiteral("9 :45"), QStringLiteral("10:30"),
-                              QStringLiteral("10:45")}));
+        QCOMPARE(tijden.mid(0, 4), (QStringList{QStringLiteral("9 :30"), QStringLiteral("9 :45"),
+                                                QStringLiteral("10:30"), QStringLiteral("10:45")}));
     }
 
     // The draw is that of a freshly started program: the same every run. --opslaan keeps it.
     void loten() {
         omgeving o;
-        const QStringList args = {QStringLiteral("--loten"), QStringLiteral("--opslaan"), QStringLiteral("@a.wed"),
-                                  QStringLiteral("@goed.wed")};
+        const QStringList args = {QStringLiteral("--loten"), QStringLiteral("--opslaan"),
+                                  QStringLiteral("@a.wed"), QStringLiteral("@goed.wed")};
         const run eerste = o.voer(args);
         const QByteArray opgeslagen = leesbytes(o.pad(QStringLiteral("a.wed")));
         const run tweede = o.voer(args);
@@ -534,7 +536,9 @@ private Q_SLOTS:
         na.sort();
         QCOMPARE(na, voor);
         // Without the draw the saved file is the opened one, byte for byte.
-        QCOMPARE(o.voer({QStringLiteral("--opslaan"), QStringLiteral("@b.wed"), QStringLiteral("@goed.wed")}).code, 0);
+        QCOMPARE(
+            o.voer({QStringLiteral("--opslaan"), QStringLiteral("@b.wed"), QStringLiteral("@goed.wed")}).code,
+            0);
         QCOMPARE(leesbytes(o.pad(QStringLiteral("b.wed"))), leesbytes(o.pad(QStringLiteral("goed.wed"))));
     }
 
@@ -543,7 +547,8 @@ private Q_SLOTS:
         omgeving o;
         QTemporaryDir data;
         for (const char* naam : {"poule4.dat", "poule4D.dat"})
-            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam), data.filePath(QLatin1String(naam))));
+            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam),
+                                data.filePath(QLatin1String(naam))));
         o.map = werkmap(data.path(), o.d.path());
         const run zonder = o.voer({QStringLiteral("@een.wed")});
         QCOMPARE(zonder.code, 2);
@@ -1010,7 +1015,8 @@ private Q_SLOTS:
         omgeving o;
         QTemporaryDir werk;
         for (const char* naam : {"optie.dat", "poule3.dat", "poule3D.dat", "poule4.dat", "poule4D.dat"})
-            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam), werk.filePath(QLatin1String(naam))));
+            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam),
+                                werk.filePath(QLatin1String(naam))));
         const auto start = [&](const QStringList& argumenten, int verwacht) {
             QProcess p;
             p.start(cli, argumenten);
@@ -1021,7 +1027,8 @@ private Q_SLOTS:
             return std::pair{p.exitCode() == verwacht ? p.readAllStandardOutput() : QByteArray("?"),
                              p.readAllStandardError()};
         };
-        const auto [uit, fout] = start({QStringLiteral("--werkmap"), werk.path(), o.pad(QStringLiteral("goed.wed"))}, 0);
+        const auto [uit, fout] =
+            start({QStringLiteral("--werkmap"), werk.path(), o.pad(QStringLiteral("goed.wed"))}, 0);
         QCOMPARE(uit.count('\n'), 9);
         QVERIFY(uit.startsWith("1\t1\t9 :30\t"));
         QVERIFY(uit.contains("\tCaf\xc3\xa9 {1}"));

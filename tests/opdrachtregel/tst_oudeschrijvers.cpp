@@ -4,16 +4,16 @@
 // outside the Basic Multilingual Plane. The old writers are kept here, and only here, as the
 // reference.
 #include "basis/ansi.h"
-#include "bestandshulp.h"
-#include "schema/generatie.h"
+#include "basis/werkmap.h"
 #include "bestanden/koppeltabel.h"
-#include "opdrachtregel/opdrachtregel.h"
 #include "bestanden/resultatenbestand.h"
-#include "uitvoer/rtfexport.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "bestanden/wedstrijdrecord.h"
-#include "basis/werkmap.h"
+#include "bestandshulp.h"
+#include "opdrachtregel/opdrachtregel.h"
+#include "schema/generatie.h"
+#include "uitvoer/rtfexport.h"
 
 #include <QBuffer>
 #include <QDir>

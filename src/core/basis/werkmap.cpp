@@ -65,8 +65,12 @@ werkmap werkmap::bepaal(const QString& expliciet, const QString& huidige, const 
     return werkmap(geinstalleerd, gebruikersmap);
 }
 
-QString werkmap::pad(const QString& naam) const { return QDir(data).filePath(naam); }
+QString werkmap::pad(const QString& naam) const {
+    return QDir(data).filePath(naam);
+}
 
-QString werkmap::resultaten() const { return QDir(schrijf).filePath(QStringLiteral("results.dat")); }
+QString werkmap::resultaten() const {
+    return QDir(schrijf).filePath(QStringLiteral("results.dat"));
+}
 
 } // namespace wp

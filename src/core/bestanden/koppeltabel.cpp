@@ -8,7 +8,9 @@
 
 namespace wp {
 
-QByteArray koppelrecord::naarbytes() const { return recordbytes({nr, speler1, speler2}, breedtes); }
+QByteArray koppelrecord::naarbytes() const {
+    return recordbytes({nr, speler1, speler2}, breedtes);
+}
 
 koppelrecord koppelrecord::vanbytes(const QByteArray& bytes) {
     const QStringList v = recordvelden(bytes, breedtes);
@@ -21,7 +23,8 @@ koppelrecord koppelrecord::maak(int nr, int speler1, int speler2) {
 }
 
 QString koppeltabelnaam(int teams, bool dubbel) {
-    return QStringLiteral("poule") + QString::number(teams) + (dubbel ? QStringLiteral("D.dat") : QStringLiteral(".dat"));
+    return QStringLiteral("poule") + QString::number(teams) +
+           (dubbel ? QStringLiteral("D.dat") : QStringLiteral(".dat"));
 }
 
 namespace {
@@ -103,7 +106,8 @@ leesuitkomst<std::vector<koppel>> leeskoppeltabel(const QString& pad, int aantal
             if (!t || *t < 1 || *t > teams)
                 return uitkomst::mislukt(leesfout(
                     pad, QStringLiteral("koppel %1 noemt team \"%2\", de poule heeft teams 1 tot en met %3.")
-                             .arg(QString::number(k + 1), kaal(vanansi(QByteArray(veld, koppelrecord::breedtes[1]))),
+                             .arg(QString::number(k + 1),
+                                  kaal(vanansi(QByteArray(veld, koppelrecord::breedtes[1]))),
                                   QString::number(teams))));
             nummers[i] = *t;
         }

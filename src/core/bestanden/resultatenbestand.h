@@ -1,9 +1,9 @@
 #pragma once
 // results.dat: the last generated schedule, one 63-byte wedstrijdrecord per match, record k
 // holding match k. Written by generation, read by the rich-text export.
-#include "model/competitie.h"
 #include "basis/uitkomst.h"
 #include "bestanden/wedstrijdrecord.h"
+#include "model/competitie.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 // The tournament file (*.toernooi): everything the planner holds for one tournament, as indented
 // JSON with a version number. Described for people in docs/toernooibestand.md.
+#include "basis/uitkomst.h"
 #include "model/competitie.h"
 #include "model/stand.h"
-#include "basis/uitkomst.h"
 #include "model/uitslag.h"
 
 #include <QByteArray>

@@ -15,7 +15,8 @@ namespace wp {
 QString extensie(const QString& pad) {
     // Only the last path component counts: a dot in a folder name ("TOERNOOI.95/x") is no
     // extension. Both separators are accepted because files may come from Windows.
-    const qsizetype scheiding = std::max(pad.lastIndexOf(QLatin1Char('/')), pad.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype scheiding =
+        std::max(pad.lastIndexOf(QLatin1Char('/')), pad.lastIndexOf(QLatin1Char('\\')));
     const QString naam = pad.mid(scheiding + 1);
     const qsizetype punt = naam.lastIndexOf(QLatin1Char('.'));
     return punt < 0 ? QString() : naam.mid(punt + 1);
@@ -26,7 +27,9 @@ namespace {
 constexpr qsizetype recordlengte = wedstrijdrecord::lengte;
 constexpr int aantalgetelde = 6; // pools whose count has a field of its own in record 2
 
-QString getal(qsizetype n) { return QString::number(n); }
+QString getal(qsizetype n) {
+    return QString::number(n);
+}
 
 const QString soort = QStringLiteral("wedstrijdbestand");
 
@@ -50,8 +53,9 @@ schrijfuitkomst bewaarwedstrijd(const QString& pad, const competitie& c) {
         const qsizetype n = c.poules[std::size_t(p)].teams.size();
         const int breedte = wedstrijdrecord::breedtes[std::size_t(p)];
         if (getal(n).size() > breedte)
-            return bewaarfout(pad, QStringLiteral("poule %1 heeft %2 teams; er passen er hoogstens %3 in het bestand.")
-                                       .arg(poulenaam(p + 1), getal(n), QString(breedte, QLatin1Char('9'))));
+            return bewaarfout(
+                pad, QStringLiteral("poule %1 heeft %2 teams; er passen er hoogstens %3 in het bestand.")
+                         .arg(poulenaam(p + 1), getal(n), QString(breedte, QLatin1Char('9'))));
     }
 
     const opties& o = c.optie;
@@ -64,8 +68,9 @@ schrijfuitkomst bewaarwedstrijd(const QString& pad, const competitie& c) {
     // Record 2 has no field for pool 7; its count goes into the otherwise blank speler1 when the
     // pool is shown, so opening knows where its teams end.
     const QString zevende = getoond == maxpoules ? getal(c.poules[maxpoules - 1].teams.size()) : QString();
-    const wedstrijdrecord aantallen = wedstrijdrecord::maak(tellingen[0], tellingen[1], tellingen[2], tellingen[3],
-                                                            tellingen[4], tellingen[5], zevende, QString());
+    const wedstrijdrecord aantallen =
+        wedstrijdrecord::maak(tellingen[0], tellingen[1], tellingen[2], tellingen[3], tellingen[4],
+                              tellingen[5], zevende, QString());
 
     // One buffer for the whole file. A team's record repeats record 2's first six fields, so those
     // bytes are copied; only the name is encoded, straight into its place.

@@ -1,8 +1,8 @@
 #pragma once
 // The competition file (*.wed): 63-byte records in the layout of wedstrijdrecord. Record 1 the
 // settings, record 2 the team counts, then one record per team of the shown pools.
-#include "model/competitie.h"
 #include "basis/uitkomst.h"
+#include "model/competitie.h"
 
 #include <QString>
 

@@ -16,8 +16,8 @@ wedstrijdrecord wedstrijdrecord::vanbytes(const QByteArray& bytes) {
 wedstrijdrecord wedstrijdrecord::maak(const QString& nr, const QString& ronde, const QString& uur,
                                       const QString& minuut, const QString& veld, const QString& poule,
                                       const QString& speler1, const QString& speler2) {
-    return {pasbreedte(nr, breedtes[0]),      pasbreedte(ronde, breedtes[1]), pasbreedte(uur, breedtes[2]),
-            pasbreedte(minuut, breedtes[3]),  pasbreedte(veld, breedtes[4]),  pasbreedte(poule, breedtes[5]),
+    return {pasbreedte(nr, breedtes[0]),      pasbreedte(ronde, breedtes[1]),  pasbreedte(uur, breedtes[2]),
+            pasbreedte(minuut, breedtes[3]),  pasbreedte(veld, breedtes[4]),   pasbreedte(poule, breedtes[5]),
             pasbreedte(speler1, breedtes[6]), pasbreedte(speler2, breedtes[7])};
 }
 

@@ -9,8 +9,9 @@ QString poulenaam(int i) {
 }
 
 const schemarij& schemakoppen() {
-    static const schemarij koppen{QStringLiteral("Nr."),   QStringLiteral("Ronde"), QStringLiteral("Tijd"),
-                                  QStringLiteral("Poule"), QStringLiteral("Veld"),  QStringLiteral("Speler 1"),
+    static const schemarij koppen{QStringLiteral("Nr."),     QStringLiteral("Ronde"),
+                                  QStringLiteral("Tijd"),    QStringLiteral("Poule"),
+                                  QStringLiteral("Veld"),    QStringLiteral("Speler 1"),
                                   QStringLiteral("Speler 2")};
     return koppen;
 }

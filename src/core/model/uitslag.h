@@ -2,8 +2,8 @@
 // Results of the tournament: which match a result belongs to, the two scores, the collection of
 // all results, the schedule that carries each match's key, and what happens to the results when
 // the schedule is made again.
-#include "model/competitie.h"
 #include "basis/uitkomst.h"
+#include "model/competitie.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "schema/generatie.h"
 
 #include "bestanden/koppeltabel.h"
-#include "schema/plaatser.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdrecord.h"
+#include "schema/plaatser.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -30,7 +30,9 @@ int voortgang(int gespeeld, int wedstrijden) {
 
 namespace {
 
-bool bestaat(const QString& pad) { return QFileInfo(pad).isFile(); }
+bool bestaat(const QString& pad) {
+    return QFileInfo(pad).isFile();
+}
 
 // A box read as a whole number; empty boxes are handled by the caller.
 struct optiebox {
@@ -121,7 +123,8 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     int i = 0;
     for (const optiebox& b : verplicht) {
         if (b.tekst->trimmed().isEmpty()) {
-            uit.meldingen.append(QLatin1String(b.label) + QStringLiteral(" is leeg; vul een geheel getal in."));
+            uit.meldingen.append(QLatin1String(b.label) +
+                                 QStringLiteral(" is leeg; vul een geheel getal in."));
             return uit;
         }
         const std::optional<int> g = leesgetal(*b.tekst);
@@ -147,8 +150,8 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
 
     uit.gestart = true;
     uit.genormaliseerd = o;
-    for (QString* t : {&uit.genormaliseerd.beginmin, &uit.genormaliseerd.beginuur, &uit.genormaliseerd.uurpauze,
-                       &uit.genormaliseerd.minpauze, &uit.genormaliseerd.pauze})
+    for (QString* t : {&uit.genormaliseerd.beginmin, &uit.genormaliseerd.beginuur,
+                       &uit.genormaliseerd.uurpauze, &uit.genormaliseerd.minpauze, &uit.genormaliseerd.pauze})
         if (t->isEmpty())
             *t = QStringLiteral("0");
     if (pauze == 0)
@@ -199,7 +202,8 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     // Teams are told apart by their names without trailing blanks, across all pools.
     QHash<QString, int> teamid;
     std::vector<std::vector<teampaar>> poules(static_cast<std::size_t>(aantal));
-    std::vector<QStringList> veldnamen(static_cast<std::size_t>(aantal)); // names cut and filled for the record
+    std::vector<QStringList> veldnamen(
+        static_cast<std::size_t>(aantal)); // names cut and filled for the record
     std::vector<std::vector<wedstrijdsleutel>> poulesleutels(static_cast<std::size_t>(aantal));
     std::size_t totaal = 0;
     for (int p = 0; p < aantal; ++p) {

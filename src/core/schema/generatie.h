@@ -1,9 +1,9 @@
 #pragma once
 // Schedule generation: turns a competition into the match schedule, writes results.dat and
 // returns the schedule table. The windows only gather the competition and show the outcome.
+#include "basis/werkmap.h"
 #include "model/competitie.h"
 #include "model/uitslag.h"
-#include "basis/werkmap.h"
 
 #include <QStringList>
 

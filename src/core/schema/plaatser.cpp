@@ -6,8 +6,8 @@
 
 namespace wp {
 
-std::vector<plaatsing> plaats(const std::vector<std::vector<teampaar>>& poules, int aantalteams, int aantalvelden,
-                              bool meerdaneen) {
+std::vector<plaatsing> plaats(const std::vector<std::vector<teampaar>>& poules, int aantalteams,
+                              int aantalvelden, bool meerdaneen) {
     const int aantal = int(poules.size());
     aantalvelden = std::max(aantalvelden, 1); // with no field at all no round would ever fill
     std::size_t totaal = 0;
@@ -34,7 +34,8 @@ std::vector<plaatsing> plaats(const std::vector<std::vector<teampaar>>& poules, 
             // pools with equal progress stay in pool order.
             for (int p = 0; p < aantal; ++p) {
                 int i = p;
-                while (i > 0 && sleutel[std::size_t(volgorde[std::size_t(i - 1)])] > sleutel[std::size_t(p)]) {
+                while (i > 0 &&
+                       sleutel[std::size_t(volgorde[std::size_t(i - 1)])] > sleutel[std::size_t(p)]) {
                     volgorde[std::size_t(i)] = volgorde[std::size_t(i - 1)];
                     --i;
                 }

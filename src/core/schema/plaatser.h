@@ -24,7 +24,7 @@ struct plaatsing {
 // so equal progress keeps pool order) and the first pool whose next match involves no team that
 // already plays this round gets the field; without `meerdaneen` a pool that already plays this
 // round is refused too. A field that no pool fits stays empty.
-std::vector<plaatsing> plaats(const std::vector<std::vector<teampaar>>& poules, int aantalteams, int aantalvelden,
-                              bool meerdaneen);
+std::vector<plaatsing> plaats(const std::vector<std::vector<teampaar>>& poules, int aantalteams,
+                              int aantalvelden, bool meerdaneen);
 
 } // namespace wp

@@ -9,7 +9,8 @@ namespace wp {
 namespace {
 
 // One page: the header and `aantal` rows starting at rijen[eerste].
-void tekenpagina(tekenvlak& vlak, const std::vector<lijstrij>& rijen, std::size_t eerste, std::size_t aantal) {
+void tekenpagina(tekenvlak& vlak, const std::vector<lijstrij>& rijen, std::size_t eerste,
+                 std::size_t aantal) {
     auto tekenrij = [&](const lijstrij& rij, std::size_t plek) {
         const double t = lijstboven + static_cast<double>(plek) * lijststap;
         for (std::size_t j = 0; j < rij.size(); ++j)

@@ -1,8 +1,8 @@
 #include "tekenen/standblad.h"
 
+#include "model/competitie.h"
 #include "tekenen/blokplan.h"
 #include "tekenen/celtekst.h"
-#include "model/competitie.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 // the width of the tables, in a 21 by 29.7 system. A table that does not fit in what is left of
 // a page starts the next; only a table taller than a page continues, its title repeated with
 // "(vervolg)" and its heads again. Every page has the title "Stand" and "blad n van m".
-#include "tekenen/tekenvlak.h"
 #include "model/wedstrijdoverzicht.h"
+#include "tekenen/tekenvlak.h"
 
 #include <vector>
 

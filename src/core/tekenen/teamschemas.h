@@ -5,8 +5,8 @@
 // straddles two pages: one that does not fit in what is left of a page starts the next. Only a
 // slip taller than a whole page continues on the following pages, its name repeated with
 // "(vervolg)".
-#include "tekenen/tekenvlak.h"
 #include "model/wedstrijdoverzicht.h"
+#include "tekenen/tekenvlak.h"
 
 #include <vector>
 

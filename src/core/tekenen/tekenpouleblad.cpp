@@ -1,7 +1,7 @@
 #include "tekenen/tekenpouleblad.h"
 
-#include "tekenen/tekentekst.h"
 #include "basis/tekst.h"
+#include "tekenen/tekentekst.h"
 
 #include <map>
 

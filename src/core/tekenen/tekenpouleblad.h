@@ -3,8 +3,8 @@
 // beside the rows and above the columns, the pool heading and the "punten" and "plaats" bands.
 // Drawn in a 10000 by 20000 system, all lettering in strokes.
 #include "model/stand.h"
-#include "tekenen/tekenvlak.h"
 #include "model/uitslag.h"
+#include "tekenen/tekenvlak.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "tekenen/veldlijsten.h"
 
-#include "tekenen/celtekst.h"
 #include "model/competitie.h"
+#include "tekenen/celtekst.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 // entered), in a 21 by 29.7 system (about centimetres on A4). Each field starts on a page of its
 // own; every page carries the title with the field number, the column heads and "blad n van m",
 // counted within the field's list.
-#include "tekenen/tekenvlak.h"
 #include "model/wedstrijdoverzicht.h"
+#include "tekenen/tekenvlak.h"
 
 #include <vector>
 

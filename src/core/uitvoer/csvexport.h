@@ -10,8 +10,8 @@
 // one text like "21-15", which a spreadsheet would take for a date.
 // Standings columns: Poule;Plaats;Team;Gespeeld;Gewonnen;Gelijk;Verloren;Voor;Tegen;Saldo;Punten,
 // pools in order, teams in ranking order.
-#include "model/stand.h"
 #include "basis/uitkomst.h"
+#include "model/stand.h"
 #include "model/uitslag.h"
 
 #include <QByteArray>

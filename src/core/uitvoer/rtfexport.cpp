@@ -141,7 +141,8 @@ leesuitkomst<QByteArray> leessjabloon(const werkmap& map) {
 }
 
 // The document for the whole 63-byte records `resultaten`, written to `doel` whole or not at all.
-schrijfuitkomst schrijfdocument(const QString& doel, const QByteArray& sjabloon, const QByteArray& resultaten) {
+schrijfuitkomst schrijfdocument(const QString& doel, const QByteArray& sjabloon,
+                                const QByteArray& resultaten) {
     return schrijfheel(
         doel, [&](QIODevice& apparaat) { return schrijfdocument(apparaat, sjabloon, resultaten); },
         QStringLiteral("document"));

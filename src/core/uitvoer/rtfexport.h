@@ -1,9 +1,9 @@
 #pragma once
 // Rich-text export of the last generated schedule: the template cvrtf.dtf, 25 lines per match of
 // results.dat, and a closing brace.
-#include "model/competitie.h"
 #include "basis/uitkomst.h"
 #include "basis/werkmap.h"
+#include "model/competitie.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "uitvoer/scorebord.h"
 
-#include "model/competitie.h"
 #include "basis/heelbestand.h"
 #include "bestanden/vastrecord.h"
+#include "model/competitie.h"
 
 #include <algorithm>
 #include <iterator>

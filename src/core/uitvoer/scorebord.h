@@ -3,8 +3,8 @@
 // (inline style only; no scripts, external files or fonts) with the next match of every field
 // and the standings of every pool, reloading itself every 30 seconds through a refresh meta tag.
 // Every text from the user is escaped, so a name shows as typed and nothing in it runs.
-#include "model/stand.h"
 #include "basis/uitkomst.h"
+#include "model/stand.h"
 #include "model/uitslag.h"
 #include "model/wedstrijdoverzicht.h"
 

@@ -1,8 +1,8 @@
 #include "vensterregels/opslaankeuze.h"
 
-#include "uitvoer/csvexport.h"
 #include "bestanden/toernooibestand.h"
 #include "bestanden/wedstrijdbestand.h"
+#include "uitvoer/csvexport.h"
 
 namespace wp {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The rules of the tournament-day windows: which matches the entry window shows, where Enter
 // goes next, and what the windows say about the tournament file.
-#include "model/competitie.h"
 #include "basis/uitkomst.h"
+#include "model/competitie.h"
 #include "model/uitslag.h"
 
 #include <QString>

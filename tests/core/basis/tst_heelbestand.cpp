@@ -1,8 +1,8 @@
 // The whole-file writer: success, and every kind of failure leaving the previous file untouched,
 // named by its cause; links at a fixed name refused; the reader's size bound.
+#include "basis/heelbestand.h"
 #include "bestandshulp.h"
 #include "faalapparaat.h"
-#include "basis/heelbestand.h"
 
 #include <QDir>
 #include <QProcess>
@@ -150,7 +150,8 @@ private Q_SLOTS:
             mount.start(QStringLiteral("mount"),
                         {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                          QStringLiteral("size=64k"), QStringLiteral("tmpfs"), map});
-            if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+            if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit ||
+                mount.exitCode() != 0)
                 QSKIP("cannot mount a small tmpfs here (needs root, or WP_KLEINESCHIJF naming an empty one)");
         }
         QVERIFY2(inhoud(map).isEmpty(), qPrintable(map));

@@ -1,7 +1,7 @@
 // The working directory resolver: explicit folder, current folder with the installation files,
 // installed data folder, and a per-user folder for results.dat when the data folder is read-only.
-#include "bestandshulp.h"
 #include "basis/werkmap.h"
+#include "bestandshulp.h"
 
 #include <QDir>
 #include <QFile>

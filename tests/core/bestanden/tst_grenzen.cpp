@@ -6,8 +6,8 @@
 #include "bestanden/lettervorm.h"
 #include "bestanden/optierecord.h"
 #include "bestanden/resultatenbestand.h"
-#include "uitvoer/rtfexport.h"
 #include "bestanden/wedstrijdbestand.h"
+#include "uitvoer/rtfexport.h"
 
 #include <QDir>
 #include <QFile>

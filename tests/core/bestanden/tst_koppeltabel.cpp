@@ -1,8 +1,8 @@
+#include "basis/werkmap.h"
+#include "bestanden/koppeltabel.h"
 #include "bestandshulp.h"
 #include "schema/generatie.h"
-#include "bestanden/koppeltabel.h"
 #include "schrijfproef.h"
-#include "basis/werkmap.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // recht.fnt: 37 items separated by commas or line ends, quoted items may hold commas.
 #include "basis/ansi.h"
-#include "bestandshulp.h"
 #include "bestanden/lettervorm.h"
+#include "bestandshulp.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,7 +19,9 @@ QStringList items37() {
     items[4] = QStringLiteral("eM0 0L1 1,M2 2L3 3");
     return items;
 }
-QString aangehaald(const QString& s) { return s.contains(QLatin1Char(',')) ? QLatin1Char('"') + s + QLatin1Char('"') : s; }
+QString aangehaald(const QString& s) {
+    return s.contains(QLatin1Char(',')) ? QLatin1Char('"') + s + QLatin1Char('"') : s;
+}
 } // namespace
 
 class tst_lettervorm : public QObject {
@@ -44,7 +46,8 @@ private Q_SLOTS:
         // Commas and line ends mixed: five items per line.
         QString gemengd;
         for (int k = 0; k < regels.size(); ++k)
-            gemengd += regels.at(k) + ((k % 5 == 4 || k + 1 == regels.size()) ? QStringLiteral("\n") : QStringLiteral(","));
+            gemengd += regels.at(k) +
+                       ((k % 5 == 4 || k + 1 == regels.size()) ? QStringLiteral("\n") : QStringLiteral(","));
         QTest::newRow("vijf per regel, met komma's") << gemengd;
         QTest::newRow("alles op een regel") << regels.join(QLatin1Char(','));
         QTest::newRow("items na het 37e tellen niet")

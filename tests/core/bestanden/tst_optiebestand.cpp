@@ -1,6 +1,6 @@
 // optie.dat: the last whole record goes into the dialog; missing, empty and short files fail.
-#include "bestandshulp.h"
 #include "bestanden/optierecord.h"
+#include "bestandshulp.h"
 #include "schrijfproef.h"
 
 #include <QFile>

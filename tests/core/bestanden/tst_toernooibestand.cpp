@@ -1,12 +1,12 @@
 // The tournament file: a full tournament round trip, files that must be refused, and a write that
 // fails halfway.
-#include "bestandshulp.h"
-#include "faalapparaat.h"
-#include "schema/generatie.h"
 #include "bestanden/koppeltabel.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibestand.h"
 #include "bestanden/vastrecord.h"
+#include "bestandshulp.h"
+#include "faalapparaat.h"
+#include "schema/generatie.h"
 
 #include <QDir>
 #include <QJsonArray>

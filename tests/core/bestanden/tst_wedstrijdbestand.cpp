@@ -1,6 +1,6 @@
-#include "schrijfproef.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdbestand.h"
+#include "schrijfproef.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,9 @@ using namespace wp;
 
 namespace {
 
-QByteArray blanks(int n) { return QByteArray(n, ' '); }
+QByteArray blanks(int n) {
+    return QByteArray(n, ' ');
+}
 
 using proef::leesbytes;
 using proef::schrijfbytes;
@@ -67,7 +69,8 @@ private Q_SLOTS:
         QTest::newRow("geen punt") << QStringLiteral("toernooi") << QString();
         QTest::newRow("punt in map") << QStringLiteral("TOERNOOI.95/x") << QString();
         QTest::newRow("punt in map, windows") << QStringLiteral("C:\\TOERNOOI.95\\x") << QString();
-        QTest::newRow("punt in map en naam") << QStringLiteral("/t/TOERNOOI.95/x.wed") << QStringLiteral("wed");
+        QTest::newRow("punt in map en naam")
+            << QStringLiteral("/t/TOERNOOI.95/x.wed") << QStringLiteral("wed");
         QTest::newRow("eindigt op punt") << QStringLiteral("x.") << QString();
     }
     void extensie() {
@@ -227,22 +230,31 @@ private Q_SLOTS:
         QTest::newRow("leeg") << QByteArray() << QStringLiteral("0 records");
         QTest::newRow("een record") << een << QStringLiteral("1 records");
         QTest::newRow("geen veelvoud") << (een + tellingen + teams).chopped(1) << QStringLiteral("veelvoud");
-        QTest::newRow("te weinig teams") << (een + tellingen + tellingen + tellingen) << QStringLiteral("3 teams");
-        QTest::newRow("velden geen getal") << (record("12 3 9 30x 2 ") + tellingen + teams) << QStringLiteral("velden");
-        QTest::newRow("velden 0") << (record("12 3 9 300 2 ") + tellingen + teams) << QStringLiteral("tussen 1 en 7");
-        QTest::newRow("velden 8") << (record("12 3 9 308 2 ") + tellingen + teams) << QStringLiteral("tussen 1 en 7");
-        QTest::newRow("poules leeg") << (record("12 3 9 301   ") + tellingen + teams) << QStringLiteral("poules");
-        QTest::newRow("poules 8") << (record("12 3 9 301 8 ") + tellingen + teams) << QStringLiteral("tussen 1 en 7");
-        QTest::newRow("poules negatief") << (record("12 3 9 301 -1") + tellingen + teams)
-                                         << QStringLiteral("tussen 1 en 7");
-        QTest::newRow("telling geen getal") << (een + record("2  x 0 0 0 0 ") + teams) << QStringLiteral("poule B");
-        QTest::newRow("telling negatief") << (een + record("2  -10 0 0 0 ") + teams) << QStringLiteral("poule B");
-        QTest::newRow("telling verborgen poule") << (een + record("2  1 0 0 0 ? ") + teams)
-                                                 << QStringLiteral("poule F");
-        QTest::newRow("telling poule 7") << (record("12 3 9 301 7 ") + record("1  1 1 1 1 1 ", "zeven") + teams)
-                                         << QStringLiteral("poule G");
-        QTest::newRow("poule 7 te groot") << (record("12 3 9 301 7 ") + record("0  0 0 0 0 0 ", "4") + teams)
-                                          << QStringLiteral("4 teams");
+        QTest::newRow("te weinig teams")
+            << (een + tellingen + tellingen + tellingen) << QStringLiteral("3 teams");
+        QTest::newRow("velden geen getal")
+            << (record("12 3 9 30x 2 ") + tellingen + teams) << QStringLiteral("velden");
+        QTest::newRow("velden 0") << (record("12 3 9 300 2 ") + tellingen + teams)
+                                  << QStringLiteral("tussen 1 en 7");
+        QTest::newRow("velden 8") << (record("12 3 9 308 2 ") + tellingen + teams)
+                                  << QStringLiteral("tussen 1 en 7");
+        QTest::newRow("poules leeg") << (record("12 3 9 301   ") + tellingen + teams)
+                                     << QStringLiteral("poules");
+        QTest::newRow("poules 8") << (record("12 3 9 301 8 ") + tellingen + teams)
+                                  << QStringLiteral("tussen 1 en 7");
+        QTest::newRow("poules negatief")
+            << (record("12 3 9 301 -1") + tellingen + teams) << QStringLiteral("tussen 1 en 7");
+        QTest::newRow("telling geen getal")
+            << (een + record("2  x 0 0 0 0 ") + teams) << QStringLiteral("poule B");
+        QTest::newRow("telling negatief")
+            << (een + record("2  -10 0 0 0 ") + teams) << QStringLiteral("poule B");
+        QTest::newRow("telling verborgen poule")
+            << (een + record("2  1 0 0 0 ? ") + teams) << QStringLiteral("poule F");
+        QTest::newRow("telling poule 7")
+            << (record("12 3 9 301 7 ") + record("1  1 1 1 1 1 ", "zeven") + teams)
+            << QStringLiteral("poule G");
+        QTest::newRow("poule 7 te groot")
+            << (record("12 3 9 301 7 ") + record("0  0 0 0 0 0 ", "4") + teams) << QStringLiteral("4 teams");
     }
     void slechtbestand() {
         QFETCH(QByteArray, inhoud);
@@ -343,7 +355,8 @@ private Q_SLOTS:
         competitie c;
         c.poules[0].teams = teams(QStringLiteral("N"), 5);
         QVERIFY(!bewaarwedstrijd(oudpad, c).gelukt());
-        QFile::setPermissions(d.filePath(QStringLiteral("ro")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(d.filePath(QStringLiteral("ro")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(leesbytes(oudpad), oud);
     }
 };

@@ -1,10 +1,10 @@
 // Results: the entered text, the key of every generated match, and results following their
 // matches into a new schedule.
-#include "bestandshulp.h"
-#include "schema/generatie.h"
 #include "bestanden/koppeltabel.h"
-#include "model/uitslag.h"
 #include "bestanden/vastrecord.h"
+#include "bestandshulp.h"
+#include "model/uitslag.h"
+#include "schema/generatie.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
+#include "bestanden/koppeltabel.h"
+#include "bestanden/resultatenbestand.h"
+#include "bestanden/vastrecord.h"
 #include "bestandshulp.h"
 #include "schema/generatie.h"
-#include "bestanden/koppeltabel.h"
 #include "schema/plaatser.h"
-#include "bestanden/resultatenbestand.h"
 #include "schrijfproef.h"
-#include "bestanden/vastrecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,8 +42,8 @@ competitie eenpoule(const QStringList& namen, int velden, bool dubbel = false) {
 QStringList kort(const schematabel& s) {
     QStringList uit;
     for (const schemarij& r : s)
-        uit.append(kaal(r[1]) + QLatin1Char(' ') + kaal(r[4]) + QLatin1Char(' ') + kaal(r[5]) + QLatin1Char('-') +
-                   kaal(r[6]));
+        uit.append(kaal(r[1]) + QLatin1Char(' ') + kaal(r[4]) + QLatin1Char(' ') + kaal(r[5]) +
+                   QLatin1Char('-') + kaal(r[6]));
     return uit;
 }
 
@@ -88,11 +88,11 @@ void tst_generatie::init() {
 }
 
 void tst_generatie::tijden_data() {
-    QTest::addColumn<QStringList>("boxen"); // beginuur, beginmin, duur, tussen, uurpauze, minpauze, pauze
+    QTest::addColumn<QStringList>("boxen");  // beginuur, beginmin, duur, tussen, uurpauze, minpauze, pauze
     QTest::addColumn<QStringList>("starts"); // column 3 of the first rounds
     auto b = [](const char* u, const char* m, const char* d, const char* t, const char* pu, const char* pm,
                 const char* p) {
-        return QStringList{QLatin1String(u), QLatin1String(m), QLatin1String(d), QLatin1String(t),
+        return QStringList{QLatin1String(u),  QLatin1String(m),  QLatin1String(d), QLatin1String(t),
                            QLatin1String(pu), QLatin1String(pm), QLatin1String(p)};
     };
     auto s = [](std::initializer_list<const char*> l) {
@@ -140,13 +140,15 @@ void tst_generatie::tijden() {
 void tst_generatie::voorbeeldtabel_data() {
     QTest::addColumn<int>("velden");
     QTest::addColumn<QStringList>("verwacht");
-    const QStringList tweevelden = {QStringLiteral("1 1 T1-T2"), QStringLiteral("1 2 T3-T4"), QStringLiteral("2 1 T1-T3"),
-                                    QStringLiteral("2 2 T2-T4"), QStringLiteral("3 1 T1-T4"), QStringLiteral("3 2 T2-T3")};
+    const QStringList tweevelden = {QStringLiteral("1 1 T1-T2"), QStringLiteral("1 2 T3-T4"),
+                                    QStringLiteral("2 1 T1-T3"), QStringLiteral("2 2 T2-T4"),
+                                    QStringLiteral("3 1 T1-T4"), QStringLiteral("3 2 T2-T3")};
     QTest::newRow("2 velden") << 2 << tweevelden;
     // Field 3 finds no candidate: the next pair 1-3 involves team 1, already playing.
     QTest::newRow("3 velden") << 3 << tweevelden;
-    const QStringList eenveld = {QStringLiteral("1 1 T1-T2"), QStringLiteral("2 1 T3-T4"), QStringLiteral("3 1 T1-T3"),
-                                 QStringLiteral("4 1 T2-T4"), QStringLiteral("5 1 T1-T4"), QStringLiteral("6 1 T2-T3")};
+    const QStringList eenveld = {QStringLiteral("1 1 T1-T2"), QStringLiteral("2 1 T3-T4"),
+                                 QStringLiteral("3 1 T1-T3"), QStringLiteral("4 1 T2-T4"),
+                                 QStringLiteral("5 1 T1-T4"), QStringLiteral("6 1 T2-T3")};
     QTest::newRow("1 veld") << 1 << eenveld;
     QTest::newRow("geen veld telt als een") << 0 << eenveld;
 }
@@ -154,7 +156,8 @@ void tst_generatie::voorbeeldtabel_data() {
 void tst_generatie::voorbeeldtabel() {
     QFETCH(int, velden);
     QFETCH(QStringList, verwacht);
-    const generatieuitkomst u = genereer(eenpoule(teams(QStringLiteral("T"), 4), velden), werkmap(map->path()));
+    const generatieuitkomst u =
+        genereer(eenpoule(teams(QStringLiteral("T"), 4), velden), werkmap(map->path()));
     QVERIFY(u.gelukt);
     QCOMPARE(kort(u.schema), verwacht);
     for (std::size_t k = 0; k < u.schema.size(); ++k) {
@@ -177,7 +180,8 @@ void tst_generatie::eenperpoule() {
         const QString letter = kaal(u.schema[k][3]);
         // Each round one match of each pool, each pool in table order.
         const std::size_t ander = k % 2 == 0 ? k + 1 : k - 1;
-        QCOMPARE(QSet<QString>({letter, kaal(u.schema[ander][3])}), QSet<QString>({QStringLiteral("A"), QStringLiteral("B")}));
+        QCOMPARE(QSet<QString>({letter, kaal(u.schema[ander][3])}),
+                 QSet<QString>({QStringLiteral("A"), QStringLiteral("B")}));
         const auto [a, b] = vierteams[ronde];
         QCOMPARE(kaal(u.schema[k][5]), letter + QString::number(a));
         QCOMPARE(kaal(u.schema[k][6]), letter + QString::number(b));
@@ -254,19 +258,23 @@ void tst_generatie::namen() {
     const QString lang = QString(25, QLatin1Char('x'));
     // Teams 1 and 3 differ only after 25 characters: two teams, so round 1 holds both matches,
     // and both names are cut alike in the record.
-    generatieuitkomst u = genereer(
-        eenpoule({lang + QStringLiteral("12345"), QStringLiteral("B"), lang + QStringLiteral("67890"), QStringLiteral("D")}, 2),
-        werkmap(map->path()));
+    generatieuitkomst u = genereer(eenpoule({lang + QStringLiteral("12345"), QStringLiteral("B"),
+                                             lang + QStringLiteral("67890"), QStringLiteral("D")},
+                                            2),
+                                   werkmap(map->path()));
     QVERIFY(u.gelukt);
     QCOMPARE(kort(u.schema).mid(0, 2), (QStringList{QStringLiteral("1 1 ") + lang + QStringLiteral("-B"),
                                                     QStringLiteral("1 2 ") + lang + QStringLiteral("-D")}));
     QCOMPARE(u.schema[0][5], lang);
-    QCOMPARE(leesbytes(pad(QStringLiteral("results.dat"))).mid(13, 50), QByteArray(25, 'x') + QByteArray("B") + QByteArray(24, ' '));
+    QCOMPARE(leesbytes(pad(QStringLiteral("results.dat"))).mid(13, 50),
+             QByteArray(25, 'x') + QByteArray("B") + QByteArray(24, ' '));
 
     // Teams 1 and 3 share a name (trailing blanks do not count): they never play in one round,
     // so a field may stay empty; the record keeps each name as entered.
-    u = genereer(eenpoule({QStringLiteral("Ajax"), QStringLiteral("B"), QStringLiteral("Ajax  "), QStringLiteral("D")}, 2),
-                 werkmap(map->path()));
+    u = genereer(
+        eenpoule({QStringLiteral("Ajax"), QStringLiteral("B"), QStringLiteral("Ajax  "), QStringLiteral("D")},
+                 2),
+        werkmap(map->path()));
     QVERIFY(u.gelukt);
     QCOMPARE(kort(u.schema), (QStringList{QStringLiteral("1 1 Ajax-B"), QStringLiteral("2 1 Ajax-D"),
                                           QStringLiteral("3 1 Ajax-Ajax"), QStringLiteral("3 2 B-D"),
@@ -278,7 +286,9 @@ void tst_generatie::namen() {
                  werkmap(map->path()));
     QVERIFY(u.gelukt);
     QCOMPARE(u.schema[0][5], pasbreedte(lodz, 25));
-    QCOMPARE(leesbytes(pad(QStringLiteral("results.dat"))).mid(13, 25), QByteArray("?\xf3" "d?") + QByteArray(21, ' '));
+    QCOMPARE(leesbytes(pad(QStringLiteral("results.dat"))).mid(13, 25), QByteArray("?\xf3"
+                                                                                   "d?") +
+                                                                            QByteArray(21, ' '));
 }
 
 void tst_generatie::resultatenbestand() {
@@ -287,16 +297,17 @@ void tst_generatie::resultatenbestand() {
     for (const auto& [a, b] : vierteams)
         d.push_back({b, a});
     schrijftabel(map->path(), QStringLiteral("poule4D.dat"), d);
-    const generatieuitkomst u =
-        genereer(eenpoule({QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw"), QStringLiteral("Geel")},
-                          2, true),
-                 werkmap(map->path()));
+    const generatieuitkomst u = genereer(eenpoule({QStringLiteral("Rood"), QStringLiteral("Wit"),
+                                                   QStringLiteral("Blauw"), QStringLiteral("Geel")},
+                                                  2, true),
+                                         werkmap(map->path()));
     QVERIFY(u.gelukt);
     const QByteArray b = leesbytes(pad(QStringLiteral("results.dat")));
     QCOMPARE(b.size(), 756);
     QCOMPARE(b.mid(693, 3), QByteArray("12 "));
     // Record 1, byte for byte: nr, ronde, uur, minuut, veld, poule, speler1, speler2.
-    QCOMPARE(b.left(63), QByteArray("1  1 9 301 A Rood") + QByteArray(21, ' ') + QByteArray("Wit") + QByteArray(22, ' '));
+    QCOMPARE(b.left(63),
+             QByteArray("1  1 9 301 A Rood") + QByteArray(21, ' ') + QByteArray("Wit") + QByteArray(22, ' '));
     for (int k = 0; k < 12; ++k)
         QCOMPARE(kaal(QString::fromLatin1(b.mid(k * 63, 3))).toInt(), k + 1);
 
@@ -368,7 +379,8 @@ void tst_generatie::slechtebox_data() {
                                  << QStringLiteral(
                                         "Tussen wedstrijden (minuten) is leeg; vul een geheel getal in.");
     QTest::newRow("tussen decimaal") << 1 << QStringLiteral("2.5")
-                                     << QStringLiteral("Tussen wedstrijden (minuten): \"2.5\" is geen geheel getal.");
+                                     << QStringLiteral(
+                                            "Tussen wedstrijden (minuten): \"2.5\" is geen geheel getal.");
     QTest::newRow("beginuur") << 2 << QStringLiteral("9u")
                               << QStringLiteral(
                                      "Aanvang eerste wedstrijd (uur): \"9u\" is geen geheel getal.");
@@ -403,9 +415,11 @@ void tst_generatie::ontbrekendetabel_data() {
     QTest::addColumn<QList<int>>("grootten");
     QTest::addColumn<QStringList>("meldingen");
     QTest::newRow("9 teams") << QList<int>{4, 9}
-                             << QStringList{QStringLiteral("Een poule met 9 spelers kan niet gegenereerd worden")};
+                             << QStringList{
+                                    QStringLiteral("Een poule met 9 spelers kan niet gegenereerd worden")};
     QTest::newRow("lege poule") << QList<int>{0}
-                                << QStringList{QStringLiteral("Een poule met 0 spelers kan niet gegenereerd worden")};
+                                << QStringList{
+                                       QStringLiteral("Een poule met 0 spelers kan niet gegenereerd worden")};
     QTest::newRow("een per poule, in poulevolgorde")
         << QList<int>{7, 4, 1, 7}
         << QStringList{QStringLiteral("Een poule met 7 spelers kan niet gegenereerd worden"),

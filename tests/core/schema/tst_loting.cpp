@@ -34,8 +34,8 @@ void tst_loting::generator() {
 void tst_loting::verdeling_data() {
     QTest::addColumn<QList<QStringList>>("poules");
     const QStringList drie = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
-    const QStringList vijf = {QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"),
-                              QStringLiteral("h")};
+    const QStringList vijf = {QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f"),
+                              QStringLiteral("g"), QStringLiteral("h")};
     QTest::newRow("een poule") << QList<QStringList>{vijf};
     QTest::newRow("3 en 5") << QList<QStringList>{drie, vijf};
     QTest::newRow("lege poule ertussen") << QList<QStringList>{drie, {}, vijf};

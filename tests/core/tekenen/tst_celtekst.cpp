@@ -1,8 +1,8 @@
 // Texts in cells: control characters as blanks, a text too wide shrunk and then cut with an
 // ellipsis between whole characters, right alignment, and words broken over lines.
-#include "tekenen/celtekst.h"
 #include "bestanden/vastrecord.h"
 #include "opnamevlak.h"
+#include "tekenen/celtekst.h"
 
 #include <QTest>
 
@@ -20,7 +20,7 @@ private Q_SLOTS:
 
 void tst_celtekst::besturingalsblank() {
     QCOMPARE(zonderstuurtekens(QStringLiteral("a\nb\rc\td\x7f"
-                                      "e\u0085f\u2028g")),
+                                              "e\u0085f\u2028g")),
              QStringLiteral("a b c d e f g"));
     QCOMPARE(zonderstuurtekens(QStringLiteral("<&> \U0001F600")), QStringLiteral("<&> \U0001F600"));
 }

@@ -1,7 +1,7 @@
 // The printed match list on a recording surface: the ruling of a one-page list to the figure,
 // texts in their cells, and long lists continuing on further pages with nothing lost.
-#include "tekenen/lijstopmaak.h"
 #include "opnamevlak.h"
+#include "tekenen/lijstopmaak.h"
 
 #include <QSet>
 #include <QTest>
@@ -10,18 +10,22 @@ using namespace wp;
 
 namespace {
 
-bool dicht(double p, double q) { return std::abs(p - q) < 1e-9; }
+bool dicht(double p, double q) {
+    return std::abs(p - q) < 1e-9;
+}
 
 lijstrij kop() {
-    return {QStringLiteral("Nr."),   QStringLiteral("Ronde"),    QStringLiteral("Tijd"),    QStringLiteral("Poule"),
-            QStringLiteral("Veld"), QStringLiteral("Speler 1"), QStringLiteral("Speler 2")};
+    return {QStringLiteral("Nr."),     QStringLiteral("Ronde"), QStringLiteral("Tijd"),
+            QStringLiteral("Poule"),   QStringLiteral("Veld"),  QStringLiteral("Speler 1"),
+            QStringLiteral("Speler 2")};
 }
 
 std::vector<lijstrij> lijst(int wedstrijden) {
     std::vector<lijstrij> rijen{kop()};
     for (int i = 1; i <= wedstrijden; ++i)
         rijen.push_back({QString::number(i), QStringLiteral("1"), QStringLiteral("9:30"), QStringLiteral("A"),
-                         QStringLiteral("1"), QStringLiteral("thuis %1").arg(i), QStringLiteral("uit %1").arg(i)});
+                         QStringLiteral("1"), QStringLiteral("thuis %1").arg(i),
+                         QStringLiteral("uit %1").arg(i)});
     return rijen;
 }
 

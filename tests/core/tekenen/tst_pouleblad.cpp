@@ -10,7 +10,9 @@ using namespace wp;
 
 namespace {
 
-bool dicht(double p, double q) { return std::abs(p - q) < 1e-6; }
+bool dicht(double p, double q) {
+    return std::abs(p - q) < 1e-6;
+}
 
 bool gelijk(const opname& o, double x1, double y1, double x2, double y2) {
     return dicht(o.x1, x1) && dicht(o.y1, y1) && dicht(o.x2, x2) && dicht(o.y2, y2);
@@ -36,7 +38,9 @@ vak vakvan(const opname& o, bool staand) {
     return {o.x1 - 0.25 * b, o.y1 - 0.05 * h, b, h};
 }
 
-bool zelfdevak(const vak& a, const vak& b) { return dicht(a.x, b.x) && dicht(a.y, b.y) && dicht(a.b, b.b) && dicht(a.h, b.h); }
+bool zelfdevak(const vak& a, const vak& b) {
+    return dicht(a.x, b.x) && dicht(a.y, b.y) && dicht(a.b, b.b) && dicht(a.h, b.h);
+}
 
 } // namespace
 
@@ -54,7 +58,8 @@ private Q_SLOTS:
 void tst_pouleblad::tabelvoorvierteams() {
     opnamevlak vlak;
     // No glyphs: only the table's own lines are drawn.
-    tekenpouleblad(vlak, {}, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")},
+    tekenpouleblad(vlak, {},
+                   {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")},
                    QStringLiteral("A"));
     const double cw = 10000.0 / 7;
     const double rh = 2000;
@@ -116,7 +121,8 @@ void tst_pouleblad::legepoule() {
     // "poule" vertical in the last column width; the band labels over the whole name column.
     // (No glyph for "a": the letter draws nothing.) The p of "poule" starts a quarter of the width
     // in and 5 % down, and is half the width high.
-    QVERIFY(gelijk(l[4], 20000.0 / 3 + 10000.0 / 12, 500, 20000.0 / 3 + 10000.0 / 12 + 5000.0 / 3, 500 + 0.72 * 10000 / 5));
+    QVERIFY(gelijk(l[4], 20000.0 / 3 + 10000.0 / 12, 500, 20000.0 / 3 + 10000.0 / 12 + 5000.0 / 3,
+                   500 + 0.72 * 10000 / 5));
     // Box length is 3 cw = W; "punten" has six cells, the p in the first.
     const opname& punten = l[5];
     QVERIFY(dicht(punten.x1, 500));
@@ -150,8 +156,8 @@ void tst_pouleblad::slotspatiesweg_voorloopspatiesblijven() {
     tekenpouleblad(kaalnaam, kruisglyph, {QStringLiteral("x")}, QStringLiteral("A"));
     QCOMPARE(achter.van(opname::soort::lijn).size(), kaalnaam.van(opname::soort::lijn).size());
     for (std::size_t i = 0; i < achter.opnamen.size(); ++i)
-        QVERIFY(gelijk(achter.opnamen[i], kaalnaam.opnamen[i].x1, kaalnaam.opnamen[i].y1, kaalnaam.opnamen[i].x2,
-                       kaalnaam.opnamen[i].y2));
+        QVERIFY(gelijk(achter.opnamen[i], kaalnaam.opnamen[i].x1, kaalnaam.opnamen[i].y1,
+                       kaalnaam.opnamen[i].x2, kaalnaam.opnamen[i].y2));
 
     opnamevlak voor;
     tekenpouleblad(voor, kruisglyph, {QStringLiteral(" x")}, QStringLiteral("A"));

@@ -72,12 +72,13 @@ void tst_tekentekst::tekst_data() {
     QTest::newRow("ster zonder ingang laat zijn cel leeg")
         << proefglyphs << QStringLiteral("*b") << 0 << liggend << QList<QLineF>{QLineF(600, 180, 600, 60)};
     QTest::newRow("ster wordt opgezocht als elk teken")
-        << QStringList{QStringLiteral("*0060")} << QStringLiteral("*") << 0 << liggend
+        << QStringList{QStringLiteral("*0060")} << QStringLiteral("*") << 0
+        << liggend
         // One letter: cell of 90 %, glyph 72 % of the length (e = 180, s = 144).
         << QList<QLineF>{QLineF(60, 180, 924, 180)};
     QTest::newRow("eerste van twee ingangen met een sleutel wint")
-        << QStringList{QStringLiteral("b0006"), QStringLiteral("b0060")} << QStringLiteral("b") << 0 << liggend
-        << QList<QLineF>{QLineF(60, 180, 60, 60)};
+        << QStringList{QStringLiteral("b0006"), QStringLiteral("b0060")} << QStringLiteral("b") << 0
+        << liggend << QList<QLineF>{QLineF(60, 180, 60, 60)};
     QTest::newRow("lijnstuk verbindt de punten op volgorde")
         << QStringList{QStringLiteral("z066600")} << QStringLiteral("z") << 0 << liggend
         << QList<QLineF>{QLineF(60, 60, 924, 60), QLineF(924, 60, 60, 180)};
@@ -112,18 +113,18 @@ void tst_tekentekst::tekst() {
     QCOMPARE(kregen.size(), verwacht.size());
     for (qsizetype i = 0; i < kregen.size(); ++i)
         QVERIFY2(gelijk(kregen[i], verwacht[i]), qPrintable(QStringLiteral("line %1: (%2,%3)-(%4,%5)")
-                                                                 .arg(i)
-                                                                 .arg(kregen[i].x1())
-                                                                 .arg(kregen[i].y1())
-                                                                 .arg(kregen[i].x2())
-                                                                 .arg(kregen[i].y2())));
+                                                                .arg(i)
+                                                                .arg(kregen[i].x1())
+                                                                .arg(kregen[i].y1())
+                                                                .arg(kregen[i].x2())
+                                                                .arg(kregen[i].y2())));
     // Lettering only draws lines; it never changes the caller's surface instellingen.
     QCOMPARE(vlak.opnamen.size(), static_cast<std::size_t>(kregen.size()));
 }
 
 void tst_tekentekst::beschadigdeingangleestnietvoorbijhetslechtepaar() {
-    const QStringList glyphs{QStringLiteral("a0011x2233"), QStringLiteral("b00111a"), QStringLiteral("c0\u0663"),
-                             QStringLiteral("d-1-2")};
+    const QStringList glyphs{QStringLiteral("a0011x2233"), QStringLiteral("b00111a"),
+                             QStringLiteral("c0\u0663"), QStringLiteral("d-1-2")};
     opnamevlak vlak;
     tekentekst(vlak, glyphs, QStringLiteral("abcd"), 0, 0, 0, 2400, 240);
     // "a": 00-11 only; "b": 00-11 only; "c" (an Arabic-Indic digit is no digit) and "d": nothing.
@@ -151,7 +152,8 @@ void tst_tekentekst::geinstalleerdlettertypedektletterscijfers() {
     for (const QString& ingang : *lezing) {
         QVERIFY2(ingang.size() >= 5 && ingang.size() % 2 == 1, qPrintable(ingang));
         for (qsizetype i = 1; i < ingang.size(); ++i)
-            QVERIFY2(ingang.at(i) >= QLatin1Char('0') && ingang.at(i) <= QLatin1Char('6'), qPrintable(ingang));
+            QVERIFY2(ingang.at(i) >= QLatin1Char('0') && ingang.at(i) <= QLatin1Char('6'),
+                     qPrintable(ingang));
         QVERIFY2(!sleutels.contains(ingang.at(0)), qPrintable(ingang));
         sleutels.insert(ingang.at(0));
     }

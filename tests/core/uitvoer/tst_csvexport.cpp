@@ -1,10 +1,10 @@
 // The CSV files: the exact bytes of a small schedule with hostile names and its standings, both
 // read back through an RFC 4180 reader giving every name exactly, and writing whole or not at all.
+#include "bestanden/vastrecord.h"
 #include "bestandshulp.h"
-#include "uitvoer/csvexport.h"
 #include "faalapparaat.h"
 #include "schemaproef.h"
-#include "bestanden/vastrecord.h"
+#include "uitvoer/csvexport.h"
 
 #include <QDir>
 #include <QTemporaryDir>

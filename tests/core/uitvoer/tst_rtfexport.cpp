@@ -1,8 +1,8 @@
+#include "bestanden/wedstrijdrecord.h"
 #include "bestandshulp.h"
 #include "schema/generatie.h"
-#include "uitvoer/rtfexport.h"
 #include "schrijfproef.h"
-#include "bestanden/wedstrijdrecord.h"
+#include "uitvoer/rtfexport.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,9 +26,9 @@ QByteArray records(const std::vector<wedstrijdrecord>& rs) {
 }
 
 wedstrijdrecord wedstrijd(int nr) {
-    return wedstrijdrecord::maak(QString::number(nr), QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("30"),
-                                 QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("Rood"),
-                                 QStringLiteral("Wit"));
+    return wedstrijdrecord::maak(QString::number(nr), QStringLiteral("1"), QStringLiteral("9"),
+                                 QStringLiteral("30"), QStringLiteral("1"), QStringLiteral("A"),
+                                 QStringLiteral("Rood"), QStringLiteral("Wit"));
 }
 
 // Lines of the document after the template, each checked to end in CR LF.
@@ -80,9 +80,9 @@ class tst_rtfexport : public QObject {
 
 private Q_SLOTS:
     void voorbeeld() {
-        omgeving o(records({wedstrijdrecord::maak(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("9"),
-                                                  QStringLiteral("30"), QStringLiteral("2"), QStringLiteral("A"),
-                                                  QStringLiteral("Rood"), QStringLiteral("Wit"))}));
+        omgeving o(records({wedstrijdrecord::maak(
+            QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("30"),
+            QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("Rood"), QStringLiteral("Wit"))}));
         QCOMPARE(exporteerrtf(o.doel, o.map).fout(), QString());
         const QList<QByteArray> verwacht = {
             "\\trowd \\trql\\trgaph96\\trrh402",
@@ -140,33 +140,35 @@ private Q_SLOTS:
     }
 
     void cellen_data() {
-        QTest::addColumn<QStringList>("velden"); // uur, minuut, veld, poule, speler1, speler2
+        QTest::addColumn<QStringList>("velden");         // uur, minuut, veld, poule, speler1, speler2
         QTest::addColumn<QList<QByteArray>>("verwacht"); // cells 3..7
-        QTest::newRow("9:05") << QStringList{QStringLiteral("9"), QStringLiteral("05"), QStringLiteral("3"),
-                                             QStringLiteral("B"), QStringLiteral("Rood"), QStringLiteral("Wit")}
+        QTest::newRow("9:05") << QStringList{QStringLiteral("9"),    QStringLiteral("05"),
+                                             QStringLiteral("3"),    QStringLiteral("B"),
+                                             QStringLiteral("Rood"), QStringLiteral("Wit")}
                               << QList<QByteArray>{"9:05", "3", "B", "Rood", "Wit"};
-        QTest::newRow("minuut met een cijfer") << QStringList{QStringLiteral("14"), QStringLiteral("5"),
-                                                              QStringLiteral("7"), QStringLiteral("G"),
-                                                              QStringLiteral("a"), QStringLiteral("b")}
-                                               << QList<QByteArray>{"14:05", "7", "G", "a", "b"};
-        QTest::newRow("spaties") << QStringList{QStringLiteral("9"), QStringLiteral("30"), QStringLiteral("1"),
-                                                QStringLiteral("A"), QStringLiteral("  Rood"),
-                                                QStringLiteral("Wit de Witte Wielrenners!")}
-                                 << QList<QByteArray>{"9:30", "1", "A", "  Rood", "Wit de Witte Wielrenners!"};
-        QTest::newRow("tekens van rtf") << QStringList{QStringLiteral("9"), QStringLiteral("30"), QStringLiteral("1"),
-                                                       QStringLiteral("A"), QStringLiteral("a\\b"),
-                                                       QStringLiteral("{x}}")}
-                                        << QList<QByteArray>{"9:30", "1", "A", "a\\\\b", "\\{x\\}\\}"};
-        QTest::newRow("accenten") << QStringList{QStringLiteral("9"), QStringLiteral("30"), QStringLiteral("1"),
-                                                 QStringLiteral("A"), QStringLiteral("Café"),
-                                                 QStringLiteral("’t Zaand €")}
+        QTest::newRow("minuut met een cijfer")
+            << QStringList{QStringLiteral("14"), QStringLiteral("5"), QStringLiteral("7"),
+                           QStringLiteral("G"),  QStringLiteral("a"), QStringLiteral("b")}
+            << QList<QByteArray>{"14:05", "7", "G", "a", "b"};
+        QTest::newRow("spaties")
+            << QStringList{QStringLiteral("9"),      QStringLiteral("30"),
+                           QStringLiteral("1"),      QStringLiteral("A"),
+                           QStringLiteral("  Rood"), QStringLiteral("Wit de Witte Wielrenners!")}
+            << QList<QByteArray>{"9:30", "1", "A", "  Rood", "Wit de Witte Wielrenners!"};
+        QTest::newRow("tekens van rtf")
+            << QStringList{QStringLiteral("9"), QStringLiteral("30"),   QStringLiteral("1"),
+                           QStringLiteral("A"), QStringLiteral("a\\b"), QStringLiteral("{x}}")}
+            << QList<QByteArray>{"9:30", "1", "A", "a\\\\b", "\\{x\\}\\}"};
+        QTest::newRow("accenten") << QStringList{QStringLiteral("9"),    QStringLiteral("30"),
+                                                 QStringLiteral("1"),    QStringLiteral("A"),
+                                                 QStringLiteral("Café"), QStringLiteral("’t Zaand €")}
                                   << QList<QByteArray>{"9:30", "1", "A", "Caf\\'e9", "\\'92t Zaand \\'80"};
     }
     void cellen() {
         QFETCH(QStringList, velden);
         QFETCH(QList<QByteArray>, verwacht);
-        omgeving o(records({wedstrijdrecord::maak(QStringLiteral("1"), QStringLiteral("2"), velden[0], velden[1],
-                                                  velden[2], velden[3], velden[4], velden[5])}));
+        omgeving o(records({wedstrijdrecord::maak(QStringLiteral("1"), QStringLiteral("2"), velden[0],
+                                                  velden[1], velden[2], velden[3], velden[4], velden[5])}));
         QCOMPARE(exporteerrtf(o.doel, o.map).fout(), QString());
         const QList<QByteArray> alle = QList<QByteArray>{"1", "2"} + verwacht;
         QCOMPARE(celteksten(regelsna(leesbytes(o.doel), sjabloon)), alle);
@@ -178,10 +180,11 @@ private Q_SLOTS:
         const QByteArray kop = proef::leesbytes(QStringLiteral(WP_DATAMAP "/cvrtf.dtf"));
         QVERIFY(kop.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\r\n"));
         QVERIFY(kop.contains("Nr.") && kop.contains("Speler 2"));
-        omgeving o(records({wedstrijdrecord::maak(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("9"),
-                                                  QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("A"),
-                                                  QStringLiteral("}{\\par Één"), QStringLiteral("{\\b"))}),
-                   kop);
+        omgeving o(
+            records({wedstrijdrecord::maak(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("9"),
+                                           QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("A"),
+                                           QStringLiteral("}{\\par Één"), QStringLiteral("{\\b"))}),
+            kop);
         QCOMPARE(exporteerrtf(o.doel, o.map).fout(), QString());
         const QByteArray doc = leesbytes(o.doel);
         int diepte = 0;
@@ -236,14 +239,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ontbreekt");
         QTest::addColumn<QString>("doelnaam");
         QTest::addColumn<QString>("genoemd");
-        QTest::newRow("geen results.dat") << QStringLiteral("results.dat") << QStringLiteral("uit.rtf")
-                                          << QStringLiteral("results.dat");
-        QTest::newRow("geen sjabloon") << QStringLiteral("cvrtf.dtf") << QStringLiteral("uit.rtf")
-                                       << QStringLiteral("cvrtf.dtf");
-        QTest::newRow("doelmap bestaat niet") << QString() << QStringLiteral("geen/uit.rtf")
-                                              << QStringLiteral("geen/uit.rtf");
-        QTest::newRow("map op de plaats van het doel") << QString() << QStringLiteral("map.rtf")
-                                                       << QStringLiteral("map.rtf");
+        QTest::newRow("geen results.dat")
+            << QStringLiteral("results.dat") << QStringLiteral("uit.rtf") << QStringLiteral("results.dat");
+        QTest::newRow("geen sjabloon")
+            << QStringLiteral("cvrtf.dtf") << QStringLiteral("uit.rtf") << QStringLiteral("cvrtf.dtf");
+        QTest::newRow("doelmap bestaat niet")
+            << QString() << QStringLiteral("geen/uit.rtf") << QStringLiteral("geen/uit.rtf");
+        QTest::newRow("map op de plaats van het doel")
+            << QString() << QStringLiteral("map.rtf") << QStringLiteral("map.rtf");
     }
     void fouten() {
         QFETCH(QString, ontbreekt);
