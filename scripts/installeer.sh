@@ -6,7 +6,7 @@ pakketten=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libbe
            fonts-dejavu-core fonts-liberation2 xvfb xauth dpkg-dev lintian
            qt6-translations-l10n
            cups-daemon cups-client printer-driver-cups-pdf poppler-utils
-           clang libclang-rt-14-dev)
+           clang libclang-rt-14-dev clang-format)
 ontbrekend=()
 for p in "${pakketten[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || ontbrekend+=("$p")
