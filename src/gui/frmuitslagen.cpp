@@ -5,7 +5,9 @@
 #include "vensterregels/querykeuze.h"
 #include "vensterregels/toernooidag.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 
 namespace wp {
@@ -91,13 +94,19 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
 
     // The grid and the lines below it follow the window's size (resizeEvent).
     bouw({
-        {maak(lblpoule, this), u"lblpoule"_s, u"Poule"_s, {120, 135, 540, 285}},
+        {maak(lblpoule, this), u"lblpoule"_s, u"&Poule"_s, {120, 135, 540, 285}},
         {maak(cmbpoule, this), u"cmbpoule"_s, {}, {660, 90, 900, 330}},
-        {maak(lblveld, this), u"lblveld"_s, u"Veld"_s, {1800, 135, 480, 285}},
+        {maak(lblveld, this), u"lblveld"_s, u"&Veld"_s, {1800, 135, 480, 285}},
         {maak(cmbveld, this), u"cmbveld"_s, {}, {2280, 90, 900, 330}},
-        {maak(lblteam, this), u"lblteam"_s, u"Team"_s, {3420, 135, 540, 285}},
+        {maak(lblteam, this), u"lblteam"_s, u"&Team"_s, {3420, 135, 540, 285}},
         {maak(cmbteam, this), u"cmbteam"_s, {}, {3960, 90, 3300, 330}},
+        {maak(lblganaar, this), u"lblganaar"_s, u"&Ga naar wedstrijd"_s, {7440, 135, 1560, 285}},
+        {maak(txtganaar, this), u"txtganaar"_s, {}, {9000, 90, 780, 330}},
         {maak(grduitslagen, this), u"grduitslagen"_s, {}, {120, 540, 0, 0}},
+        {maak(lblleeg, this),
+         u"lblleeg"_s,
+         u"Nog geen wedstrijdschema: vul de poules in en kies Genereren."_s,
+         {120, 540, 0, 0}},
         {maak(lbluitleg, this),
          u"lbluitleg"_s,
          u"Typ de uitslag, bijvoorbeeld 21-15 of 21 15, en druk op Enter. Een lege cel of Delete wist de "
@@ -108,12 +117,46 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
     });
     statusregels.label = lblopgeslagen;
     zetopslagstatus(u"Nog niet opgeslagen als toernooibestand."_s);
+    lblpoule->setBuddy(cmbpoule);
+    lblveld->setBuddy(cmbveld);
+    lblteam->setBuddy(cmbteam);
+    lblganaar->setBuddy(txtganaar);
     for (QComboBox* k : {cmbpoule, cmbveld, cmbteam}) {
         k->addItem(alle);
         connect(k, &QComboBox::currentIndexChanged, this, &frmuitslagen::filter);
+        // A filter chosen by mouse or keyboard: back to the grid, to enter the next result.
+        connect(k, &QComboBox::activated, this, &frmuitslagen::naareersteopen);
+        k->installEventFilter(this);
     }
-    lblmelding->setStyleSheet(u"color: #800000"_s);
     lblmelding->setWordWrap(true);
+    lblleeg->setWordWrap(true);
+    lblleeg->setAlignment(Qt::AlignCenter);
+    txtganaar->setMaxLength(6);
+    connect(txtganaar, &QLineEdit::returnPressed, this, [this] {
+        if (ganaarwedstrijd(txtganaar->text()))
+            txtganaar->clear();
+    });
+    const auto actie = [this](QAction*& a, const QString& naam, const QString& tekst,
+                              const QList<QKeySequence>& toetsen) {
+        a = new QAction(tekst, this);
+        a->setObjectName(naam);
+        a->setShortcuts(toetsen);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+        return a;
+    };
+    connect(actie(menongedaan, u"menongedaan"_s, u"Ongedaan maken"_s, {QKeySequence::Undo}),
+            &QAction::triggered, this, &frmuitslagen::ongedaanmaken);
+    connect(actie(menopnieuw, u"menopnieuw"_s, u"Opnieuw"_s,
+                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
+            &QAction::triggered, this, &frmuitslagen::opnieuwdoen);
+    QAction* ganaar = nullptr;
+    connect(actie(ganaar, u"menganaar"_s, u"Ga naar wedstrijd"_s, {QKeySequence(Qt::CTRL | Qt::Key_G)}),
+            &QAction::triggered, this, [this] {
+                txtganaar->setFocus(Qt::ShortcutFocusReason);
+                txtganaar->selectAll();
+            });
+    werkactiesbij();
     lblopgeslagen->setWordWrap(true);
 
     tabel = new uitslagmodel(gedeeld, this);
@@ -168,6 +211,13 @@ void frmuitslagen::vernieuw() {
         for (QComboBox* k : {cmbpoule, cmbveld, cmbteam})
             vulkeuze(k, {});
     }
+    // Steps of an earlier schedule would name matches that are gone.
+    terug.clear();
+    vooruit.clear();
+    werkactiesbij();
+    const bool schema = gedeeld.laatsteschema.has_value();
+    grduitslagen->setVisible(schema);
+    lblleeg->setVisible(!schema);
     lblmelding->clear();
     filter();
 }
@@ -201,30 +251,150 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
     const std::size_t i = tabel->getoond()[std::size_t(rij)];
     if (i >= s.sleutels.size())
         return false;
-    const QString nr = s.rijen[i][0].trimmed();
     const leesuitkomst<std::optional<uitslag>> l = leesuitslag(tekst);
     if (!l) {
-        lblmelding->setText(QStringLiteral("Wedstrijd %1: %2").arg(nr, l.fout()));
+        meld(QStringLiteral("Wedstrijd %1: %2").arg(wedstrijdnaam(i, false), l.fout()), true);
         return false;
     }
     const wedstrijdsleutel k = s.sleutels[i];
     const std::optional<uitslag>& nieuw = *l;
-    const auto oud = gedeeld.uitslag.find(k);
-    const bool zelfde =
-        nieuw ? oud != gedeeld.uitslag.end() && oud->second == *nieuw : oud == gedeeld.uitslag.end();
+    const auto gevonden = gedeeld.uitslag.find(k);
+    std::optional<uitslag> oud;
+    if (gevonden != gedeeld.uitslag.end())
+        oud = gevonden->second;
     if (nieuw) {
-        gedeeld.uitslag[k] = *nieuw;
-        lblmelding->setText(QStringLiteral("Wedstrijd %1: %2.").arg(nr, uitslagtekst(*nieuw)));
+        if (oud && *oud != *nieuw)
+            meld(QStringLiteral("Wedstrijd %1: %2 (was %3).")
+                     .arg(wedstrijdnaam(i, false), uitslagtekst(*nieuw), uitslagtekst(*oud)),
+                 false);
+        else
+            meld(QStringLiteral("Wedstrijd %1 %2.").arg(wedstrijdnaam(i, true), uitslagtekst(*nieuw)), false);
+    } else if (oud) {
+        meld(QStringLiteral("Wedstrijd %1: uitslag %2 gewist.")
+                 .arg(wedstrijdnaam(i, false), uitslagtekst(*oud)),
+             false);
+    } else {
+        meld(QStringLiteral("Wedstrijd %1: nog geen uitslag.").arg(wedstrijdnaam(i, false)), false);
+    }
+    if (oud != nieuw) {
+        terug.push_back({k, oud, nieuw});
+        vooruit.clear();
+        zetuitslag(k, nieuw);
+    }
+    if (nieuw) {
+        // On to the next open match after this one in schedule order, within what is shown.
         const auto na = volgendeopen(s, gedeeld.uitslag, tabel->getoond(), std::size_t(rij));
         volgende = na ? int(*na) : rij;
-    } else {
+    }
+    return true;
+}
+
+void frmuitslagen::zetuitslag(const wedstrijdsleutel& k, const std::optional<uitslag>& waarde) {
+    if (waarde)
+        gedeeld.uitslag[k] = *waarde;
+    else
         gedeeld.uitslag.erase(k);
-        lblmelding->setText(QStringLiteral("Wedstrijd %1: uitslag gewist.").arg(nr));
+    tabel->uitslagengewijzigd();
+    werkactiesbij();
+    Q_EMIT gewijzigd(k.poule);
+}
+
+std::optional<std::size_t> frmuitslagen::rijvan(const wedstrijdsleutel& k) const {
+    if (!gedeeld.laatsteschema)
+        return std::nullopt;
+    const auto& sleutels = gedeeld.laatsteschema->sleutels;
+    for (std::size_t i = 0; i < sleutels.size(); ++i)
+        if (sleutels[i] == k)
+            return i;
+    return std::nullopt;
+}
+
+QString frmuitslagen::wedstrijdnaam(std::size_t i, bool metteams) const {
+    const schemarij& r = gedeeld.laatsteschema->rijen[i];
+    QString naam = r[0].trimmed();
+    if (metteams)
+        naam += u": "_s + r[5].trimmed() + u" \u2013 "_s + r[6].trimmed();
+    return naam;
+}
+
+void frmuitslagen::meld(const QString& tekst, bool fout) {
+    // A refusal in the error colour; what was stored in the window's own.
+    lblmelding->setStyleSheet(fout ? u"color: #800000"_s : QString());
+    lblmelding->setText(tekst);
+}
+
+bool frmuitslagen::ongedaanmaken() {
+    if (terug.empty())
+        return false;
+    const stap st = terug.back();
+    terug.pop_back();
+    vooruit.push_back(st);
+    zetuitslag(st.sleutel, st.voor);
+    const auto i = rijvan(st.sleutel);
+    const QString nr = i ? wedstrijdnaam(*i, false) : QString();
+    meld(st.voor ? QStringLiteral("Ongedaan gemaakt: wedstrijd %1 weer %2.").arg(nr, uitslagtekst(*st.voor))
+                 : QStringLiteral("Ongedaan gemaakt: wedstrijd %1 weer zonder uitslag.").arg(nr),
+         false);
+    return true;
+}
+
+bool frmuitslagen::opnieuwdoen() {
+    if (vooruit.empty())
+        return false;
+    const stap st = vooruit.back();
+    vooruit.pop_back();
+    terug.push_back(st);
+    zetuitslag(st.sleutel, st.na);
+    const auto i = rijvan(st.sleutel);
+    const QString nr = i ? wedstrijdnaam(*i, false) : QString();
+    meld(st.na ? QStringLiteral("Opnieuw gedaan: wedstrijd %1 %2.").arg(nr, uitslagtekst(*st.na))
+               : QStringLiteral("Opnieuw gedaan: wedstrijd %1 zonder uitslag.").arg(nr),
+         false);
+    return true;
+}
+
+void frmuitslagen::werkactiesbij() {
+    menongedaan->setEnabled(!terug.empty());
+    menopnieuw->setEnabled(!vooruit.empty());
+}
+
+void frmuitslagen::naareersteopen() {
+    if (!gedeeld.laatsteschema || tabel->getoond().empty())
+        return;
+    const auto eerste =
+        volgendeopen(*gedeeld.laatsteschema, gedeeld.uitslag, tabel->getoond(), tabel->getoond().size() - 1);
+    ganaar(eerste ? int(*eerste) : 0);
+    grduitslagen->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmuitslagen::ganaarwedstrijd(const QString& nummer) {
+    if (!gedeeld.laatsteschema)
+        return false;
+    const QString gezocht = nummer.trimmed();
+    const schematabel& rijen = gedeeld.laatsteschema->rijen;
+    std::optional<std::size_t> rij;
+    for (std::size_t i = 0; i < rijen.size() && !rij; ++i)
+        if (!gezocht.isEmpty() && rijen[i][0].trimmed() == gezocht)
+            rij = i;
+    if (!rij) {
+        meld(QStringLiteral("Er is geen wedstrijd %1.").arg(gezocht), true);
+        return false;
     }
-    if (!zelfde) {
-        tabel->uitslaggewijzigd(rij);
-        Q_EMIT gewijzigd(k.poule);
+    auto getoond = [&] {
+        const auto& g = tabel->getoond();
+        const auto p = std::find(g.begin(), g.end(), *rij);
+        return p == g.end() ? -1 : int(p - g.begin());
+    };
+    if (getoond() < 0) {
+        // Hidden by a filter: show every match again rather than refuse.
+        for (QComboBox* k : {cmbpoule, cmbveld, cmbteam}) {
+            const QSignalBlocker stil(k);
+            k->setCurrentIndex(0);
+        }
+        tabel->toon(uitslagselectie(rijen, {}));
     }
+    ganaar(getoond());
+    grduitslagen->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -244,15 +414,46 @@ void frmuitslagen::zetscorebordstatus(const QString& tekst) {
 }
 
 bool frmuitslagen::eventFilter(QObject* object, QEvent* e) {
-    if (object == grduitslagen && e->type() == QEvent::KeyPress &&
-        !grduitslagen->indexWidget(grduitslagen->currentIndex())) {
-        const int toets = static_cast<QKeyEvent*>(e)->key();
-        if (toets == Qt::Key_Delete || toets == Qt::Key_Backspace) {
+    if (e->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(object, e);
+    auto* toets = static_cast<QKeyEvent*>(e);
+    if (object == grduitslagen && !grduitslagen->indexWidget(grduitslagen->currentIndex())) {
+        if (toets->key() == Qt::Key_Delete || toets->key() == Qt::Key_Backspace) {
             voerin(grduitslagen->currentIndex().row(), {});
             return true;
         }
+        if (toets->key() == Qt::Key_Escape && toets->modifiers() == Qt::NoModifier) {
+            lblmelding->clear();
+            return true;
+        }
+    }
+    // A score typed while a filter has the focus belongs to the grid's current match: the key
+    // goes there and opens its cell, as if typed in the grid.
+    auto* k = qobject_cast<QComboBox*>(object);
+    if (k && grduitslagen->isVisible() && tabel->rowCount() > 0 && !toets->text().isEmpty() &&
+        toets->text().at(0).isDigit() && !(toets->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (!grduitslagen->currentIndex().isValid())
+            naareersteopen();
+        grduitslagen->setFocus(Qt::OtherFocusReason);
+        QKeyEvent kopie(toets->type(), toets->key(), toets->modifiers(), toets->text());
+        QCoreApplication::sendEvent(grduitslagen, &kopie);
+        return true;
     }
     return QWidget::eventFilter(object, e);
+}
+
+void frmuitslagen::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    naareersteopen();
+}
+
+void frmuitslagen::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // Back at the keyboard after another window: on to the first match still to be entered,
+    // unless a cell is being typed in.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() &&
+        !grduitslagen->indexWidget(grduitslagen->currentIndex()))
+        naareersteopen();
 }
 
 void frmuitslagen::resizeEvent(QResizeEvent* e) {
@@ -269,6 +470,7 @@ void frmuitslagen::schik() {
     const double status = statusregels.metscorebord() ? 4 * regel : 2 * regel;
     const double onder = hoog - 3 * regel - status - 180;
     plaats(grduitslagen, 120, 540, breed, std::max(600.0, onder - 540 - 60));
+    plaats(lblleeg, 120, 540, breed, std::max(600.0, onder - 540 - 60));
     plaats(lbluitleg, 120, onder, breed, regel);
     plaats(lblmelding, 120, onder + regel, breed, 2 * regel);
     plaats(lblopgeslagen, 120, onder + 3 * regel, breed, status);

@@ -9,8 +9,13 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
+class QAction;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QTableView;
 
 namespace wp {
@@ -34,6 +39,15 @@ public:
 
     uitslagmodel* model() const { return tabel; }
 
+    // Ctrl+Z and Ctrl+Shift+Z: the last stored, changed or cleared result taken back or done
+    // again, told in the message line. False when there is nothing to take back or redo.
+    bool ongedaanmaken();
+    bool opnieuwdoen();
+    // Focus to the grid on the first shown match without a result.
+    void naareersteopen();
+    // Ctrl+G: the match with this number in the grid, the filters opened up when it is hidden.
+    bool ganaarwedstrijd(const QString& nummer);
+
     QLabel* lblpoule = nullptr;
     QComboBox* cmbpoule = nullptr;
     QLabel* lblveld = nullptr;
@@ -44,6 +58,11 @@ public:
     QLabel* lbluitleg = nullptr;
     QLabel* lblmelding = nullptr;
     QLabel* lblopgeslagen = nullptr;
+    QLabel* lblganaar = nullptr;
+    QLineEdit* txtganaar = nullptr;
+    QLabel* lblleeg = nullptr; // instead of the grid while there is no schedule
+    QAction* menongedaan = nullptr;
+    QAction* menopnieuw = nullptr;
 
 Q_SIGNALS:
     // A result of pool `poule` was stored or cleared.
@@ -52,8 +71,22 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* object, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    // One change of one match's result, as it can be taken back.
+    struct stap {
+        wedstrijdsleutel sleutel;
+        std::optional<uitslag> voor, na;
+    };
+    // Puts `waarde` as the result of `sleutel` (nullopt: none) and tells the others.
+    void zetuitslag(const wedstrijdsleutel& sleutel, const std::optional<uitslag>& waarde);
+    // The match number and its teams, "6: Oranje – Wit", of schedule row `rij`.
+    QString wedstrijdnaam(std::size_t rij, bool metteams) const;
+    std::optional<std::size_t> rijvan(const wedstrijdsleutel& sleutel) const;
+    void meld(const QString& tekst, bool fout);
+    void werkactiesbij();
     void filter();
     void ganaar(int rij);
     void verder();
@@ -62,6 +95,7 @@ private:
     staat& gedeeld;
     uitslagmodel* tabel = nullptr;
     int volgende = -1; // where Enter goes once the editor has closed; -1: stay
+    std::vector<stap> terug, vooruit;
     statusregel statusregels;
 };
 

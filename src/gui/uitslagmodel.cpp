@@ -77,4 +77,10 @@ void uitslagmodel::uitslaggewijzigd(int rij) {
     Q_EMIT dataChanged(i, i);
 }
 
+void uitslagmodel::uitslagengewijzigd() {
+    if (rijen.empty())
+        return;
+    Q_EMIT dataChanged(index(0, uitslagkolom), index(int(rijen.size()) - 1, uitslagkolom));
+}
+
 } // namespace wp

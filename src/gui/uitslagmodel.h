@@ -36,6 +36,8 @@ public:
     const std::vector<std::size_t>& getoond() const { return rijen; }
     // The result of shown row `rij` changed.
     void uitslaggewijzigd(int rij);
+    // Some result changed, shown or not.
+    void uitslagengewijzigd();
     QString tekst(int rij, int kolom) const;
 
 private:

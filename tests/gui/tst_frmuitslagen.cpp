@@ -5,6 +5,8 @@
 #include "schema/generatie.h"
 #include "uitslagmodel.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,12 +204,146 @@ private Q_SLOTS:
         QCOMPARE(f->model()->rowCount(), 12);
     }
 
+    // The grid has the focus on the first open match: at opening, after a filter chosen by
+    // keyboard, and when the window is active again after another.
+    void focusopeerstopen() {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QCOMPARE(huidig(), 0);
+        typ(0, QStringLiteral("1-0"));
+        typ(1, QStringLiteral("1-0"));
+        grid()->setCurrentIndex(f->model()->index(7, 0));
+        QWidget ander;
+        ander.show();
+        ander.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ander));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QCOMPARE(huidig(), 2);
+
+        f->cmbpoule->setFocus();
+        QTest::keyClick(f->cmbpoule, Qt::Key_Down); // "A"
+        QCOMPARE(f->cmbpoule->currentText(), QStringLiteral("A"));
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QCOMPARE(f->model()->tekst(huidig(), 0), QStringLiteral("3"));
+    }
+
+    // A score typed in a filter box is not lost: it lands in the grid's current match.
+    void cijfersinfiltergaannaarrooster() {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        grid()->setCurrentIndex(f->model()->index(4, 0));
+        f->cmbteam->setFocus();
+        const QString team = f->cmbteam->currentText();
+        QTest::keyClick(f->cmbteam, '3');
+        QVERIFY(cel());
+        QCOMPARE(cel()->text(), QStringLiteral("3"));
+        QTest::keyClicks(cel(), QStringLiteral("-1"));
+        QTest::keyClick(cel(), Qt::Key_Return);
+        QCOMPARE(s.uitslag.at(sleutel(4)), (uitslag{3, 1}));
+        QCOMPARE(f->cmbteam->currentText(), team);
+    }
+
+    void sneltoetsen() {
+        const QList<QLabel*> labels{f->lblpoule, f->lblveld, f->lblteam, f->lblganaar};
+        const QList<QWidget*> maatjes{f->cmbpoule, f->cmbveld, f->cmbteam, f->txtganaar};
+        QSet<QChar> letters;
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            QCOMPARE(labels[i]->buddy(), maatjes[i]);
+            const qsizetype amp = labels[i]->text().indexOf(QLatin1Char('&'));
+            QVERIFY(amp >= 0);
+            letters.insert(labels[i]->text().at(amp + 1).toLower());
+        }
+        QCOMPARE(letters.size(), labels.size());
+        QCOMPARE(f->lblpoule->text(), QStringLiteral("&Poule"));
+        QCOMPARE(f->lblveld->text(), QStringLiteral("&Veld"));
+        QCOMPARE(f->lblteam->text(), QStringLiteral("&Team"));
+    }
+
+    // Stored, overwritten and cleared results go back one step at a time with Ctrl+Z and come
+    // again with Ctrl+Shift+Z; the message line names each.
+    void ongedaanenopnieuw() {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QVERIFY(!f->menongedaan->isEnabled());
+        typ(0, QStringLiteral("15-21"));
+        QCOMPARE(f->lblmelding->text(), QStringLiteral("Wedstrijd 1: %1 \u2013 %2 15-21.")
+                                            .arg(f->model()->tekst(0, 5), f->model()->tekst(0, 6)));
+        typ(0, QStringLiteral("21-15"));
+        QCOMPARE(f->lblmelding->text(), QStringLiteral("Wedstrijd 1: 21-15 (was 15-21)."));
+        grid()->setCurrentIndex(f->model()->index(0, 0));
+        QTest::keyClick(grid(), Qt::Key_Backspace);
+        QVERIFY(s.uitslag.empty());
+        QCOMPARE(f->lblmelding->text(), QStringLiteral("Wedstrijd 1: uitslag 21-15 gewist."));
+        typ(3, QStringLiteral("2-2"));
+
+        QSignalSpy gewijzigd(f.get(), &frmuitslagen::gewijzigd);
+        QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(s.uitslag.empty());
+        QCOMPARE(f->lblmelding->text(), QStringLiteral("Ongedaan gemaakt: wedstrijd 4 weer zonder uitslag."));
+        QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(s.uitslag.at(sleutel(0)), (uitslag{21, 15}));
+        QCOMPARE(f->lblmelding->text(), QStringLiteral("Ongedaan gemaakt: wedstrijd 1 weer 21-15."));
+        QCOMPARE(f->model()->tekst(0, 7), QStringLiteral("21-15"));
+        QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(s.uitslag.empty());
+        QVERIFY(!f->menongedaan->isEnabled());
+        QVERIFY(!f->ongedaanmaken());
+        QCOMPARE(gewijzigd.count(), 4);
+
+        QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(s.uitslag.at(sleutel(0)), (uitslag{15, 21}));
+        QCOMPARE(f->lblmelding->text(), QStringLiteral("Opnieuw gedaan: wedstrijd 1 15-21."));
+        // A new change forgets what could be redone.
+        typ(5, QStringLiteral("1-1"));
+        QVERIFY(!f->menopnieuw->isEnabled());
+        QVERIFY(!f->opnieuwdoen());
+    }
+
+    // A stored result is told in the window's own colour, a refusal in the error colour; Esc
+    // clears the line. Ctrl+G goes to a match by number, opening the filters when it is hidden.
+    void meldingenenganaar() {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        typ(1, QStringLiteral("x"));
+        QVERIFY(f->lblmelding->styleSheet().contains(QStringLiteral("color")));
+        QTest::keyClick(cel(), Qt::Key_Escape);
+        typ(1, QStringLiteral("2-6"));
+        QVERIFY(f->lblmelding->styleSheet().isEmpty());
+        QVERIFY(!f->lblmelding->text().isEmpty());
+        QTest::keyClick(grid(), Qt::Key_Escape);
+        QVERIFY(f->lblmelding->text().isEmpty());
+
+        const QString inA = f->model()->tekst(0, 0); // the first match is one of pool A
+        QCOMPARE(f->model()->tekst(0, 3), QStringLiteral("A"));
+        f->cmbpoule->setCurrentIndex(f->cmbpoule->findText(QStringLiteral("B")));
+        QTest::keyClick(grid(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), f->txtganaar);
+        QTest::keyClicks(f->txtganaar, inA);
+        QTest::keyClick(f->txtganaar, Qt::Key_Return);
+        QCOMPARE(f->cmbpoule->currentIndex(), 0);
+        QCOMPARE(f->model()->rowCount(), 12);
+        QCOMPARE(f->model()->tekst(huidig(), 0), inA);
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QVERIFY(!f->ganaarwedstrijd(QStringLiteral("99")));
+        QCOMPARE(f->lblmelding->text(), QStringLiteral("Er is geen wedstrijd 99."));
+    }
+
     void zonderschema() {
         staat leeg;
         frmuitslagen g(leeg);
         QCOMPARE(g.model()->rowCount(), 0);
         QVERIFY(!g.voerin(0, QStringLiteral("1-0")));
         QCOMPARE(g.cmbpoule->count(), 1);
+        // The window says why it is empty instead of showing an empty grid.
+        g.show();
+        QVERIFY(g.lblleeg->isVisible());
+        QVERIFY(!g.grduitslagen->isVisible());
+        QCOMPARE(g.lblleeg->text(),
+                 QStringLiteral("Nog geen wedstrijdschema: vul de poules in en kies Genereren."));
     }
 };
 
