@@ -6,6 +6,7 @@
 #include "standmodel.h"
 #include "uitvoer/csvexport.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,22 @@
 namespace wp {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// "De stand wordt herberekend met 3 punten voor winst."
+QString puntenvraag(int punten, const QString& waarvoor) {
+    return QStringLiteral("De stand wordt herberekend met %1 %2 voor %3.")
+        .arg(punten)
+        .arg(punten == 1 ? u"punt"_s : u"punten"_s, waarvoor);
+}
+
+// "winst 2, gelijk 1, verlies 0."
+QString puntenuitleg(const puntentelling& p) {
+    return QStringLiteral("winst %1, gelijk %2, verlies %3.").arg(p.winst).arg(p.gelijk).arg(p.verlies);
+}
+
+} // namespace
 
 frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedeeld(s) {
     setObjectName(u"frmstand"_s);
@@ -43,6 +60,11 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
                          {0, 0, 0, 285}});
         tabel.push_back({maak(grdstand[i], poulevlak), u"grdstand"_s + nr, {}, {0, 0, 0, 0}});
     }
+    tabel.push_back({maak(lblleeg, this),
+                     u"lblleeg"_s,
+                     u"Nog geen wedstrijdschema: vul de poules in en kies Genereren."_s,
+                     {120, 600, 0, 0}});
+    tabel.push_back({maak(lblmelding, this), u"lblmelding"_s, {}, {120, 0, 0, 285}});
     tabel.push_back({maak(lblregel, this), u"lblregel"_s, rangschikkingsregel(), {120, 0, 0, 570}});
     tabel.push_back({maak(lblopgeslagen, this), u"lblopgeslagen"_s, {}, {120, 0, 0, 570}});
     bouw(tabel);
@@ -52,8 +74,28 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
     lblverlies->setBuddy(spnverlies);
     for (QSpinBox* k : {spnwinst, spngelijk, spnverlies}) {
         k->setRange(puntentelling::minimum, puntentelling::maximum);
+        // Typed digits count only once the box is left or Enter pressed, so one change is
+        // asked and undone as one, not per digit.
+        k->setKeyboardTracking(false);
         connect(k, &QSpinBox::valueChanged, this, &frmstand::puntengezet);
     }
+    lblleeg->setWordWrap(true);
+    lblleeg->setAlignment(Qt::AlignCenter);
+    const auto actie = [this](QAction*& a, const QString& naam, const QString& tekst,
+                              const QList<QKeySequence>& toetsen) {
+        a = new QAction(tekst, this);
+        a->setObjectName(naam);
+        a->setShortcuts(toetsen);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+        return a;
+    };
+    connect(actie(menongedaan, u"menongedaan"_s, u"Ongedaan maken"_s, {QKeySequence::Undo}),
+            &QAction::triggered, this, &frmstand::ongedaanmaken);
+    connect(actie(menopnieuw, u"menopnieuw"_s, u"Opnieuw"_s,
+                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
+            &QAction::triggered, this, &frmstand::opnieuwdoen);
+    werkactiesbij();
     for (QLabel* l : lblstandpoule) {
         QFont f = l->font();
         f.setBold(true);
@@ -65,7 +107,9 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
         g->setModel(modellen[i]);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setSelectionMode(QAbstractItemView::NoSelection);
-        g->setFocusPolicy(Qt::NoFocus);
+        // The tables take the focus (to scroll and read), never a points box: a score typed
+        // here by mistake changes nothing.
+        g->setFocusPolicy(Qt::StrongFocus);
         g->setCornerButtonEnabled(false);
         g->verticalHeader()->hide();
         g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -96,6 +140,8 @@ void frmstand::vernieuw(int poule) {
     spnverlies->setValue(gedeeld.punten.verlies);
     const std::size_t aantal = gedeeld.laatsteschema ? gedeeld.laatsteschema->teams.size() : 0;
     comcsv->setEnabled(aantal > 0);
+    scrstand->setVisible(gedeeld.laatsteschema.has_value());
+    lblleeg->setVisible(!gedeeld.laatsteschema.has_value());
     for (std::size_t i = 0; i < maxpoules; ++i) {
         const int p = int(i) + 1;
         if (poule != 0 && p != poule)
@@ -111,9 +157,66 @@ void frmstand::vernieuw(int poule) {
 }
 
 void frmstand::puntengezet() {
-    gedeeld.punten = {spnwinst->value(), spngelijk->value(), spnverlies->value()};
+    const puntentelling nieuw{spnwinst->value(), spngelijk->value(), spnverlies->value()};
+    const puntentelling oud = gedeeld.punten;
+    if (nieuw == oud)
+        return;
+    if (!gedeeld.uitslag.empty()) {
+        const QString tekst = nieuw.winst != oud.winst     ? puntenvraag(nieuw.winst, u"winst"_s)
+                              : nieuw.gelijk != oud.gelijk ? puntenvraag(nieuw.gelijk, u"gelijkspel"_s)
+                                                           : puntenvraag(nieuw.verlies, u"verlies"_s);
+        if (!vraag(this, tekst)) {
+            vernieuw(); // the boxes show the points in force again
+            return;
+        }
+    }
+    terug.push_back(oud);
+    vooruit.clear();
+    zetpunten(nieuw);
+    lblmelding->clear();
+}
+
+void frmstand::zetpunten(const puntentelling& p) {
+    gedeeld.punten = p;
     vernieuw();
+    werkactiesbij();
     Q_EMIT puntengewijzigd();
+}
+
+bool frmstand::ongedaanmaken() {
+    if (terug.empty())
+        return false;
+    vooruit.push_back(gedeeld.punten);
+    const puntentelling p = terug.back();
+    terug.pop_back();
+    zetpunten(p);
+    lblmelding->setText(QStringLiteral("Ongedaan gemaakt: weer %1").arg(puntenuitleg(p)));
+    return true;
+}
+
+bool frmstand::opnieuwdoen() {
+    if (vooruit.empty())
+        return false;
+    terug.push_back(gedeeld.punten);
+    const puntentelling p = vooruit.back();
+    vooruit.pop_back();
+    zetpunten(p);
+    lblmelding->setText(QStringLiteral("Opnieuw gedaan: %1").arg(puntenuitleg(p)));
+    return true;
+}
+
+void frmstand::werkactiesbij() {
+    menongedaan->setEnabled(!terug.empty());
+    menopnieuw->setEnabled(!vooruit.empty());
+}
+
+void frmstand::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Focus on the tables, not in a points box.
+    if (grdstand[0]->isVisible())
+        grdstand[0]->setFocus(Qt::OtherFocusReason);
+    else
+        scrstand->setFocus(Qt::OtherFocusReason);
 }
 
 void frmstand::zetopslagstatus(const QString& tekst) {
@@ -174,7 +277,10 @@ void frmstand::plaatsonder() {
     // Two lines for the file's state, two more for the scoreboard once there is one.
     const double status = statusregels.metscorebord() ? 1140 : 570;
     const double onder = hoog - 570 - status - 120;
-    plaats(scrstand, 120, 600, breed, std::max(600.0, onder - 600 - 60));
+    const double melding = onder - 285;
+    plaats(scrstand, 120, 600, breed, std::max(600.0, melding - 600 - 60));
+    plaats(lblleeg, 120, 600, breed, std::max(600.0, melding - 600 - 60));
+    plaats(lblmelding, 120, melding, breed, 285);
     plaats(lblregel, 120, onder, breed, 570);
     plaats(lblopgeslagen, 120, onder + 570, breed, status);
 }

@@ -10,7 +10,9 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -34,6 +36,10 @@ public:
 
     standmodel* model(int poule) const { return modellen[std::size_t(poule - 1)]; }
 
+    // Ctrl+Z / Ctrl+Shift+Z: the last change of the points taken back or done again.
+    bool ongedaanmaken();
+    bool opnieuwdoen();
+
     QLabel* lblwinst = nullptr;
     QSpinBox* spnwinst = nullptr;
     QLabel* lblgelijk = nullptr;
@@ -46,6 +52,10 @@ public:
     std::array<QTableView*, maxpoules> grdstand{};
     QLabel* lblregel = nullptr;
     QLabel* lblopgeslagen = nullptr;
+    QLabel* lblleeg = nullptr; // instead of the tables while there is no schedule
+    QLabel* lblmelding = nullptr;
+    QAction* menongedaan = nullptr;
+    QAction* menopnieuw = nullptr;
 
 Q_SIGNALS:
     // The points settings changed (the shared state holds the new ones).
@@ -53,9 +63,12 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void puntengezet();
+    void zetpunten(const puntentelling& p);
+    void werkactiesbij();
     void schik();
     void plaatsonder();
     void slaopalscsv();
@@ -64,6 +77,7 @@ private:
     QWidget* poulevlak = nullptr;
     std::array<standmodel*, maxpoules> modellen{};
     statusregel statusregels;
+    std::vector<puntentelling> terug, vooruit;
 };
 
 } // namespace wp

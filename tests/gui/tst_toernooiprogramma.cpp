@@ -31,6 +31,8 @@
 #include "uitvoer/scorebord.h"
 #include "vensterproef.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -42,6 +44,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -227,8 +230,13 @@ private Q_SLOTS:
         frmstand* st = app->standvenster();
         QCOMPARE(st->comcsv->text(), QStringLiteral("Opslaan als &CSV..."));
         QVERIFY(!st->comcsv->isEnabled()); // no schedule yet
+        QVERIFY(st->lblleeg->isVisible());
+        QCOMPARE(st->lblleeg->text(),
+                 QStringLiteral("Nog geen wedstrijdschema: vul de poules in en kies Genereren."));
         tweepoules();
         QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QVERIFY(!st->lblleeg->isVisible());
+        QVERIFY(st->scrstand->isVisible());
         voerin(1, QStringLiteral("3-1"));
         QVERIFY(st->comcsv->isEnabled());
         const QString bestand = pad(QStringLiteral("stand.csv"));
@@ -294,7 +302,10 @@ private Q_SLOTS:
         QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(1));
         QVERIFY(f.lblopgeslagen->text().contains(QStringLiteral("Scorebord bijgewerkt")));
         // The points and a new generation rewrite it too.
-        app->standvenster()->spnwinst->setValue(3);
+        {
+            vragenbeantwoorder ja(true);
+            app->standvenster()->spnwinst->setValue(3);
+        }
         QCOMPARE(proef::leesbytes(bord), verwachtbord(proef::leesbytes(bord)));
         QVERIFY(QFile::remove(bord));
         QTest::mouseClick(m->comveldplus, Qt::LeftButton);
@@ -332,12 +343,48 @@ private Q_SLOTS:
         QCOMPARE(pm->tekst(0, 8), QStringLiteral("6"));
         QCOMPARE(pm->tekst(0, 9), QStringLiteral("2"));
 
-        // The points are set here and count at once.
-        st->spnwinst->setValue(3);
-        QCOMPARE(app->gedeeld().punten, (puntentelling{3, 1, 0}));
+        // The window opens with the focus on the tables: a score typed there changes nothing.
+        m->menstand->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(st));
+        QVERIFY2(
+            qobject_cast<QTableView*>(QApplication::focusWidget()),
+            qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3-1"));
+        QCOMPARE(app->gedeeld().punten, (puntentelling{2, 1, 0}));
+
+        // The points are set here, asked first once results exist, and count at once.
+        {
+            vragenbeantwoorder nee(false);
+            st->spnwinst->setValue(3);
+            QCOMPARE(nee.teksten,
+                     QStringList{QStringLiteral("De stand wordt herberekend met 3 punten voor winst.")});
+            QCOMPARE(app->gedeeld().punten, (puntentelling{2, 1, 0}));
+            QCOMPARE(st->spnwinst->value(), 2);
+        }
+        {
+            vragenbeantwoorder ja(true);
+            st->spnwinst->setValue(3);
+            QCOMPARE(ja.teksten.size(), 1);
+            st->spngelijk->setValue(2);
+            QCOMPARE(ja.teksten.at(1),
+                     QStringLiteral("De stand wordt herberekend met 2 punten voor gelijkspel."));
+        }
+        QCOMPARE(app->gedeeld().punten, (puntentelling{3, 2, 0}));
         QCOMPARE(pm->tekst(0, 9), QStringLiteral("3"));
         QCOMPARE(st->spnwinst->maximum(), 99);
         QCOMPARE(st->spnverlies->minimum(), 0);
+        // Undone step by step with Ctrl+Z, the boxes and the standings following; redone again.
+        QTest::keyClick(st->grdstand[0], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(app->gedeeld().punten, (puntentelling{3, 1, 0}));
+        QCOMPARE(st->spngelijk->value(), 1);
+        QTest::keyClick(st->grdstand[0], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(app->gedeeld().punten, (puntentelling{2, 1, 0}));
+        QCOMPARE(pm->tekst(0, 9), QStringLiteral("2"));
+        QCOMPARE(st->lblmelding->text(),
+                 QStringLiteral("Ongedaan gemaakt: weer winst 2, gelijk 1, verlies 0."));
+        QVERIFY(!st->menongedaan->isEnabled());
+        QTest::keyClick(st->grdstand[0], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(app->gedeeld().punten, (puntentelling{3, 1, 0}));
     }
 
     void bewaarenopen() {
@@ -376,7 +423,10 @@ private Q_SLOTS:
         voerin(5, QStringLiteral("0 0"));
         voerin(int(wedstrijden) - 1, QStringLiteral("999-3"));
         m->menstand->trigger();
-        app->standvenster()->spngelijk->setValue(0);
+        {
+            vragenbeantwoorder ja(true);
+            app->standvenster()->spngelijk->setValue(0);
+        }
         // F and G hidden afterwards: they keep their teams, and the file keeps them too.
         QTest::mouseClick(m->compoulemin, Qt::LeftButton);
         QTest::mouseClick(m->compoulemin, Qt::LeftButton);
