@@ -1,6 +1,7 @@
 #include "bestanden/toernooibestand.h"
 
 #include "basis/heelbestand.h"
+#include "bestanden/toernooicontrole.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdrecord.h"
 
@@ -169,7 +170,8 @@ QByteArray toernooibytes(const toernooi& t) {
         const schemarij& r = s.rijen[i];
         const wedstrijdsleutel& k = s.sleutels[i];
         j << (i == 0 ? "\n            {" : ",\n            {");
-        j.veld("nr", kaal(r[0])) << ", ";
+        // The row's own number: a cell cut to its record's width would name another match.
+        j.veld("nr", QString::number(i + 1)) << ", ";
         j.veld("ronde", kaal(r[1])) << ", ";
         j.veld("tijd", tijdtekst(r[2])) << ", ";
         j.veld("poule", poulenaam(k.poule)) << ", ";
@@ -200,6 +202,9 @@ QByteArray toernooibytes(const toernooi& t) {
 }
 
 schrijfuitkomst schrijftoernooi(const QString& pad, const toernooi& t) {
+    // What the reader would refuse is not written: the previous file stays.
+    if (const QString f = toernooifout(t); !f.isEmpty())
+        return schrijfuitkomst::mislukt(bestandsfout(soort, pad, QStringLiteral("geschreven"), f));
     return schrijfheel(pad, toernooibytes(t), soort);
 }
 
@@ -259,8 +264,9 @@ public:
             uit.append(tekst(a.at(i), plek + QStringLiteral("[%1]").arg(i)));
         return uit;
     }
+    // Keeps the first reason; an empty one is no reason.
     void weiger(const QString& reden) {
-        if (goed())
+        if (goed() && !reden.isEmpty())
             fout = reden;
     }
 
@@ -288,10 +294,22 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
                      .arg(maxpoules));
     for (qsizetype p = 0; p < teams.size() && l.goed(); ++p)
         s.teams.push_back(l.teksten(teams.at(p), QStringLiteral("schema.teams[%1]").arg(p)));
+    for (std::size_t p = 0; p < s.teams.size() && l.goed(); ++p)
+        if (s.teams[p].size() > maxteamsperpoule)
+            l.weiger(QStringLiteral("\"schema.teams[%1]\" heeft %2 teams; een poule heeft er hoogstens %3.")
+                         .arg(p)
+                         .arg(s.teams[p].size())
+                         .arg(maxteamsperpoule));
 
     const QJsonArray w =
         l.lijst(l.veld(o, QStringLiteral("wedstrijden"), QStringLiteral("schema.wedstrijden")),
                 QStringLiteral("schema.wedstrijden"));
+    if (l.goed() && w.size() > maxwedstrijden(s.teams))
+        l.weiger(QStringLiteral("het schema heeft %1 wedstrijden; de poules kunnen er hoogstens %2 spelen.")
+                     .arg(w.size())
+                     .arg(maxwedstrijden(s.teams)));
+    if (!l.goed())
+        return;
     s.rijen.reserve(std::size_t(w.size()));
     s.sleutels.reserve(std::size_t(w.size()));
     std::map<wedstrijdsleutel, qsizetype> gezien;
@@ -304,6 +322,15 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
         };
         const QString nr = deel("nr"), ronde = deel("ronde"), tijd = deel("tijd"), letter = deel("poule"),
                       veld = deel("veld");
+        if (!l.goed())
+            return;
+        // Only what the schedule keeps exactly: a label that is not the row's number would have a
+        // result typed for it land on another match.
+        for (const QString& f :
+             {nummerfout(nr, std::size_t(i)), celfout(ronde, 6, plek + QStringLiteral(".ronde")),
+              tijdfout(tijd, plek + QStringLiteral(".tijd")),
+              celfout(veld, wedstrijdrecord::breedtes[4], plek + QStringLiteral(".veld"))})
+            l.weiger(f);
         if (!l.goed())
             return;
         int poule = 0;
@@ -350,8 +377,8 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
             return;
         }
         const QStringList& pt = s.teams[std::size_t(poule - 1)];
-        s.rijen.push_back(schemarij{pasbreedte(nr, wedstrijdrecord::breedtes[0]),
-                                    pasbreedte(ronde, wedstrijdrecord::breedtes[1]), tijdcel(tijd),
+        s.rijen.push_back(schemarij{nr.leftJustified(wedstrijdrecord::breedtes[0]),
+                                    ronde.leftJustified(wedstrijdrecord::breedtes[1]), tijdcel(tijd),
                                     pasbreedte(letter, wedstrijdrecord::breedtes[5]),
                                     pasbreedte(veld, wedstrijdrecord::breedtes[4]),
                                     pasbreedte(pt.at(a - 1), wedstrijdrecord::breedtes[6]),
@@ -415,6 +442,8 @@ leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& 
     if (pf.error != QJsonParseError::NoError)
         return mislukt(QStringLiteral("het is geen geldig JSON-bestand (fout op regel %1).")
                            .arg(regelvan(bytes, pf.offset)));
+    if (const QString f = strengejson(bytes); !f.isEmpty())
+        return mislukt(QStringLiteral("het is geen geldig JSON-bestand: ") + f);
     if (!d.isObject())
         return mislukt(QStringLiteral("het bestand bevat geen JSON-object."));
     const QJsonObject o = d.object();
@@ -491,6 +520,8 @@ leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& 
                                  QStringLiteral("uitslagen"));
     if (l.goed())
         leesuitslagen(l, u, t);
+    if (l.goed())
+        l.weiger(toernooifout(t));
     if (!l.goed())
         return mislukt(l.fout);
     return t;

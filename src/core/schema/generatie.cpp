@@ -63,41 +63,29 @@ struct klok {
     std::int64_t inminuten() const { return uur * 60 + minuut; }
 };
 
-// The number cells of a schedule: pasbreedte(QString::number(n), breedte) for n >= 1. A cell
-// holds the number's first `breedte` digits, so there are fewer than 10^breedte different cells
-// however long the schedule; each is made once and shared by the rows that show it.
+// The number cells of a schedule: the number's digits, filled up with blanks to `breedte` but
+// never cut, so match 1000 reads "1000" wherever the schedule is shown (results.dat cuts its own
+// field). Made without a QString::number per row.
 class getalcellen {
 public:
     explicit getalcellen(int breedte) : breedte(breedte) {}
 
-    const QString& cel(std::size_t n) {
+    QString cel(std::size_t n) const {
         char cijfers[24];
         int lengte = 0;
         do {
             cijfers[lengte++] = char('0' + n % 10);
             n /= 10;
         } while (n > 0);
-        // The digits kept: the value they read as tells the cell apart (1..9, 10..99, 100..999
-        // never meet).
-        const int getoond = std::min(lengte, breedte);
-        std::size_t sleutel = 0;
-        for (int i = 0; i < getoond; ++i)
-            sleutel = sleutel * 10 + std::size_t(cijfers[lengte - 1 - i] - '0');
-        if (sleutel >= cellen.size())
-            cellen.resize(sleutel + 1);
-        QString& c = cellen[sleutel];
-        if (c.isNull()) {
-            c = QString(breedte, QLatin1Char(' '));
-            QChar* p = c.data();
-            for (int i = 0; i < getoond; ++i)
-                p[i] = QLatin1Char(cijfers[lengte - 1 - i]);
-        }
+        QString c(std::max(lengte, breedte), QLatin1Char(' '));
+        QChar* p = c.data();
+        for (int i = 0; i < lengte; ++i)
+            p[i] = QLatin1Char(cijfers[lengte - 1 - i]);
         return c;
     }
 
 private:
     int breedte;
-    std::vector<QString> cellen;
 };
 
 QString minuuttekst(std::int64_t m) {
@@ -249,7 +237,7 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     for (int v = 1; v <= velden; ++v)
         veldcel.append(pasbreedte(QString::number(v), wedstrijdrecord::breedtes[4]));
 
-    getalcellen nummers(wedstrijdrecord::breedtes[0]);
+    const getalcellen nummers(wedstrijdrecord::breedtes[0]);
     uit.schema.reserve(totaal);
     uit.sleutels.reserve(totaal);
     std::vector<int> gespeeld(static_cast<std::size_t>(aantal), 0);
@@ -268,7 +256,7 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
                 }
             }
             ++ronde;
-            rondecel = pasbreedte(QString::number(ronde), wedstrijdrecord::breedtes[1]);
+            rondecel = QString::number(ronde).leftJustified(wedstrijdrecord::breedtes[1]);
             tijdcel = pasbreedte(QString::number(tijd.uur), wedstrijdrecord::breedtes[2]) + QLatin1Char(':') +
                       pasbreedte(minuuttekst(tijd.minuut), wedstrijdrecord::breedtes[3]);
         }

@@ -1,14 +1,17 @@
 // The tournament file: a full tournament round trip, files that must be refused, and a write that
 // fails halfway.
+#include "basis/heelbestand.h"
 #include "bestanden/koppeltabel.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibestand.h"
+#include "bestanden/toernooicontrole.h"
 #include "bestanden/vastrecord.h"
 #include "bestandshulp.h"
 #include "faalapparaat.h"
 #include "schema/generatie.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,6 +78,8 @@ private Q_SLOTS:
     void fout();
     void nietleesbaar();
     void schrijffout();
+    void nietschrijfbaar();
+    void grootstebestand();
     void voorbeeldindocumentatie();
 
 private:
@@ -268,10 +273,55 @@ void tst_toernooibestand::fout_data() {
         "wedstrijd 1 hoort bij poule \"C\", het schema heeft de poules A tot en met B");
     rij("derde keer", met(QStringLiteral("schema.wedstrijden[0].keer"), 3),
         "\"schema.wedstrijden[0].keer\" is 3; dat moet 1 tot en met 2 zijn");
-    rij("zelfde wedstrijd",
-        met(QStringLiteral("schema.wedstrijden[1]"),
-            geldig().value(QStringLiteral("schema"))[QStringLiteral("wedstrijden")][0]),
+    QJsonObject eerste =
+        geldig().value(QStringLiteral("schema"))[QStringLiteral("wedstrijden")][0].toObject();
+    eerste.insert(QStringLiteral("nr"), QStringLiteral("2"));
+    rij("zelfde wedstrijd", met(QStringLiteral("schema.wedstrijden[1]"), eerste),
         "wedstrijd 2 is dezelfde wedstrijd als wedstrijd 1");
+    // Only what a save and reopen keeps exactly.
+    rij("nummer van een andere wedstrijd",
+        met(QStringLiteral("schema.wedstrijden[1].nr"), QStringLiteral("3")),
+        "wedstrijd 2 heeft het nummer \"3\"; dat moet \"2\" zijn");
+    rij("nummer met blank", met(QStringLiteral("schema.wedstrijden[0].nr"), QStringLiteral("1 ")),
+        "wedstrijd 1 heeft het nummer \"1 \"");
+    rij("tijd zonder dubbele punt", met(QStringLiteral("schema.wedstrijden[0].tijd"), QStringLiteral("abc")),
+        "\"schema.wedstrijden[0].tijd\" is \"abc\"; een tijd is uur en minuut");
+    rij("lange minuut", met(QStringLiteral("schema.wedstrijden[0].tijd"), QStringLiteral("9:305")),
+        "\"schema.wedstrijden[0].tijd\" is \"9:305\"");
+    rij("lang veld", met(QStringLiteral("schema.wedstrijden[2].veld"), QStringLiteral("123")),
+        "\"schema.wedstrijden[2].veld\" is \"123\"; dat past niet ongewijzigd in de 2 tekens");
+    rij("lange ronde", met(QStringLiteral("schema.wedstrijden[0].ronde"), QStringLiteral("1234567")),
+        "\"schema.wedstrijden[0].ronde\" is \"1234567\"");
+    // The JSON rules the parser does not keep.
+    const QByteArray goed = QJsonDocument(geldig()).toJson();
+    const auto vervang = [&](const char* van, const char* naar) {
+        return QByteArray(goed).replace(van, naar);
+    };
+    rij("dubbele sleutel", vervang("\"aantalpoules\": 2,", "\"aantalpoules\": 2, \"aantalpoules\": 2,"),
+        "noemt de sleutel \"aantalpoules\" een tweede keer in hetzelfde object");
+    rij("dubbele sleutel met escape",
+        vervang("\"aantalpoules\": 2,", "\"aantalpoules\": 2, \"aantalpoule\\u0073\": 2,"),
+        "noemt de sleutel \"aantalpoules\" een tweede keer");
+    rij("stuurteken in een tekst", vervang("\"d\"", "\"d\x01\""), "stuurteken binnen een tekst");
+    rij("tab in een tekst", vervang("\"d\"", "\"\td\""), "stuurteken binnen een tekst; dat moet als \\u0009");
+    rij("halve tekencode", vervang("\"d\"", "\"\\ud800d\""), "halve tekencode (\\ud800)");
+    rij("tweede helft alleen", vervang("\"d\"", "\"\\udc00\""), "halve tekencode (\\udc00)");
+    rij("helften omgekeerd", vervang("\"d\"", "\"\\udc00\\ud800\""), "halve tekencode");
+    // Bounds the writer keeps too.
+    QJsonArray honderd;
+    for (int i = 0; i < 100; ++i)
+        honderd.append(QString::number(i));
+    rij("honderd teams", met(QStringLiteral("poules[3].teams"), honderd),
+        "\"poules[3].teams\" heeft 100 teams; een poule heeft er hoogstens 99");
+    rij("honderd teams in het schema", met(QStringLiteral("schema.teams[1]"), honderd),
+        "\"schema.teams[1]\" heeft 100 teams");
+    rij("lange naam", met(QStringLiteral("poules[0].teams[1]"), QString(maxnaamlengte + 1, QLatin1Char('x'))),
+        "\"poules[0].teams[1]\" is 1001 tekens lang; dat mag hoogstens 1000 zijn");
+    rij("lange optie", met(QStringLiteral("opties.pauze"), QString(maxoptielengte + 1, QLatin1Char('1'))),
+        "\"opties.pauze\" is 32768 tekens lang; dat mag hoogstens 32767 zijn");
+    rij("meer wedstrijden dan de poules",
+        met(QStringLiteral("schema.teams"), QJsonArray{QJsonArray{QStringLiteral("a"), QStringLiteral("b")}}),
+        "het schema heeft 3 wedstrijden; de poules kunnen er hoogstens 2 spelen");
     rij("nr als getal", met(QStringLiteral("schema.wedstrijden[0].nr"), 1),
         "\"schema.wedstrijden[0].nr\" moet een tekst zijn");
     rij("uitslag zonder wedstrijd", met(QStringLiteral("uitslagen[0].nr"), 4),
@@ -332,6 +382,73 @@ void tst_toernooibestand::schrijffout() {
     }
     QCOMPARE(QDir(map.path()).entryList({QStringLiteral("vorige*")}, QDir::Files),
              QStringList{QStringLiteral("vorige.toernooi")});
+}
+
+// A tournament the reader would refuse is not written: the previous file stays.
+void tst_toernooibestand::nietschrijfbaar() {
+    const QString p = pad(QStringLiteral("bewaard.toernooi"));
+    toernooi eerst;
+    eerst.wedstrijd.poules[0].teams = lijst({"oud"});
+    QVERIFY(schrijftoernooi(p, eerst).gelukt());
+    const QByteArray vorige = proef::leesbytes(p);
+    const auto weigert = [&](const toernooi& t, const char* reden) {
+        const schrijfuitkomst u = schrijftoernooi(p, t);
+        QVERIFY(!u.gelukt());
+        QVERIFY2(u.fout().startsWith(QStringLiteral("Het toernooibestand ") + p +
+                                     QStringLiteral(" kan niet geschreven worden: ")),
+                 qPrintable(u.fout()));
+        QVERIFY2(u.fout().contains(QString::fromUtf8(reden)), qPrintable(u.fout()));
+        QCOMPARE(proef::leesbytes(p), vorige);
+    };
+    toernooi t;
+    t.wedstrijd.poules[2].teams = lijst({"a"}) + QStringList{QString(maxnaamlengte + 1, QLatin1Char('n'))};
+    weigert(t, "\"poules[2].teams[1]\" is 1001 tekens lang");
+    t = {};
+    t.wedstrijd.poules[0].teams = QStringList{QString(QChar(0xd83c)) + QStringLiteral("x")};
+    weigert(t, "\"poules[0].teams[0]\" heeft een halve tekencode");
+    t = {};
+    for (int i = 0; i < 100; ++i)
+        t.wedstrijd.poules[6].teams.append(QString::number(i));
+    weigert(t, "\"poules[6].teams\" heeft 100 teams");
+    t = {};
+    t.wedstrijd.optie.beginuur = QString(maxoptielengte + 1, QLatin1Char('9'));
+    weigert(t, "\"opties.beginuur\" is 32768 tekens lang");
+}
+
+// The largest tournament the bounds allow, with names as long and as costly to write as they may
+// be, is read back unchanged and stays well within what the reader takes.
+void tst_toernooibestand::grootstebestand() {
+    toernooi t;
+    competitie& c = t.wedstrijd;
+    c.aantalpoules = maxpoules;
+    c.aantalvelden = maxvelden;
+    // Control characters take six bytes each in the file, the most any character takes.
+    const QString vulling(maxnaamlengte - 3, QChar(1));
+    for (int p = 0; p < maxpoules; ++p) {
+        c.poules[std::size_t(p)].dubbel = true;
+        for (int i = 0; i < maxteamsperpoule; ++i)
+            c.poules[std::size_t(p)].teams.append(
+                QStringLiteral("%1%2").arg(i, 3, 10, QLatin1Char('0')).arg(vulling));
+    }
+    const generatieuitkomst g = stelschemaop(c, werkmap(QStringLiteral(WP_DATAMAP)));
+    QVERIFY2(g.gelukt, qPrintable(g.meldingen.join(u'\n')));
+    // The box as long as it may be (typed after the generation, which it would have stopped).
+    c.optie.uurpauze = QString(maxoptielengte, QChar(1));
+    t.schema = maakspeelschema(c, g.schema, g.sleutels);
+    QCOMPARE(qint64(t.schema->rijen.size()), maxwedstrijden(t.schema->teams));
+    for (std::size_t i = 0; i < g.sleutels.size(); ++i)
+        t.uitslag[g.sleutels[i]] = {999, 999};
+    // Numbers past the record's three places are kept whole.
+    QCOMPARE(t.schema->rijen[999][0], QStringLiteral("1000"));
+    QCOMPARE(t.schema->rijen.back()[0], QString::number(t.schema->rijen.size()));
+    const QString p = pad(QStringLiteral("grootste.toernooi"));
+    QVERIFY(schrijftoernooi(p, t).gelukt());
+    const qint64 grootte = QFileInfo(p).size();
+    qInfo("largest tournament file: %lld bytes, %zu matches", grootte, t.schema->rijen.size());
+    QVERIFY(grootte < standaardleesgrens / 2);
+    const leesuitkomst<toernooi> terug = leestoernooi(p);
+    QVERIFY2(terug.gelukt(), qPrintable(terug.fout()));
+    QVERIFY(*terug == t);
 }
 
 // The example in docs/toernooibestand.md is a valid file and says what it claims.
