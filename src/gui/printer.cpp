@@ -210,7 +210,11 @@ void drukstukaf(QWidget* ouder, const drukstuk& stuk) {
         toonmelding(ouder, stuk.leeg.arg(QStringLiteral("af te drukken")));
         return;
     }
-    drukaf(ouder, stuk.bestandsnaam, [&](QPrinter& printer) { return stukafdrukken(printer, stuk); });
+    drukaf(ouder, stuk.bestandsnaam, [&](QPrinter& printer) {
+        if (stuk.liggend)
+            printer.setPageOrientation(QPageLayout::Landscape);
+        return stukafdrukken(printer, stuk);
+    });
 }
 
 } // namespace wp

@@ -111,10 +111,25 @@ drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling
     return stuk;
 }
 
+drukstuk eindrondestuk(std::vector<eindrondevak> vakken) {
+    drukstuk stuk{QStringLiteral("Eindronde"),
+                  QStringLiteral("het schema van de eindronde"),
+                  QStringLiteral("eindronde.pdf"),
+                  QStringLiteral("Er is geen eindronde om %1."),
+                  {},
+                  true};
+    if (!vakken.empty())
+        stuk.teken = [vakken = std::move(vakken)](tekenvlak& vlak) { return tekeneindronde(vlak, vakken); };
+    return stuk;
+}
+
 schrijfuitkomst stukpdf(const QString& pad, const drukstuk& stuk, const QPageLayout& layout) {
     if (!stuk.teken)
         return schrijfuitkomst::mislukt(stuk.leeg.arg(QStringLiteral("in %1 te zetten").arg(pad)));
-    return schrijfpdf(pad, layout, stuk.titel, stuk.teken);
+    QPageLayout blad = layout;
+    if (stuk.liggend)
+        blad.setOrientation(QPageLayout::Landscape);
+    return schrijfpdf(pad, blad, stuk.titel, stuk.teken);
 }
 
 schrijfuitkomst veldenpdf(const QString& pad, const speelschema& s, const uitslagen& u,

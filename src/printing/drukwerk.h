@@ -4,6 +4,7 @@
 #include "basis/uitkomst.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
+#include "tekenen/eindrondeblad.h"
 #include "tekenen/lijstopmaak.h"
 #include "tekenen/tekenpouleblad.h"
 
@@ -47,6 +48,7 @@ struct drukstuk {
     QString bestandsnaam;
     QString leeg;
     std::function<bool(tekenvlak&)> teken;
+    bool liggend = false; // drawn across the page: printed and written in landscape
 };
 // The lists per field ("Wedstrijden per veld"), the team slips ("Teamschema's") and the standings
 // of every pool ("Stand"); the first two need matches, the standings teams.
@@ -54,7 +56,11 @@ drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u);
 drukstuk teamschemasstuk(const speelschema& s, const uitslagen& u);
 drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling);
 
-// A printout as a PDF file on `layout`; one with nothing to print is refused and an existing file
+// The bracket of the final round ("Eindronde"), from the matches as drawn; `vakken` empty: nothing
+// to print.
+drukstuk eindrondestuk(std::vector<eindrondevak> vakken);
+
+// A printout as a PDF file on `layout` (turned to landscape for a printout drawn across); one with nothing to print is refused and an existing file
 // left as it was. The message names the file.
 schrijfuitkomst stukpdf(const QString& pad, const drukstuk& stuk, const QPageLayout& layout = a4layout());
 schrijfuitkomst veldenpdf(const QString& pad, const speelschema& s, const uitslagen& u,

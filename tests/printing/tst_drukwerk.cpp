@@ -38,6 +38,7 @@ private Q_SLOTS:
     void shortwritekeepspreviouspdf();
     void venuepdfs_data();
     void venuepdfs();
+    void bracketpdf();
     void commandlinewithoutmodule();
 };
 
@@ -265,6 +266,33 @@ void tst_drukwerk::venuepdfs() {
     QCOMPARE(proef::leesbytes(pad), vorige);
     QCOMPARE(QDir(map.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("afdruk.pdf")});
+}
+
+// The bracket across an A4 page, whatever the layout handed in: a page up to 16 slots, more
+// beyond; no final round is refused and the file is left alone.
+void tst_drukwerk::bracketpdf() {
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("eindronde.pdf"));
+    std::vector<eindrondevak> vakken;
+    for (int g = 16; g >= 2; g /= 2)
+        for (int i = 0; i < g / 2; ++i) {
+            eindrondevak v;
+            v.grootte = g;
+            v.index = i;
+            v.nr = int(vakken.size()) + 1;
+            v.naam = {QStringLiteral("Thuis"), QStringLiteral("Uit")};
+            vakken.push_back(v);
+        }
+    const drukstuk stuk = eindrondestuk(vakken);
+    QVERIFY(stuk.liggend);
+    QCOMPARE(stukpdf(pad, stuk).fout(), QString());
+    QCOMPARE(pdfpaginas(pad), 1);
+    QVERIFY(proef::leesbytes(pad).contains("/MediaBox [0 0 842.000000 595.000000]"));
+    const QByteArray vorige = proef::leesbytes(pad);
+    const schrijfuitkomst leeg = stukpdf(pad, eindrondestuk({}));
+    QVERIFY(!leeg);
+    QCOMPARE(leeg.fout(), QStringLiteral("Er is geen eindronde om in %1 te zetten.").arg(pad));
+    QCOMPARE(proef::leesbytes(pad), vorige);
 }
 
 // The command line loads its printing only for a PDF option; without the module it still runs and
