@@ -60,8 +60,8 @@ drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling
 // to print.
 drukstuk eindrondestuk(std::vector<eindrondevak> vakken);
 
-// A printout as a PDF file on `layout` (turned to landscape for a printout drawn across); one with nothing to print is refused and an existing file
-// left as it was. The message names the file.
+// A printout as a PDF file on `layout` (turned to landscape for a printout drawn across); one with nothing to
+// print is refused and an existing file left as it was. The message names the file.
 schrijfuitkomst stukpdf(const QString& pad, const drukstuk& stuk, const QPageLayout& layout = a4layout());
 schrijfuitkomst veldenpdf(const QString& pad, const speelschema& s, const uitslagen& u,
                           const QPageLayout& layout = a4layout());

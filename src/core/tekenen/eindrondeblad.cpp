@@ -88,11 +88,12 @@ QString groeptitel(const schemagroep& g, const std::vector<eindrondevak>& vakken
 QString kolomnaam(int beste, const QString& ronde) {
     if (beste != 1)
         return ronde;
-    static const std::map<QString, QString> namen{{QStringLiteral("F"), QStringLiteral("Finale")},
-                                                  {QStringLiteral("HF"), QStringLiteral("Halve finale")},
-                                                  {QStringLiteral("KF"), QStringLiteral("Kwartfinale")},
-                                                  {QStringLiteral("AF"), QStringLiteral("Achtste finale")},
-                                                  {QStringLiteral("1/16"), QStringLiteral("Zestiende finale")}};
+    static const std::map<QString, QString> namen{
+        {QStringLiteral("F"), QStringLiteral("Finale")},
+        {QStringLiteral("HF"), QStringLiteral("Halve finale")},
+        {QStringLiteral("KF"), QStringLiteral("Kwartfinale")},
+        {QStringLiteral("AF"), QStringLiteral("Achtste finale")},
+        {QStringLiteral("1/16"), QStringLiteral("Zestiende finale")}};
     const auto n = namen.find(ronde);
     return n == namen.end() ? ronde : n->second;
 }
@@ -174,8 +175,8 @@ std::vector<gepland> plan(const std::vector<eindrondevak>& vakken, int rijenperp
         eindrondedeel& d = delen[i].deel;
         const double h = deelhoogte(d);
         if (i > 0 && d.beste == 3 && d.rijen == 1 && d.kolommen == 1 && delen[i - 1].deel.beste == 1 &&
-            delen[i - 1].deel.rijen >= 4 && delen[i - 1].maat.eenheid == 1 && delen[i - 1].maat.rijstart == 0 &&
-            delen[i - 1].deel.kolommen >= 2) {
+            delen[i - 1].deel.rijen >= 4 && delen[i - 1].maat.eenheid == 1 &&
+            delen[i - 1].maat.rijstart == 0 && delen[i - 1].deel.kolommen >= 2) {
             const eindrondedeel& hoofd = delen[i - 1].deel;
             d.pagina = hoofd.pagina;
             d.x = hoofd.x + double(hoofd.kolommen - 1) * kolombreedte;

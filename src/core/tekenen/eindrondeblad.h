@@ -29,7 +29,7 @@ struct eindrondevak {
     int nr = 0;      // schedule number; 0 when it is not played (a bye)
     QString tijd;    // start time, "19:40"; empty when unknown
     int veld = 0;    // 0 when unknown
-    std::array<QString, 2> naam; // team, or where it comes from ("Winnaar 23"); empty: no team
+    std::array<QString, 2> naam;  // team, or where it comes from ("Winnaar 23"); empty: no team
     std::array<bool, 2> bekend{}; // the name is a team's, not where it comes from
     std::array<QString, 2> score; // "21", "21 (3)" with a decider; empty without a result
     int winnaar = -1;             // 0 or 1 once decided

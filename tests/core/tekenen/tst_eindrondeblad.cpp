@@ -165,10 +165,14 @@ private Q_SLOTS:
         QStringList t;
         for (const opname& o : vlak.van(opname::soort::tekst))
             t.append(o.tekst);
-        const QStringList verwacht{QStringLiteral("Wedstrijd 23, 21:10, veld 2"), QStringLiteral("De Zwaluwen"),
-                                   QStringLiteral("Rood-Wit"),    QStringLiteral("21 (3)"),
-                                   QStringLiteral("21 (1)"),      QStringLiteral("Poule A nr. 1"),
-                                   QStringLiteral("vrij"),        QStringLiteral("Finale"),
+        const QStringList verwacht{QStringLiteral("Wedstrijd 23, 21:10, veld 2"),
+                                   QStringLiteral("De Zwaluwen"),
+                                   QStringLiteral("Rood-Wit"),
+                                   QStringLiteral("21 (3)"),
+                                   QStringLiteral("21 (1)"),
+                                   QStringLiteral("Poule A nr. 1"),
+                                   QStringLiteral("vrij"),
+                                   QStringLiteral("Finale"),
                                    QStringLiteral("Halve finale")};
         for (const QString& s : verwacht)
             QVERIFY2(t.contains(s), qPrintable(s + u' ' + t.join(u'|')));
