@@ -8,6 +8,11 @@
 #include <QIODevice>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <cerrno>
 #include <csignal>
 #include <new>
@@ -149,6 +154,58 @@ void negeergroottesignaal() {
 
 } // namespace
 
+namespace {
+
+struct gebruikersoort;
+using gebruikernaad = naad<gebruikervraag, gebruikersoort>;
+
+unsigned gebruiker() {
+    if (const auto& vraag = gebruikernaad::huidig())
+        return vraag();
+#ifdef Q_OS_UNIX
+    return unsigned(::geteuid());
+#else
+    return 0;
+#endif
+}
+
+// Why the program will not write through the link at `pad` (or through a link it leads to), or
+// an empty text. Follows a chain of links as QSaveFile does.
+QString koppelingsbezwaar(const QString& pad) {
+#ifdef Q_OS_UNIX
+    const unsigned ik = gebruiker();
+    QString schakel = pad;
+    for (int diepte = 0; diepte < 128; ++diepte) {
+        struct stat koppeling {};
+        if (::lstat(QFile::encodeName(schakel).constData(), &koppeling) != 0 || !S_ISLNK(koppeling.st_mode))
+            return {};
+        const QFileInfo info(schakel);
+        struct stat map {};
+        const bool gedeeld = ::stat(QFile::encodeName(info.absolutePath()).constData(), &map) == 0 &&
+                             (map.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+        const unsigned eigenaar = unsigned(koppeling.st_uid);
+        const bool vertrouwd = eigenaar == ik || (eigenaar == 0 && (!gedeeld || map.st_uid == 0));
+        if (!vertrouwd)
+            return QStringLiteral("de symbolische koppeling %1 is van een andere gebruiker%2; het programma "
+                                  "schrijft daar niet doorheen.")
+                .arg(QDir::toNativeSeparators(schakel),
+                     gedeeld ? QStringLiteral(" in een map waarin anderen mogen schrijven") : QString());
+        schakel = info.symLinkTarget();
+        if (schakel.isEmpty())
+            return {};
+    }
+#else
+    (void)pad;
+#endif
+    return {};
+}
+
+} // namespace
+
+gebruikervraag zetgebruiker(gebruikervraag vraag) {
+    return gebruikernaad::zet(std::move(vraag));
+}
+
 apparaatomhulling zetapparaatomhulling(apparaatomhulling omhulling) {
     return omhullingnaad::zet(std::move(omhulling));
 }
@@ -159,10 +216,14 @@ schrijfuitkomst schrijfheel(const QString& pad, const stroomschrijver& schrijf, 
         return schrijfuitkomst::mislukt(bestandsfout(soort, pad, QStringLiteral("geschreven"), reden));
     };
     const auto koppeling = [&] {
-        return naam == doelnaam::vast && QFileInfo(pad).isSymLink()
-                   ? fout(QStringLiteral("het is een symbolische koppeling; het programma schrijft daar niet "
-                                         "doorheen."))
-                   : schrijfuitkomst();
+        if (naam == doelnaam::vast)
+            return QFileInfo(pad).isSymLink()
+                       ? fout(QStringLiteral(
+                             "het is een symbolische koppeling; het programma schrijft daar niet "
+                             "doorheen."))
+                       : schrijfuitkomst();
+        const QString bezwaar = koppelingsbezwaar(pad);
+        return bezwaar.isEmpty() ? schrijfuitkomst() : fout(bezwaar);
     };
     negeergroottesignaal();
     if (const schrijfuitkomst k = koppeling(); !k)
@@ -176,7 +237,8 @@ schrijfuitkomst schrijfheel(const QString& pad, const stroomschrijver& schrijf, 
         }
         // QSaveFile follows a link it finds when it opens: one planted between the check above
         // and open() is refused here, before a byte is written. A link that came and went within
-        // open() would need write access to the folder, which a working folder denies to others.
+        // open() would need write access to the folder: a working folder denies it to others, and
+        // in a shared folder only a planted link that is gone again microseconds later escapes.
         if (const schrijfuitkomst k = koppeling(); !k) {
             bestand.cancelWriting();
             return k;

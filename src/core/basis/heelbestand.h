@@ -26,7 +26,11 @@ leesuitkomst<QByteArray> leesheel(const QString& pad, const QString& soort = QSt
 
 // Whose name a writer is given.
 enum class doelnaam {
-    // Named by the user (save-as, an option's file): a symbolic link there is written through.
+    // Named by the user (save-as, an option's file): a symbolic link there is written through
+    // when the user may trust it: it belongs to the user or to root, and in a folder others may
+    // write (a shared temporary folder) it belongs to the user or to the folder's owner, as the
+    // kernel demands of links in sticky folders. Any other link is refused with a message naming
+    // it, so nobody can plant one to have the program overwrite the user's files.
     gekozen,
     // A name the program itself chooses in its working folder (results.dat): a symbolic link
     // there is refused, so nobody can plant one to have the program overwrite its target.
@@ -49,6 +53,11 @@ schrijfuitkomst schrijfheel(const QString& pad, const stroomschrijver& schrijf,
 // Test seam: every writer's bytes pass through the device this returns around the real one (tests
 // install a device that fails after N bytes). An empty function restores direct writing. Returns
 // the previous function.
+// Test seam: the user on whose behalf links are judged (the effective user id otherwise). An empty
+// function restores it. Returns the previous function.
+using gebruikervraag = std::function<unsigned()>;
+gebruikervraag zetgebruiker(gebruikervraag vraag);
+
 using apparaatomhulling = std::function<std::unique_ptr<QIODevice>(QIODevice& doel)>;
 apparaatomhulling zetapparaatomhulling(apparaatomhulling omhulling);
 

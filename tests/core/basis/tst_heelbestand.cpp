@@ -1,6 +1,7 @@
 // The whole-file writer: success, and every kind of failure leaving the previous file untouched,
 // named by its cause; links at a fixed name refused; the reader's size bound.
 #include "basis/heelbestand.h"
+#include "basis/naad.h"
 #include "bestandshulp.h"
 #include "faalapparaat.h"
 
@@ -12,6 +13,8 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace wp;
@@ -134,6 +137,107 @@ private Q_SLOTS:
 
         QVERIFY(schrijfheel(link, QByteArray("gekozen")));
         QCOMPARE(proef::leesbytes(weg), QByteArray("gekozen"));
+    }
+
+    // A link at a name the user gives is written through only when the user may trust it: it is
+    // the user's own or root's, and in a folder others may write, the user's own or the folder's
+    // owner's. As an ordinary user the test makes every link itself and plays another user through
+    // the seam; as root it gives links and folders to other users as well.
+    void vreemdekoppeling_data() {
+        QTest::addColumn<bool>("gedeeld");      // the folder may be written by others (sticky, 1777)
+        QTest::addColumn<QString>("koppelvan"); // who owns the link: ik, ander, root
+        QTest::addColumn<QString>("mapvan");    // who owns the folder
+        QTest::addColumn<bool>("gevolgd");
+        const auto rij = [](const char* naam, bool gedeeld, const char* koppel, const char* map,
+                            bool gevolgd) {
+            QTest::newRow(naam) << gedeeld << QString::fromLatin1(koppel) << QString::fromLatin1(map)
+                                << gevolgd;
+        };
+        rij("eigen koppeling", false, "ik", "ik", true);
+        rij("eigen koppeling in gedeelde map", true, "ik", "ik", true);
+        rij("koppeling van een ander", false, "ander", "ik", false);
+        rij("koppeling van een ander in gedeelde map", true, "ander", "ik", false);
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0) {
+            rij("koppeling van root", false, "root", "ik", true);
+            rij("koppeling van root in gedeelde map van root", true, "root", "root", true);
+            rij("koppeling van root in gedeelde map van een ander", true, "root", "ander", false);
+            rij("koppeling van een ander in diens gedeelde map", true, "ander", "ander", false);
+        }
+#endif
+    }
+    void vreemdekoppeling() {
+#ifndef Q_OS_UNIX
+        QSKIP("file owners are a Unix matter");
+#else
+        QFETCH(bool, gedeeld);
+        QFETCH(QString, koppelvan);
+        QFETCH(QString, mapvan);
+        QFETCH(bool, gevolgd);
+        const bool root = ::geteuid() == 0;
+        // As root, "ik" is a made-up user, so root's own links are another's; otherwise the test
+        // can only own links itself, and "ander" means pretending to be someone else.
+        const unsigned echt = unsigned(::geteuid());
+        const unsigned ik = root ? 4242u : (koppelvan == QStringLiteral("ander") ? echt + 1 : echt);
+        const auto uid = [&](const QString& wie) -> unsigned {
+            return wie == QStringLiteral("root") ? 0u : wie == QStringLiteral("ander") ? 4343u : ik;
+        };
+        const naadwissel<gebruikervraag> wissel(zetgebruiker, [ik] { return ik; });
+        QTemporaryDir dir;
+        const QString map = dir.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(map));
+        QVERIFY(::chmod(QFile::encodeName(map).constData(), gedeeld ? 01777 : 0700) == 0);
+        const QString doel = dir.filePath(QStringLiteral("profiel"));
+        proef::schrijfbytes(doel, "echo welkom\n");
+        const QString link = map + QStringLiteral("/zaal.csv");
+        QVERIFY(QFile::link(doel, link));
+        if (root) {
+            QVERIFY(::lchown(QFile::encodeName(link).constData(), uid(koppelvan), gid_t(-1)) == 0);
+            QVERIFY(::chown(QFile::encodeName(map).constData(), uid(mapvan), gid_t(-1)) == 0);
+        }
+        const schrijfuitkomst u =
+            schrijfheel(link, QByteArray("Team;$(rm -rf ~)\n"), QStringLiteral("CSV-bestand"));
+        if (gevolgd) {
+            QVERIFY2(u.gelukt(), qPrintable(u.fout()));
+            QCOMPARE(proef::leesbytes(doel), QByteArray("Team;$(rm -rf ~)\n"));
+        } else {
+            QCOMPARE(u.fout(),
+                     QStringLiteral("Het CSV-bestand %1 kan niet geschreven worden: de symbolische koppeling "
+                                    "%1 is van een andere gebruiker%2; het programma schrijft daar niet "
+                                    "doorheen.")
+                         .arg(link, gedeeld ? QStringLiteral(" in een map waarin anderen mogen schrijven")
+                                            : QString()));
+            QCOMPARE(proef::leesbytes(doel), QByteArray("echo welkom\n"));
+            QVERIFY(QFileInfo(link).isSymLink());
+            QCOMPARE(inhoud(map), QStringList{QStringLiteral("zaal.csv")});
+        }
+#endif
+    }
+
+    // A chain of the user's own links is written through; as root, where a link in the middle can
+    // belong to another, that one is refused and named.
+    void koppelingsketen() {
+#ifdef Q_OS_UNIX
+        QTemporaryDir dir;
+        const QString doel = dir.filePath(QStringLiteral("doel"));
+        const QString tussen = dir.filePath(QStringLiteral("tussen"));
+        const QString eigen = dir.filePath(QStringLiteral("eigen.csv"));
+        proef::schrijfbytes(doel, "oud");
+        QVERIFY(QFile::link(doel, tussen));
+        QVERIFY(QFile::link(tussen, eigen));
+        QVERIFY(schrijfheel(eigen, QByteArray("nieuw")).gelukt());
+        QCOMPARE(proef::leesbytes(doel), QByteArray("nieuw"));
+        QVERIFY(QFileInfo(eigen).isSymLink());
+        if (::geteuid() != 0)
+            return;
+        QVERIFY(::lchown(QFile::encodeName(tussen).constData(), 4343, gid_t(-1)) == 0);
+        const schrijfuitkomst u = schrijfheel(eigen, QByteArray("x"));
+        QVERIFY(!u.gelukt());
+        QVERIFY2(u.fout().contains(QStringLiteral("de symbolische koppeling ") + tussen +
+                                   QStringLiteral(" is van een andere gebruiker")),
+                 qPrintable(u.fout()));
+        QCOMPARE(proef::leesbytes(doel), QByteArray("nieuw"));
+#endif
     }
 
     // A real full disk: a tiny tmpfs, where the test may mount one. Both a write too large for the
