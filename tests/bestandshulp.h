@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QTest>
 
@@ -23,6 +24,13 @@ inline void schrijfbytes(const QString& pad, const QByteArray& bytes) {
 inline QByteArray leesbytes(const QString& pad) {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Page count of a PDF written by Qt (its page tree has one /Count); -1 when there is none.
+inline int pdfpaginas(const QString& pad) {
+    const QString tekst = QString::fromLatin1(leesbytes(pad));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("/Count (\\d+)")).match(tekst);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 // A pairing table `naam` in `map` with the given matches (team positions), round numbers all 1.

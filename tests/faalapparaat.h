@@ -3,6 +3,7 @@
 // around every whole-file writer for as long as a `faalna` object lives. Proves that a short write
 // anywhere is reported and leaves the previous file as it was.
 #include "basis/heelbestand.h"
+#include "basis/naad.h"
 
 #include <QIODevice>
 
@@ -39,15 +40,12 @@ private:
 class faalna {
 public:
     explicit faalna(qint64 limiet)
-        : vorige(zetapparaatomhulling([limiet](QIODevice& doel) -> std::unique_ptr<QIODevice> {
+        : wissel(zetapparaatomhulling, [limiet](QIODevice& doel) -> std::unique_ptr<QIODevice> {
               return std::make_unique<faalapparaat>(doel, limiet);
-          })) {}
-    ~faalna() { zetapparaatomhulling(std::move(vorige)); }
-    faalna(const faalna&) = delete;
-    faalna& operator=(const faalna&) = delete;
+          }) {}
 
 private:
-    apparaatomhulling vorige;
+    naadwissel<apparaatomhulling> wissel;
 };
 
 } // namespace wp::proef

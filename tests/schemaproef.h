@@ -10,6 +10,7 @@ struct proefwedstrijd {
     int poule, speler1, speler2, veld;
     QString tijd; // "9:30"
     int ronde = 1;
+    int keer = 1; // the leg: 2 for the second time the pair meets in the pool
 };
 
 inline QString vast(const QString& t, int breedte) {
@@ -30,7 +31,7 @@ inline speelschema maakschema(const std::vector<QStringList>& teams,
                            vast(uurmin.value(0), 2) + QLatin1Char(':') + uurmin.value(1),
                            vast(poulenaam(w.poule), 2), vast(QString::number(w.veld), 2),
                            vast(lijst.value(w.speler1 - 1), 25), vast(lijst.value(w.speler2 - 1), 25)});
-        s.sleutels.push_back({w.poule, w.speler1, w.speler2, 1});
+        s.sleutels.push_back({w.poule, w.speler1, w.speler2, w.keer});
     }
     return s;
 }

@@ -2,6 +2,7 @@
 // test): sheets, the match list and the venue printouts through the program's printer code onto a queue whose
 // backend keeps every job's PDF, a stopped or vanished queue, the dialog coming back with the queue last
 // chosen, and the other printing tests run on a machine that has a working default printer.
+#include "basis/naad.h"
 #include "bestanden/lettervorm.h"
 #include "melding.h"
 #include "model/wedstrijdoverzicht.h"
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <optional>
 
 #include <unistd.h>
 
@@ -132,17 +134,14 @@ int inkt(const QString& pad, int pagina) {
 struct wachtrijkiezer {
     QString wachtrij;
     std::function<void(QPrinter&)> daarna;
-    printerkiezer vorige;
-    explicit wachtrijkiezer(QString naam) : wachtrij(std::move(naam)) {
-        vorige = zetprinterkiezer([this](QWidget*, QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::NativeFormat);
-            printer.setPrinterName(wachtrij);
-            if (daarna)
-                daarna(printer);
-            return true;
-        });
-    }
-    ~wachtrijkiezer() { zetprinterkiezer(vorige); }
+    naadwissel<printerkiezer> kiezer{zetprinterkiezer, [this](QWidget*, QPrinter& printer) {
+                                         printer.setOutputFormat(QPrinter::NativeFormat);
+                                         printer.setPrinterName(wachtrij);
+                                         if (daarna)
+                                             daarna(printer);
+                                         return true;
+                                     }};
+    explicit wachtrijkiezer(QString naam) : wachtrij(std::move(naam)) {}
 };
 
 } // namespace
@@ -279,7 +278,8 @@ void tst_cupsdruk::wachtrijdienietdrukt() {
             draai(QStringLiteral("lpadmin"), QStringList{QStringLiteral("-h"), sok()} + argumenten);
         QVERIFY2(u.code == 0, qPrintable(u.tekst));
     };
-    zetprinterkiezer([&](QWidget*, QPrinter& printer) {
+    std::optional<naadwissel<printerkiezer>> kiezer;
+    kiezer.emplace(zetprinterkiezer, [&](QWidget*, QPrinter& printer) {
         if (verdwijnt)
             lpadmin({QStringLiteral("-p"), wachtrij, QStringLiteral("-E"), QStringLiteral("-v"),
                      QStringLiteral("proefpdf:") + uitmap()});
@@ -294,7 +294,7 @@ void tst_cupsdruk::wachtrijdienietdrukt() {
     drukpoulebladen(nullptr, lettervorm, bladen(2));
     druklijst(nullptr, lijst(2));
     const QString melding = QStringLiteral("Er kan niet afgedrukt worden op %1.").arg(wachtrij);
-    zetprinterkiezer({});
+    kiezer.reset();
     QCOMPARE(meldingen.teksten, QStringList({melding, melding}));
     QCOMPARE(opdrachten(), voor);
     QCOMPARE(banen(), QStringList());
@@ -313,14 +313,13 @@ void tst_cupsdruk::dialoogonthoudtwachtrij() {
     QString gezien;
     int kopieen = 0;
     QPageLayout::Orientation stand = QPageLayout::Portrait;
-    const printerkiezer vorige = zetprinterkiezer([&](QWidget*, QPrinter& printer) {
+    const naadwissel<printerkiezer> vrager(zetprinterkiezer, [&](QWidget*, QPrinter& printer) {
         gezien = printer.printerName();
         kopieen = printer.copyCount();
         stand = printer.pageLayout().orientation();
         return false;
     });
     druklijst(nullptr, lijst(3));
-    zetprinterkiezer(vorige);
     QCOMPARE(gezien, QStringLiteral("tweede"));
     QCOMPARE(kopieen, 2);
     QCOMPARE(stand, QPageLayout::Landscape);

@@ -1,5 +1,6 @@
 // The print-selection dialog, headless: columns spread over the width, ticks that last, previews
 // that follow the pools, and printing only the ticked pools.
+#include "basis/naad.h"
 #include "bestanden/lettervorm.h"
 #include "frmprinter.h"
 #include "opnamevlak.h"
@@ -210,7 +211,7 @@ void tst_frmprinter::druktalleenaangevinkt() {
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("bladen.pdf"));
     int gevraagd = 0;
-    const printerkiezer vorige = zetprinterkiezer([&](QWidget*, QPrinter& printer) {
+    const naadwissel<printerkiezer> kiezer(zetprinterkiezer, [&](QWidget*, QPrinter& printer) {
         ++gevraagd;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pad);
@@ -221,7 +222,6 @@ void tst_frmprinter::druktalleenaangevinkt() {
     // Ticked but beyond the pools in use: ignored.
     QVERIFY(dlg->Check1[4]->isChecked());
     QTest::mouseClick(dlg->Command2, Qt::LeftButton);
-    zetprinterkiezer(vorige);
     QCOMPARE(gevraagd, 1);
     QCOMPARE(proef::pdfpaginas(pad), 2);
     QVERIFY(dlg->isHidden());
@@ -229,7 +229,7 @@ void tst_frmprinter::druktalleenaangevinkt() {
 
 void tst_frmprinter::nietsaangevinktniets() {
     int gevraagd = 0;
-    const printerkiezer vorige = zetprinterkiezer([&](QWidget*, QPrinter&) {
+    const naadwissel<printerkiezer> kiezer(zetprinterkiezer, [&](QWidget*, QPrinter&) {
         ++gevraagd;
         return false;
     });
@@ -237,7 +237,6 @@ void tst_frmprinter::nietsaangevinktniets() {
     for (int i = 0; i < 3; ++i)
         dlg->Check1[i]->setChecked(false);
     QTest::mouseClick(dlg->Command2, Qt::LeftButton);
-    zetprinterkiezer(vorige);
     QCOMPARE(gevraagd, 0);
     QVERIFY(dlg->isHidden());
 }

@@ -1,5 +1,6 @@
 // The main window driven headless: layout figures, pool and field limits with their help line,
 // team entry, hidden pools, "&Wis selectie", "&Kopieren", "&Loten" and "Op&vragen".
+#include "basis/naad.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "bestandskiezer.h"
 #include "frmopties.h"
@@ -492,8 +493,8 @@ private Q_SLOTS:
         if (!inhoud.isEmpty())
             proef::schrijfbytes(pad, inhoud);
         QString titel, filter;
-        const auto vorige =
-            zetbestandskiezer([&](QWidget*, const QString& t, const QString& f) -> std::optional<QString> {
+        const naadwissel<bestandskeuze> kiezer(
+            zetbestandskiezer, [&](QWidget*, const QString& t, const QString& f) -> std::optional<QString> {
                 titel = t;
                 filter = f;
                 if (pad.isEmpty())
@@ -506,7 +507,6 @@ private Q_SLOTS:
         const competitie voor = m->huidigecompetitie();
         meldingenverzamelaar meldingen;
         m->menopvragen->trigger();
-        zetbestandskiezer(vorige);
         QCOMPARE(titel, QStringLiteral("Opvragen"));
         QCOMPARE(filter,
                  QStringLiteral("TAVO wedstrijd (*.wed)|*.wed|TAVO toernooi (*.toernooi)|*.toernooi"));
@@ -533,10 +533,10 @@ private Q_SLOTS:
         QVERIFY(bewaarwedstrijd(pad, c).gelukt());
         vul(m->lstpoule[5], {QStringLiteral("weg")}); // every list is emptied, hidden ones too
         app->optievenster().txtpauze->setText(QStringLiteral("15"));
-        const auto vorige = zetbestandskiezer(
+        const naadwissel<bestandskeuze> kiezer(
+            zetbestandskiezer,
             [&](QWidget*, const QString&, const QString&) -> std::optional<QString> { return pad; });
         m->menopvragen->trigger();
-        zetbestandskiezer(vorige);
         QCOMPARE(app->gedeeld().aantalpoules, 3);
         QCOMPARE(app->gedeeld().aantalvelden, 4);
         QVERIFY(m->lstpoule[2]->isVisible() && !m->lstpoule[3]->isVisible());

@@ -1,6 +1,7 @@
 // Printing through the print dialog: the dialog seam (one dialog per command, cancel, PDF chosen
 // in the dialog, the choice offered again next time) and a printer that cannot print. The real
 // print queues are tested in tests/cups.
+#include "basis/naad.h"
 #include "melding.h"
 #include "printer.h"
 #include "printing/drukproef.h"
@@ -25,16 +26,13 @@ struct pdfkiezer {
     QString pad;
     int gevraagd = 0;
     bool akkoord = true;
-    printerkiezer vorige;
-    explicit pdfkiezer(QString p) : pad(std::move(p)) {
-        vorige = zetprinterkiezer([this](QWidget*, QPrinter& printer) {
-            ++gevraagd;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pad);
-            return akkoord;
-        });
-    }
-    ~pdfkiezer() { zetprinterkiezer(vorige); }
+    naadwissel<printerkiezer> kiezer{zetprinterkiezer, [this](QWidget*, QPrinter& printer) {
+                                         ++gevraagd;
+                                         printer.setOutputFormat(QPrinter::PdfFormat);
+                                         printer.setOutputFileName(pad);
+                                         return akkoord;
+                                     }};
+    explicit pdfkiezer(QString p) : pad(std::move(p)) {}
 };
 
 } // namespace
@@ -82,7 +80,7 @@ void tst_printer::cancelleddialogprintsnothing() {
 // Neither a queue nor a file: whatever printers the machine has, nothing can be printed, and each
 // command says so.
 void tst_printer::failingprintergivesmessage() {
-    const printerkiezer vorige = zetprinterkiezer([](QWidget*, QPrinter& printer) {
+    const naadwissel<printerkiezer> kiezer(zetprinterkiezer, [](QWidget*, QPrinter& printer) {
         printer.setOutputFileName(QString());
         printer.setOutputFormat(QPrinter::PdfFormat);
         return true;
@@ -94,7 +92,6 @@ void tst_printer::failingprintergivesmessage() {
     drukstukaf(nullptr, veldlijstenstuk(s, {}));
     drukstukaf(nullptr, teamschemasstuk(s, {}));
     drukstukaf(nullptr, standstuk(s, {}, {}));
-    zetprinterkiezer(vorige);
     QCOMPARE(meldingen.teksten.size(), 5);
     for (const QString& tekst : meldingen.teksten)
         QVERIFY2(tekst.startsWith(QStringLiteral("Er kan niet afgedrukt worden op ")), qPrintable(tekst));
@@ -115,7 +112,7 @@ void tst_printer::dialogremembersacceptedchoice() {
     const QPageLayout a5(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(5, 7, 5, 7),
                          QPageLayout::Millimeter);
     std::vector<dialoogbeurt> beurten;
-    const printerkiezer vorige = zetprinterkiezer([&](QWidget*, QPrinter& printer) {
+    const naadwissel<printerkiezer> kiezer(zetprinterkiezer, [&](QWidget*, QPrinter& printer) {
         beurten.push_back({printer.outputFileName(), printer.copyCount(), printer.pageLayout()});
         if (beurten.size() == 1) { // the user's choice
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -135,7 +132,6 @@ void tst_printer::dialogremembersacceptedchoice() {
     druklijst(nullptr, lijst(3));
     drukpoulebladen(nullptr, glyphs(), bladen(1));
     drukpoulebladen(nullptr, glyphs(), bladen(1));
-    zetprinterkiezer(vorige);
     QCOMPARE(meldingen.teksten, QStringList());
     QCOMPARE(beurten.size(), std::size_t{4});
     for (std::size_t i = 1; i < beurten.size(); ++i) {

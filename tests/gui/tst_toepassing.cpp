@@ -1,5 +1,6 @@
 // The program as a whole: generation from the main window into the results window, the dialogs
 // reached from there, and the command line making the same results.dat as the window.
+#include "basis/naad.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "bestandshulp.h"
 #include "frmopslaan.h"
@@ -155,13 +156,12 @@ private Q_SLOTS:
     void geprintelijstbevatgetoonderijen() {
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         const QString pdf = pad(QStringLiteral("lijst.pdf"));
-        const printerkiezer vorige = zetprinterkiezer([pdf](QWidget*, QPrinter& p) {
+        const naadwissel<printerkiezer> kiezer(zetprinterkiezer, [pdf](QWidget*, QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
             return true;
         });
         app->resultatenvenster()->findChild<QAction*>(QStringLiteral("menprint"))->trigger();
-        zetprinterkiezer(vorige);
         QVERIFY(leesbytes(pdf).startsWith("%PDF"));
     }
 

@@ -5,6 +5,7 @@
 // every result (and a failed write reported with the result kept), and filled sheets in the
 // print preview; the venue printouts through the print dialog, the schedule and the standings as
 // CSV, and the scoreboard page rewritten after every result.
+#include "basis/naad.h"
 #include "bestanden/toernooibestand.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "bestandshulp.h"
@@ -109,10 +110,9 @@ class tst_toernooiprogramma : public QObject {
     }
     // The save-file dialog answers `bestand` (nothing: cancelled) while `actie` runs.
     template <class F> void slaopals(const std::optional<QString>& bestand, F actie) {
-        const bestandskeuze vorige =
-            zetopslaankiezer([bestand](QWidget*, const QString&, const QString&) { return bestand; });
+        const naadwissel<bestandskeuze> kiezer(
+            zetopslaankiezer, [bestand](QWidget*, const QString&, const QString&) { return bestand; });
         actie();
-        zetopslaankiezer(vorige);
     }
     // The scoreboard as the program must have written it now: the page of the shared state, with
     // the update time the file shows.
@@ -124,10 +124,10 @@ class tst_toernooiprogramma : public QObject {
         return scorebordhtml(*s.laatsteschema, s.uitslag, s.punten, tijd.captured(1));
     }
     void vraagop(const QString& bestand) {
-        const bestandskeuze vorige = zetbestandskiezer(
+        const naadwissel<bestandskeuze> kiezer(
+            zetbestandskiezer,
             [bestand](QWidget*, const QString&, const QString&) { return std::optional(bestand); });
         m->menopvragen->trigger();
-        zetbestandskiezer(vorige);
     }
 
 private Q_SLOTS:
@@ -183,7 +183,7 @@ private Q_SLOTS:
         const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(*st.laatsteschema, st.uitslag);
         QStringList aangeboden;
         QString doel;
-        const printerkiezer vorige = zetprinterkiezer([&](QWidget*, QPrinter& printer) {
+        const naadwissel<printerkiezer> kiezer(zetprinterkiezer, [&](QWidget*, QPrinter& printer) {
             aangeboden.append(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                                             : QString());
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -197,7 +197,6 @@ private Q_SLOTS:
         m->menteamschemas->trigger();
         doel = pad(QStringLiteral("stand.pdf"));
         m->menstandafdrukken->trigger();
-        zetprinterkiezer(vorige);
         QCOMPARE(meldingen.teksten, QStringList());
         QCOMPARE(aangeboden.size(), 3);
         if (QPrinterInfo::availablePrinters().isEmpty())

@@ -1,3 +1,4 @@
+#include "basis/naad.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibestand.h"
 #include "bestanden/vastrecord.h"
@@ -6,6 +7,7 @@
 #include "faalapparaat.h"
 #include "opdrachtregel/opdrachtregel.h"
 #include "opnamevlak.h"
+#include "proefteksten.h"
 #include "schema/generatie.h"
 #include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
@@ -29,6 +31,10 @@
 using namespace wp;
 
 namespace {
+
+using proef::lijst;
+using proef::pdfpaginas;
+using proef::teams;
 
 // The parsed command in one line, to compare whole results in a table.
 QString beschrijf(const opdracht& o) {
@@ -74,20 +80,6 @@ QString beschrijf(const opdracht& o) {
         d.append(QStringLiteral("stand"));
     veld("toernooi", o.toernooiopslaan);
     return d.join(QLatin1Char(' '));
-}
-
-QStringList teams(const QString& voorvoegsel, int n) {
-    QStringList t;
-    for (int i = 1; i <= n; ++i)
-        t.append(voorvoegsel + QString::number(i));
-    return t;
-}
-
-QStringList lijst(std::initializer_list<const char*> teksten) {
-    QStringList l;
-    for (const char* t : teksten)
-        l.append(QString::fromUtf8(t));
-    return l;
 }
 
 using proef::leesbytes;
@@ -263,11 +255,6 @@ cliuitkomst startcli(const QStringList& argumenten) {
 }
 
 // Page count of a PDF written by Qt (its page tree has one /Count); -1 when there is none.
-int pdfpaginas(const QString& pad) {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("/Count (\\d+)")).match(QString::fromLatin1(leesbytes(pad)));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 // The venue files core writes, by option.
 QByteArray zaalbytes(const QString& optie, const toernooi& t, const QString& bijgewerkt) {
@@ -282,19 +269,16 @@ QByteArray zaalbytes(const QString& optie, const toernooi& t, const QString& bij
 class faalvoor {
 public:
     faalvoor(const QString& pad, qint64 limiet)
-        : vorige(zetapparaatomhulling([pad, limiet](QIODevice& doel) -> std::unique_ptr<QIODevice> {
+        : wissel(zetapparaatomhulling, [pad, limiet](QIODevice& doel) -> std::unique_ptr<QIODevice> {
               const auto* bestand = qobject_cast<QFileDevice*>(&doel);
               if (!bestand ||
                   QFileInfo(bestand->fileName()).absoluteFilePath() != QFileInfo(pad).absoluteFilePath())
                   return nullptr;
               return std::make_unique<proef::faalapparaat>(doel, limiet);
-          })) {}
-    ~faalvoor() { zetapparaatomhulling(std::move(vorige)); }
-    faalvoor(const faalvoor&) = delete;
-    faalvoor& operator=(const faalvoor&) = delete;
+          }) {}
 
 private:
-    apparaatomhulling vorige;
+    naadwissel<apparaatomhulling> wissel;
 };
 
 QString tekstvan(const QStringList& regels) {

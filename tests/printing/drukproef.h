@@ -32,11 +32,4 @@ inline std::vector<lijstrij> lijst(int wedstrijden) {
     return rijen;
 }
 
-// Page count of a PDF written by Qt (its page tree has one /Count); -1 when there is none.
-inline int pdfpaginas(const QString& pad) {
-    const QString tekst = QString::fromLatin1(leesbytes(pad));
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("/Count (\\d+)")).match(tekst);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 } // namespace wp::proef

@@ -2,6 +2,7 @@
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/vastrecord.h"
 #include "bestandshulp.h"
+#include "proefteksten.h"
 #include "schema/generatie.h"
 #include "schema/plaatser.h"
 #include "schrijfproef.h"
@@ -11,9 +12,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
+
 using namespace wp;
 
 namespace {
+
+using proef::teams;
 
 // The table for four teams: 1-2, 3-4, 1-3, 2-4, 1-4, 2-3.
 const std::vector<std::pair<int, int>> vierteams = {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}};
@@ -23,12 +28,18 @@ using proef::schrijftabel;
 using proef::leesbytes;
 using proef::schrijfbytes;
 
-QStringList teams(const QString& voorvoegsel, int n) {
-    QStringList t;
-    for (int i = 1; i <= n; ++i)
-        t.append(voorvoegsel + QString::number(i));
-    return t;
-}
+// Five teams: every pair once in the single table, then each again the other way round.
+struct vijfteams {
+    std::vector<std::pair<int, int>> enkel, dubbel;
+    vijfteams() {
+        for (int a = 1; a <= 5; ++a)
+            for (int b = a + 1; b <= 5; ++b)
+                enkel.push_back({a, b});
+        dubbel = enkel;
+        for (const auto& [a, b] : enkel)
+            dubbel.push_back({b, a});
+    }
+};
 
 competitie eenpoule(const QStringList& namen, int velden, bool dubbel = false) {
     competitie c;
@@ -62,6 +73,7 @@ private Q_SLOTS:
     void voortgang();
     void rangschikking();
     void dubbel();
+    void enkelendubbel();
     void namen();
     void resultatenbestand();
     void kortereschema();
@@ -226,13 +238,7 @@ void tst_generatie::rangschikking() {
 void tst_generatie::dubbel() {
     // poule5.dat of 60 bytes: 10 matches, so a Dubbel pool reads records 1..20 of poule5D.dat and
     // ignores the rest.
-    std::vector<std::pair<int, int>> enkel, dubbel;
-    for (int a = 1; a <= 5; ++a)
-        for (int b = a + 1; b <= 5; ++b)
-            enkel.push_back({a, b});
-    dubbel = enkel;
-    for (const auto& [a, b] : enkel)
-        dubbel.push_back({b, a});
+    auto [enkel, dubbel] = vijfteams();
     dubbel.push_back({1, 2});
     dubbel.push_back({9, 9}); // beyond the 20 records read: never checked
     schrijftabel(map->path(), QStringLiteral("poule5.dat"), enkel);
@@ -252,6 +258,49 @@ void tst_generatie::dubbel() {
     QVERIFY(u.gelukt);
     QVERIFY(u.meldingen.isEmpty());
     QCOMPARE(kort(u.schema), (QStringList{QStringLiteral("1 1 T1-T2"), QStringLiteral("2 1 T1-T3")}));
+}
+
+// An "Enkel" and a "Dubbel" pool of the same size: each plays its own table, the second time a
+// pair meets in the Dubbel pool is its second leg.
+void tst_generatie::enkelendubbel() {
+    const auto [enkel, dubbel] = vijfteams();
+    schrijftabel(map->path(), QStringLiteral("poule5.dat"), enkel);
+    schrijftabel(map->path(), QStringLiteral("poule5D.dat"), dubbel);
+    for (const bool dubbeleerst : {false, true}) {
+        competitie c;
+        c.aantalpoules = 3;
+        c.aantalvelden = 3;
+        c.poules[0].teams = teams(QStringLiteral("A"), 5);
+        c.poules[1].teams = teams(QStringLiteral("B"), 5);
+        c.poules[2].teams = teams(QStringLiteral("C"), 5);
+        c.poules[0].dubbel = dubbeleerst;
+        c.poules[1].dubbel = !dubbeleerst;
+        c.poules[2].dubbel = dubbeleerst;
+        const generatieuitkomst u = stelschemaop(c, werkmap(map->path()));
+        QVERIFY2(u.gelukt, qPrintable(u.meldingen.join(QLatin1Char('\n'))));
+        QCOMPARE(u.schema.size(), std::size_t(dubbeleerst ? 50 : 40));
+        QCOMPARE(u.sleutels.size(), u.schema.size());
+        std::map<int, std::vector<wedstrijdsleutel>> perpoule;
+        for (std::size_t k = 0; k < u.schema.size(); ++k) {
+            const wedstrijdsleutel& s = u.sleutels[k];
+            QCOMPARE(kaal(u.schema[k][3]), poulenaam(s.poule));
+            const QString letter = poulenaam(s.poule);
+            QCOMPARE(kaal(u.schema[k][5]) + QLatin1Char('-') + kaal(u.schema[k][6]),
+                     letter + QString::number(s.speler1) + QLatin1Char('-') + letter +
+                         QString::number(s.speler2));
+            perpoule[s.poule].push_back(s);
+        }
+        for (int p = 1; p <= 3; ++p) {
+            const bool isdubbel = c.poules[std::size_t(p - 1)].dubbel;
+            const auto& tabel = isdubbel ? dubbel : enkel;
+            const std::vector<wedstrijdsleutel>& w = perpoule[p];
+            QCOMPARE(w.size(), tabel.size());
+            for (std::size_t i = 0; i < w.size(); ++i) {
+                QCOMPARE(std::pair(w[i].speler1, w[i].speler2), tabel[i]);
+                QCOMPARE(w[i].keer, i < 10 ? 1 : 2);
+            }
+        }
+    }
 }
 
 void tst_generatie::namen() {

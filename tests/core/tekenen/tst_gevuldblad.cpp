@@ -1,6 +1,7 @@
 // The filled pool sheet: which cell holds which score, the points and places, and where the
 // strokes land on the recording surface.
 #include "opnamevlak.h"
+#include "proefteksten.h"
 #include "tekenen/tekenpouleblad.h"
 
 #include <QTest>
@@ -9,6 +10,8 @@ using namespace wp;
 
 namespace {
 
+using proef::lijst;
+
 // Every digit and the dash as one diagonal stroke across its glyph box: one line per character.
 QStringList streepglyphs() {
     QStringList g;
@@ -16,13 +19,6 @@ QStringList streepglyphs() {
         if (c)
             g.append(QLatin1Char(c) + QStringLiteral("0066"));
     return g;
-}
-
-QStringList lijst(std::initializer_list<const char*> l) {
-    QStringList t;
-    for (const char* n : l)
-        t.append(QString::fromUtf8(n));
-    return t;
 }
 
 speelschema schemavan(const QStringList& teams, const std::vector<wedstrijdsleutel>& sleutels) {

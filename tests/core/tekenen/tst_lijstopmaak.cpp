@@ -1,6 +1,7 @@
 // The printed match list on a recording surface: the ruling of a one-page list to the figure,
 // texts in their cells, and long lists continuing on further pages with nothing lost.
 #include "opnamevlak.h"
+#include "proefteksten.h"
 #include "tekenen/lijstopmaak.h"
 
 #include <QSet>
@@ -10,9 +11,7 @@ using namespace wp;
 
 namespace {
 
-bool dicht(double p, double q) {
-    return std::abs(p - q) < 1e-9;
-}
+using proef::dicht;
 
 lijstrij kop() {
     return {QStringLiteral("Nr."),     QStringLiteral("Ronde"), QStringLiteral("Tijd"),

@@ -2,6 +2,7 @@
 // and "blad n van m" on every page, every match once in time order, the result or the two
 // boxes, names kept inside their cells, and a surface that runs out of pages.
 #include "opnamevlak.h"
+#include "proefteksten.h"
 #include "schemaproef.h"
 #include "tekenen/veldlijsten.h"
 
@@ -11,9 +12,7 @@ using namespace wp;
 
 namespace {
 
-bool dicht(double p, double q) {
-    return std::abs(p - q) < 1e-9;
-}
+using proef::dicht;
 
 // The texts of page `pagina`, in drawing order.
 QStringList teksten(const opnamevlak& vlak, int pagina) {

@@ -117,6 +117,7 @@ private Q_SLOTS:
     void standbytes();
     void schemazoalseenvoudig();
     void terugnamen();
+    void tweekeerzelfdevolgorde();
     void schrijvenheelofniet();
 };
 
@@ -217,6 +218,23 @@ void tst_csvexport::terugnamen() {
         standnamen << stand[i][2];
     }
     QCOMPARE(standnamen, hostielenamen()); // nobody played: list order
+}
+
+// A pair meeting twice in the same order: each row shows its own leg's result.
+void tst_csvexport::tweekeerzelfdevolgorde() {
+    speelschema s =
+        proef::maakschema({{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw")}},
+                          {{1, 1, 2, 1, QStringLiteral("9:30")},
+                           {1, 2, 3, 1, QStringLiteral("9:45")},
+                           {1, 1, 2, 1, QStringLiteral("10:00"), 2, 2}});
+    uitslagen u;
+    u[s.sleutels[0]] = {21, 15};
+    u[s.sleutels[2]] = {3, 4};
+    const QList<QStringList> rijen = leescsv(schemacsv(s, u));
+    QCOMPARE(rijen.size(), 4);
+    QCOMPARE(rijen[1].mid(7), (QStringList{QStringLiteral("21"), QStringLiteral("15")}));
+    QCOMPARE(rijen[2].mid(7), (QStringList{QString(), QString()}));
+    QCOMPARE(rijen[3].mid(7), (QStringList{QStringLiteral("3"), QStringLiteral("4")}));
 }
 
 void tst_csvexport::schrijvenheelofniet() {

@@ -159,6 +159,10 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("9"), QStringLiteral("30"),   QStringLiteral("1"),
                            QStringLiteral("A"), QStringLiteral("a\\b"), QStringLiteral("{x}}")}
             << QList<QByteArray>{"9:30", "1", "A", "a\\\\b", "\\{x\\}\\}"};
+        QTest::newRow("stuurtekens") << QStringList{QStringLiteral("9"),        QStringLiteral("30"),
+                                                    QStringLiteral("1"),        QStringLiteral("A"),
+                                                    QStringLiteral("a\u0001b"), QStringLiteral("x\ty\u001F")}
+                                     << QList<QByteArray>{"9:30", "1", "A", "a\\'01b", "x\\'09y\\'1f"};
         QTest::newRow("accenten") << QStringList{QStringLiteral("9"),    QStringLiteral("30"),
                                                  QStringLiteral("1"),    QStringLiteral("A"),
                                                  QStringLiteral("Café"), QStringLiteral("’t Zaand €")}
