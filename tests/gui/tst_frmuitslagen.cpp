@@ -21,8 +21,9 @@ namespace {
 staat maakstaat() {
     competitie c;
     c.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw"),
-                                    QStringLiteral("Rood")}; // a name twice: told apart by position
-    c.poules[1].teams = QStringList{QStringLiteral("Geel"), QStringLiteral("Groen"), QStringLiteral("Paars")};
+                                    QStringLiteral("Zwart")};
+    // A name in two pools: one team.
+    c.poules[1].teams = QStringList{QStringLiteral("Geel"), QStringLiteral("Groen"), QStringLiteral("Rood")};
     c.poules[1].dubbel = true;
     c.aantalpoules = 2;
     c.aantalvelden = 2;
@@ -173,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(f->cmbpoule->count(), 3); // "Alle", A, B
         QCOMPARE(f->cmbveld->count(), 3);  // "Alle", 1, 2
         QCOMPARE(f->cmbpoule->itemText(0), QStringLiteral("Alle"));
-        // "Rood" stands twice in pool A and is offered once.
+        // "Rood" stands in pools A and B and is offered once.
         int rood = 0;
         for (int i = 0; i < f->cmbteam->count(); ++i)
             rood += f->cmbteam->itemText(i) == QStringLiteral("Rood");

@@ -373,9 +373,11 @@ private Q_SLOTS:
         QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(teams(m->lstpoule[0]), vorige0);
         QCOMPARE(teams(m->lstpoule[1]), vorige1);
-        // Once only: a second Ctrl+Z changes nothing.
-        QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(teams(m->lstpoule[0]), vorige0);
+        // Draw by draw: a second Ctrl+Z goes back one more, to the pools before the draws.
+        for (int keer = 0; keer < 12; ++keer) // at most 10 + 1 draws are left
+            QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(teams(m->lstpoule[0]), a);
+        QCOMPARE(teams(m->lstpoule[1]), b);
 
         // After a team was added there is nothing to undo; the menu item is the same command.
         QTest::mouseClick(m->comannuleren, Qt::LeftButton);

@@ -393,7 +393,7 @@ private Q_SLOTS:
         const QList<QStringList> teams{
             {QStringLiteral("Caf\u00e9 \"Noord\""), QStringLiteral("a\\b"), QStringLiteral("<x>")},
             {QStringLiteral("}"), QStringLiteral("\U0001F600 Lach"), QStringLiteral("Zelfde"),
-             QStringLiteral("Zelfde")},
+             QStringLiteral("zelfde")},
             {QStringLiteral("C1"), QStringLiteral("C2")},
             {QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("D3"), QStringLiteral("D4"),
              QStringLiteral("D5")},

@@ -196,7 +196,7 @@ QStringList moeilijkenamen(int p) {
             QString(24 - letter.size(), QLatin1Char('y')) + letter + QString(lach, 2) + QStringLiteral("zz"),
             letter + buiten(22),
             letter + buiten(23) + QStringLiteral("!"),
-            letter + QString(23, QLatin1Char('x')) + lach[0],
+            letter + QString(23, QLatin1Char('w')) + lach[0],
             letter + QString(lach, 2) + QStringLiteral(" {\\} \t tab"),
             letter + QString(lach[0]) + QStringLiteral(" los   "),
             letter + QStringLiteral("  ")};

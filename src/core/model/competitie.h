@@ -39,6 +39,10 @@ struct competitie {
     int aantalpoules = 1;
     int aantalvelden = 1;
     opties optie;
+    // The draw: spread each club's teams over the pools; and the seeds (names without trailing
+    // blanks, in any pool), which stand first in their pool and are drawn one to a pool.
+    bool clubsuitelkaar = false;
+    QStringList reekshoofden;
 };
 
 // One schedule row: number, round, start time, pool letter, field, first team, second team,

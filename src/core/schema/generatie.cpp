@@ -4,6 +4,7 @@
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdrecord.h"
+#include "model/teamnaam.h"
 #include "schema/plaatser.h"
 
 #include <QFileInfo>
@@ -135,6 +136,12 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     const std::int64_t stap = waarde[0] + waarde[1];
     const std::int64_t beginuur = waarde[2], beginmin = waarde[3], uurpauze = waarde[4], minpauze = waarde[5],
                        pauze = waarde[6];
+
+    // Two teams of one pool that the files cannot tell apart: refused before anything changes.
+    if (const QString dubbel = dubbeleteamnaam(c); !dubbel.isEmpty()) {
+        uit.meldingen.append(dubbel);
+        return uit;
+    }
 
     uit.gestart = true;
     uit.genormaliseerd = o;

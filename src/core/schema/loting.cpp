@@ -1,5 +1,11 @@
 #include "schema/loting.h"
 
+#include "basis/tekst.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 #include <utility>
 
 namespace wp {
@@ -41,20 +47,235 @@ void loot(std::vector<QStringList>& poules, lotgenerator& generator) {
 }
 
 void lotingherstel::onthoud(std::vector<QStringList> voor, std::vector<QStringList> na) {
-    voorloting = std::move(voor);
-    naloting = std::move(na);
+    // A step that does not follow the last one's pools starts a new history.
+    if (!stappen.empty() && stappen.back().na != voor)
+        stappen.clear();
+    if (stappen.size() == maxstappen)
+        stappen.erase(stappen.begin());
+    stappen.push_back({std::move(voor), std::move(na)});
 }
 
 bool lotingherstel::kanherstellen(const std::vector<QStringList>& nu) const {
-    return naloting && *naloting == nu;
+    return !stappen.empty() && stappen.back().na == nu;
 }
 
 std::optional<std::vector<QStringList>> lotingherstel::herstel(const std::vector<QStringList>& nu) {
-    const bool kan = kanherstellen(nu);
-    naloting.reset();
-    if (!kan)
+    if (!kanherstellen(nu)) {
+        stappen.clear();
         return std::nullopt;
-    return std::exchange(voorloting, {});
+    }
+    std::vector<QStringList> terug = std::move(stappen.back().voor);
+    stappen.pop_back();
+    return terug;
+}
+
+QString clubvan(const QString& naam) {
+    const QString k = kaal(naam).trimmed();
+    qsizetype i = k.size();
+    while (i > 0 && k.at(i - 1).isDigit())
+        --i;
+    if (i == k.size() || i == 0 || !k.at(i - 1).isSpace())
+        return k;
+    return k.left(i).trimmed();
+}
+
+QString clubsleutel(const QString& naam) {
+    return clubvan(naam).simplified().toCaseFolded();
+}
+
+void reekshoofdenvoorop(QStringList& teams, const QStringList& reekshoofden) {
+    if (reekshoofden.isEmpty())
+        return;
+    QSet<QString> zaad;
+    for (const QString& r : reekshoofden)
+        zaad.insert(kaal(r));
+    std::stable_partition(teams.begin(), teams.end(),
+                          [&](const QString& t) { return zaad.contains(kaal(t)); });
+}
+
+QStringList lotingverslag::meldingen() const {
+    QStringList uit;
+    if (meerreekshoofden > 0)
+        uit.append(QStringLiteral("Er zijn meer reekshoofden (%1) dan poules met plaats; %2 reekshoofd(en) "
+                                  "staan in een poule met een ander reekshoofd.")
+                       .arg(reekshoofden)
+                       .arg(meerreekshoofden));
+    for (const QString& club : nietverspreid)
+        uit.append(QStringLiteral("Clubs uit elkaar: de teams van %1 konden niet gelijkmatig over de "
+                                  "poules verdeeld worden.")
+                       .arg(club));
+    return uit;
+}
+
+namespace {
+
+// One of `aantal` choices, uniformly.
+std::size_t kies(std::size_t aantal, lotgenerator& g) {
+    const auto i = std::size_t(double(aantal) * g.volgende());
+    return std::min(i, aantal - 1);
+}
+
+template <typename T> void schud(std::vector<T>& v, lotgenerator& g) {
+    for (std::size_t i = v.size(); i > 1; --i)
+        std::swap(v[i - 1], v[kies(i, g)]);
+}
+
+struct lotteam {
+    QString naam;
+    int club = 0; // index into the clubs
+    bool reekshoofd = false;
+};
+
+} // namespace
+
+lotingverslag loot(std::vector<QStringList>& poules, lotgenerator& generator, const lotingkeuze& keuze) {
+    lotingverslag verslag;
+    QSet<QString> zaad;
+    for (const QString& r : keuze.reekshoofden)
+        zaad.insert(kaal(r));
+    std::vector<lotteam> teams;
+    std::vector<QString> clubnamen;
+    QHash<QString, int> clubnummer;
+    std::vector<qsizetype> grootte;
+    for (const QStringList& p : poules) {
+        grootte.push_back(p.size());
+        for (const QString& naam : p) {
+            const QString sleutel = clubsleutel(naam);
+            auto it = clubnummer.find(sleutel);
+            if (it == clubnummer.end()) {
+                it = clubnummer.insert(sleutel, int(clubnamen.size()));
+                clubnamen.push_back(clubvan(naam));
+            }
+            const bool r = zaad.contains(kaal(naam));
+            verslag.reekshoofden += r;
+            teams.push_back({naam, *it, r});
+        }
+    }
+    // The plain draw keeps its sequence of numbers.
+    if (!keuze.clubsuitelkaar && verslag.reekshoofden == 0) {
+        loot(poules, generator);
+        return verslag;
+    }
+
+    const std::size_t n = poules.size();
+    const std::size_t clubs = clubnamen.size();
+    std::vector<std::vector<std::size_t>> in(n); // indices into teams, in order of placing
+    std::vector<int> telling(n * clubs, 0);      // teams of club c in pool p at [p * clubs + c]
+    std::vector<int> zaadin(n, 0);
+    const auto aantalvan = [&](std::size_t p, int c) -> int& { return telling[p * clubs + std::size_t(c)]; };
+    const auto plaats = [&](std::size_t p, std::size_t t) {
+        in[p].push_back(t);
+        ++aantalvan(p, teams[t].club);
+        zaadin[p] += teams[t].reekshoofd;
+    };
+    const auto ruimte = [&](std::size_t p) { return grootte[p] - qsizetype(in[p].size()); };
+    // Places team t in a pool with room, the best by `beter` (smaller is better), drawn among equals.
+    std::vector<std::size_t> kandidaten;
+    const auto plaatsbeste = [&](std::size_t t, auto maat) {
+        kandidaten.clear();
+        for (std::size_t p = 0; p < n; ++p) {
+            if (ruimte(p) <= 0)
+                continue;
+            if (!kandidaten.empty()) {
+                const auto m = maat(p), b = maat(kandidaten.front());
+                if (b < m)
+                    continue;
+                if (m < b)
+                    kandidaten.clear();
+            }
+            kandidaten.push_back(p);
+        }
+        plaats(kandidaten[kies(kandidaten.size(), generator)], t);
+    };
+
+    std::vector<std::size_t> volgorde(teams.size());
+    for (std::size_t t = 0; t < teams.size(); ++t)
+        volgorde[t] = t;
+    schud(volgorde, generator);
+    const bool clubsapart = keuze.clubsuitelkaar;
+    for (std::size_t t : volgorde)
+        if (teams[t].reekshoofd)
+            plaatsbeste(t, [&](std::size_t p) {
+                return std::pair(zaadin[p], clubsapart ? aantalvan(p, teams[t].club) : 0);
+            });
+    for (std::size_t p = 0; p < n; ++p)
+        verslag.meerreekshoofden += std::max(0, zaadin[p] - 1);
+
+    if (clubsapart) {
+        // The largest clubs first, while there is room to spread them; equal clubs in drawn order.
+        std::vector<int> omvang(clubs, 0);
+        for (const lotteam& t : teams)
+            omvang[std::size_t(t.club)] += !t.reekshoofd;
+        std::stable_sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) {
+            return omvang[std::size_t(teams[a].club)] > omvang[std::size_t(teams[b].club)];
+        });
+        // Keep a club's teams together in the order of placing.
+        std::vector<int> eerste(clubs, -1);
+        for (std::size_t i = 0; i < volgorde.size(); ++i)
+            if (eerste[std::size_t(teams[volgorde[i]].club)] < 0)
+                eerste[std::size_t(teams[volgorde[i]].club)] = int(i);
+        std::stable_sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) {
+            return eerste[std::size_t(teams[a].club)] < eerste[std::size_t(teams[b].club)];
+        });
+        for (std::size_t t : volgorde)
+            if (!teams[t].reekshoofd)
+                plaatsbeste(
+                    t, [&](std::size_t p) { return std::pair(aantalvan(p, teams[t].club), -ruimte(p)); });
+
+        // Mend: a club with two more teams in pool p than in pool q swaps one of them (not a seed)
+        // for a team of q whose club q holds more of than p. Every swap lowers the sum of squared
+        // counts, so this ends.
+        bool gewisseld = true;
+        while (gewisseld) {
+            gewisseld = false;
+            for (std::size_t p = 0; p < n && !gewisseld; ++p)
+                for (std::size_t q = 0; q < n && !gewisseld; ++q) {
+                    if (p == q)
+                        continue;
+                    for (std::size_t i = 0; i < in[p].size() && !gewisseld; ++i) {
+                        const lotteam& x = teams[in[p][i]];
+                        if (x.reekshoofd || aantalvan(p, x.club) < aantalvan(q, x.club) + 2)
+                            continue;
+                        for (std::size_t j = 0; j < in[q].size(); ++j) {
+                            const lotteam& y = teams[in[q][j]];
+                            if (y.reekshoofd || y.club == x.club ||
+                                aantalvan(q, y.club) <= aantalvan(p, y.club))
+                                continue;
+                            --aantalvan(p, x.club);
+                            ++aantalvan(q, x.club);
+                            --aantalvan(q, y.club);
+                            ++aantalvan(p, y.club);
+                            std::swap(in[p][i], in[q][j]);
+                            gewisseld = true;
+                            break;
+                        }
+                    }
+                }
+        }
+        for (std::size_t c = 0; c < clubs; ++c) {
+            bool ongelijk = false;
+            for (std::size_t p = 0; p < n && !ongelijk; ++p)
+                for (std::size_t q = 0; q < n && !ongelijk; ++q)
+                    ongelijk =
+                        grootte[p] == grootte[q] && aantalvan(p, int(c)) >= 2 && aantalvan(q, int(c)) == 0;
+            if (ongelijk)
+                verslag.nietverspreid.append(clubnamen[c]);
+        }
+    } else {
+        for (std::size_t t : volgorde)
+            if (!teams[t].reekshoofd)
+                plaatsbeste(t, [](std::size_t) { return 0; });
+    }
+
+    for (std::size_t p = 0; p < n; ++p) {
+        std::vector<std::size_t>& lijst = in[p];
+        schud(lijst, generator);
+        std::stable_partition(lijst.begin(), lijst.end(), [&](std::size_t t) { return teams[t].reekshoofd; });
+        poules[p].clear();
+        for (std::size_t t : lijst)
+            poules[p].append(teams[t].naam);
+    }
+    return verslag;
 }
 
 } // namespace wp

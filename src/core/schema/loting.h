@@ -23,23 +23,58 @@ private:
 // Draws lots over `poules` (the lists of pools 1..aantalpoules, in pool order).
 void loot(std::vector<QStringList>& poules, lotgenerator& generator);
 
-// Undo of the last draw: the pools before it, for as long as the pools stand as the draw left
-// them. Any edit since (a team added or removed, a pool added or removed, a file opened, a new
-// competition) leaves other pools, and then there is nothing to undo. Compared by value, so no
-// window has to report its edits.
+// A team's club: its name without a trailing team number ("Café 't Hoekje 3" -> "Café 't
+// Hoekje"). The number must stand apart from the name by a blank; a name that is only a number
+// is its own club.
+QString clubvan(const QString& naam);
+
+// Whether two clubs are one: blanks and letter case do not count.
+QString clubsleutel(const QString& naam);
+
+// What the draw takes into account beyond the pool sizes.
+struct lotingkeuze {
+    bool clubsuitelkaar = false; // spread each club's teams over the pools
+    QStringList reekshoofden;    // names (trailing blanks removed) drawn one to a pool
+};
+
+// What the draw could not do; empty when everything was spread as asked.
+struct lotingverslag {
+    QStringList nietverspreid; // clubs with two teams in a pool while a pool of that size has none
+    int reekshoofden = 0;      // seeds drawn
+    int meerreekshoofden = 0;  // seeds that had to share a pool with another seed
+    QStringList meldingen() const;
+};
+
+// The draw with the choices of `keuze`. With neither clubs nor seeds it is the plain draw above,
+// number for number. Seeds go first, each to a pool that has none yet; with clubs kept apart the
+// teams of the largest clubs are placed first, each where its club has the fewest teams, and a
+// swap between two pools mends what the order of placing left uneven. Within each pool the seeds
+// stand first and the rest in drawn order.
+lotingverslag loot(std::vector<QStringList>& poules, lotgenerator& generator, const lotingkeuze& keuze);
+
+// Puts the seeds of `teams` first, each group keeping its order.
+void reekshoofdenvoorop(QStringList& teams, const QStringList& reekshoofden);
+
+// Undo of the draws and the moves of teams: the pools before each, for as long as the pools stand
+// as it left them. Any other edit since (a team added or removed, a pool added or removed, a file
+// opened, a new competition) leaves other pools, and then there is nothing to undo. Compared by
+// value, so no window has to report its edits. Steps are undone last first.
 class lotingherstel {
 public:
-    // A draw turned `voor` into `na` (both the pools in use, in pool order).
+    static constexpr std::size_t maxstappen = 200;
+    // A draw or a move turned `voor` into `na` (both the pools in use, in pool order).
     void onthoud(std::vector<QStringList> voor, std::vector<QStringList> na);
-    // Whether `nu` (the pools in use now) is still what the last draw left.
+    // Whether `nu` (the pools in use now) is still what the last step left.
     bool kanherstellen(const std::vector<QStringList>& nu) const;
-    // The pools to put back when kanherstellen(nu); nothing otherwise. Either way the undo is
-    // used up: a draw is undone once.
+    // The pools to put back when kanherstellen(nu); nothing otherwise, and then every step is
+    // forgotten. A step is undone once.
     std::optional<std::vector<QStringList>> herstel(const std::vector<QStringList>& nu);
 
 private:
-    std::vector<QStringList> voorloting;
-    std::optional<std::vector<QStringList>> naloting;
+    struct stap {
+        std::vector<QStringList> voor, na;
+    };
+    std::vector<stap> stappen;
 };
 
 } // namespace wp

@@ -55,7 +55,7 @@ competitie volledig() {
     c.aantalvelden = 3;
     c.optie = {QStringLiteral("10"), QStringLiteral("5 "), QStringLiteral("9"),  QStringLiteral("05"),
                QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("20"), false};
-    c.poules[0] = {lijst({"Rood", "Wit", "Rood"}), false}; // a name twice
+    c.poules[0] = {lijst({"Rood", "Wit", "ROOD"}), false}; // a name twice, in other letters
     c.poules[1] = {lijst({"\"aanhalings\"tekens", "back\\slash", "<b>vet</b>", "{a}"}), true};
     c.poules[2] = {lijst({"\xf0\x9f\x8f\x90 volley", "caf\xc3\xa9", "  voor", "achter   "}), false};
     c.poules[3] = {lijst({"een naam van ruim dertig tekens lang", "kort"}), true};

@@ -107,8 +107,8 @@ void tst_uitslag::sleutelsbijgeneratie() {
     competitie c;
     c.aantalpoules = 2;
     c.aantalvelden = 2;
-    // Equal names in one pool: the keys still tell the matches apart by position.
-    c.poules[0].teams = namen({"X", "X", "Y", "Z"});
+    // Names that differ only in letter case: the keys tell the matches apart by position.
+    c.poules[0].teams = namen({"X", "x", "Y", "Z"});
     c.poules[1].teams = namen({"p", "q", "r"});
     c.poules[1].dubbel = true;
     const generatieuitkomst g = stelschemaop(c, werk());
@@ -199,9 +199,10 @@ void tst_uitslag::overdragen() {
 void tst_uitslag::volgtwedstrijddoornieuweplanning() {
     // More fields put the matches on other rows; each result stays with its match, not its row.
     competitie c;
-    c.poules[0].teams = namen({"X", "X", "Y", "Z"});
+    c.poules[0].teams = namen({"X", "W", "Y", "Z"});
     c.aantalvelden = 1;
     const generatieuitkomst g = stelschemaop(c, werk());
+    QVERIFY(g.gelukt);
     const speelschema oud = maakspeelschema(c, g.schema, g.sleutels);
     uitslagen u{{oud.sleutels[1], {3, 4}}, {oud.sleutels[5], {9, 9}}};
     c.aantalvelden = 2;

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -305,29 +307,52 @@ void tst_generatie::enkelendubbel() {
 
 void tst_generatie::namen() {
     const QString lang = QString(25, QLatin1Char('x'));
-    // Teams 1 and 3 differ only after 25 characters: two teams, so round 1 holds both matches,
-    // and both names are cut alike in the record.
-    generatieuitkomst u = genereer(eenpoule({lang + QStringLiteral("12345"), QStringLiteral("B"),
-                                             lang + QStringLiteral("67890"), QStringLiteral("D")},
-                                            2),
-                                   werkmap(map->path()));
+    // Two teams of one pool that the record cannot tell apart (equal after 25 characters, or
+    // equal but for trailing blanks) are refused before anything changes; one name in two pools
+    // stays one team.
+    const struct {
+        QStringList teams;
+        QString naam;
+    } gelijk[] = {
+        {{lang + QStringLiteral("12345"), QStringLiteral("B"), lang + QStringLiteral("67890"),
+          QStringLiteral("D")},
+         lang},
+        {{QStringLiteral("Ajax"), QStringLiteral("B"), QStringLiteral("Ajax  "), QStringLiteral("D")},
+         QStringLiteral("Ajax")},
+    };
+    for (const auto& g : gelijk) {
+        competitie c = eenpoule(QStringList{QStringLiteral("P"), QStringLiteral("Q")}, 1);
+        c.aantalpoules = 2;
+        c.poules[1].teams = g.teams;
+        const generatieuitkomst u = genereer(c, werkmap(map->path()));
+        QVERIFY(!u.gelukt && !u.gestart);
+        QCOMPARE(u.meldingen,
+                 QStringList{QStringLiteral("Poule B heeft twee teams met de naam \"%1\"; geef een van beide "
+                                            "een andere naam. (Een team mag wel in twee poules staan.)")
+                                 .arg(g.naam)});
+        QVERIFY(!QFileInfo::exists(pad(QStringLiteral("results.dat"))));
+    }
+    competitie twee =
+        eenpoule({QStringLiteral("Ajax"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}, 3);
+    twee.aantalpoules = 2;
+    twee.poules[1].teams =
+        QStringList{QStringLiteral("Ajax "), QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G")};
+    generatieuitkomst u = genereer(twee, werkmap(map->path()));
+    QVERIFY2(u.gelukt, qPrintable(u.meldingen.join(QLatin1Char('|'))));
+    // One team for the clash rule: never two matches of Ajax in one round.
+    QHash<QString, bool> rondenmetajax;
+    for (const schemarij& r : u.schema)
+        if (kaal(r[5]) == QStringLiteral("Ajax") || kaal(r[6]) == QStringLiteral("Ajax"))
+            QVERIFY(!std::exchange(rondenmetajax[kaal(r[1])], true));
+
+    u = genereer(eenpoule({lang + QStringLiteral("12345"), QStringLiteral("B"), QStringLiteral("C"),
+                           QStringLiteral("D")},
+                          2),
+                 werkmap(map->path()));
     QVERIFY(u.gelukt);
-    QCOMPARE(kort(u.schema).mid(0, 2), (QStringList{QStringLiteral("1 1 ") + lang + QStringLiteral("-B"),
-                                                    QStringLiteral("1 2 ") + lang + QStringLiteral("-D")}));
     QCOMPARE(u.schema[0][5], lang);
     QCOMPARE(leesbytes(pad(QStringLiteral("results.dat"))).mid(13, 50),
              QByteArray(25, 'x') + QByteArray("B") + QByteArray(24, ' '));
-
-    // Teams 1 and 3 share a name (trailing blanks do not count): they never play in one round,
-    // so a field may stay empty; the record keeps each name as entered.
-    u = genereer(
-        eenpoule({QStringLiteral("Ajax"), QStringLiteral("B"), QStringLiteral("Ajax  "), QStringLiteral("D")},
-                 2),
-        werkmap(map->path()));
-    QVERIFY(u.gelukt);
-    QCOMPARE(kort(u.schema), (QStringList{QStringLiteral("1 1 Ajax-B"), QStringLiteral("2 1 Ajax-D"),
-                                          QStringLiteral("3 1 Ajax-Ajax"), QStringLiteral("3 2 B-D"),
-                                          QStringLiteral("4 1 Ajax-D"), QStringLiteral("5 1 B-Ajax")}));
 
     // Outside code page 1252: '?' in the file only; the schedule keeps the text.
     const QString lodz = QStringLiteral("\u0141\u00f3d\u017a");

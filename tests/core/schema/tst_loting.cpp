@@ -1,8 +1,12 @@
 #include "schema/loting.h"
 
+#include <QHash>
 #include <QTest>
 
+#include <vector>
+
 using namespace wp;
+using namespace Qt::StringLiterals;
 
 class tst_loting : public QObject {
     Q_OBJECT
@@ -14,6 +18,12 @@ private Q_SLOTS:
     void eerlijk();
     void herstel_data();
     void herstel();
+    void herstelinstappen();
+    void club_data();
+    void club();
+    void gewonelotingblijft();
+    void clubsuitelkaar();
+    void nietteverspreiden();
 };
 
 void tst_loting::generator() {
@@ -132,6 +142,129 @@ void tst_loting::herstel() {
     // Used up, also after an edit that is later undone by hand.
     QVERIFY(!h.kanherstellen({gemengd, rest}));
     QVERIFY(!h.herstel({gemengd, rest}));
+}
+
+void tst_loting::herstelinstappen() {
+    const poules a{{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c")}};
+    const poules b{{QStringLiteral("b"), QStringLiteral("a")}, {QStringLiteral("c")}};
+    const poules c{{QStringLiteral("b")}, {QStringLiteral("c"), QStringLiteral("a")}};
+    lotingherstel h;
+    h.onthoud(a, b);
+    h.onthoud(b, c);
+    QCOMPARE(*h.herstel(c), b);
+    QCOMPARE(*h.herstel(b), a);
+    QVERIFY(!h.herstel(a));
+    // A step that does not start where the last one ended forgets the older ones.
+    h.onthoud(a, b);
+    h.onthoud(a, c);
+    QCOMPARE(*h.herstel(c), a);
+    QVERIFY(!h.kanherstellen(b));
+}
+
+void tst_loting::club_data() {
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("club");
+    QTest::newRow("nummer") << u"Café 't Hoekje 3"_s << u"Café 't Hoekje"_s;
+    QTest::newRow("twee cijfers, blanks erachter") << u"Ons Genoegen 12   "_s << u"Ons Genoegen"_s;
+    QTest::newRow("geen nummer") << u"Rood"_s << u"Rood"_s;
+    QTest::newRow("cijfer aan de naam") << u"Team3"_s << u"Team3"_s;
+    QTest::newRow("alleen een nummer") << u"7"_s << u"7"_s;
+}
+
+void tst_loting::club() {
+    QFETCH(QString, naam);
+    QFETCH(QString, club);
+    QCOMPARE(clubvan(naam), club);
+    QCOMPARE(clubsleutel(naam.toUpper()), clubsleutel(naam));
+}
+
+void tst_loting::gewonelotingblijft() {
+    // Without clubs or seeds (a seed list naming no team counts as none) the numbers are the
+    // plain draw's, draw after draw.
+    QStringList namen;
+    for (int i = 0; i < 15; ++i)
+        namen.append(u"Club %1 %2"_s.arg(i % 3).arg(i));
+    const poules begin{namen.mid(0, 5), namen.mid(5, 4), namen.mid(9)};
+    lotgenerator g1, g2;
+    poules a = begin, b = begin;
+    for (int keer = 0; keer < 5; ++keer) {
+        loot(a, g1);
+        const lotingverslag v = loot(b, g2, {false, {u"niemand"_s}});
+        QCOMPARE(b, a);
+        QVERIFY(v.meldingen().isEmpty());
+    }
+}
+
+void tst_loting::clubsuitelkaar() {
+    // Many random competitions: every club spread (no pool with two of a club while a pool of the
+    // same size has none), seeds first and one to a pool, sizes and names kept.
+    lotgenerator toeval, g;
+    const auto tot = [&toeval](int n) { return int(toeval.volgende() * n); };
+    for (int keer = 0; keer < 3000; ++keer) {
+        const int aantal = 1 + tot(7);
+        poules p{std::size_t(aantal), QStringList()};
+        QStringList alle;
+        const int clubs = 1 + tot(5);
+        for (QStringList& lijst : p) {
+            const int n = tot(9);
+            for (int i = 0; i < n; ++i) {
+                const QString naam = u"Club %1 %2"_s.arg(tot(clubs)).arg(alle.size() + 1);
+                lijst.append(naam);
+                alle.append(naam);
+            }
+        }
+        int gevuld = 0;
+        for (const QStringList& lijst : p)
+            gevuld += !lijst.isEmpty();
+        lotingkeuze keuze{true, {}};
+        for (int i = 0, z = tot(gevuld + 1); i < z; ++i)
+            keuze.reekshoofden.append(alle.at(tot(int(alle.size()))));
+        keuze.reekshoofden.removeDuplicates();
+        const poules voor = p;
+        const lotingverslag v = loot(p, g, keuze);
+        QVERIFY(v.nietverspreid.isEmpty() || !keuze.reekshoofden.isEmpty());
+        QCOMPARE(v.meerreekshoofden, 0);
+        QStringList na;
+        QHash<QString, std::vector<int>> perclub;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            QCOMPARE(p[i].size(), voor[i].size());
+            na += p[i];
+            int zaad = 0;
+            bool voorop = true;
+            for (const QString& t : p[i]) {
+                const bool r = keuze.reekshoofden.contains(t);
+                QVERIFY2(!r || voorop, qPrintable(p[i].join(u", "_s)));
+                voorop = r;
+                zaad += r;
+                auto& tel = perclub[clubvan(t)];
+                tel.resize(p.size());
+                ++tel[i];
+            }
+            QVERIFY(zaad <= 1);
+        }
+        for (auto it = perclub.cbegin(); it != perclub.cend(); ++it) {
+            bool ongelijk = false;
+            for (std::size_t a = 0; a < p.size(); ++a)
+                for (std::size_t b = 0; b < p.size(); ++b)
+                    ongelijk |= p[a].size() == p[b].size() && it->at(a) >= 2 && it->at(b) == 0;
+            QVERIFY2(!ongelijk || v.nietverspreid.contains(it.key()), qPrintable(it.key()));
+        }
+        na.sort();
+        alle.sort();
+        QCOMPARE(na, alle);
+    }
+}
+
+void tst_loting::nietteverspreiden() {
+    // Two seeds of one club fill both pools' first places; the club's third team must then share.
+    // Three seeds for two pools: one pool gets two, and the draw says so.
+    const poules begin{{u"Ons 1"_s, u"Ons 2"_s, u"Rood"_s}, {u"Ons 3"_s, u"Wit"_s, u"Geel"_s}};
+    lotgenerator g;
+    poules p = begin;
+    const lotingverslag v = loot(p, g, {true, {u"Ons 1"_s, u"Ons 2"_s, u"Ons 3"_s}});
+    QCOMPARE(v.meerreekshoofden, 1);
+    QCOMPARE(v.meldingen().size(), 1 + v.nietverspreid.size());
+    QVERIFY(v.meldingen().first().contains(u"reekshoofden (3)"_s));
 }
 
 QTEST_APPLESS_MAIN(tst_loting)
