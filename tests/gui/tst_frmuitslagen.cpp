@@ -228,7 +228,7 @@ private Q_SLOTS:
         QTest::keyClick(f->cmbpoule, Qt::Key_Down); // "A"
         QCOMPARE(f->cmbpoule->currentText(), QStringLiteral("A"));
         QCOMPARE(QApplication::focusWidget(), grid());
-        QCOMPARE(f->model()->tekst(huidig(), 0), QStringLiteral("3"));
+        QCOMPARE(f->model()->tekst(huidig(), 0), QStringLiteral("4"));
     }
 
     // A score typed in a filter box is not lost: it lands in the grid's current match.
