@@ -296,6 +296,7 @@ void frmuitslagen::zetuitslag(const wedstrijdsleutel& k, const std::optional<uit
         gedeeld.uitslag.erase(k);
     tabel->uitslagengewijzigd();
     werkactiesbij();
+    Q_EMIT sleutelgewijzigd(k);
     Q_EMIT gewijzigd(k.poule);
 }
 

@@ -67,6 +67,8 @@ public:
 Q_SIGNALS:
     // A result of pool `poule` was stored or cleared.
     void gewijzigd(int poule);
+    // ... namely that of match `k` (told just before gewijzigd()).
+    void sleutelgewijzigd(const wp::wedstrijdsleutel& k);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -29,7 +29,8 @@ namespace wp {
 toepassing::toepassing(werkmap map, QObject* ouder)
     : QObject(ouder), werkmapje(std::move(map)), optiedialoog(std::make_unique<frmopties>(werkmapje)),
       venster(std::make_unique<menstart>(toestand, werkmapje, *optiedialoog, lot)),
-      einde([](int status) { QCoreApplication::exit(status); }) {
+      einde([](int status) { QCoreApplication::exit(status); }),
+      gebonden([this](bool metschema) { return huidigtoernooi(metschema); }) {
     connect(venster.get(), &menstart::fataal, this, &toepassing::fataal);
     connect(venster.get(), &menstart::afgesloten, this, [this] { beeindig(0); });
     connect(venster.get(), &menstart::opslaangevraagd, this, &toepassing::toonopslaan);
@@ -45,6 +46,8 @@ toepassing::toepassing(werkmap map, QObject* ouder)
 }
 
 toepassing::~toepassing() {
+    if (volgbinding())
+        gebonden.sluit();
     delete resultaten.data();
 }
 
@@ -90,7 +93,7 @@ void toepassing::genereer() {
     r.raise();
     r.activateWindow();
     schemagewijzigd();
-    schrijfgebonden();
+    herschrijfgebonden();
     werkscorebordbij();
 }
 
@@ -102,23 +105,49 @@ void toepassing::schemagewijzigd() {
         stand->vernieuw();
 }
 
-toernooi toepassing::huidigtoernooi() const {
-    return {venster->huidigecompetitie(), toestand.punten, toestand.laatsteschema, toestand.uitslag};
+toernooi toepassing::huidigtoernooi(bool metschema) const {
+    toernooi t{venster->huidigecompetitie(), toestand.punten, std::nullopt, {}};
+    if (metschema) {
+        t.schema = toestand.laatsteschema;
+        t.uitslag = toestand.uitslag;
+    }
+    return t;
 }
 
 schrijfuitkomst toepassing::bewaartoernooi(const QString& pad) {
-    const schrijfuitkomst u = schrijftoernooi(pad, huidigtoernooi());
+    volgbinding();
+    const schrijfuitkomst u = gebonden.bind(pad);
     if (u) {
         toestand.toernooipad = pad;
+        gewijzigdesleutels.clear();
         meldstatus(opslagstatus(pad, u, QTime::currentTime()));
     }
     return u;
 }
 
+bool toepassing::volgbinding() {
+    if (toestand.toernooipad.isEmpty() && gebonden.gebonden())
+        gebonden.laatlos(); // its journal keeps the last changes for the next opening
+    return gebonden.gebonden() && !toestand.toernooipad.isEmpty();
+}
+
+// One line in the journal beside the file; the whole file only now and then.
 void toepassing::schrijfgebonden() {
-    if (toestand.toernooipad.isEmpty())
+    if (!volgbinding()) {
+        gewijzigdesleutels.clear();
         return;
-    const schrijfuitkomst u = schrijftoernooi(toestand.toernooipad, huidigtoernooi());
+    }
+    const schrijfuitkomst u = gebonden.wijzig(toestand.laatsteschema, toestand.uitslag,
+                                              gewijzigdesleutels.empty() ? nullptr : &gewijzigdesleutels);
+    gewijzigdesleutels.clear();
+    meldstatus(opslagstatus(toestand.toernooipad, u, QTime::currentTime()));
+}
+
+void toepassing::herschrijfgebonden() {
+    gewijzigdesleutels.clear();
+    if (!volgbinding())
+        return;
+    const schrijfuitkomst u = gebonden.herschrijf();
     meldstatus(opslagstatus(toestand.toernooipad, u, QTime::currentTime()));
 }
 
@@ -211,8 +240,11 @@ void toepassing::toonstatus() {
 }
 
 void toepassing::opentoernooi(const QString& pad) {
-    leesuitkomst<toernooi> l = leestoernooi(pad);
+    volgbinding();
+    leesuitkomst<toernooi> l = gebonden.open(pad);
     if (!l) {
+        if (!gebonden.gebonden())
+            toestand.toernooipad.clear();
         toonmelding(venster.get(), l.fout());
         return;
     }
@@ -220,6 +252,8 @@ void toepassing::opentoernooi(const QString& pad) {
     // results.dat first: when it cannot be written, nothing else has changed yet.
     if (t.schema) {
         if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), t.schema->rijen); !s) {
+            gebonden.laatlos();
+            toestand.toernooipad.clear();
             toonmelding(venster.get(), s.fout());
             return;
         }
@@ -233,6 +267,7 @@ void toepassing::opentoernooi(const QString& pad) {
     else
         toestand.schema.reset();
     toestand.toernooipad = pad;
+    gewijzigdesleutels.clear();
     toestand.bestandgeopend = true;
     if (toestand.schema) {
         result& r = maakresultaten();
@@ -266,6 +301,8 @@ W& toepassing::statusvenster(std::unique_ptr<W>& w, int afstand, F verbind) {
 
 frmuitslagen& toepassing::maakinvoer() {
     return statusvenster(invoer, 40, [this](frmuitslagen& w) {
+        connect(&w, &frmuitslagen::sleutelgewijzigd, this,
+                [this](const wedstrijdsleutel& k) { gewijzigdesleutels.push_back(k); });
         connect(&w, &frmuitslagen::gewijzigd, this, &toepassing::uitslaggewijzigd);
     });
 }
@@ -358,6 +395,12 @@ void toepassing::beeindig(int status) {
     if (beeindigd)
         return;
     beeindigd = true;
+    // The bound file is written whole; when that fails its journal keeps every change.
+    if (volgbinding())
+        if (const schrijfuitkomst u = gebonden.sluit(); !u) {
+            std::fprintf(stderr, "wedstrijdplanner: %s\n", u.fout().toLocal8Bit().constData());
+            std::fflush(stderr);
+        }
     // Every window goes at once, whatever it holds; nothing is asked.
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();

@@ -3,6 +3,7 @@
 // the windows, runs start-up and ends the program.
 #include "basis/werkmap.h"
 #include "bestanden/toernooibestand.h"
+#include "bestanden/toernooibinding.h"
 #include "schema/loting.h"
 #include "vensterregels/staat.h"
 
@@ -58,8 +59,11 @@ public:
     void opentoernooi(const QString& pad);
     // Writes everything to `pad`; on success the file takes every later change.
     schrijfuitkomst bewaartoernooi(const QString& pad);
-    // Everything the planner holds now, as the tournament file keeps it.
-    toernooi huidigtoernooi() const;
+    // Everything the planner holds now, as the tournament file keeps it; without `metschema` the
+    // schedule and the results are left out.
+    toernooi huidigtoernooi(bool metschema = true) const;
+    // The bound tournament file with its lock and journal.
+    const toernooibinding& binding() const { return gebonden; }
 
 private:
     void meldfout(const QString& tekst);
@@ -93,6 +97,10 @@ private:
     void uitslaggewijzigd(int poule);
     void puntengewijzigd();
     void schrijfgebonden();
+    void herschrijfgebonden();
+    // Whether a file is bound; lets go of it once the windows no longer name one ("&Nieuw", a
+    // competition file opened).
+    bool volgbinding();
     void meldstatus(const QString& tekst);
     void schemagewijzigd();
 
@@ -111,6 +119,8 @@ private:
     QString scorebordmelding; // ... and about the scoreboard page
     eindefunctie einde;
     bool beeindigd = false;
+    toernooibinding gebonden;
+    std::vector<wedstrijdsleutel> gewijzigdesleutels; // results changed since the last write
 };
 
 } // namespace wp

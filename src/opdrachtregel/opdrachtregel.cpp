@@ -3,6 +3,7 @@
 #include "bestanden/optierecord.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibestand.h"
+#include "bestanden/toernooijournaal.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "opdrachtregel/uitslagopdracht.h"
@@ -404,7 +405,7 @@ leesuitkomst<invoer> leeswedstrijd(const opdracht& o, const werkmap& map) {
 
 // A tournament file holds everything; an option given on the command line replaces what it sets.
 leesuitkomst<invoer> leestoernooibestand(const opdracht& o) {
-    leesuitkomst<toernooi> t = leestoernooi(o.bestand);
+    leesuitkomst<toernooi> t = leestoernooimetjournaal(o.bestand);
     if (!t)
         return leesuitkomst<invoer>::mislukt(t.fout());
     toernooi& w = t.waarde();

@@ -7,6 +7,7 @@
 // CSV, and the scoreboard page rewritten after every result.
 #include "basis/naad.h"
 #include "bestanden/toernooibestand.h"
+#include "bestanden/toernooijournaal.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "bestandshulp.h"
 #include "bestandskiezer.h"
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -475,6 +477,30 @@ private Q_SLOTS:
         QCOMPARE(app->standvenster()->spngelijk->value(), 0);
     }
 
+    // A file another copy holds is not opened: the message names the file and its holder.
+    void bezetbestand() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        voerin(0, QStringLiteral("1-0"));
+        const QString bestand = pad(QStringLiteral("bezet.toernooi"));
+        QVERIFY(schrijftoernooi(bestand, app->huidigtoernooi()));
+        QLockFile ander(bestand + QStringLiteral(".lock"));
+        QVERIFY(ander.tryLock(0));
+        const uitslagen u = app->gedeeld().uitslag;
+        meldingenverzamelaar meldingen;
+        vraagop(bestand);
+        QCOMPARE(meldingen.teksten.size(), 1);
+        QVERIFY2(meldingen.teksten.at(0).contains(bestand) &&
+                     meldingen.teksten.at(0).contains(QStringLiteral("proces")),
+                 qPrintable(meldingen.teksten.at(0)));
+        QVERIFY(app->gedeeld().toernooipad.isEmpty());
+        QCOMPARE(app->gedeeld().uitslag, u);
+        ander.unlock();
+        vraagop(bestand);
+        QCOMPARE(app->gedeeld().toernooipad, bestand);
+        QVERIFY(app->binding().gebonden());
+    }
+
     void slechtbestandveranderniets() {
         tweepoules();
         QTest::mouseClick(m->comschema, Qt::LeftButton);
@@ -601,10 +627,10 @@ private Q_SLOTS:
         QCOMPARE(f.lblopgeslagen->text(), QStringLiteral("Nog niet opgeslagen als toernooibestand."));
         slaop(QStringLiteral("avond.toernooi"));
         const QString bestand = pad(QStringLiteral("avond.toernooi"));
-        QCOMPARE(leestoernooi(bestand)->uitslag.size(), std::size_t(1));
+        QCOMPARE(leestoernooimetjournaal(bestand)->uitslag.size(), std::size_t(1));
 
         voerin(1, QStringLiteral("2-2"));
-        const leesuitkomst<toernooi> na = leestoernooi(bestand);
+        const leesuitkomst<toernooi> na = leestoernooimetjournaal(bestand);
         QVERIFY2(na, qPrintable(na.fout()));
         QCOMPARE(na->uitslag, app->gedeeld().uitslag);
         QCOMPARE(na->uitslag.size(), std::size_t(2));
@@ -613,22 +639,25 @@ private Q_SLOTS:
         // Cleared is written too.
         f.grduitslagen->setCurrentIndex(f.model()->index(1, uitslagmodel::uitslagkolom));
         QTest::keyClick(f.grduitslagen, Qt::Key_Delete);
-        QCOMPARE(leestoernooi(bestand)->uitslag.size(), std::size_t(1));
+        QCOMPARE(leestoernooimetjournaal(bestand)->uitslag.size(), std::size_t(1));
 
-        // A write that fails: told in the window, the file as it was, the result kept.
+        // A write that fails: told in the window, the file and its journal as they were, the
+        // result kept.
         const QByteArray vorige = proef::leesbytes(bestand);
+        const QByteArray vorigjournaal = proef::leesbytes(journaalpad(bestand));
         {
             proef::faalna guard(10);
             voerin(2, QStringLiteral("5-4"));
         }
         QCOMPARE(proef::leesbytes(bestand), vorige);
+        QCOMPARE(proef::leesbytes(journaalpad(bestand)), vorigjournaal);
         QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(2));
         QCOMPARE(f.model()->tekst(2, uitslagmodel::uitslagkolom), QStringLiteral("5-4"));
         QVERIFY2(f.lblopgeslagen->text().contains(bestand), qPrintable(f.lblopgeslagen->text()));
         QVERIFY(!f.lblopgeslagen->text().startsWith(QStringLiteral("Opgeslagen")));
         // The next change writes everything again, the kept result included.
         voerin(3, QStringLiteral("1 1"));
-        QCOMPARE(leestoernooi(bestand)->uitslag.size(), std::size_t(3));
+        QCOMPARE(leestoernooimetjournaal(bestand)->uitslag.size(), std::size_t(3));
         // "&Nieuw" ends the binding.
         m->mennieuw->trigger();
         QVERIFY(app->gedeeld().toernooipad.isEmpty());

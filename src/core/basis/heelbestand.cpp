@@ -277,4 +277,32 @@ schrijfuitkomst schrijfheel(const QString& pad, const QByteArray& bytes, const Q
         pad, [&bytes](QIODevice& d) { return d.write(bytes) == bytes.size(); }, soort, naam);
 }
 
+schrijfuitkomst voegtoeensync(QFileDevice& f, const QByteArray& bytes, const QString& pad,
+                              const QString& soort) {
+    negeergroottesignaal();
+    const qint64 voor = f.size();
+    std::unique_ptr<QIODevice> omhulsel;
+    if (const auto& omhulling = omhullingnaad::huidig())
+        omhulsel = omhulling(f);
+    wachter w(omhulsel ? *omhulsel : static_cast<QIODevice&>(f));
+    errno = 0;
+    w.write(bytes);
+    int e = w.mislukt() ? w.foutnummer() : 0;
+    bool goed = !w.mislukt();
+    if (goed && !f.flush()) {
+        e = errno;
+        goed = false;
+    }
+    if (goed && ::fdatasync(f.handle()) != 0) {
+        e = errno;
+        goed = false;
+    }
+    if (goed)
+        return {};
+    const QString reden = systeemreden(e, w.mislukt() ? w.errorString() : f.errorString());
+    f.unsetError();
+    f.resize(voor);
+    return schrijfuitkomst::mislukt(bestandsfout(soort, pad, QStringLiteral("geschreven"), reden));
+}
+
 } // namespace wp

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QFileDevice;
 class QIODevice;
 
 namespace wp {
@@ -49,6 +50,12 @@ using stroomschrijver = std::function<bool(QIODevice& apparaat)>;
 schrijfuitkomst schrijfheel(const QString& pad, const stroomschrijver& schrijf,
                             const QString& soort = QStringLiteral("bestand"),
                             doelnaam naam = doelnaam::gekozen);
+
+// Appends `bytes` to the file `f` (open for appending), flushed and synced to disk before it
+// returns; `pad` and `soort` name it in the message. A write that fails part way is cut back, so
+// the file ends where it ended before. Goes through the same test seam as the writers above.
+schrijfuitkomst voegtoeensync(QFileDevice& f, const QByteArray& bytes, const QString& pad,
+                              const QString& soort);
 
 // Test seam: every writer's bytes pass through the device this returns around the real one (tests
 // install a device that fails after N bytes). An empty function restores direct writing. Returns

@@ -205,7 +205,11 @@ schrijfuitkomst schrijftoernooi(const QString& pad, const toernooi& t) {
     // What the reader would refuse is not written: the previous file stays.
     if (const QString f = toernooifout(t); !f.isEmpty())
         return schrijfuitkomst::mislukt(bestandsfout(soort, pad, QStringLiteral("geschreven"), f));
-    return schrijfheel(pad, toernooibytes(t), soort);
+    return schrijftoernooibytes(pad, toernooibytes(t));
+}
+
+schrijfuitkomst schrijftoernooibytes(const QString& pad, const QByteArray& bytes) {
+    return schrijfheel(pad, bytes, soort);
 }
 
 namespace {

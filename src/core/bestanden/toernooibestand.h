@@ -32,6 +32,8 @@ QByteArray toernooibytes(const toernooi& t);
 
 // Writes the file whole or not at all.
 schrijfuitkomst schrijftoernooi(const QString& pad, const toernooi& t);
+// The same for bytes made by toernooibytes().
+schrijfuitkomst schrijftoernooibytes(const QString& pad, const QByteArray& bytes);
 
 // Reads the file at `pad`; every problem gives a message naming the file and what is wrong.
 leesuitkomst<toernooi> leestoernooi(const QString& pad);

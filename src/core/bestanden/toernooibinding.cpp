@@ -1,0 +1,376 @@
+#include "bestanden/toernooibinding.h"
+
+#include "basis/heelbestand.h"
+#include "bestanden/toernooicontrole.h"
+#include "bestanden/toernooijournaal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wp {
+
+namespace {
+
+const QString soort = QStringLiteral("toernooibestand");
+const QString journaalsoort = QStringLiteral("journaal");
+
+QString slotpad(const QString& pad) {
+    return pad + QStringLiteral(".lock");
+}
+
+// A name's removal or creation in the folder survives a crash only once the folder is synced.
+void syncmap(const QString& pad) {
+    const QByteArray map = QFile::encodeName(QFileInfo(pad).absolutePath());
+    const int fd = ::open(map.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::size_t vingerafdruk(const std::optional<speelschema>& s) {
+    if (!s)
+        return 0;
+    std::size_t h = qHash(s->rijen.size());
+    for (const schemarij& r : s->rijen)
+        for (const QString& cel : r)
+            h = qHash(cel, h);
+    for (const wedstrijdsleutel& k : s->sleutels)
+        h = qHashMulti(h, k.poule, k.speler1, k.speler2, k.keer);
+    for (const QStringList& l : s->teams)
+        for (const QString& t : l)
+            h = qHash(t, h);
+    return h;
+}
+
+// The top-level keys whose value differs between two renderings of the file without schedule.
+QByteArray zetregels(const QByteArray& oud, const QByteArray& nieuw) {
+    const QJsonObject a = QJsonDocument::fromJson(oud).object();
+    const QJsonObject b = QJsonDocument::fromJson(nieuw).object();
+    QByteArray uit;
+    for (auto it = b.begin(); it != b.end(); ++it) {
+        const QString k = it.key();
+        if (k == QStringLiteral("versie") || k == QStringLiteral("schema") ||
+            k == QStringLiteral("uitslagen"))
+            continue;
+        if (a.value(k) != it.value())
+            uit += zetrecord(k, it.value());
+    }
+    return uit;
+}
+
+QString bezettekst(const QLockFile& slot) {
+    qint64 pid = 0;
+    QString host, programma;
+    if (!slot.getLockInfo(&pid, &host, &programma))
+        return QStringLiteral("het is al geopend in een ander exemplaar van het programma.");
+    if (programma.isEmpty())
+        programma = QStringLiteral("een ander programma");
+    return QStringLiteral("het is al geopend in %1 (proces %2 op %3). Sluit het daar eerst; hier wordt het "
+                          "niet geopend, zodat geen van beide de wijzigingen van de ander overschrijft.")
+        .arg(programma, QString::number(pid), host.isEmpty() ? QStringLiteral("deze computer") : host);
+}
+
+// Takes the lock of `pad` for as long as it is bound. A lock left by a copy that is gone is taken
+// over; where no lock file can be made (a folder nobody may write in) the file is opened without
+// one, and every write there fails with its own reason.
+leesuitkomst<std::unique_ptr<QLockFile>> neemslot(const QString& pad, const QString& handeling) {
+    auto slot = std::make_unique<QLockFile>(slotpad(pad));
+    slot->setStaleLockTime(0); // held for hours: only a holder that is gone makes it stale
+    if (slot->tryLock(0))
+        return slot;
+    if (slot->error() == QLockFile::LockFailedError)
+        return leesuitkomst<std::unique_ptr<QLockFile>>::mislukt(
+            bestandsfout(soort, pad, handeling, bezettekst(*slot)));
+    return std::unique_ptr<QLockFile>();
+}
+
+} // namespace
+
+std::optional<bestandsstempel> stempelvan(const QString& pad) {
+    struct stat s {};
+    if (::stat(QFile::encodeName(pad).constData(), &s) != 0)
+        return std::nullopt;
+    return bestandsstempel{quint64(s.st_dev), quint64(s.st_ino), qint64(s.st_size),
+                           qint64(s.st_mtim.tv_sec) * 1000000000 + qint64(s.st_mtim.tv_nsec)};
+}
+
+toernooibinding::toernooibinding(bron b) : geefstaat(std::move(b)) {}
+
+toernooibinding::~toernooibinding() {
+    laatlos();
+}
+
+void toernooibinding::laatlos() {
+    journaal.reset();
+    slot.reset();
+    bestand.clear();
+    kop.clear();
+    opgeslagen.clear();
+    kleinbytes.clear();
+    aantal = 0;
+}
+
+// What was stored last: the state just written whole or just read. The copy keeps every part
+// of the file but the two large ones, so parts added to the format later are compared too.
+void toernooibinding::onthoud(const toernooi& t) {
+    opgeslagen = t.uitslag;
+    schemavingerafdruk = vingerafdruk(t.schema);
+    toernooi klein = t;
+    klein.schema.reset();
+    klein.uitslag.clear();
+    kleinbytes = toernooibytes(klein);
+}
+
+QString toernooibinding::gewijzigdelders() const {
+    return bestandsfout(
+        soort, bestand, QStringLiteral("opgeslagen"),
+        QStringLiteral("het is buiten dit programma gewijzigd sinds het hier het laatst is "
+                       "opgeslagen en wordt niet overschreven. Sla het toernooi elders op met "
+                       "\"Opslaan\"."));
+}
+
+leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
+    const QString volledig = QFileInfo(pad).absoluteFilePath();
+    if (gebonden() && QFileInfo(bestand).absoluteFilePath() == volledig)
+        sluit(); // opened again: folded into the file and let go, then taken as any other
+    leesuitkomst<std::unique_ptr<QLockFile>> nieuwslot = neemslot(pad, QStringLiteral("geopend"));
+    if (!nieuwslot)
+        return leesuitkomst<toernooi>::mislukt(nieuwslot.fout());
+    leesuitkomst<toernooimetjournaal> l = leesmetjournaal(pad);
+    if (!l)
+        return leesuitkomst<toernooi>::mislukt(l.fout());
+    toernooimetjournaal& gelezen = l.waarde();
+    const bool metjournaal = gelezen.journaal;
+    if (gelezen.verouderd && !metjournaal) {
+        // A whole write got as far as replacing the file: what is left beside it is in it.
+        QFile::remove(journaalpad(pad));
+        QFile::remove(journaalklaarpad(pad));
+        syncmap(pad);
+    }
+    leesuitkomst<toernooi> t(std::move(gelezen.t));
+
+    if (gebonden())
+        sluit();
+    bestand = pad;
+    slot = std::move(nieuwslot).waarde();
+    stempel = stempelvan(pad).value_or(bestandsstempel{});
+    kop.clear(); // made at the first change: the hash of a large file is not paid for at opening
+    onthoud(*t);
+    aantal = 0;
+    sindsgeheel.start();
+    if (metjournaal) {
+        // Folded in now; when that fails the journal stays and keeps taking changes.
+        aantal = 1;
+        schrijfgeheel(*t);
+    }
+    return t;
+}
+
+schrijfuitkomst toernooibinding::bind(const QString& pad) {
+    const QString volledig = QFileInfo(pad).absoluteFilePath();
+    if (gebonden() && QFileInfo(bestand).absoluteFilePath() == volledig)
+        return herschrijf();
+    leesuitkomst<std::unique_ptr<QLockFile>> nieuwslot = neemslot(pad, QStringLiteral("opgeslagen"));
+    if (!nieuwslot)
+        return schrijfuitkomst::mislukt(nieuwslot.fout());
+    const toernooi t = geefstaat(true);
+    if (const QString f = toernooifout(t); !f.isEmpty())
+        return schrijfuitkomst::mislukt(bestandsfout(soort, pad, QStringLiteral("geschreven"), f));
+    const QByteArray bytes = toernooibytes(t);
+    if (const schrijfuitkomst u = schrijftoernooibytes(pad, bytes); !u)
+        return u;
+    // A journal left beside the new name belongs to another file by that name, now replaced.
+    QFile::remove(journaalpad(pad));
+    if (gebonden())
+        sluit();
+    bestand = pad;
+    slot = std::move(nieuwslot).waarde();
+    stempel = stempelvan(pad).value_or(bestandsstempel{});
+    kop = journaalkop(bytes);
+    onthoud(t);
+    aantal = 0;
+    sindsgeheel.start();
+    return {};
+}
+
+schrijfuitkomst toernooibinding::herschrijf() {
+    if (!gebonden())
+        return {};
+    if (stempelvan(bestand) != stempel)
+        return schrijfuitkomst::mislukt(gewijzigdelders());
+    return schrijfgeheel(geefstaat(true));
+}
+
+schrijfuitkomst toernooibinding::sluit() {
+    if (!gebonden())
+        return {};
+    const schrijfuitkomst u = aantal > 0 || journaal ? herschrijf() : schrijfuitkomst{};
+    laatlos();
+    return u;
+}
+
+schrijfuitkomst toernooibinding::schrijfgeheel(const toernooi& t) {
+    // What the reader would refuse is not written: the previous file and its journal stay.
+    if (const QString f = toernooifout(t); !f.isEmpty())
+        return schrijfuitkomst::mislukt(bestandsfout(soort, bestand, QStringLiteral("geschreven"), f));
+    const QByteArray bytes = toernooibytes(t);
+    const QByteArray nieuwekop = journaalkop(bytes);
+    const QString jpad = journaalpad(bestand);
+    const bool metjournaal = journaal || QFileInfo::exists(jpad);
+    if (metjournaal) {
+        if (const schrijfuitkomst m =
+                schrijfheel(journaalklaarpad(bestand), nieuwekop, journaalsoort, doelnaam::vast);
+            !m)
+            return m;
+    }
+    if (const schrijfuitkomst u = schrijftoernooibytes(bestand, bytes); !u) {
+        if (metjournaal)
+            QFile::remove(journaalklaarpad(bestand));
+        return u;
+    }
+    journaal.reset();
+    if (metjournaal) {
+        QFile::remove(jpad);
+        QFile::remove(journaalklaarpad(bestand));
+        syncmap(bestand);
+    }
+    stempel = stempelvan(bestand).value_or(bestandsstempel{});
+    kop = nieuwekop;
+    onthoud(t);
+    aantal = 0;
+    allesvergelijken = false;
+    sindsgeheel.start();
+    return {};
+}
+
+schrijfuitkomst toernooibinding::voegtoe(const QByteArray& regels) {
+    const QString jpad = journaalpad(bestand);
+    const auto fout = [&](const QString& reden) {
+        return schrijfuitkomst::mislukt(
+            bestandsfout(journaalsoort, jpad, QStringLiteral("geschreven"), reden));
+    };
+    bool nieuw = false;
+    if (!journaal) {
+        auto f = std::make_unique<QFile>(jpad);
+        // A journal already there was left by a whole write that failed and belongs to the file;
+        // a new one is made exclusively, so a link planted in its place is never followed.
+        const QFileInfo info(jpad);
+        nieuw = !info.exists() && !info.isSymLink();
+        if (!f->open(nieuw ? QIODevice::WriteOnly | QIODevice::NewOnly
+                           : QIODevice::WriteOnly | QIODevice::Append))
+            return fout(f->errorString());
+        journaal = std::move(f);
+    }
+    if (nieuw && kop.isEmpty()) {
+        // The file is still the one opened (its stamp was checked by the caller).
+        const leesuitkomst<QByteArray> b = leesheel(bestand, soort);
+        if (!b) {
+            journaal.reset();
+            QFile::remove(jpad);
+            return schrijfuitkomst::mislukt(b.fout());
+        }
+        kop = journaalkop(*b);
+    }
+    if (journaal->size() + regels.size() > journaalgrens)
+        return fout(QStringLiteral("het is vol; sla het toernooi op met \"Opslaan\"."));
+    const schrijfuitkomst u = voegtoeensync(*journaal, nieuw ? kop + regels : regels, jpad, journaalsoort);
+    if (!u) {
+        allesvergelijken = true;
+        if (nieuw) {
+            journaal.reset();
+            QFile::remove(jpad);
+        }
+        return u;
+    }
+    if (nieuw)
+        syncmap(jpad);
+    return {};
+}
+
+schrijfuitkomst toernooibinding::wijzig(const std::optional<speelschema>& schema, const uitslagen& u,
+                                        const std::vector<wedstrijdsleutel>* gewijzigd) {
+    if (!gebonden())
+        return {};
+    if (stempelvan(bestand) != stempel)
+        return schrijfuitkomst::mislukt(gewijzigdelders());
+    const bool alles = gewijzigd == nullptr || allesvergelijken;
+    if (alles && vingerafdruk(schema) != schemavingerafdruk)
+        return herschrijf();
+
+    toernooi klein = geefstaat(false);
+    klein.schema.reset();
+    klein.uitslag.clear();
+    const QByteArray nieuwklein = toernooibytes(klein);
+    QByteArray regels;
+    if (nieuwklein != kleinbytes) {
+        // Nothing goes into the journal that the reader would refuse after a crash.
+        if (const QString f = toernooifout(klein); !f.isEmpty())
+            return schrijfuitkomst::mislukt(bestandsfout(soort, bestand, QStringLiteral("opgeslagen"), f));
+        regels = zetregels(kleinbytes, nieuwklein);
+    }
+
+    std::vector<std::pair<wedstrijdsleutel, std::optional<uitslag>>> veranderd;
+    const auto vergelijk = [&](const wedstrijdsleutel& k) {
+        const auto a = opgeslagen.find(k);
+        const auto b = u.find(k);
+        const std::optional<uitslag> oud = a == opgeslagen.end() ? std::nullopt : std::optional(a->second);
+        const std::optional<uitslag> nieuw = b == u.end() ? std::nullopt : std::optional(b->second);
+        if (oud != nieuw)
+            veranderd.emplace_back(k, nieuw);
+    };
+    if (alles) {
+        // Both are ordered by key: one walk finds every difference.
+        auto a = opgeslagen.begin();
+        auto b = u.begin();
+        while (a != opgeslagen.end() || b != u.end()) {
+            if (b == u.end() || (a != opgeslagen.end() && a->first < b->first)) {
+                veranderd.emplace_back(a->first, std::nullopt);
+                ++a;
+            } else if (a == opgeslagen.end() || b->first < a->first) {
+                veranderd.emplace_back(b->first, b->second);
+                ++b;
+            } else {
+                if (!(a->second == b->second))
+                    veranderd.emplace_back(b->first, b->second);
+                ++a;
+                ++b;
+            }
+        }
+    } else {
+        for (const wedstrijdsleutel& k : *gewijzigd)
+            vergelijk(k);
+    }
+    for (const auto& [k, w] : veranderd)
+        regels += uitslagrecord(k, w);
+    if (regels.isEmpty())
+        return {};
+    if (const schrijfuitkomst s = voegtoe(regels); !s)
+        return s;
+    kleinbytes = nieuwklein;
+    for (const auto& [k, w] : veranderd) {
+        if (w)
+            opgeslagen[k] = *w;
+        else
+            opgeslagen.erase(k);
+    }
+    if (alles)
+        allesvergelijken = false;
+    aantal += int(regels.count('\n'));
+    if (aantal >= herschrijfnarecords || sindsgeheel.elapsed() >= herschrijfnams) {
+        // The change is safe in the journal; a failed whole write is tried again later.
+        static_cast<void>(herschrijf());
+    }
+    return {};
+}
+
+} // namespace wp

@@ -1,0 +1,94 @@
+#pragma once
+// A tournament file bound to the running program: it takes every later change. The binding holds
+// a lock beside the file (`<file>.lock`), so a second copy of the program is told who has it and
+// does not open it; it appends each change as one line to the journal beside the file and writes
+// the whole file only on close, on "Opslaan", after `herschrijfnarecords` lines or at the first
+// change `herschrijfnams` after the last whole write, at a new schedule, and at opening when a
+// journal is found. Before every write it checks that the file is still the one it wrote last
+// (device, inode, size and time), and stops with a message instead of overwriting a change
+// made elsewhere.
+#include "basis/uitkomst.h"
+#include "bestanden/toernooibestand.h"
+#include "model/uitslag.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QFile;
+class QLockFile;
+
+namespace wp {
+
+// Where a file stands on disk; two equal stamps mean nobody wrote it in between.
+struct bestandsstempel {
+    quint64 apparaat = 0;
+    quint64 inode = 0;
+    qint64 grootte = -1;
+    qint64 tijd = 0; // modification time, nanoseconds
+    bool operator==(const bestandsstempel&) const = default;
+};
+std::optional<bestandsstempel> stempelvan(const QString& pad);
+
+class toernooibinding {
+public:
+    // Everything the program holds now, as the file keeps it. Without `metschema` the schedule
+    // and the results are left out: what is compared at every change to find the other changes.
+    using bron = std::function<toernooi(bool metschema)>;
+
+    static constexpr int herschrijfnarecords = 1000;
+    static constexpr qint64 herschrijfnams = 5 * 60 * 1000;
+
+    explicit toernooibinding(bron b);
+    ~toernooibinding(); // lets go: the lock is released, a journal stays for the next opening
+    toernooibinding(const toernooibinding&) = delete;
+    toernooibinding& operator=(const toernooibinding&) = delete;
+
+    bool gebonden() const { return !bestand.isEmpty(); }
+    const QString& pad() const { return bestand; }
+    int records() const { return aantal; } // lines in the journal since the last whole write
+
+    // Opens `pad`: takes its lock, reads it, applies a journal found beside it and then writes it
+    // whole. On success the previous file is closed (written whole) and `pad` is bound; on failure
+    // nothing changes.
+    leesuitkomst<toernooi> open(const QString& pad);
+    // "Opslaan": writes everything to `pad` and binds it; the previous file is closed.
+    schrijfuitkomst bind(const QString& pad);
+    // A change: results named in `gewijzigd` (every result and the schedule compared when it is
+    // nullptr), and every other part of the file compared with what was stored last. Appended to
+    // the journal; the whole file is written when a rewrite is due or the schedule changed.
+    schrijfuitkomst wijzig(const std::optional<speelschema>& schema, const uitslagen& u,
+                           const std::vector<wedstrijdsleutel>* gewijzigd);
+    // Writes the whole file now (a new schedule).
+    schrijfuitkomst herschrijf();
+    // Writes the whole file, removes the journal and lets go.
+    schrijfuitkomst sluit();
+    // Lets go without writing: the file no longer takes the program's changes.
+    void laatlos();
+
+private:
+    schrijfuitkomst schrijfgeheel(const toernooi& t);
+    schrijfuitkomst voegtoe(const QByteArray& regels);
+    QString gewijzigdelders() const;
+    void onthoud(const toernooi& t);
+
+    bron geefstaat;
+    QString bestand;
+    std::unique_ptr<QLockFile> slot;
+    std::unique_ptr<QFile> journaal; // open for appending once the first line is written
+    QByteArray kop;                  // the journal's first line for the file as written last
+    bestandsstempel stempel;
+    QByteArray kleinbytes; // the file without schedule and results, as stored last
+    uitslagen opgeslagen;  // the results as stored last
+    std::size_t schemavingerafdruk = 0;
+    bool allesvergelijken = false; // an append failed: compare everything at the next change
+    int aantal = 0;
+    QElapsedTimer sindsgeheel;
+};
+
+} // namespace wp

@@ -1,0 +1,274 @@
+#include "bestanden/toernooijournaal.h"
+
+#include "basis/heelbestand.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace wp {
+
+namespace {
+
+const QString soort = QStringLiteral("journaal");
+
+QString kaalpad(const QString& pad) {
+    return QDir::toNativeSeparators(pad);
+}
+
+// A whole number in van..tot, or nothing.
+std::optional<int> geheel(const QJsonValue& v, int van, int tot) {
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (d != double(qint64(d)) || d < van || d > tot)
+        return std::nullopt;
+    return int(d);
+}
+
+struct kop {
+    qint64 grootte = -1;
+    QByteArray hash;
+};
+
+std::optional<kop> leeskop(QByteArrayView regel) {
+    QJsonParseError pf;
+    const QJsonDocument d = QJsonDocument::fromJson(regel.toByteArray(), &pf);
+    if (pf.error != QJsonParseError::NoError || !d.isObject())
+        return std::nullopt;
+    const QJsonObject o = d.object();
+    if (o.value(QStringLiteral("journaal")).toInt(-1) != journaalversie)
+        return std::nullopt;
+    const QJsonValue g = o.value(QStringLiteral("grootte"));
+    const QJsonValue h = o.value(QStringLiteral("sha256"));
+    if (!g.isDouble() || !h.isString())
+        return std::nullopt;
+    return kop{qint64(g.toDouble()), h.toString().toLatin1()};
+}
+
+// The complete lines of `j` (a last one without its newline left out).
+std::vector<QByteArrayView> regels(const QByteArray& j) {
+    std::vector<QByteArrayView> uit;
+    qsizetype begin = 0;
+    for (;;) {
+        const qsizetype eind = j.indexOf('\n', begin);
+        if (eind < 0)
+            break;
+        uit.emplace_back(j.constData() + begin, eind - begin);
+        begin = eind + 1;
+    }
+    return uit;
+}
+
+} // namespace
+
+QString journaalpad(const QString& toernooipad) {
+    return toernooipad + QStringLiteral(".journaal");
+}
+
+QString journaalklaarpad(const QString& toernooipad) {
+    return journaalpad(toernooipad) + QStringLiteral(".klaar");
+}
+
+QByteArray journaalhash(const QByteArray& bestand) {
+    return QCryptographicHash::hash(bestand, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray journaalkop(const QByteArray& bestand) {
+    QByteArray r = "{\"journaal\": ";
+    r += QByteArray::number(journaalversie);
+    r += ", \"grootte\": ";
+    r += QByteArray::number(bestand.size());
+    r += ", \"sha256\": \"";
+    r += journaalhash(bestand);
+    r += "\"}\n";
+    return r;
+}
+
+QByteArray uitslagrecord(const wedstrijdsleutel& k, const std::optional<uitslag>& u) {
+    QByteArray r;
+    r.reserve(64);
+    r += "{\"uitslag\": [";
+    r += QByteArray::number(k.poule);
+    r += ", ";
+    r += QByteArray::number(k.speler1);
+    r += ", ";
+    r += QByteArray::number(k.speler2);
+    r += ", ";
+    r += QByteArray::number(k.keer);
+    r += "], \"score\": ";
+    if (u) {
+        r += '[';
+        r += QByteArray::number(u->score1);
+        r += ", ";
+        r += QByteArray::number(u->score2);
+        r += ']';
+    } else {
+        r += "null";
+    }
+    r += "}\n";
+    return r;
+}
+
+QByteArray zetrecord(const QString& sleutel, const QJsonValue& waarde) {
+    QJsonObject o;
+    o.insert(QStringLiteral("zet"), sleutel);
+    o.insert(QStringLiteral("waarde"), waarde);
+    QByteArray r = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    r += '\n';
+    return r;
+}
+
+bool journaalhoortbij(const QByteArray& journaal, const QByteArray& bestand) {
+    const qsizetype eind = journaal.indexOf('\n');
+    if (eind < 0)
+        return false;
+    const std::optional<kop> k = leeskop(QByteArrayView(journaal.constData(), eind));
+    return k && k->grootte == bestand.size() && k->hash == journaalhash(bestand);
+}
+
+leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArray& journaal,
+                                      const QString& pad) {
+    const QString jpad = journaalpad(pad);
+    const auto weiger = [&](const QString& reden) {
+        return leesuitkomst<toernooi>::mislukt(bestandsfout(soort, jpad, QStringLiteral("gebruikt"), reden));
+    };
+    const std::vector<QByteArrayView> r = regels(journaal);
+    if (r.empty()) // stopped while its first line was written: nothing was stored in it yet
+        return toernooivanbytes(bestand, pad);
+    const std::optional<kop> k = leeskop(r.front());
+    if (!k)
+        return weiger(QStringLiteral("het is geen journaal van dit programma."));
+    if (k->grootte != bestand.size() || k->hash != journaalhash(bestand))
+        return weiger(
+            QStringLiteral("het hoort niet bij %1, dat sinds het begin van het journaal is gewijzigd. "
+                           "Verplaats of verwijder het journaal om het toernooi zonder de "
+                           "wijzigingen daarin te openen.")
+                .arg(kaalpad(pad)));
+
+    struct wijziging {
+        wedstrijdsleutel sleutel;
+        std::optional<uitslag> score;
+        qsizetype regel;
+    };
+    std::vector<wijziging> uitslagen;
+    std::map<QString, QJsonValue> zetten;
+    for (std::size_t i = 1; i < r.size(); ++i) {
+        const qsizetype nr = qsizetype(i) + 1;
+        const auto beschadigd = [&] { return weiger(QStringLiteral("regel %1 is beschadigd.").arg(nr)); };
+        QJsonParseError pf;
+        const QJsonDocument d = QJsonDocument::fromJson(r[i].toByteArray(), &pf);
+        if (pf.error != QJsonParseError::NoError || !d.isObject())
+            return beschadigd();
+        const QJsonObject o = d.object();
+        if (o.contains(QStringLiteral("uitslag"))) {
+            const QJsonArray a = o.value(QStringLiteral("uitslag")).toArray();
+            const QJsonValue s = o.value(QStringLiteral("score"));
+            if (a.size() != 4 || (!s.isNull() && !s.isArray()))
+                return beschadigd();
+            const auto poule = geheel(a.at(0), 1, maxpoules), s1 = geheel(a.at(1), 1, 999),
+                       s2 = geheel(a.at(2), 1, 999), keer = geheel(a.at(3), 1, 2);
+            if (!poule || !s1 || !s2 || !keer)
+                return beschadigd();
+            wijziging w{{*poule, *s1, *s2, *keer}, std::nullopt, nr};
+            if (s.isArray()) {
+                const QJsonArray sc = s.toArray();
+                const auto a1 = sc.size() == 2 ? geheel(sc.at(0), 0, maxscore) : std::nullopt;
+                const auto a2 = sc.size() == 2 ? geheel(sc.at(1), 0, maxscore) : std::nullopt;
+                if (!a1 || !a2)
+                    return beschadigd();
+                w.score = uitslag{*a1, *a2};
+            }
+            uitslagen.push_back(w);
+        } else if (o.contains(QStringLiteral("zet"))) {
+            const QString sleutel = o.value(QStringLiteral("zet")).toString();
+            if (sleutel.isEmpty() || sleutel == QStringLiteral("versie") ||
+                sleutel == QStringLiteral("schema") || sleutel == QStringLiteral("uitslagen") ||
+                !o.contains(QStringLiteral("waarde")))
+                return beschadigd();
+            zetten[sleutel] = o.value(QStringLiteral("waarde"));
+        } else {
+            return beschadigd();
+        }
+    }
+
+    // Other keys go through the whole reader, with every check it makes.
+    leesuitkomst<toernooi> t = [&] {
+        if (zetten.empty())
+            return toernooivanbytes(bestand, pad);
+        QJsonParseError pf;
+        QJsonObject o = QJsonDocument::fromJson(bestand, &pf).object();
+        for (const auto& [sleutel, waarde] : zetten)
+            o.insert(sleutel, waarde);
+        leesuitkomst<toernooi> l = toernooivanbytes(QJsonDocument(o).toJson(QJsonDocument::Compact), pad);
+        if (!l)
+            return weiger(QStringLiteral("met de wijzigingen erin kan het toernooi niet gelezen worden: ") +
+                          l.fout());
+        return l;
+    }();
+    if (!t || uitslagen.empty())
+        return t;
+    toernooi& w = t.waarde();
+    if (!w.schema)
+        return weiger(QStringLiteral("het heeft uitslagen maar het toernooi heeft geen schema."));
+    std::vector<wedstrijdsleutel> bekend = w.schema->sleutels;
+    std::sort(bekend.begin(), bekend.end());
+    for (const wijziging& u : uitslagen) {
+        if (!std::binary_search(bekend.begin(), bekend.end(), u.sleutel))
+            return weiger(
+                QStringLiteral("regel %1 noemt een wedstrijd die het schema niet heeft.").arg(u.regel));
+        if (u.score)
+            w.uitslag[u.sleutel] = *u.score;
+        else
+            w.uitslag.erase(u.sleutel);
+    }
+    return t;
+}
+
+leesuitkomst<toernooimetjournaal> leesmetjournaal(const QString& pad) {
+    using uitkomst = leesuitkomst<toernooimetjournaal>;
+    toernooimetjournaal uit;
+    leesuitkomst<QByteArray> bytes = leesheel(pad, QStringLiteral("toernooibestand"));
+    if (!bytes)
+        return uitkomst::mislukt(bytes.fout());
+    uit.bestand = std::move(bytes).waarde();
+    const QString jpad = journaalpad(pad);
+    const QString kpad = journaalklaarpad(pad);
+    bool metjournaal = QFileInfo::exists(jpad);
+    if (QFileInfo::exists(kpad)) {
+        uit.verouderd = true;
+        const leesuitkomst<QByteArray> klaar = leesheel(kpad, soort, 4096);
+        if (metjournaal && klaar && journaalhoortbij(*klaar, uit.bestand))
+            metjournaal = false;
+    }
+    leesuitkomst<toernooi> t = [&] {
+        if (!metjournaal)
+            return toernooivanbytes(uit.bestand, pad);
+        const leesuitkomst<QByteArray> j = leesheel(jpad, soort, journaalgrens);
+        if (!j)
+            return leesuitkomst<toernooi>::mislukt(j.fout());
+        return pasjournaaltoe(uit.bestand, *j, pad);
+    }();
+    if (!t)
+        return uitkomst::mislukt(t.fout());
+    uit.t = std::move(t).waarde();
+    uit.journaal = metjournaal;
+    return uit;
+}
+
+leesuitkomst<toernooi> leestoernooimetjournaal(const QString& pad) {
+    leesuitkomst<toernooimetjournaal> l = leesmetjournaal(pad);
+    if (!l)
+        return leesuitkomst<toernooi>::mislukt(l.fout());
+    return std::move(std::move(l).waarde().t);
+}
+
+} // namespace wp

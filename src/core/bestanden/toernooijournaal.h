@@ -1,0 +1,64 @@
+#pragma once
+// The journal beside a bound tournament file (`<file>.journaal`): every change made since the file
+// was last written whole, one short line each, so that a change costs one appended line instead
+// of a rewrite of the whole file. It is the program's own and is read only together with the
+// tournament file it names in its first line (size and hash of that file's bytes).
+//
+// Lines (UTF-8 JSON, one object a line, each ended by a newline):
+//   {"journaal": 1, "grootte": N, "sha256": "<hex>"}       first line: the file it extends
+//   {"uitslag": [poule, speler1, speler2, keer], "score": [a, b]}   a result stored or changed
+//   {"uitslag": [poule, speler1, speler2, keer], "score": null}     a result cleared
+//   {"zet": "<key>", "waarde": <value>}   a top-level key of the file takes a new value, as the
+//                                         file writes it (any key except versie, schema, uitslagen)
+// A last line without its newline was being written when the program stopped; it was never
+// reported as stored and is left out.
+#include "basis/uitkomst.h"
+#include "bestanden/toernooibestand.h"
+#include "model/uitslag.h"
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+namespace wp {
+
+constexpr int journaalversie = 1;
+// Largest journal read: far more than the records between two rewrites take.
+constexpr qint64 journaalgrens = qint64(32) << 20;
+
+QString journaalpad(const QString& toernooipad); // "<file>.journaal"
+// Written just before the file is replaced whole: the first line a journal for the new bytes
+// would have. Found beside a file with those bytes, it says the journal is already in the file.
+QString journaalklaarpad(const QString& toernooipad); // "<file>.journaal.klaar"
+
+// The identity of the file bytes a journal extends.
+QByteArray journaalhash(const QByteArray& bestand);
+
+// The lines, each with its newline.
+QByteArray journaalkop(const QByteArray& bestand);
+QByteArray uitslagrecord(const wedstrijdsleutel& k, const std::optional<uitslag>& u);
+QByteArray zetrecord(const QString& sleutel, const QJsonValue& waarde);
+
+// The tournament of `bestand` (read from `pad`) with the journal's changes applied. A journal
+// that does not belong to these bytes, is damaged or names a match the schedule lacks is refused
+// with a message naming the journal; so is a result of the changes the reader would refuse.
+leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArray& journaal,
+                                      const QString& pad);
+
+// The tournament file at `pad` as it stands with its journal (when there is one still to apply).
+struct toernooimetjournaal {
+    toernooi t;
+    QByteArray bestand;     // the file's bytes
+    bool journaal = false;  // a journal was applied
+    bool verouderd = false; // a journal or mark was found that is already in the file
+};
+leesuitkomst<toernooimetjournaal> leesmetjournaal(const QString& pad);
+// Only the tournament.
+leesuitkomst<toernooi> leestoernooimetjournaal(const QString& pad);
+
+// Whether `journaal`'s first line names exactly these file bytes.
+bool journaalhoortbij(const QByteArray& journaal, const QByteArray& bestand);
+
+} // namespace wp

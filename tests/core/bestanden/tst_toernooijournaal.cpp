@@ -1,0 +1,352 @@
+// The bound tournament file: changes go to the journal beside it and reach the file whole on
+// closing; a copy killed mid-evening loses nothing; a journal that does not belong, a second copy
+// and a file changed elsewhere are refused with a message and change nothing.
+#include "basis/werkmap.h"
+#include "bestanden/koppeltabel.h"
+#include "bestanden/toernooibinding.h"
+#include "bestanden/toernooijournaal.h"
+#include "bestandshulp.h"
+#include "faalapparaat.h"
+#include "schema/generatie.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace wp;
+
+namespace {
+
+using proef::leesbytes;
+using proef::schrijfbytes;
+
+// What the program holds: the binding asks it for its state.
+struct programma {
+    toernooi t;
+    toernooibinding binding{[this](bool metschema) {
+        toernooi k = t;
+        if (!metschema) {
+            k.schema.reset();
+            k.uitslag.clear();
+        }
+        return k;
+    }};
+    // A result typed, as the entry window stores it.
+    schrijfuitkomst zet(std::size_t rij, std::optional<uitslag> u) {
+        const wedstrijdsleutel k = t.schema->sleutels[rij];
+        if (u)
+            t.uitslag[k] = *u;
+        else
+            t.uitslag.erase(k);
+        const std::vector<wedstrijdsleutel> g{k};
+        return binding.wijzig(t.schema, t.uitslag, &g);
+    }
+    schrijfuitkomst overig() { return binding.wijzig(t.schema, t.uitslag, nullptr); }
+};
+
+} // namespace
+
+class tst_toernooijournaal : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void uitslagenindejournaal();
+    void anderewijzigingen();
+    void afgebroken();
+    void nietvanditbestand_data();
+    void nietvanditbestand();
+    void herschrijvingonderbroken();
+    void tweedeexemplaar();
+    void achtergelatenslot();
+    void eldersgewijzigd();
+    void schrijffout();
+
+private:
+    QTemporaryDir map;
+    toernooi begin;
+    QString bestand;
+    QString pad(const QString& naam) const { return QDir(map.path()).filePath(naam); }
+    // A bound file of `begin` with results on rows 0..n-1.
+    void bindmet(programma& p, std::size_t n);
+};
+
+void tst_toernooijournaal::initTestCase() {
+    QVERIFY(map.isValid());
+    proef::schrijftabel(map.path(), koppeltabelnaam(4, false),
+                        {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}});
+    proef::schrijftabel(map.path(), koppeltabelnaam(3, true),
+                        {{1, 2}, {2, 3}, {1, 3}, {2, 1}, {3, 2}, {3, 1}});
+    begin.wedstrijd.aantalpoules = 2;
+    begin.wedstrijd.aantalvelden = 2;
+    begin.wedstrijd.optie = {QStringLiteral("10"),
+                             QStringLiteral("2"),
+                             QStringLiteral("9"),
+                             QStringLiteral("00"),
+                             QString(),
+                             QString(),
+                             QString(),
+                             true};
+    begin.wedstrijd.poules[0].teams = {QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw"),
+                                       QStringLiteral("Groen")};
+    begin.wedstrijd.poules[1] = {{QStringLiteral("Oranje"), QStringLiteral("Zwart"), QStringLiteral("Geel")},
+                                 true};
+    const generatieuitkomst g = stelschemaop(begin.wedstrijd, werkmap(map.path()));
+    QVERIFY(g.gelukt);
+    begin.schema = maakspeelschema(begin.wedstrijd, g.schema, g.sleutels);
+    QVERIFY(begin.schema->rijen.size() >= 8);
+}
+
+void tst_toernooijournaal::init() {
+    bestand = pad(QStringLiteral("%1.toernooi").arg(QString::fromLatin1(QTest::currentTestFunction())));
+}
+
+void tst_toernooijournaal::bindmet(programma& p, std::size_t n) {
+    p.t = begin;
+    QVERIFY(p.binding.bind(bestand));
+    for (std::size_t i = 0; i < n; ++i)
+        QVERIFY(p.zet(i, uitslag{int(i), 20 - int(i)}));
+}
+
+// Stored, changed and cleared results are lines in the journal; the file itself is written only
+// on closing, and then holds exactly what a whole write of the state gives.
+void tst_toernooijournaal::uitslagenindejournaal() {
+    programma p;
+    bindmet(p, 5);
+    const QByteArray alleen = leesbytes(bestand);
+    QVERIFY(p.zet(1, uitslag{7, 7}));
+    QVERIFY(p.zet(2, std::nullopt));
+    QVERIFY(p.zet(3, uitslag{3, 17})); // unchanged: no line
+    QCOMPARE(leesbytes(bestand), alleen);
+    const QByteArray j = leesbytes(journaalpad(bestand));
+    QCOMPARE(j.count('\n'), 1 + 5 + 2);
+    QCOMPARE(p.binding.records(), 7);
+    QVERIFY(j.size() < 1000);
+
+    const leesuitkomst<toernooi> tussen = leestoernooimetjournaal(bestand);
+    QVERIFY2(tussen, qPrintable(tussen.fout()));
+    QCOMPARE(*tussen, p.t);
+    QCOMPARE(tussen->uitslag.size(), std::size_t(4));
+
+    QVERIFY(p.binding.sluit());
+    QVERIFY(!QFile::exists(journaalpad(bestand)));
+    QVERIFY(!QFile::exists(bestand + QStringLiteral(".lock")));
+    QCOMPARE(leesbytes(bestand), toernooibytes(p.t));
+}
+
+// Points, option boxes and team lists are journal lines too; a new schedule writes the whole file.
+void tst_toernooijournaal::anderewijzigingen() {
+    programma p;
+    bindmet(p, 2);
+    p.t.punten = {3, 1, 0};
+    p.t.wedstrijd.poules[5].teams = {QStringLiteral("reserve")};
+    QVERIFY(p.overig());
+    const QByteArray j = leesbytes(journaalpad(bestand));
+    QVERIFY2(j.contains("\"zet\":\"punten\""), j.constData());
+    QVERIFY2(j.contains("reserve"), j.constData());
+    QCOMPARE(*leestoernooimetjournaal(bestand), p.t);
+
+    p.t.schema->rijen[0][2] = QStringLiteral("10:00");
+    QVERIFY(p.overig());
+    QVERIFY(!QFile::exists(journaalpad(bestand)));
+    QCOMPARE(leesbytes(bestand), toernooibytes(p.t));
+}
+
+// Killed after N results, without closing anything: opening again finds every one, writes the
+// file whole and removes the journal.
+void tst_toernooijournaal::afgebroken() {
+    constexpr std::size_t n = 7;
+    const pid_t kind = ::fork();
+    QVERIFY(kind >= 0);
+    if (kind == 0) {
+        programma p;
+        p.t = begin;
+        if (!p.binding.bind(bestand))
+            ::_exit(3);
+        for (std::size_t i = 0; i < n; ++i)
+            if (!p.zet(i, uitslag{int(i), 2 * int(i)}))
+                ::_exit(4);
+        ::raise(SIGKILL);
+        ::_exit(5);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(kind, &status, 0), kind);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QVERIFY(QFile::exists(journaalpad(bestand)));
+    QVERIFY(QFile::exists(bestand + QStringLiteral(".lock")));
+
+    programma p;
+    const leesuitkomst<toernooi> t = p.binding.open(bestand); // the dead copy's lock taken over
+    QVERIFY2(t, qPrintable(t.fout()));
+    QCOMPARE(t->uitslag.size(), n);
+    for (std::size_t i = 0; i < n; ++i)
+        QCOMPARE(t->uitslag.at(begin.schema->sleutels[i]), (uitslag{int(i), 2 * int(i)}));
+    QVERIFY(!QFile::exists(journaalpad(bestand)));
+    QCOMPARE(*leestoernooimetjournaal(bestand), *t);
+    QCOMPARE(leesbytes(bestand), toernooibytes(*t));
+}
+
+void tst_toernooijournaal::nietvanditbestand_data() {
+    QTest::addColumn<int>("geval");
+    QTest::addColumn<QString>("reden");
+    QTest::newRow("bestand elders gewijzigd") << 0 << QStringLiteral("hoort niet bij");
+    QTest::newRow("beschadigde regel") << 1 << QStringLiteral("regel 3 is beschadigd");
+    QTest::newRow("onbekende wedstrijd") << 2 << QStringLiteral("regel 2 noemt een wedstrijd");
+    QTest::newRow("geen journaal") << 3 << QStringLiteral("geen journaal van dit programma");
+    QTest::newRow("score buiten bereik") << 4 << QStringLiteral("regel 2 is beschadigd");
+}
+
+// A journal that cannot be applied to this file: refused, naming the journal, and both files
+// stay as they are.
+void tst_toernooijournaal::nietvanditbestand() {
+    QFETCH(int, geval);
+    QFETCH(QString, reden);
+    {
+        programma p;
+        bindmet(p, 3);
+    } // let go without closing: the journal stays
+    const QString jpad = journaalpad(bestand);
+    QByteArray j = leesbytes(jpad);
+    QByteArray b = leesbytes(bestand);
+    switch (geval) {
+    case 0:
+        b.replace("\"Rood\"", "\"Rood2\"");
+        schrijfbytes(bestand, b);
+        break;
+    case 1:
+        j.replace(j.indexOf("\"score\"", j.indexOf("\"score\"") + 1), 3, "xx");
+        break;
+    case 2:
+        j.replace(j.indexOf("[1, "), 4, "[7, ");
+        break;
+    case 3:
+        j = "{\"iets\": 1}\n" + j.mid(j.indexOf('\n') + 1);
+        break;
+    case 4:
+        j.replace(j.indexOf("\"score\": [") + 10, 1, "1000");
+        break;
+    }
+    schrijfbytes(jpad, j);
+    programma p;
+    const leesuitkomst<toernooi> t = p.binding.open(bestand);
+    QVERIFY(!t);
+    QVERIFY2(t.fout().contains(jpad) && t.fout().contains(reden), qPrintable(t.fout()));
+    QVERIFY(!p.binding.gebonden());
+    QCOMPARE(leesbytes(bestand), b);
+    QCOMPARE(leesbytes(jpad), j);
+    QVERIFY(!leestoernooimetjournaal(bestand));
+}
+
+// Stopped between replacing the file and removing the journal: the mark says the journal is in
+// the file, so it is not applied twice and goes. A torn last line was never reported as stored.
+void tst_toernooijournaal::herschrijvingonderbroken() {
+    toernooi staat;
+    {
+        programma p;
+        bindmet(p, 4);
+        QVERIFY(p.zet(0, std::nullopt));
+        staat = p.t;
+    }
+    const QByteArray nieuw = toernooibytes(staat);
+    schrijfbytes(journaalklaarpad(bestand), journaalkop(nieuw));
+    schrijfbytes(bestand, nieuw);
+    QFile j(journaalpad(bestand));
+    QVERIFY(j.open(QIODevice::Append));
+    j.write("{\"uitslag\": [1, 1, 2, 1], \"sco");
+    j.close();
+    programma p;
+    const leesuitkomst<toernooi> t = p.binding.open(bestand);
+    QVERIFY2(t, qPrintable(t.fout()));
+    QCOMPARE(*t, staat);
+    QVERIFY(!QFile::exists(journaalpad(bestand)));
+    QVERIFY(!QFile::exists(journaalklaarpad(bestand)));
+
+    // Without the mark the torn line alone is left out.
+    p.binding.laatlos();
+    QVERIFY(j.open(QIODevice::WriteOnly));
+    j.write(journaalkop(nieuw) + "{\"uitslag\": [1, 1, 2, 1], \"score\": [5, 5]}\n{\"uitslag\": [1, 3, 4");
+    j.close();
+    const leesuitkomst<toernooi> t2 = leestoernooimetjournaal(bestand);
+    QVERIFY2(t2, qPrintable(t2.fout()));
+    QCOMPARE(t2->uitslag.size(), staat.uitslag.size() + 1);
+}
+
+// A second copy is told who holds the file and does not open or save it; the first goes on.
+void tst_toernooijournaal::tweedeexemplaar() {
+    programma eerste;
+    bindmet(eerste, 1);
+    programma tweede;
+    const leesuitkomst<toernooi> t = tweede.binding.open(bestand);
+    QVERIFY(!t);
+    QVERIFY2(t.fout().contains(bestand) && t.fout().contains(QStringLiteral("proces %1").arg(::getpid())),
+             qPrintable(t.fout()));
+    tweede.t = begin;
+    const schrijfuitkomst s = tweede.binding.bind(bestand);
+    QVERIFY(!s);
+    QVERIFY(!tweede.binding.gebonden());
+    QVERIFY(eerste.zet(1, uitslag{1, 1}));
+    QCOMPARE(leestoernooimetjournaal(bestand)->uitslag.size(), std::size_t(2));
+}
+
+// A lock left by a copy that is gone is taken over.
+void tst_toernooijournaal::achtergelatenslot() {
+    QVERIFY(schrijftoernooi(bestand, begin));
+    const pid_t kind = ::fork();
+    QVERIFY(kind >= 0);
+    if (kind == 0) {
+        QLockFile slot(bestand + QStringLiteral(".lock"));
+        ::_exit(slot.tryLock(0) ? 0 : 1); // never unlocked
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(kind, &status, 0), kind);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(QFile::exists(bestand + QStringLiteral(".lock")));
+    programma p;
+    const leesuitkomst<toernooi> t = p.binding.open(bestand);
+    QVERIFY2(t, qPrintable(t.fout()));
+    QVERIFY(p.binding.gebonden());
+}
+
+// The file was written by someone else since: no journal line and no whole write over it.
+void tst_toernooijournaal::eldersgewijzigd() {
+    programma p;
+    bindmet(p, 2);
+    toernooi ander = begin;
+    ander.punten = {5, 5, 5};
+    QTest::qWait(5); // a different modification time even on coarse clocks
+    QVERIFY(schrijftoernooi(bestand, ander));
+    const QByteArray j = leesbytes(journaalpad(bestand));
+    const schrijfuitkomst u = p.zet(3, uitslag{1, 2});
+    QVERIFY(!u);
+    QVERIFY2(u.fout().contains(bestand) && u.fout().contains(QStringLiteral("buiten dit programma")),
+             qPrintable(u.fout()));
+    QVERIFY(!p.binding.herschrijf());
+    QVERIFY(!p.binding.sluit());
+    QCOMPARE(leesbytes(bestand), toernooibytes(ander));
+    QCOMPARE(leesbytes(journaalpad(bestand)), j);
+}
+
+// A journal line that cannot be written is cut back, reported, and written with the next change.
+void tst_toernooijournaal::schrijffout() {
+    programma p;
+    bindmet(p, 2);
+    const QByteArray j = leesbytes(journaalpad(bestand));
+    {
+        proef::faalna guard(12);
+        const schrijfuitkomst u = p.zet(2, uitslag{9, 9});
+        QVERIFY(!u);
+        QVERIFY2(u.fout().contains(journaalpad(bestand)), qPrintable(u.fout()));
+    }
+    QCOMPARE(leesbytes(journaalpad(bestand)), j);
+    QVERIFY(p.zet(3, uitslag{8, 8}));
+    QCOMPARE(*leestoernooimetjournaal(bestand), p.t);
+}
+
+QTEST_GUILESS_MAIN(tst_toernooijournaal)
+#include "tst_toernooijournaal.moc"
