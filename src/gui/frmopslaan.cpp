@@ -6,6 +6,7 @@
 #include "uitvoer/rtfexport.h"
 #include "vensterregels/opslaankeuze.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +45,10 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
         {maak(File1, this), u"File1"_s, {}, {480, 720, 2175, 1785}},
         {maak(Dir1, this), u"Dir1"_s, {}, {2760, 720, 1815, 1830}},
         {maak(comfilter, this), u"comfilter"_s, {}, {480, 3000, 4095, 300}},
+        {maak(chkcsvruw, this),
+         u"chkcsvruw"_s,
+         u"CSV: namen precies zoals getypt, ook formules"_s,
+         {480, 2640, 4095, 255}},
         {maak(comannuleren, this), u"comannuleren"_s, u"Annuleren"_s, {480, 3480, 1935, 375}},
         {maak(comok, this), u"comok"_s, u"OK"_s, {2640, 3480, 1935, 375}},
     });
@@ -81,7 +86,8 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
     comfilter->addItems(opslaantypen());
     comfilter->setCurrentIndex(0);
     // The entry field made by setEditable joins the focus chain where the type list stands.
-    setTabOrder(comfilter->lineEdit(), comannuleren);
+    setTabOrder(comfilter->lineEdit(), chkcsvruw);
+    setTabOrder(chkcsvruw, comannuleren);
     setTabOrder(comannuleren, comok);
 
     connect(comfilter, &QComboBox::activated, this, &frmopslaan::kiestype);
@@ -192,7 +198,8 @@ void frmopslaan::ok() {
         break;
     case opslaanactie::csv:
         if (csvbewaarder)
-            uitkomst = csvbewaarder(csvdoelpad(map, naam));
+            uitkomst = csvbewaarder(csvdoelpad(map, naam),
+                                    chkcsvruw->isChecked() ? csvvorm::ruw : csvvorm::beschermd);
         break;
     case opslaanactie::geen:
         break;

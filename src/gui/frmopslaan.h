@@ -6,12 +6,14 @@
 #include "basis/uitkomst.h"
 #include "basis/werkmap.h"
 #include "model/competitie.h"
+#include "uitvoer/csvexport.h"
 
 #include <QDialog>
 #include <QStringList>
 
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
@@ -38,6 +40,9 @@ public:
     QListView* File1;
     QTreeView* Dir1;
     QComboBox* comfilter;
+    // For the CSV type: names exactly as typed, without the "'" that keeps a spreadsheet from
+    // running a name as a formula. Off by default.
+    QCheckBox* chkcsvruw;
     QPushButton* comannuleren;
     QPushButton* comok;
 
@@ -55,7 +60,9 @@ public:
     // type) at a path; without them those types write nothing.
     using bewaarfunctie = std::function<schrijfuitkomst(const QString& pad)>;
     void zettoernooibewaarder(bewaarfunctie f) { toernooibewaarder = std::move(f); }
-    void zetcsvbewaarder(bewaarfunctie f) { csvbewaarder = std::move(f); }
+    // The CSV writer gets the form chkcsvruw asks for.
+    using csvbewaarfunctie = std::function<schrijfuitkomst(const QString& pad, csvvorm vorm)>;
+    void zetcsvbewaarder(csvbewaarfunctie f) { csvbewaarder = std::move(f); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -71,7 +78,7 @@ private:
     wedstrijdfunctie wedstrijd;
     werkmapfunctie werkmapbron;
     bewaarfunctie toernooibewaarder;
-    bewaarfunctie csvbewaarder;
+    csvbewaarfunctie csvbewaarder;
     QFileSystemModel* mappen;
     QFileSystemModel* bestanden;
     QString map;

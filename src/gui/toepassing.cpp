@@ -336,11 +336,11 @@ void toepassing::toonopslaan() {
         opslaan = std::make_unique<frmopslaan>([this] { return venster->huidigecompetitie(); },
                                                [this] { return werkmapje; });
         opslaan->zettoernooibewaarder([this](const QString& pad) { return bewaartoernooi(pad); });
-        opslaan->zetcsvbewaarder([this](const QString& pad) {
+        opslaan->zetcsvbewaarder([this](const QString& pad, csvvorm vorm) {
             if (!toestand.laatsteschema)
                 return schrijfuitkomst::mislukt(QStringLiteral("Er is nog geen schema om in %1 te zetten.")
                                                     .arg(QDir::toNativeSeparators(pad)));
-            return schrijfschemacsv(pad, *toestand.laatsteschema, toestand.uitslag);
+            return schrijfschemacsv(pad, *toestand.laatsteschema, toestand.uitslag, vorm);
         });
     }
     toon(*opslaan);

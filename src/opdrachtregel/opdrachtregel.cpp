@@ -143,6 +143,9 @@ std::vector<optiedef> zaalopties() {
     return {
         {"csv", "BESTAND", "exporteer het schema met de uitslagen als CSV-bestand", tekst(&opdracht::csv)},
         {"stand-csv", "BESTAND", "exporteer de stand per poule als CSV-bestand", tekst(&opdracht::standcsv)},
+        {"csv-ruw", nullptr,
+         "schrijf de namen in de CSV-bestanden precies zoals getypt, ook wat op een formule lijkt",
+         schakelaar(&opdracht::csvruw)},
         {"scorebord", "BESTAND",
          "schrijf het scorebord: een HTML-pagina met de stand en de volgende wedstrijd per veld",
          tekst(&opdracht::scorebord)},
@@ -492,9 +495,11 @@ int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fo
             fout << s.fout() << '\n';
         return s.gelukt();
     };
-    if (!o.csv.isEmpty() && !geschreven(schrijfschemacsv(o.csv, r.schema, r.uitslag)))
+    const csvvorm vorm = o.csvruw ? csvvorm::ruw : csvvorm::beschermd;
+    if (!o.csv.isEmpty() && !geschreven(schrijfschemacsv(o.csv, r.schema, r.uitslag, vorm)))
         return uitgang::ongeldig;
-    if (!o.standcsv.isEmpty() && !geschreven(schrijfstandcsv(o.standcsv, r.schema, r.uitslag, r.punten)))
+    if (!o.standcsv.isEmpty() &&
+        !geschreven(schrijfstandcsv(o.standcsv, r.schema, r.uitslag, r.punten, vorm)))
         return uitgang::ongeldig;
     if (!o.scorebord.isEmpty()) {
         const QString nu = QTime::currentTime().toString(QStringLiteral("HH:mm"));

@@ -45,9 +45,10 @@ struct opdracht {
     bool stand = false;                  // --stand: the standings on standard output
 
     // For the venue, with the results of --uitslagen in
-    QString csv;       // --csv: the schedule with its results as a CSV file
-    QString standcsv;  // --stand-csv: the standings as a CSV file
-    QString scorebord; // --scorebord: the scoreboard page (HTML)
+    QString csv;         // --csv: the schedule with its results as a CSV file
+    QString standcsv;    // --stand-csv: the standings as a CSV file
+    bool csvruw = false; // --csv-ruw: names in both CSV files exactly as typed, formulas unguarded
+    QString scorebord;   // --scorebord: the scoreboard page (HTML)
 
     // Printing
     QString bladenpdf; // --bladen-pdf: the score sheets of the pools in use, one page each

@@ -9,6 +9,7 @@
 #include "vensterproef.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -124,7 +125,9 @@ private Q_SLOTS:
         QCOMPARE(d.comok->text(), QStringLiteral("OK"));
         QCOMPARE(d.comannuleren->text(), QStringLiteral("Annuleren"));
         QVERIFY(d.txtfile->text().isEmpty());
-        const QList<QWidget*> besturingen{d.txtfile, d.File1, d.Dir1, d.comfilter, d.comannuleren, d.comok};
+        const QList<QWidget*> besturingen{d.txtfile,   d.File1,        d.Dir1, d.comfilter,
+                                          d.chkcsvruw, d.comannuleren, d.comok};
+        QCOMPARE(d.chkcsvruw->text(), QStringLiteral("CSV: namen precies zoals getypt, ook formules"));
         proef::binnen(&d, besturingen);
         proef::geenoverlap(besturingen);
         proef::focusvolgorde(besturingen);
@@ -227,6 +230,7 @@ private Q_SLOTS:
         QTest::newRow("alle, .csv") << 2 << QStringLiteral("uitslag.csv") << QStringLiteral("uitslag.csv");
         QTest::newRow("wed-type, .CSV")
             << 0 << QStringLiteral("UITSLAG.CSV") << QStringLiteral("UITSLAG.CSV");
+        QTest::newRow("csv, namen zoals getypt") << 4 << QStringLiteral("ruw") << QStringLiteral("ruw.csv");
     }
     void csv() {
         QFETCH(int, type);
@@ -234,17 +238,25 @@ private Q_SLOTS:
         QFETCH(QString, bestand);
         opzet o;
         const speelschema s = proef::maakschema(
-            {{QStringLiteral("a;b"), QStringLiteral("\"c\""), QStringLiteral("regel\r\nbreuk")}},
+            {{QStringLiteral("a;b"), QStringLiteral("\"c\""), QStringLiteral("=regel\r\nbreuk")}},
             {{1, 1, 2, 1, QStringLiteral("9:30")}, {1, 3, 1, 2, QStringLiteral("9:30")}});
         const uitslagen u{{s.sleutels[1], {21, 15}}};
-        o.d->zetcsvbewaarder([&](const QString& pad) { return schrijfschemacsv(pad, s, u); });
+        o.d->zetcsvbewaarder(
+            [&](const QString& pad, csvvorm vorm) { return schrijfschemacsv(pad, s, u, vorm); });
         meldingenverzamelaar meldingen;
         o.d->show();
+        // Off until the user ticks it: a name that starts like a formula is guarded.
+        QVERIFY(!o.d->chkcsvruw->isChecked());
+        const bool ruw = naam == QLatin1String("ruw");
+        if (ruw)
+            QTest::mouseClick(o.d->chkcsvruw, Qt::LeftButton);
         kiesopgave(*o.d, type, naam);
         QTest::mouseClick(o.d->comok, Qt::LeftButton);
         QCOMPARE(meldingen.teksten, QStringList());
         QCOMPARE(QDir(o.doel).entryList(QDir::Files | QDir::Hidden), QStringList{bestand});
-        QCOMPARE(leesbytes(QDir(o.doel).filePath(bestand)), schemacsv(s, u));
+        QCOMPARE(leesbytes(QDir(o.doel).filePath(bestand)),
+                 schemacsv(s, u, ruw ? csvvorm::ruw : csvvorm::beschermd));
+        QCOMPARE(leesbytes(QDir(o.doel).filePath(bestand)).contains("\"'=regel"), !ruw);
     }
 
     void legenaam() {

@@ -762,6 +762,31 @@ private Q_SLOTS:
         QCOMPARE(bytes, zaalbytes(optie, *t, bijgewerkt));
     }
 
+    // A team name a spreadsheet would run gets a leading "'" in both CSV files; --csv-ruw writes
+    // it as typed.
+    void csvformules() {
+        omgeving o;
+        competitie c;
+        c.poules[0].teams = QStringList{QStringLiteral("=HYPERLINK(\"http://x\")"), QStringLiteral("-3")};
+        o.bewaartoernooi(QStringLiteral("t.toernooi"), c, eerstespeler);
+        for (const bool ruw : {false, true}) {
+            QStringList argumenten{QStringLiteral("--csv"), QStringLiteral("@s.csv"),
+                                   QStringLiteral("--stand-csv"), QStringLiteral("@st.csv"),
+                                   QStringLiteral("@t.toernooi")};
+            if (ruw)
+                argumenten.prepend(QStringLiteral("--csv-ruw"));
+            const run r = o.voer(argumenten);
+            QCOMPARE(r.code, 0);
+            const QByteArray naam =
+                ruw ? "\"=HYPERLINK(\"\"http://x\"\")\";" : "\"'=HYPERLINK(\"\"http://x\"\")\";";
+            for (const char* bestand : {"s.csv", "st.csv"}) {
+                const QByteArray bytes = leesbytes(o.pad(QString::fromLatin1(bestand)));
+                QVERIFY2(bytes.contains(naam), bytes.constData());
+                QVERIFY2(bytes.contains(";-3;"), bytes.constData());
+            }
+        }
+    }
+
     // A venue file that cannot be written ends the run with exit 2 and a message naming it; the
     // file that was there stays as it was, and nothing after it (the tournament file) is written.
     void zaalnietschrijfbaar_data() { zaalbestanden_data(); }

@@ -47,7 +47,31 @@ QString csvextensie() {
     return QStringLiteral("csv");
 }
 
-QByteArray csvveld(const QString& veld) {
+bool csvformule(QStringView veld) {
+    if (veld.isEmpty())
+        return false;
+    const char16_t eerste = veld.front().unicode();
+    if (eerste == u'=' || eerste == u'@' || eerste == u'\t' || eerste == u'\r')
+        return true;
+    if (eerste != u'+' && eerste != u'-')
+        return false;
+    // A signed number, with a decimal comma or point, is a number to the spreadsheet too.
+    const QStringView rest = veld.mid(1);
+    qsizetype punten = 0, cijfers = 0;
+    for (const QChar c : rest) {
+        if (c == u',' || c == u'.')
+            ++punten;
+        else if (c >= u'0' && c <= u'9')
+            ++cijfers;
+        else
+            return true;
+    }
+    return cijfers == 0 || punten > 1 || !rest.front().isDigit() || !rest.back().isDigit();
+}
+
+QByteArray csvveld(const QString& veld, csvvorm vorm) {
+    if (vorm == csvvorm::beschermd && csvformule(veld))
+        return csvveld(QLatin1Char('\'') + veld, csvvorm::ruw);
     const QByteArray bytes = veld.toUtf8();
     bool quoten = false;
     for (const char c : bytes)
@@ -69,13 +93,13 @@ QByteArray csvveld(const QString& veld) {
     return uit;
 }
 
-QByteArray schemacsv(const speelschema& s, const uitslagen& u) {
+QByteArray schemacsv(const speelschema& s, const uitslagen& u, csvvorm vorm) {
     // One buffer for the whole file, every field written straight into it. Each name is encoded
     // once per pool position, not once per match.
     std::vector<std::vector<QByteArray>> namen(s.teams.size());
     for (std::size_t p = 0; p < s.teams.size(); ++p)
         for (const QString& t : s.teams[p])
-            namen[p].push_back(csvveld(kaal(t)));
+            namen[p].push_back(csvveld(kaal(t), vorm));
     const std::size_t aantal = std::min(s.rijen.size(), s.sleutels.size());
 
     QByteArray uit(bom);
@@ -110,8 +134,9 @@ QByteArray schemacsv(const speelschema& s, const uitslagen& u) {
         char* const begin = d;
         for (const QChar c : t) {
             const char16_t k = c.unicode();
-            if (k >= 0x80 || k == u';' || k == u'"' || k == u'\r' || k == u'\n') {
-                plak(csvveld(zonderblanks(t)));
+            if (k >= 0x80 || k == u';' || k == u'"' || k == u'\r' || k == u'\n' ||
+                (d == begin && (k == u'=' || k == u'+' || k == u'-' || k == u'@' || k == u'\t'))) {
+                plak(csvveld(zonderblanks(t), vorm));
                 return;
             }
             if (k != u' ')
@@ -125,7 +150,7 @@ QByteArray schemacsv(const speelschema& s, const uitslagen& u) {
             std::size_t(team) <= namen[std::size_t(poule - 1)].size())
             plak(namen[std::size_t(poule - 1)][std::size_t(team - 1)]);
         else
-            plak(csvveld(kaal(rijtekst)));
+            plak(csvveld(kaal(rijtekst), vorm));
     };
 
     // The results in a table by pool and positions: a lookup in the map for every match costs
@@ -191,14 +216,14 @@ QByteArray schemacsv(const speelschema& s, const uitslagen& u) {
     return uit;
 }
 
-QByteArray standcsv(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
+QByteArray standcsv(const speelschema& s, const uitslagen& u, const puntentelling& telling, csvvorm vorm) {
     QByteArray uit(bom);
     uit += koprij({"Poule", "Plaats", "Team", "Gespeeld", "Gewonnen", "Gelijk", "Verloren", "Voor", "Tegen",
                    "Saldo", "Punten"});
     for (const poulestand& p : allestanden(s, u, telling))
         for (const standregel& r : p.regels) {
             uit += poulenaam(p.poule).toUtf8() + ';' + QByteArray::number(r.plaats) + ';' +
-                   csvveld(kaal(r.naam)) + ';';
+                   csvveld(kaal(r.naam), vorm) + ';';
             for (const int g :
                  {r.gespeeld, r.gewonnen, r.gelijk, r.verloren, r.voor, r.tegen, r.saldo, r.punten}) {
                 uit += QByteArray::number(g);
@@ -209,13 +234,13 @@ QByteArray standcsv(const speelschema& s, const uitslagen& u, const puntentellin
     return uit;
 }
 
-schrijfuitkomst schrijfschemacsv(const QString& pad, const speelschema& s, const uitslagen& u) {
-    return schrijfheel(pad, schemacsv(s, u), soort);
+schrijfuitkomst schrijfschemacsv(const QString& pad, const speelschema& s, const uitslagen& u, csvvorm vorm) {
+    return schrijfheel(pad, schemacsv(s, u, vorm), soort);
 }
 
 schrijfuitkomst schrijfstandcsv(const QString& pad, const speelschema& s, const uitslagen& u,
-                                const puntentelling& telling) {
-    return schrijfheel(pad, standcsv(s, u, telling), soort);
+                                const puntentelling& telling, csvvorm vorm) {
+    return schrijfheel(pad, standcsv(s, u, telling, vorm), soort);
 }
 
 } // namespace wp

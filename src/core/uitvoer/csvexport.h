@@ -2,8 +2,13 @@
 // The schedule with its results and the standings as CSV files that Dutch spreadsheet programs
 // open with a double click: UTF-8 with a byte-order mark, ";" between fields, CR LF after every
 // record (the last included), and a field quoted as RFC 4180 does (between double quotes, each
-// double quote doubled) when it holds ";", a double quote, CR or LF. Every other character,
-// control characters included, is written as it stands, so every name reads back exactly.
+// double quote doubled) when it holds ";", a double quote, CR or LF.
+//
+// A spreadsheet runs a cell that starts with "=", "+", "-" or "@" (and some a tab or CR first) as
+// a formula: a team called =HYPERLINK(...) would become a live link. By default such a text gets
+// a leading "'", which spreadsheets take as "text, not a formula"; a plain number ("-3", "+31")
+// stays as it is. `csvvorm::ruw` writes every text exactly as it stands, control characters
+// included, for those who read the file back.
 //
 // Schedule columns: Nr;Ronde;Tijd;Poule;Veld;Team 1;Team 2;Score 1;Score 2, one match a line in
 // time order; the scores are empty while a match has no result. The scores are two numbers, not
@@ -23,16 +28,27 @@ namespace wp {
 QString csvfilter();   // "CSV (*.csv)"
 QString csvextensie(); // "csv"
 
-// One field as it stands in a record: quoted when it must be, UTF-8.
-QByteArray csvveld(const QString& veld);
+enum class csvvorm {
+    beschermd, // a text a spreadsheet would run as a formula starts with "'"
+    ruw,       // every text exactly as it stands
+};
+
+// True when a spreadsheet would take `veld` for a formula: it starts with "=", "+", "-", "@", a
+// tab or CR and is not a plain number.
+bool csvformule(QStringView veld);
+
+// One field as it stands in a record: guarded, quoted when it must be, UTF-8.
+QByteArray csvveld(const QString& veld, csvvorm vorm = csvvorm::beschermd);
 
 // The files' bytes.
-QByteArray schemacsv(const speelschema& s, const uitslagen& u);
-QByteArray standcsv(const speelschema& s, const uitslagen& u, const puntentelling& telling);
+QByteArray schemacsv(const speelschema& s, const uitslagen& u, csvvorm vorm = csvvorm::beschermd);
+QByteArray standcsv(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                    csvvorm vorm = csvvorm::beschermd);
 
 // Writes them whole or not at all; the message names the file.
-schrijfuitkomst schrijfschemacsv(const QString& pad, const speelschema& s, const uitslagen& u);
+schrijfuitkomst schrijfschemacsv(const QString& pad, const speelschema& s, const uitslagen& u,
+                                 csvvorm vorm = csvvorm::beschermd);
 schrijfuitkomst schrijfstandcsv(const QString& pad, const speelschema& s, const uitslagen& u,
-                                const puntentelling& telling);
+                                const puntentelling& telling, csvvorm vorm = csvvorm::beschermd);
 
 } // namespace wp

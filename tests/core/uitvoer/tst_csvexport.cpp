@@ -113,6 +113,8 @@ class tst_csvexport : public QObject {
 private Q_SLOTS:
     void velden_data();
     void velden();
+    void formules_data();
+    void formules();
     void schemabytes();
     void standbytes();
     void schemazoalseenvoudig();
@@ -137,6 +139,52 @@ void tst_csvexport::velden() {
     QFETCH(QString, veld);
     QFETCH(QByteArray, bytes);
     QCOMPARE(csvveld(veld), bytes);
+}
+
+// A text a spreadsheet would run as a formula gets a leading "'" unless the raw form is asked
+// for; a plain number never does.
+void tst_csvexport::formules_data() {
+    QTest::addColumn<QString>("veld");
+    QTest::addColumn<QByteArray>("beschermd");
+    QTest::addColumn<QByteArray>("ruw");
+    const auto rij = [](const char* naam, const char* veld, const QByteArray& beschermd,
+                        const QByteArray& ruw) {
+        QTest::newRow(naam) << QString::fromUtf8(veld) << beschermd << ruw;
+    };
+    rij("link", "=HYPERLINK(\"http://x\";\"klik\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"klik\"\")\"",
+        "\"=HYPERLINK(\"\"http://x\"\";\"\"klik\"\")\"");
+    rij("plus", "+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0", "+cmd|' /C calc'!A0");
+    rij("min", "-2+3", "'-2+3", "-2+3");
+    rij("apenstaart", "@SUM(A1)", "'@SUM(A1)", "@SUM(A1)");
+    rij("tab", "\t=1", "'\t=1", "\t=1");
+    rij("CR", "\r=1", "\"'\r=1\"", "\"\r=1\"");
+    rij("los minteken", "-", "'-", "-");
+    rij("negatief getal", "-3", "-3", "-3");
+    rij("getal met plus", "+31", "+31", "+31");
+    rij("decimaal", "-2,5", "-2,5", "-2,5");
+    rij("twee komma's", "-2,5,1", "'-2,5,1", "-2,5,1");
+    rij("gewone naam", "Rood = Wit", "Rood = Wit", "Rood = Wit");
+    rij("leeg", "", "", "");
+}
+
+void tst_csvexport::formules() {
+    QFETCH(QString, veld);
+    QFETCH(QByteArray, beschermd);
+    QFETCH(QByteArray, ruw);
+    QCOMPARE(csvveld(veld), beschermd);
+    QCOMPARE(csvveld(veld, csvvorm::ruw), ruw);
+    // Whole files: a name and a short column, in both forms.
+    speelschema s =
+        proef::maakschema({{veld, QStringLiteral("b")}}, {{1, 1, 2, 1, QStringLiteral("9:30"), 1}});
+    s.rijen[0][4] = veld;
+    const QList<QStringList> terug = leescsv(schemacsv(s, {}, csvvorm::ruw));
+    QCOMPARE(terug.at(1).at(5), veld);
+    QCOMPARE(terug.at(1).at(4), QString(veld).remove(QLatin1Char(' ')));
+    const QByteArray bytes = schemacsv(s, {});
+    QVERIFY2(bytes.contains(";" + csvveld(QString(veld).remove(QLatin1Char(' '))) + ";" + beschermd + ";b;"),
+             bytes.constData());
+    QVERIFY2(standcsv(s, {}, {}).contains(";" + beschermd + ";"), standcsv(s, {}, {}).constData());
+    QCOMPARE(leescsv(standcsv(s, {}, {}, csvvorm::ruw)).at(1).at(2), veld);
 }
 
 void tst_csvexport::schemabytes() {
