@@ -52,7 +52,7 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
             return fout(r + 1,
                         QStringLiteral("wedstrijd \"%1\" bestaat niet; het schema heeft de wedstrijden 1 tot "
                                        "en met %2.")
-                            .arg(velden.at(0).trimmed())
+                            .arg(zonderstuurtekens(velden.at(0).trimmed()))
                             .arg(aantal));
         const wedstrijdsleutel& k = schema.sleutels[std::size_t(*nr - 1)];
         const bool leeg1 = velden.at(1).trimmed().isEmpty(), leeg2 = velden.at(2).trimmed().isEmpty();
@@ -72,7 +72,7 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
                 return fout(r + 1, QStringLiteral(
                                        "score \"%1\" van wedstrijd %2 is geen geheel getal van 0 tot en met "
                                        "%3.")
-                                       .arg(velden.at(i + 1).trimmed())
+                                       .arg(zonderstuurtekens(velden.at(i + 1).trimmed()))
                                        .arg(*nr)
                                        .arg(maxscore));
         }
@@ -102,7 +102,7 @@ leesuitkomst<puntentelling> leespunten(const QString& tekst) {
         QStringLiteral(
             "\"%1\" is geen puntentelling: geef de punten voor winst, gelijkspel en verlies als drie "
             "gehele getallen van %2 tot en met %3, gescheiden door komma's, bijvoorbeeld 2,1,0.")
-            .arg(tekst)
+            .arg(zonderstuurtekens(tekst))
             .arg(puntentelling::minimum)
             .arg(puntentelling::maximum));
 }
@@ -114,7 +114,8 @@ QString standtekst(const speelschema& schema, const uitslagen& u, const puntente
         const int poule = int(p) + 1;
         const QString letter = poulenaam(poule);
         for (const standregel& r : berekenstand(schema.teams[p], poule, u, telling)) {
-            uit += letter + tab + QString::number(r.plaats) + tab + kaal(r.naam);
+            // A name goes to a terminal: a control character in it is a blank.
+            uit += letter + tab + QString::number(r.plaats) + tab + zonderstuurtekens(kaal(r.naam));
             for (const int g :
                  {r.gespeeld, r.gewonnen, r.gelijk, r.verloren, r.voor, r.tegen, r.saldo, r.punten})
                 uit += tab + QString::number(g);

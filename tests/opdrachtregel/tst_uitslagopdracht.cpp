@@ -68,6 +68,10 @@ void tst_uitslagopdracht::fouteregel_data() {
         "scores; deze heeft er 2.");
     rij("vier velden", "1\t2\t3\t4", "deze heeft er 4");
     rij("spaties in plaats van tabs", "1 2 3", "regel 1: een regel heeft drie velden");
+    // What the file holds reaches the terminal with its control characters blanked.
+    rij("stuurtekens in het nummer", "\x1b]0;x\x07\x1b[2J\t1\t1",
+        "regel 1: wedstrijd \" ]0;x  [2J\" bestaat niet");
+    rij("stuurtekens in een score", "1\t\x1b[31m\t1", "regel 1: score \" [31m\" van wedstrijd 1");
 }
 
 void tst_uitslagopdracht::fouteregel() {
@@ -121,6 +125,7 @@ void tst_uitslagopdracht::punten() {
         QCOMPARE(*p, telling);
     else
         QVERIFY(p.fout().startsWith(QLatin1Char('"') + tekst + QStringLiteral("\" is geen puntentelling")));
+    QVERIFY(leespunten(QStringLiteral("\x1b[2J")).fout().startsWith(QStringLiteral("\" [2J\" is geen")));
 }
 
 void tst_uitslagopdracht::stand() {
@@ -133,6 +138,11 @@ void tst_uitslagopdracht::stand() {
                                                   "B\t1\td\t1\t0\t1\t0\t2\t2\t0\t1\n"
                                                   "B\t1\te\t1\t0\t1\t0\t2\t2\t0\t1\n"));
     QVERIFY(standtekst(s, u, {3, 1, 0}).startsWith(QStringLiteral("A\t1\tb\t1\t1\t0\t0\t4\t1\t3\t3\n")));
+    // A name cannot end a line, add a column or send an escape sequence.
+    speelschema vreemd = s;
+    vreemd.teams[0][2] = QStringLiteral("c\n\tX\x1b[2J\u2028");
+    QCOMPARE(standtekst(vreemd, u, {}).split(QLatin1Char('\n')).at(1),
+             QStringLiteral("A\t2\tc  X [2J \t0\t0\t0\t0\t0\t0\t0\t0"));
 }
 
 QTEST_APPLESS_MAIN(tst_uitslagopdracht)

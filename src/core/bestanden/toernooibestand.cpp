@@ -345,7 +345,7 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
             l.weiger(QStringLiteral(
                          "wedstrijd %1 hoort bij poule \"%2\", het schema heeft de poules A tot en met %3.")
                          .arg(i + 1)
-                         .arg(letter, poulenaam(int(s.teams.size()))));
+                         .arg(zonderstuurtekens(letter), poulenaam(int(s.teams.size()))));
             return;
         }
         const int n = int(s.teams[std::size_t(poule - 1)].size());
@@ -499,7 +499,7 @@ leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& 
                                       plek + QStringLiteral(".modus"));
         if (l.goed() && modus != modustekst(false) && modus != modustekst(true))
             l.weiger(QStringLiteral("\"%1.modus\" is \"%2\"; dat moet \"Enkel\" of \"Dubbel\" zijn.")
-                         .arg(plek, modus));
+                         .arg(plek, zonderstuurtekens(modus)));
         c.poules[std::size_t(p)].dubbel = modus == modustekst(true);
         c.poules[std::size_t(p)].teams =
             l.teksten(l.veld(po, QStringLiteral("teams"), plek + QStringLiteral(".teams")),

@@ -119,7 +119,7 @@ leesuitkomst<geopendewedstrijd> openwedstrijd(const QString& pad) {
     const auto leesbereik = [](const QString& veld, const QString& wat, int& doel) {
         const std::optional<int> g = leesgetal(veld);
         if (!g)
-            return QStringLiteral("het aantal %1 \"%2\" is geen getal.").arg(wat, kaal(veld));
+            return QStringLiteral("het aantal %1 \"%2\" is geen getal.").arg(wat, zonderstuurtekens(kaal(veld)));
         if (*g < 1 || *g > 7)
             return QStringLiteral("het aantal %1 (%2) ligt niet tussen 1 en 7.").arg(wat, getal(*g));
         doel = *g;
@@ -142,7 +142,7 @@ leesuitkomst<geopendewedstrijd> openwedstrijd(const QString& pad) {
                                                &aantallen.minuut, &aantallen.veld,  &aantallen.poule};
     const auto geenaantal = [](int p, const QString& veld) {
         return QStringLiteral("het aantal teams van poule %1 (\"%2\") is geen getal.")
-            .arg(poulenaam(p), kaal(veld));
+            .arg(poulenaam(p), zonderstuurtekens(kaal(veld)));
     };
     std::array<qsizetype, maxpoules> aantal{};
     for (int p = 0; p < aantalgetelde; ++p) {

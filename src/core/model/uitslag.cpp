@@ -119,7 +119,8 @@ QString verliesvraag(std::size_t aantal) {
 QString verlorenregel(const verlorenuitslag& v) {
     return QStringLiteral("Uitslag vervalt: wedstrijd %1, poule %2, %3 - %4, %5.")
         .arg(v.nr)
-        .arg(poulenaam(v.sleutel.poule), v.speler1, v.speler2, uitslagtekst(v.score));
+        .arg(poulenaam(v.sleutel.poule), zonderstuurtekens(v.speler1), zonderstuurtekens(v.speler2),
+             uitslagtekst(v.score));
 }
 
 } // namespace wp

@@ -258,6 +258,11 @@ void tst_toernooibestand::fout_data() {
         "\"poules\" heeft 6 poules");
     rij("onbekende modus", met(QStringLiteral("poules[3].modus"), QStringLiteral("Drie")),
         "\"poules[3].modus\" is \"Drie\"; dat moet \"Enkel\" of \"Dubbel\" zijn");
+    rij("stuurtekens in de modus", met(QStringLiteral("poules[3].modus"), QStringLiteral("\x1b[2J\nDrie")),
+        "\"poules[3].modus\" is \" [2J Drie\"");
+    rij("stuurtekens in de pouleletter",
+        met(QStringLiteral("schema.wedstrijden[0].poule"), QStringLiteral("\x1b[2J")),
+        "wedstrijd 1 hoort bij poule \" [2J\"");
     rij("team als getal", met(QStringLiteral("poules[0].teams"), QJsonArray{QStringLiteral("a"), 7}),
         "\"poules[0].teams[1]\" moet een tekst zijn");
     rij("te veel punten", met(QStringLiteral("punten.winst"), 100),

@@ -224,6 +224,9 @@ void tst_uitslag::teksten() {
     QVERIFY(verliesvraag(3).contains(QStringLiteral("3 uitslagen")));
     QCOMPARE(verlorenregel({12, {1, 1, 2, 1}, {21, 15}, QStringLiteral("Rood"), QStringLiteral("Wit")}),
              QStringLiteral("Uitslag vervalt: wedstrijd 12, poule A, Rood - Wit, 21-15."));
+    QCOMPARE(verlorenregel(
+                 {3, {1, 1, 2, 1}, {1, 0}, QStringLiteral("R\x1b[2J\nood"), QStringLiteral("W\rit\x9b")}),
+             QStringLiteral("Uitslag vervalt: wedstrijd 3, poule A, R [2J ood - W it , 1-0."));
 }
 
 QTEST_APPLESS_MAIN(tst_uitslag)
