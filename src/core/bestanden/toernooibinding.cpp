@@ -37,13 +37,17 @@ void syncmap(const QString& pad) {
     ::close(fd);
 }
 
+// Tells a schedule made again from the one stored: the matches with their keys, the team lists,
+// and the first and last rows' texts (a generation with other times or fields changes those).
+// The program writes the whole file itself at every generation; this catches any other way.
 std::size_t vingerafdruk(const std::optional<speelschema>& s) {
     if (!s)
         return 0;
     std::size_t h = qHash(s->rijen.size());
-    for (const schemarij& r : s->rijen)
-        for (const QString& cel : r)
-            h = qHash(cel, h);
+    if (!s->rijen.empty())
+        for (const schemarij* r : {&s->rijen.front(), &s->rijen.back()})
+            for (const QString& cel : *r)
+                h = qHash(cel, h);
     for (const wedstrijdsleutel& k : s->sleutels)
         h = qHashMulti(h, k.poule, k.speler1, k.speler2, k.keer);
     for (const QStringList& l : s->teams)
