@@ -214,6 +214,15 @@ schrijfuitkomst schrijftoernooibytes(const QString& pad, const QByteArray& bytes
 
 namespace {
 
+// Where a value stands in the file: a text, or a function that makes it, so that the hundreds of
+// thousands of places in a large file are only made into text for the one in a message.
+inline const QString& plektekst(const QString& plek) {
+    return plek;
+}
+template <typename F> QString plektekst(const F& maak) {
+    return maak();
+}
+
 // Reads the document field by field and keeps the first problem, named by its place in the file
 // ("poules[2].teams[0]").
 class lezer {
@@ -221,21 +230,27 @@ public:
     QString fout;
     bool goed() const { return fout.isEmpty(); }
 
-    QJsonValue veld(const QJsonObject& o, const QString& naam, const QString& plek) {
-        const QJsonValue v = o.value(naam);
+    template <typename P> QJsonValue veld(const QJsonObject& o, QLatin1StringView naam, const P& plek) {
+        QJsonValue v = o.value(naam);
         if (v.isUndefined() && goed())
-            fout = QStringLiteral("\"%1\" ontbreekt.").arg(plek);
+            fout = QStringLiteral("\"%1\" ontbreekt.").arg(plektekst(plek));
         return v;
     }
-    QString tekst(const QJsonValue& v, const QString& plek) {
+    template <typename P> QJsonValue veld(const QJsonObject& o, const QString& naam, const P& plek) {
+        QJsonValue v = o.value(naam);
+        if (v.isUndefined() && goed())
+            fout = QStringLiteral("\"%1\" ontbreekt.").arg(plektekst(plek));
+        return v;
+    }
+    template <typename P> QString tekst(const QJsonValue& v, const P& plek) {
         eis(v.isString(), v, plek, u"een tekst");
         return v.toString();
     }
-    bool waarheid(const QJsonValue& v, const QString& plek) {
+    template <typename P> bool waarheid(const QJsonValue& v, const P& plek) {
         eis(v.isBool(), v, plek, u"true of false");
         return v.toBool();
     }
-    int getal(const QJsonValue& v, const QString& plek, int van, int tot) {
+    template <typename P> int getal(const QJsonValue& v, const P& plek, int van, int tot) {
         if (!goed() || v.isUndefined())
             return van;
         const double d = v.toDouble();
@@ -245,27 +260,27 @@ public:
         }
         if (d < van || d > tot) {
             fout = QStringLiteral("\"%1\" is %2; dat moet %3 tot en met %4 zijn.")
-                       .arg(plek, QString::number(d, 'g', 15))
+                       .arg(plektekst(plek), QString::number(d, 'g', 15))
                        .arg(van)
                        .arg(tot);
             return van;
         }
         return int(d);
     }
-    QJsonArray lijst(const QJsonValue& v, const QString& plek) {
+    template <typename P> QJsonArray lijst(const QJsonValue& v, const P& plek) {
         eis(v.isArray(), v, plek, u"een lijst");
         return v.toArray();
     }
-    QJsonObject object(const QJsonValue& v, const QString& plek) {
+    template <typename P> QJsonObject object(const QJsonValue& v, const P& plek) {
         eis(v.isObject(), v, plek, u"een object");
         return v.toObject();
     }
-    QStringList teksten(const QJsonValue& v, const QString& plek) {
+    template <typename P> QStringList teksten(const QJsonValue& v, const P& plek) {
         QStringList uit;
         const QJsonArray a = lijst(v, plek);
         uit.reserve(a.size());
         for (qsizetype i = 0; i < a.size() && goed(); ++i)
-            uit.append(tekst(a.at(i), plek + QStringLiteral("[%1]").arg(i)));
+            uit.append(tekst(a.at(i), [&] { return plektekst(plek) + QStringLiteral("[%1]").arg(i); }));
         return uit;
     }
     // Keeps the first reason; an empty one is no reason.
@@ -276,9 +291,9 @@ public:
 
 private:
     // A value of the wrong kind: the first error is kept, and a missing value was told by veld().
-    void eis(bool juist, const QJsonValue& v, const QString& plek, QStringView wat) {
+    template <typename P> void eis(bool juist, const QJsonValue& v, const P& plek, QStringView wat) {
         if (!juist && !v.isUndefined())
-            weiger(QStringLiteral("\"%1\" moet %2 zijn.").arg(plek, wat));
+            weiger(QStringLiteral("\"%1\" moet %2 zijn.").arg(plektekst(plek), wat));
     }
 };
 
@@ -316,25 +331,32 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
         return;
     s.rijen.reserve(std::size_t(w.size()));
     s.sleutels.reserve(std::size_t(w.size()));
-    std::map<wedstrijdsleutel, qsizetype> gezien;
+    // Every identity a file can hold, flat: pool, both positions (at most maxteamsperpoule) and
+    // leg. 0 is unseen, else the row + 1.
+    std::vector<qint32> gezien(std::size_t(maxpoules) * maxteamsperpoule * maxteamsperpoule * 2, 0);
     for (qsizetype i = 0; i < w.size() && l.goed(); ++i) {
-        const QString plek = QStringLiteral("schema.wedstrijden[%1]").arg(i);
+        const auto plek = [i] { return QStringLiteral("schema.wedstrijden[%1]").arg(i); };
+        const auto plekvan = [&plek](const char* naam) {
+            return [&plek, naam] { return plek() + QLatin1Char('.') + QLatin1String(naam); };
+        };
         const QJsonObject m = l.object(w.at(i), plek);
         const auto deel = [&](const char* naam) {
-            const QString p = plek + QLatin1Char('.') + QLatin1String(naam);
-            return l.tekst(l.veld(m, QLatin1String(naam), p), p);
+            return l.tekst(l.veld(m, QLatin1StringView(naam), plekvan(naam)), plekvan(naam));
         };
         const QString nr = deel("nr"), ronde = deel("ronde"), tijd = deel("tijd"), letter = deel("poule"),
                       veld = deel("veld");
         if (!l.goed())
             return;
         // Only what the schedule keeps exactly: a label that is not the row's number would have a
-        // result typed for it land on another match.
-        for (const QString& f :
-             {nummerfout(nr, std::size_t(i)), celfout(ronde, 6, plek + QStringLiteral(".ronde")),
-              tijdfout(tijd, plek + QStringLiteral(".tijd")),
-              celfout(veld, wedstrijdrecord::breedtes[4], plek + QStringLiteral(".veld"))})
-            l.weiger(f);
+        // result typed for it land on another match. Checked first without the place, which is
+        // only made for the message.
+        l.weiger(nummerfout(nr, std::size_t(i)));
+        if (!celfout(ronde, 6, {}).isEmpty())
+            l.weiger(celfout(ronde, 6, plekvan("ronde")()));
+        if (!tijdfout(tijd, {}).isEmpty())
+            l.weiger(tijdfout(tijd, plekvan("tijd")()));
+        if (!celfout(veld, wedstrijdrecord::breedtes[4], {}).isEmpty())
+            l.weiger(celfout(veld, wedstrijdrecord::breedtes[4], plekvan("veld")()));
         if (!l.goed())
             return;
         int poule = 0;
@@ -350,9 +372,9 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
         }
         const int n = int(s.teams[std::size_t(poule - 1)].size());
         const auto positie = [&](const char* naam) {
-            const QString p = plek + QLatin1Char('.') + QLatin1String(naam);
-            const QJsonValue v = l.veld(m, QLatin1String(naam), p);
-            const int x = l.getal(v, p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            const QJsonValue v = l.veld(m, QLatin1StringView(naam), plekvan(naam));
+            const int x =
+                l.getal(v, plekvan(naam), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
             if (l.goed() && (x < 1 || x > n))
                 l.weiger(
                     QStringLiteral("wedstrijd %1 noemt team %2 van poule %3, die poule heeft %4 teams in het "
@@ -365,8 +387,8 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
         };
         const int a = positie("speler1");
         const int b = positie("speler2");
-        const int keer = l.getal(l.veld(m, QStringLiteral("keer"), plek + QStringLiteral(".keer")),
-                                 plek + QStringLiteral(".keer"), 1, 2);
+        const int keer =
+            l.getal(l.veld(m, QLatin1StringView("keer"), plekvan("keer")), plekvan("keer"), 1, 2);
         if (!l.goed())
             return;
         if (a == b) {
@@ -374,12 +396,18 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
             return;
         }
         const wedstrijdsleutel k{poule, a, b, keer};
-        if (const auto [it, nieuw] = gezien.emplace(k, i); !nieuw) {
+        qint32& eerder =
+            gezien[((std::size_t(poule - 1) * maxteamsperpoule + std::size_t(a - 1)) * maxteamsperpoule +
+                    std::size_t(b - 1)) *
+                       2 +
+                   std::size_t(keer - 1)];
+        if (eerder != 0) {
             l.weiger(QStringLiteral("wedstrijd %1 is dezelfde wedstrijd als wedstrijd %2.")
                          .arg(i + 1)
-                         .arg(it->second + 1));
+                         .arg(eerder));
             return;
         }
+        eerder = qint32(i + 1);
         const QStringList& pt = s.teams[std::size_t(poule - 1)];
         s.rijen.push_back(schemarij{nr.leftJustified(wedstrijdrecord::breedtes[0]),
                                     ronde.leftJustified(wedstrijdrecord::breedtes[1]), tijdcel(tijd),
@@ -399,15 +427,17 @@ void leesuitslagen(lezer& l, const QJsonArray& a, toernooi& t) {
         l.weiger(QStringLiteral("er zijn uitslagen maar geen schema."));
         return;
     }
-    std::set<int> gezien;
+    std::vector<bool> gezien(aantal + 1, false);
     for (qsizetype i = 0; i < a.size() && l.goed(); ++i) {
-        const QString plek = QStringLiteral("uitslagen[%1]").arg(i);
+        const auto plek = [i] { return QStringLiteral("uitslagen[%1]").arg(i); };
+        const auto plekvan = [&plek](const char* naam) {
+            return [&plek, naam] { return plek() + QLatin1Char('.') + QLatin1String(naam); };
+        };
         const QJsonObject o = l.object(a.at(i), plek);
-        const int nr = l.getal(l.veld(o, QStringLiteral("nr"), plek + QStringLiteral(".nr")),
-                               plek + QStringLiteral(".nr"), std::numeric_limits<int>::min(),
-                               std::numeric_limits<int>::max());
-        const QJsonArray score = l.lijst(l.veld(o, QStringLiteral("score"), plek + QStringLiteral(".score")),
-                                         plek + QStringLiteral(".score"));
+        const int nr = l.getal(l.veld(o, QLatin1StringView("nr"), plekvan("nr")), plekvan("nr"),
+                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        const QJsonArray score =
+            l.lijst(l.veld(o, QLatin1StringView("score"), plekvan("score")), plekvan("score"));
         if (!l.goed())
             return;
         if (nr < 1 || std::size_t(nr) > aantal) {
@@ -419,16 +449,17 @@ void leesuitslagen(lezer& l, const QJsonArray& a, toernooi& t) {
                          .arg(aantal));
             return;
         }
-        if (!gezien.insert(nr).second) {
+        if (gezien[std::size_t(nr)]) {
             l.weiger(QStringLiteral("wedstrijd %1 heeft meer dan een uitslag.").arg(nr));
             return;
         }
+        gezien[std::size_t(nr)] = true;
         if (score.size() != 2) {
             l.weiger(QStringLiteral("de score van wedstrijd %1 moet twee getallen hebben.").arg(nr));
             return;
         }
-        const int s1 = l.getal(score.at(0), plek + QStringLiteral(".score[0]"), 0, maxscore);
-        const int s2 = l.getal(score.at(1), plek + QStringLiteral(".score[1]"), 0, maxscore);
+        const int s1 = l.getal(score.at(0), plekvan("score[0]"), 0, maxscore);
+        const int s2 = l.getal(score.at(1), plekvan("score[1]"), 0, maxscore);
         if (!l.goed())
             return;
         t.uitslag.emplace(t.schema->sleutels[std::size_t(nr - 1)], uitslag{s1, s2});
