@@ -10,8 +10,8 @@ namespace {
 const QString soort = QStringLiteral("uitslagenbestand");
 
 // A whole number of ASCII digits, blanks around it allowed.
-std::optional<int> leesgeheel(const QString& veld, int van, int tot) {
-    const QString t = veld.trimmed();
+std::optional<int> leesgeheel(QStringView veld, int van, int tot) {
+    const QStringView t = veld.trimmed();
     if (t.isEmpty() || t.size() > 9)
         return std::nullopt;
     qsizetype i = t.at(0) == QLatin1Char('-') ? 1 : 0;
@@ -35,14 +35,15 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
             soort, pad, QStringLiteral("gelezen"), QStringLiteral("regel %1: ").arg(regel) + reden));
     };
     const qsizetype aantal = qsizetype(std::min(schema.rijen.size(), schema.sleutels.size()));
-    const QStringList regels = tekst.split(QLatin1Char('\n'));
-    for (qsizetype r = 0; r < regels.size(); ++r) {
-        QString regel = regels.at(r);
+    // Line by line over the text itself: a list of every line would cost far more than the file.
+    qsizetype r = -1;
+    for (QStringView regel : qTokenize(tekst, QLatin1Char('\n'))) {
+        ++r;
         if (regel.endsWith(QLatin1Char('\r')))
             regel.chop(1);
         if (regel.trimmed().isEmpty())
             continue;
-        const QStringList velden = regel.split(QLatin1Char('\t'));
+        const QList<QStringView> velden = regel.split(QLatin1Char('\t'));
         if (velden.size() != 3)
             return fout(r + 1, QStringLiteral("een regel heeft drie velden, gescheiden door een tab: het "
                                               "wedstrijdnummer en de twee scores; deze heeft er %1.")
@@ -52,7 +53,7 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
             return fout(r + 1,
                         QStringLiteral("wedstrijd \"%1\" bestaat niet; het schema heeft de wedstrijden 1 tot "
                                        "en met %2.")
-                            .arg(zonderstuurtekens(velden.at(0).trimmed()))
+                            .arg(zonderstuurtekens(velden.at(0).trimmed().toString()))
                             .arg(aantal));
         const wedstrijdsleutel& k = schema.sleutels[std::size_t(*nr - 1)];
         const bool leeg1 = velden.at(1).trimmed().isEmpty(), leeg2 = velden.at(2).trimmed().isEmpty();
@@ -72,7 +73,7 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
                 return fout(r + 1, QStringLiteral(
                                        "score \"%1\" van wedstrijd %2 is geen geheel getal van 0 tot en met "
                                        "%3.")
-                                       .arg(zonderstuurtekens(velden.at(i + 1).trimmed()))
+                                       .arg(zonderstuurtekens(velden.at(i + 1).trimmed().toString()))
                                        .arg(*nr)
                                        .arg(maxscore));
         }
@@ -83,7 +84,7 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
 
 leesuitkomst<uitslagen> leesuitslagenbestand(const QString& pad, const speelschema& schema,
                                              uitslagen huidige) {
-    const leesuitkomst<QByteArray> bytes = leesheel(pad, soort);
+    const leesuitkomst<QByteArray> bytes = leesheel(pad, soort, uitslagenbestandgrens);
     if (!bytes)
         return leesuitkomst<uitslagen>::mislukt(bytes.fout());
     return voeruitslagenin(QString::fromUtf8(*bytes), pad, schema, std::move(huidige));

@@ -16,6 +16,11 @@ namespace wp {
 leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad, const speelschema& schema,
                                         uitslagen huidige);
 
+// Largest results file read: one line for each match of the largest schedule (67914 matches,
+// "67914<TAB>999<TAB>999<CR><LF>" is 15 bytes) takes about 1 MB; twice that leaves room for blanks
+// and corrections. A larger file is refused before it is read.
+constexpr qint64 uitslagenbestandgrens = qint64(2) << 20;
+
 // The same, reading the file at `pad`.
 leesuitkomst<uitslagen> leesuitslagenbestand(const QString& pad, const speelschema& schema,
                                              uitslagen huidige);

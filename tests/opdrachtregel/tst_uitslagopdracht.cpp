@@ -96,6 +96,23 @@ void tst_uitslagopdracht::bestand() {
     QVERIFY(!f.gelukt());
     QVERIFY(f.fout().startsWith(QStringLiteral("Het uitslagenbestand ") + weg +
                                 QStringLiteral(" kan niet gelezen")));
+    // Empty lines up to the bound are read (one result at the end); one byte more is refused
+    // before anything is read.
+    QByteArray groot(uitslagenbestandgrens - 6, '\n');
+    groot += "4\t3\t1\n";
+    QCOMPARE(groot.size(), uitslagenbestandgrens);
+    proef::schrijfbytes(pad, groot);
+    const leesuitkomst<uitslagen> vol = leesuitslagenbestand(pad, schema(), {});
+    QVERIFY2(vol.gelukt(), qPrintable(vol.fout()));
+    QCOMPARE(vol->at({2, 1, 2, 1}), (uitslag{3, 1}));
+    proef::schrijfbytes(pad, groot + "\n");
+    const leesuitkomst<uitslagen> tegroot = leesuitslagenbestand(pad, schema(), {});
+    QCOMPARE(tegroot.fout(),
+             QStringLiteral("Het uitslagenbestand %1 kan niet gelezen worden: het is %2 bytes groot; "
+                            "een uitslagenbestand is hoogstens %3 bytes.")
+                 .arg(pad)
+                 .arg(uitslagenbestandgrens + 1)
+                 .arg(uitslagenbestandgrens));
 }
 
 void tst_uitslagopdracht::punten_data() {
