@@ -31,13 +31,6 @@ install(FILES ${WP_MANPAGINAS} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${WP_PAKKETBRON}/copyright ${CMAKE_BINARY_DIR}/pakket/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Installed programs resolve every symbol at start and keep the relocations read-only.
-foreach(programma wedstrijdplanner wedstrijdplanner-cli)
-  if(TARGET ${programma})
-    set_property(TARGET ${programma} APPEND PROPERTY LINK_OPTIONS -Wl,-z,relro -Wl,-z,now)
-  endif()
-endforeach()
-
 # --help and the manual pages list the same options.
 if(BUILD_TESTING)
   foreach(programma wedstrijdplanner wedstrijdplanner-cli)
@@ -46,7 +39,7 @@ if(BUILD_TESTING)
         COMMAND ${CMAKE_COMMAND} -DPROGRAMMA=$<TARGET_FILE:${programma}>
                 -DPAGINA=${CMAKE_SOURCE_DIR}/docs/man/${programma}.1
                 -P ${CMAKE_SOURCE_DIR}/tests/pakket/manopties.cmake)
-      set_tests_properties(pakket.manopties.${programma} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      set_tests_properties(pakket.manopties.${programma} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${WP_PROEFTIJD})
     endif()
   endforeach()
 endif()

@@ -3,7 +3,7 @@
 # that are not. `scripts/formaat.sh -i` formats them instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-command -v clang-format >/dev/null || scripts/installeer.sh
+command -v clang-format >/dev/null || scripts/installeer.sh formaat
 mapfile -t bronnen < <(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'tools/*.cpp' 'tools/*.h')
 if [ "${1:-}" = -i ]; then
   clang-format -i "${bronnen[@]}"

@@ -1,12 +1,31 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on Debian 12, skipping packages already present.
+# Installs the Debian 12 packages of the lists named as arguments, skipping those already present.
 # Runs as root, or as a user with sudo.
+#   bouw       building and running the program (scripts/start.sh)
+#   proef      what the tests and benchmarks use beyond that (scripts/test.sh)
+#   pakket     building and checking the Debian package (scripts/pakketproef.sh)
+#   sanitizer  the clang build with sanitizers and fuzzing (scripts/sanitizer.sh)
+#   formaat    the format check (scripts/formaat.sh)
+# Without arguments: every list.
 set -euo pipefail
-pakketten=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
-           fonts-dejavu-core fonts-liberation2 xvfb xauth dpkg-dev lintian
-           qt6-translations-l10n
-           cups-daemon cups-client printer-driver-cups-pdf poppler-utils
-           clang libclang-rt-14-dev clang-format)
+declare -A lijst
+lijst[bouw]="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
+             fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
+lijst[proef]="xvfb xauth poppler-utils libbenchmark-dev
+              cups-daemon cups-client printer-driver-cups-pdf"
+lijst[pakket]="dpkg-dev lintian"
+lijst[sanitizer]="clang libclang-rt-14-dev"
+lijst[formaat]="clang-format"
+
+gekozen=("$@")
+[ ${#gekozen[@]} -gt 0 ] || gekozen=(bouw proef pakket sanitizer formaat)
+pakketten=()
+for naam in "${gekozen[@]}"; do
+  [ -n "${lijst[$naam]:-}" ] || { echo "installeer.sh: geen lijst \"$naam\" (${!lijst[*]})" >&2; exit 2; }
+  for p in ${lijst[$naam]}; do
+    pakketten+=("$p")
+  done
+done
 ontbrekend=()
 for p in "${pakketten[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || ontbrekend+=("$p")

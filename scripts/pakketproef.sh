@@ -4,7 +4,7 @@
 # unrelated folder, with the data folder read-only as after a real installation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/installeer.sh
+scripts/installeer.sh bouw pakket
 pakket=$(scripts/pakket.sh)
 echo "pakket: $pakket"
 

@@ -9,22 +9,21 @@ map="${1:-build-sanitizer}"
 seconden="${FUZZ_SECONDEN:-60}"
 taken="$(( $(nproc) > 1 ? $(nproc) : 2 ))"
 
-scripts/installeer.sh
+scripts/installeer.sh bouw proef sanitizer
 begin=$(date +%s)
-vlaggen="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -fsanitize=fuzzer-no-link"
-# Warnings are the normal build's business; this build is about what happens at run time.
-cmake -S . -B "$map" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DWP_WERROR=OFF -DCMAKE_CXX_FLAGS="$vlaggen" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+# The sanitizer preset: clang, the sanitizers' flags, warnings left to the normal build (this one
+# is about what happens at run time) and a longer test timeout.
+cmake --preset sanitizer -B "$map"
 cmake --build "$map" -j "$taken"
 gebouwd=$(date +%s)
 
+ctest --preset sanitizer --test-dir "$map" -j "$taken"
+getest=$(date +%s)
+
+# The fuzzers run under the same sanitizer options as the tests' preset.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$map" --output-on-failure -j "$taken"
-getest=$(date +%s)
-
 echo "== fuzzing, $seconden s per harness"
 compgen -G "$map/fuzz/fuzz_*" >/dev/null || { echo "no fuzz harnesses built (clang with -fsanitize=fuzzer?)"; exit 1; }
 for h in "$map"/fuzz/fuzz_*; do

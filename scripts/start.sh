@@ -2,6 +2,6 @@
 # Installs what is missing, builds and starts the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/installeer.sh
+scripts/installeer.sh bouw
 scripts/bouw.sh
 exec build/bin/wedstrijdplanner "$@"

@@ -1,5 +1,6 @@
 #include "hoofdprogramma.h"
 
+#include "basis/bouwgegevens.h"
 #include "basis/werkmap.h"
 #include "menstart.h"
 #include "toepassing.h"
@@ -31,7 +32,7 @@ int hoofdprogramma(int argc, char** argv, const std::function<void(QWidget&)>& b
                                                 ? std::make_unique<QCoreApplication>(argc, argv)
                                                 : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("wedstrijdplanner"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(WP_VERSIE));
+    QCoreApplication::setApplicationVersion(QLatin1String(versie));
     laadqtvertaling();
 
     QCommandLineParser parser;

@@ -1,5 +1,6 @@
 #include "menstart.h"
 
+#include "basis/bouwgegevens.h"
 #include "bestanden/lettervorm.h"
 #include "bestanden/toernooibestand.h"
 #include "bestanden/wedstrijdbestand.h"
@@ -43,7 +44,7 @@ int pixelsomvattend(double twips) {
 menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QWidget* ouder)
     : QMainWindow(ouder), gedeeld(s), map(m), optievenster(o), generator(g) {
     setObjectName(u"menstart"_s);
-    setWindowTitle(u"TAVO wedstrijdschema planner "_s + QStringLiteral(WP_VERSIE));
+    setWindowTitle(u"TAVO wedstrijdschema planner "_s + QLatin1String(versie));
     setWindowIcon(vensterpictogram());
     grijzeachtergrond(this);
 

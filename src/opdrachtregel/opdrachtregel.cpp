@@ -1,5 +1,6 @@
 #include "opdrachtregel/opdrachtregel.h"
 
+#include "basis/bouwgegevens.h"
 #include "bestanden/optierecord.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibestand.h"
@@ -314,7 +315,7 @@ QString gebruikstekst() {
 }
 
 QString versietekst() {
-    return QStringLiteral("wedstrijdplanner-cli " WP_VERSIE);
+    return QStringLiteral("wedstrijdplanner-cli ") + QLatin1String(versie);
 }
 
 QString schemaregel(const schemarij& rij) {

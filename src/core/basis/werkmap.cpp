@@ -1,4 +1,5 @@
 #include "basis/werkmap.h"
+#include "basis/bouwgegevens.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ werkmap werkmap::bepaal(const QString& expliciet, const QString& huidige, const 
     if (!huidige.isEmpty() && heeftinstallatiebestanden(huidige) && eigenmap(huidige))
         return werkmap(huidige);
     const QString geinstalleerd =
-        QDir(programmap).filePath(QStringLiteral("../") + QStringLiteral(WP_DATAMAP_REL));
+        QDir(programmap).filePath(QStringLiteral("../") + QLatin1String(datamaprelatief));
     const QFileInfo info(geinstalleerd);
     if (info.isDir() && info.isWritable() && !insysteemmap(geinstalleerd))
         return werkmap(geinstalleerd);

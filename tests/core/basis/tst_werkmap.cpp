@@ -1,5 +1,6 @@
 // The working directory resolver: explicit folder, current folder with the installation files,
 // installed data folder, and a per-user folder for results.dat when the data folder is read-only.
+#include "basis/bouwgegevens.h"
 #include "basis/werkmap.h"
 #include "bestandshulp.h"
 
@@ -28,7 +29,7 @@ private Q_SLOTS:
         huidig = b.filePath(QStringLiteral("huidig"));
         leeg = b.filePath(QStringLiteral("leeg"));
         programma = b.filePath(QStringLiteral("prefix/bin"));
-        data = b.filePath(QStringLiteral("prefix/") + QStringLiteral(WP_DATAMAP_REL));
+        data = b.filePath(QStringLiteral("prefix/") + QLatin1String(datamaprelatief));
         gebruiker = b.filePath(QStringLiteral("gebruiker/wedstrijdplanner"));
         for (const QString& m : {huidig, leeg, programma, data})
             QVERIFY(QDir().mkpath(m));
