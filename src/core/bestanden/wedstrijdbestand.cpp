@@ -119,7 +119,8 @@ leesuitkomst<geopendewedstrijd> openwedstrijd(const QString& pad) {
     const auto leesbereik = [](const QString& veld, const QString& wat, int& doel) {
         const std::optional<int> g = leesgetal(veld);
         if (!g)
-            return QStringLiteral("het aantal %1 \"%2\" is geen getal.").arg(wat, zonderstuurtekens(kaal(veld)));
+            return QStringLiteral("het aantal %1 \"%2\" is geen getal.")
+                .arg(wat, zonderstuurtekens(kaal(veld)));
         if (*g < 1 || *g > 7)
             return QStringLiteral("het aantal %1 (%2) ligt niet tussen 1 en 7.").arg(wat, getal(*g));
         doel = *g;
