@@ -1,6 +1,7 @@
 #include "menstart.h"
 
 #include "basis/bouwgegevens.h"
+#include "basis/tekst.h"
 #include "bestanden/lettervorm.h"
 #include "bestanden/toernooibestand.h"
 #include "bestanden/wedstrijdbestand.h"
@@ -9,11 +10,16 @@
 #include "frmopties.h"
 #include "klembord.h"
 #include "melding.h"
+#include "model/teamnaam.h"
 #include "pictogrammen.h"
 #include "vensterregels/klembordtekst.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace wp {
 
@@ -75,6 +82,10 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
                          {},
                          {0, 3600, veldbreedte, 480}});
     tabel.push_back({maak(comannuleren, achtergrond), u"comannuleren"_s, u"&Loten"_s, {360, 0, 2175, 375}});
+    tabel.push_back({maak(chkclubsuitelkaar, achtergrond),
+                     u"chkclubsuitelkaar"_s,
+                     u"Clubs uit elkaar"_s,
+                     {360, 0, 2175, 285}});
     tabel.push_back({maak(comwis, achtergrond), u"comwis"_s, u"&Wis selectie"_s, {2880, 0, 2175, 375}});
     tabel.push_back(
         {maak(comschema, achtergrond), u"comschema"_s, u"&Schema genereren"_s, {5400, 0, 2175, 375}});
@@ -84,6 +95,18 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     for (int i = 0; i < maxpoules; ++i) {
         QListWidget* l = lstpoule[static_cast<size_t>(i)];
         l->setSelectionMode(QAbstractItemView::SingleSelection);
+        // Teams are dragged between the lists and within one; the drop is done here (laatvallen),
+        // so it is one step to undo and seeds stay first.
+        l->setDragDropMode(QAbstractItemView::DragDrop);
+        l->setDefaultDropAction(Qt::MoveAction);
+        l->installEventFilter(this);
+        txtteam[static_cast<size_t>(i)]->setMaxLength(teamnaambreedte);
+        connect(txtteam[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i] { teamgetypt(i); });
+        // The list last worked in is the one whose selection "&Wis selectie" removes.
+        connect(l, &QListWidget::itemSelectionChanged, this, [this, l, i] {
+            if (!l->selectedItems().isEmpty())
+                laatstelijst = i;
+        });
         l->viewport()->setMouseTracking(true);
         l->viewport()->installEventFilter(this);
         connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this,
@@ -232,6 +255,8 @@ void menstart::plaatsknoppen() {
         plaats(boven[i], k.boven[i].links, 0, k.boven[i].breedte, 375);
     for (QPushButton* b : {comannuleren, comschema, comwis})
         plaats(b, lefttwips(b), k.ondertop, widthtwips(b), 375);
+    plaats(chkclubsuitelkaar, lefttwips(comannuleren), k.ondertop - hoofdmaten::vinkrij,
+           widthtwips(comannuleren), 285);
     plaats(opmerking, 0, k.opmerkingtop, k.opmerkingbreedte, 375);
 }
 
@@ -256,6 +281,8 @@ competitie menstart::huidigecompetitie() const {
     c.aantalpoules = gedeeld.aantalpoules;
     c.aantalvelden = gedeeld.aantalvelden;
     c.optie = optievenster.waarden();
+    c.clubsuitelkaar = chkclubsuitelkaar->isChecked();
+    c.reekshoofden = reekshoofden();
     return c;
 }
 
@@ -268,6 +295,8 @@ void menstart::toonwedstrijd(const competitie& c) {
         lstpoule[i]->addItems(c.poules[i].teams);
         comaantal[i]->setText(c.poules[i].dubbel ? dubbel : enkel);
     }
+    chkclubsuitelkaar->setChecked(c.clubsuitelkaar);
+    markeerreekshoofden(c.reekshoofden);
     optievenster.zetopties(c.optie);
     toonpoules(gedeeld.aantalpoules);
     toonvelden(gedeeld.aantalvelden);
@@ -305,6 +334,34 @@ void menstart::zetminimummaat() {
 }
 
 bool menstart::eventFilter(QObject* object, QEvent* e) {
+    for (int i = 0; i < maxpoules; ++i) {
+        QListWidget* l = lstpoule[static_cast<size_t>(i)];
+        if (!l || !txtteam[static_cast<size_t>(i)]) // still being built
+            break;
+        if (object == l && e->type() == QEvent::FocusIn)
+            laatstelijst = i;
+        if (object == l && e->type() == QEvent::KeyPress &&
+            verplaatsmettoetsen(i, static_cast<QKeyEvent*>(e)))
+            return true;
+        if (object == l->viewport() && e->type() == QEvent::Drop)
+            return laatvallen(i, static_cast<QDropEvent*>(e));
+        // The box takes no 26th character; the help line says why, also when a paste is cut.
+        if (object == txtteam[static_cast<size_t>(i)] && e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            const QLineEdit* vak = txtteam[static_cast<size_t>(i)];
+            const qsizetype blijft = vak->text().size() - vak->selectedText().size();
+            qsizetype erbij = 0;
+            if (k->matches(QKeySequence::Paste))
+                erbij = QApplication::clipboard()->text().size();
+            else if (!k->text().isEmpty() && k->text().at(0).isPrint())
+                erbij = k->text().size();
+            tevelang = erbij > 0 && blijft + erbij > teamnaambreedte;
+            if (tevelang)
+                opmerking->setText(
+                    u"Een teamnaam heeft hoogstens %1 tekens: meer bewaren de bestanden niet."_s.arg(
+                        teamnaambreedte));
+        }
+    }
     // Ctrl+Z in a team box undoes its typing; with nothing typed to undo it undoes the draw.
     if (e->type() == QEvent::ShortcutOverride) {
         const auto* vak = qobject_cast<QLineEdit*>(object);
@@ -340,6 +397,9 @@ QString menstart::hulptekst(const QObject* object) const {
         return QStringLiteral("Hiermee wordt een extra %1e veld toegevoegd. Maximum is 7 velden.").arg(m + 1);
     if (object == comwis)
         return QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd.");
+    if (object == chkclubsuitelkaar)
+        return u"Bij het loten komen de teams van een club (de naam zonder teamnummer) zo veel mogelijk in "
+               u"verschillende poules."_s;
     for (size_t i = 0; i < maxpoules; ++i) {
         if (object == comaantal[i])
             return QStringLiteral("Klik om te wisselen tussen een enkele of een dubbele competitie");
@@ -358,8 +418,75 @@ void menstart::wisselmodus(int i) {
 
 void menstart::voegteamtoe(int i) {
     QLineEdit* t = txtteam[static_cast<size_t>(i)];
-    lstpoule[static_cast<size_t>(i)]->addItem(t->text());
+    QListWidget* l = lstpoule[static_cast<size_t>(i)];
+    QString naam = t->text();
+    // A * before the name marks a seed, which stands after the seeds already in the list.
+    const bool reekshoofd = naam.startsWith(u'*') && naam.size() > 1;
+    if (reekshoofd) {
+        naam.remove(0, 1);
+        int rij = 0;
+        while (rij < l->count() && l->item(rij)->data(Qt::UserRole).toBool())
+            ++rij;
+        l->insertItem(rij, naam);
+        markeerreekshoofden(reekshoofden() + QStringList{kaal(naam)});
+    } else {
+        l->addItem(naam);
+    }
     t->clear();
+}
+
+void menstart::teamgetypt(int i) {
+    // A paste that was cut keeps its message.
+    if (std::exchange(tevelang, false))
+        return;
+    QString naam = kaal(txtteam[static_cast<size_t>(i)]->text());
+    if (naam == u"*"_s) {
+        opmerking->setText(u"Een * voor de naam maakt het team reekshoofd: het staat bovenaan zijn poule en "
+                           u"komt bij het loten in een poule zonder ander reekshoofd."_s);
+        return;
+    }
+    if (naam.startsWith(u'*'))
+        naam.remove(0, 1);
+    if (naam.isEmpty())
+        return;
+    for (int p = 0; p < gedeeld.aantalpoules; ++p) {
+        const QListWidget* l = lstpoule[static_cast<size_t>(p)];
+        for (int r = 0; r < l->count(); ++r) {
+            if (kaal(l->item(r)->text()) != naam)
+                continue;
+            opmerking->setText(
+                p == i
+                    ? u"\"%1\" staat al in deze poule; twee teams met dezelfde naam in een poule kunnen niet "
+                      u"gegenereerd worden."_s.arg(naam)
+                    : u"\"%1\" staat ook in poule %2: dat is hetzelfde team, dat nooit twee wedstrijden "
+                      u"tegelijk speelt."_s.arg(naam, poulenaam(p + 1)));
+            return;
+        }
+    }
+    opmerking->setText(hulptekst(txtteam[static_cast<size_t>(i)]));
+}
+
+QStringList menstart::reekshoofden() const {
+    QStringList namen;
+    for (const QListWidget* l : lstpoule)
+        for (int r = 0; r < l->count(); ++r)
+            if (l->item(r)->data(Qt::UserRole).toBool())
+                namen.append(kaal(l->item(r)->text()));
+    namen.removeDuplicates();
+    return namen;
+}
+
+void menstart::markeerreekshoofden(const QStringList& namen) {
+    for (QListWidget* l : lstpoule)
+        for (int r = 0; r < l->count(); ++r) {
+            QListWidgetItem* item = l->item(r);
+            const bool reekshoofd = namen.contains(kaal(item->text()));
+            item->setData(Qt::UserRole, reekshoofd);
+            QFont f = l->font();
+            f.setBold(reekshoofd);
+            item->setFont(f);
+            item->setToolTip(reekshoofd ? u"Reekshoofd"_s : QString());
+        }
 }
 
 void menstart::zetaantal(int& aantal, int nieuw, int maximum, void (menstart::*toon)(int)) {
@@ -370,15 +497,22 @@ void menstart::zetaantal(int& aantal, int nieuw, int maximum, void (menstart::*t
 }
 
 void menstart::wisselectie() {
-    for (int i = 0; i < gedeeld.aantalpoules; ++i) {
-        QListWidget* l = lstpoule[static_cast<size_t>(i)];
-        const auto gekozen = l->selectedItems();
-        for (QListWidgetItem* item : gekozen)
-            delete l->takeItem(l->row(item));
-        // The view would select the entry that moved up; nothing is selected after a removal.
-        if (!gekozen.isEmpty())
-            l->selectionModel()->clear();
-    }
+    // Only the list the user worked in last: the click itself takes the focus to the button.
+    if (laatstelijst < 0 || laatstelijst >= gedeeld.aantalpoules)
+        return;
+    QListWidget* l = lstpoule[static_cast<size_t>(laatstelijst)];
+    const auto gekozen = l->selectedItems();
+    if (gekozen.isEmpty())
+        return;
+    const std::vector<QStringList> voor = getoondepoules();
+    const QStringList zaad = reekshoofden();
+    for (QListWidgetItem* item : gekozen)
+        delete l->takeItem(l->row(item));
+    // The view would select the entry that moved up; nothing is selected after a removal.
+    l->selectionModel()->clear();
+    markeerreekshoofden(zaad);
+    lotingterug.onthoud(voor, getoondepoules());
+    l->setFocus();
 }
 
 std::vector<QStringList> menstart::getoondepoules() const {
@@ -398,18 +532,95 @@ void menstart::kopieer() {
 }
 
 void menstart::zetgetoondepoules(const std::vector<QStringList>& poules) {
+    const QStringList zaad = reekshoofden();
     for (size_t i = 0; i < poules.size() && i < maxpoules; ++i) {
         lstpoule[i]->clear();
         lstpoule[i]->addItems(poules[i]);
     }
+    markeerreekshoofden(zaad);
+}
+
+bool menstart::pasindelingtoe(const std::vector<QStringList>& voor, const std::vector<QStringList>& na) {
+    // The schedule stays as it is while nothing changes in who plays; results it would lose are
+    // asked about first, as before a generation.
+    if (gedeeld.laatsteschema && !gedeeld.uitslag.empty()) {
+        const std::size_t verloren = verlorenuitslagen(*gedeeld.laatsteschema, gedeeld.uitslag, na);
+        if (verloren > verlorenuitslagen(*gedeeld.laatsteschema, gedeeld.uitslag, voor) &&
+            !vraag(this, verliesvraag(verloren)))
+            return false;
+    }
+    zetgetoondepoules(na);
+    lotingterug.onthoud(voor, na);
+    return true;
+}
+
+void menstart::verplaats(int van, int rij, int naar, int naarrij) {
+    const std::vector<QStringList> voor = getoondepoules();
+    std::vector<QStringList> na = voor;
+    const int nieuw = verplaatsteam(na, van, rij, naar, naarrij, reekshoofden());
+    if (nieuw < 0 || na == voor || !pasindelingtoe(voor, na))
+        return;
+    QListWidget* l = lstpoule[static_cast<size_t>(naar)];
+    l->setCurrentRow(nieuw);
+    l->setFocus();
+}
+
+bool menstart::verplaatsmettoetsen(int i, const QKeyEvent* e) {
+    if (e->modifiers() != Qt::ControlModifier)
+        return false;
+    const int rij = lstpoule[static_cast<size_t>(i)]->currentRow();
+    int naar = i, naarrij = rij;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        naar = i - 1;
+        break;
+    case Qt::Key_Right:
+        naar = i + 1;
+        break;
+    case Qt::Key_Up:
+        naarrij = rij - 1;
+        break;
+    case Qt::Key_Down:
+        naarrij = rij + 1;
+        break;
+    default:
+        return false;
+    }
+    if (rij >= 0 && naar >= 0 && naar < gedeeld.aantalpoules && naarrij >= 0)
+        verplaats(i, rij, naar, naarrij);
+    return true;
+}
+
+bool menstart::laatvallen(int i, QDropEvent* e) {
+    const auto* bron = qobject_cast<const QListWidget*>(e->source());
+    const auto van = std::find(lstpoule.begin(), lstpoule.end(), bron);
+    if (van == lstpoule.end() || bron->currentRow() < 0)
+        return false;
+    const QListWidget* doel = lstpoule[static_cast<size_t>(i)];
+    const QPoint punt = e->position().toPoint();
+    const QModelIndex onder = doel->indexAt(punt);
+    int rij = onder.isValid() ? onder.row() : doel->count();
+    if (onder.isValid() && punt.y() > doel->visualRect(onder).center().y())
+        ++rij;
+    const int vanpoule = int(van - lstpoule.begin());
+    // Within one list the row counts after the team left its place.
+    if (vanpoule == i && rij > bron->currentRow())
+        --rij;
+    // Nothing for the source to remove: the move is done here.
+    e->setDropAction(Qt::IgnoreAction);
+    e->accept();
+    verplaats(vanpoule, bron->currentRow(), i, rij);
+    return true;
 }
 
 void menstart::lotenuit() {
-    std::vector<QStringList> poules = getoondepoules();
-    std::vector<QStringList> voor = poules;
-    loot(poules, generator);
-    zetgetoondepoules(poules);
-    lotingterug.onthoud(std::move(voor), std::move(poules));
+    const std::vector<QStringList> voor = getoondepoules();
+    std::vector<QStringList> poules = voor;
+    const lotingverslag verslag = loot(poules, generator, {chkclubsuitelkaar->isChecked(), reekshoofden()});
+    if (!pasindelingtoe(voor, poules))
+        return;
+    for (const QString& m : verslag.meldingen())
+        toonmelding(this, m);
     // The draw is now the last thing done: the team boxes forget their own undo (a name entered
     // leaves an undoable clear behind), so Ctrl+Z in a box undoes the draw until the user types.
     for (QLineEdit* t : txtteam)

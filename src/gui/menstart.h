@@ -13,10 +13,13 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QKeyEvent;
+class QDropEvent;
 class QPushButton;
 
 namespace wp {
@@ -59,7 +62,8 @@ public:
     QPushButton* compoulemin = nullptr;
     QPushButton* comveldplus = nullptr;
     QPushButton* comveldmin = nullptr;
-    QPushButton* comannuleren = nullptr; // "&Loten": draws lots
+    QPushButton* comannuleren = nullptr;    // "&Loten": draws lots
+    QCheckBox* chkclubsuitelkaar = nullptr; // the draw spreads each club's teams over the pools
     QPushButton* comwis = nullptr;
     QPushButton* comschema = nullptr;
     QLabel* opmerking = nullptr;
@@ -115,6 +119,18 @@ private:
     void wisselectie();
     void kopieer();
     void lotenuit();
+    // Puts `na` into the shown pools after a draw or a move that started from `voor`, once the
+    // user agreed to lose the results it would cost; false when the user said no.
+    bool pasindelingtoe(const std::vector<QStringList>& voor, const std::vector<QStringList>& na);
+    // Moves the team at `rij` of pool `van` (0-based) to `naarrij` of pool `naar`, keeps it
+    // selected and focused there.
+    void verplaats(int van, int rij, int naar, int naarrij);
+    bool verplaatsmettoetsen(int i, const QKeyEvent* e);
+    bool laatvallen(int i, QDropEvent* e);
+    void teamgetypt(int i);
+    // The seeds as the lists mark them, and marking them again after the lists were refilled.
+    QStringList reekshoofden() const;
+    void markeerreekshoofden(const QStringList& namen);
     void ongedaanmaken();
     void zetgetoondepoules(const std::vector<QStringList>& poules);
     void zetminimummaat();
@@ -134,6 +150,8 @@ private:
     knoppenplaats laatsteknoppen;
     std::vector<double> laatstevelden;
     bool buitenmaatgezet = false;
+    bool tevelang = false; // the key being handled brought a team box over 25 characters
+    int laatstelijst = -1; // the pool list that had the focus last, 0-based; -1 none yet
 };
 
 } // namespace wp

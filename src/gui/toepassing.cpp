@@ -249,6 +249,7 @@ void toepassing::opentoernooi(const QString& pad) {
         return;
     }
     toernooi t = std::move(l).waarde();
+    const QStringList ingekort = kortteamnamenin(t);
     // results.dat first: when it cannot be written, nothing else has changed yet.
     if (t.schema) {
         if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), t.schema->rijen); !s) {
@@ -259,6 +260,8 @@ void toepassing::opentoernooi(const QString& pad) {
         }
     }
     venster->toonwedstrijd(t.wedstrijd);
+    for (const QString& m : ingekort)
+        toonmelding(venster.get(), m);
     toestand.punten = t.punten;
     toestand.uitslag = std::move(t.uitslag);
     toestand.laatsteschema = std::move(t.schema);

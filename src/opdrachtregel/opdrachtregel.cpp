@@ -376,6 +376,7 @@ struct invoer {
     puntentelling punten;
     std::optional<speelschema> opgeslagen; // a tournament file's stored schedule
     uitslagen uitslag;                     // its results
+    QStringList ingekort;                  // names cut to what the records hold, one line each
 };
 
 bool istoernooibestand(const QString& pad) {
@@ -413,7 +414,9 @@ leesuitkomst<invoer> leestoernooibestand(const opdracht& o) {
     if (!t)
         return leesuitkomst<invoer>::mislukt(t.fout());
     toernooi& w = t.waarde();
-    invoer in{std::move(w.wedstrijd), w.punten, std::move(w.schema), std::move(w.uitslag)};
+    const QStringList ingekort = kortteamnamenin(w);
+    invoer in{std::move(w.wedstrijd), w.punten, std::move(w.schema), std::move(w.uitslag), {}};
+    in.ingekort = ingekort;
     opties& optie = in.wedstrijd.optie;
     if (!o.uurpauze.isEmpty()) {
         optie.uurpauze = o.uurpauze;
@@ -441,15 +444,17 @@ leesuitkomst<invoer> leesinvoer(const opdracht& o, const werkmap& map) {
     return in;
 }
 
-// The first draw of a freshly started program over the pools in use.
-void lootteams(competitie& c) {
+// The first draw of a freshly started program over the pools in use, with the file's choices
+// (clubs apart, seeds). Returns what it could not do.
+QStringList lootteams(competitie& c) {
     lotgenerator generator;
     std::vector<QStringList> lijsten;
     for (int p = 0; p < c.aantalpoules; ++p)
         lijsten.push_back(c.poules[std::size_t(p)].teams);
-    loot(lijsten, generator);
+    const lotingverslag v = loot(lijsten, generator, {c.clubsuitelkaar, c.reekshoofden});
     for (int p = 0; p < c.aantalpoules; ++p)
         c.poules[std::size_t(p)].teams = lijsten[std::size_t(p)];
+    return v.meldingen();
 }
 
 // The schedule of the run: a tournament file's stored one unless the competition changed,
@@ -532,8 +537,11 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
         return uitgang::ongeldig;
     }
     invoer in = std::move(gelezen).waarde();
+    for (const QString& m : in.ingekort)
+        meld(m);
     if (o.loten)
-        lootteams(in.wedstrijd);
+        for (const QString& m : lootteams(in.wedstrijd))
+            meld(m);
     const competitie opgegeven = in.wedstrijd; // as opened and drawn, before generation
 
     // 2. The schedule. A refused generation still keeps the drawn competition with --opslaan.

@@ -12,6 +12,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -72,10 +73,10 @@ private Q_SLOTS:
     void beginindeling() {
         QCOMPARE(m->windowTitle(), QStringLiteral("TAVO wedstrijdschema planner 1.2"));
         // The height is the least at which the lower row clears the field icons.
-        QCOMPARE(m->frameGeometry(), twipsrect(960, 1545, 7920, 5680));
+        QCOMPARE(m->frameGeometry(), twipsrect(960, 1545, 7920, 5980));
         QCOMPARE(m->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(app->gedeeld().vensterbreedte, 7820);
-        QCOMPARE(app->gedeeld().vensterhoogte, 5585); // 379 pixels, 5685 twips
+        QCOMPARE(app->gedeeld().vensterhoogte, 5885); // 399 pixels, 5985 twips
         QCOMPARE(m->poulekolommen().size(), size_t(1));
         QCOMPARE(m->poulekolommen()[0].links, 782.0);
         QCOMPARE(m->poulekolommen()[0].breedte, 6256.0);
@@ -87,8 +88,8 @@ private Q_SLOTS:
         QCOMPARE(m->comaantal[0]->geometry(), twipsrect(782, 600, 6256, 375));
         QCOMPARE(m->picveld[0]->geometry(), twipsrect(3670, 3600, 480, 480));
         QCOMPARE(m->compoulemin->geometry(), twipsrect(1955, 0, 1955, 375));
-        QCOMPARE(m->comschema->geometry(), twipsrect(5400, 5585 - 1500, 2175, 375));
-        QCOMPARE(m->opmerking->geometry(), twipsrect(0, 5585 - 990, 7820, 375));
+        QCOMPARE(m->comschema->geometry(), twipsrect(5400, 5885 - 1500, 2175, 375));
+        QCOMPARE(m->opmerking->geometry(), twipsrect(0, 5885 - 990, 7820, 375));
         QVERIFY(m->picveld[0]->isVisible() && !m->picveld[1]->isVisible());
         QVERIFY(m->lstpoule[0]->isVisible() && !m->lstpoule[1]->isVisible());
         QVERIFY(!m->windowIcon().isNull());
@@ -287,12 +288,23 @@ private Q_SLOTS:
         QCOMPARE(teams(m->lstpoule[0]).size(), 3); // nothing selected: nothing removed
         QCOMPARE(teams(m->lstpoule[1]).size(), 2);
 
+        // Only the list worked in last loses its selected team, and Ctrl+Z brings it back.
         m->lstpoule[0]->setCurrentRow(1);
         m->lstpoule[1]->setCurrentRow(0);
+        QTest::mouseClick(m->comwis, Qt::LeftButton);
+        QCOMPARE(teams(m->lstpoule[0]),
+                 (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+        QCOMPARE(teams(m->lstpoule[1]), QStringList{QStringLiteral("e")});
+        m->lstpoule[0]->setCurrentRow(2);
+        QTest::mouseClick(m->comwis, Qt::LeftButton);
+        QCOMPARE(teams(m->lstpoule[0]), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+        m->menongedaan->trigger();
+        m->menongedaan->trigger();
+        QCOMPARE(teams(m->lstpoule[0]),
+                 (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+        QCOMPARE(teams(m->lstpoule[1]), (QStringList{QStringLiteral("d"), QStringLiteral("e")}));
         m->lstpoule[2]->setCurrentRow(0); // hidden pool 3: stays
         QTest::mouseClick(m->comwis, Qt::LeftButton);
-        QCOMPARE(teams(m->lstpoule[0]), (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
-        QCOMPARE(teams(m->lstpoule[1]), QStringList{QStringLiteral("e")});
         QCOMPARE(teams(m->lstpoule[2]), QStringList{QStringLiteral("f")});
     }
 
@@ -442,13 +454,13 @@ private Q_SLOTS:
         if (minimum) {
             m->resize(10, 10);
             QTRY_COMPARE(m->size(), m->minimumSize());
-            QCOMPARE(m->frameGeometry().size(), twipsrect(0, 0, 7680, 5685).size());
+            QCOMPARE(m->frameGeometry().size(), twipsrect(0, 0, 7680, 5985).size());
         }
         QList<QWidget*> zichtbaar;
         for (QWidget* w : m->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->isVisible())
                 zichtbaar.append(w);
-        QCOMPARE(zichtbaar.size(), 4 + 7 * 3 + 7 + 3 + 1);
+        QCOMPARE(zichtbaar.size(), 4 + 7 * 3 + 7 + 3 + 1 + 1);
         const QRect binnen = m->centralWidget()->rect();
         for (qsizetype i = 0; i < zichtbaar.size(); ++i) {
             const QWidget* w = zichtbaar[i];
@@ -551,6 +563,118 @@ private Q_SLOTS:
         QCOMPARE(o.txtduurwedstrijd->text(), QStringLiteral("20 "));
         QCOMPARE(o.txtbeginuur->text(), QStringLiteral("9 "));
         QCOMPARE(o.txtpauze->text(), QStringLiteral("15")); // the break is not in the file
+    }
+
+    // The box takes 25 characters and no more; the help line says why, for typing and pasting.
+    void naamvan25() {
+        QLineEdit* t = m->txtteam[0];
+        QCOMPARE(t->maxLength(), 25);
+        const QString lang = QStringLiteral("Biljartvereniging Óns Genoegen 1");
+        t->setFocus();
+        QTest::keyClicks(t, lang.left(25));
+        QVERIFY(!hulp().contains(QStringLiteral("25 tekens")));
+        QTest::keyClicks(t, lang.mid(25));
+        QCOMPARE(t->text(), lang.left(25));
+        QCOMPARE(hulp(),
+                 QStringLiteral("Een teamnaam heeft hoogstens 25 tekens: meer bewaren de bestanden niet."));
+        t->clear();
+        m->opmerking->clear();
+        QGuiApplication::clipboard()->setText(lang);
+        QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(t->text(), lang.left(25));
+        QVERIFY(hulp().startsWith(QStringLiteral("Een teamnaam heeft hoogstens 25 tekens")));
+    }
+
+    // Typing a name that stands elsewhere says what it means.
+    void naamelders() {
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        vul(m->lstpoule[0], {QStringLiteral("Rood  ")});
+        QTest::keyClicks(m->txtteam[1], QStringLiteral("Rood"));
+        QCOMPARE(hulp(),
+                 QStringLiteral("\"Rood\" staat ook in poule A: dat is hetzelfde team, dat nooit twee "
+                                "wedstrijden tegelijk speelt."));
+        QTest::keyClicks(m->txtteam[0], QStringLiteral("Rood"));
+        QVERIFY(hulp().startsWith(QStringLiteral("\"Rood\" staat al in deze poule;")));
+    }
+
+    // A * before the name makes a seed: first in its pool, bold, kept in the competition.
+    void reekshoofd() {
+        for (const char* naam : {"Rood", "Wit", "*Geel", "*Zwart", "Blauw"}) {
+            QTest::keyClicks(m->txtteam[0], QString::fromLatin1(naam));
+            QTest::keyClick(m->txtteam[0], Qt::Key_Return);
+        }
+        QCOMPARE(teams(m->lstpoule[0]),
+                 (QStringList{QStringLiteral("Geel"), QStringLiteral("Zwart"), QStringLiteral("Rood"),
+                              QStringLiteral("Wit"), QStringLiteral("Blauw")}));
+        QVERIFY(m->lstpoule[0]->item(0)->font().bold());
+        QVERIFY(!m->lstpoule[0]->item(2)->font().bold());
+        QCOMPARE(m->huidigecompetitie().reekshoofden,
+                 (QStringList{QStringLiteral("Geel"), QStringLiteral("Zwart")}));
+        // A draw over two pools puts one seed in each, first.
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        vul(m->lstpoule[1], {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+        QStringList eerste{teams(m->lstpoule[0]).first(), teams(m->lstpoule[1]).first()};
+        eerste.sort();
+        QCOMPARE(eerste, (QStringList{QStringLiteral("Geel"), QStringLiteral("Zwart")}));
+        QVERIFY(m->lstpoule[1]->item(0)->font().bold());
+    }
+
+    // Ctrl+arrows move the current team within its pool and to the neighbouring pools; each move
+    // is one step for Ctrl+Z. Seeds stay first.
+    void verplaatsen() {
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        const QStringList a{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3")};
+        const QStringList b{QStringLiteral("b1"), QStringLiteral("b2")};
+        vul(m->lstpoule[0], a);
+        vul(m->lstpoule[1], b);
+        QListWidget* l = m->lstpoule[0];
+        l->setCurrentRow(0);
+        QTest::keyClick(l, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(teams(l), (QStringList{QStringLiteral("a2"), QStringLiteral("a1"), QStringLiteral("a3")}));
+        QCOMPARE(l->currentRow(), 1);
+        QTest::keyClick(l, Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(teams(l), (QStringList{QStringLiteral("a2"), QStringLiteral("a3")}));
+        QCOMPARE(teams(m->lstpoule[1]),
+                 (QStringList{QStringLiteral("b1"), QStringLiteral("a1"), QStringLiteral("b2")}));
+        QCOMPARE(m->lstpoule[1]->currentRow(), 1);
+        // No pool to the right of the last shown one, none above the first row.
+        QTest::keyClick(m->lstpoule[1], Qt::Key_Right, Qt::ControlModifier);
+        m->lstpoule[1]->setCurrentRow(0);
+        QTest::keyClick(m->lstpoule[1], Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(teams(m->lstpoule[1]),
+                 (QStringList{QStringLiteral("b1"), QStringLiteral("a1"), QStringLiteral("b2")}));
+        m->menongedaan->trigger();
+        QCOMPARE(teams(m->lstpoule[1]), b);
+        QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(teams(l), a);
+
+        // A seed is not moved below the other teams, nor another team above it.
+        vul(l, {});
+        for (const char* naam : {"*s", "t", "u"}) {
+            QTest::keyClicks(m->txtteam[0], QString::fromLatin1(naam));
+            QTest::keyClick(m->txtteam[0], Qt::Key_Return);
+        }
+        l->setCurrentRow(1);
+        QTest::keyClick(l, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(teams(l), (QStringList{QStringLiteral("s"), QStringLiteral("t"), QStringLiteral("u")}));
+        QVERIFY(l->item(0)->font().bold());
+    }
+
+    // The check box sits by "&Loten" and is part of the competition.
+    void clubsuitelkaar() {
+        QCheckBox* c = m->findChild<QCheckBox*>(QStringLiteral("chkclubsuitelkaar"));
+        QVERIFY(c && c == m->chkclubsuitelkaar && c->isVisible());
+        QCOMPARE(c->text(), QStringLiteral("Clubs uit elkaar"));
+        QVERIFY(!m->huidigecompetitie().clubsuitelkaar);
+        QCOMPARE(c->x(), m->comannuleren->x());
+        QVERIFY(c->geometry().bottom() < m->comannuleren->y());
+        c->click();
+        QVERIFY(m->huidigecompetitie().clubsuitelkaar);
+        competitie w = m->huidigecompetitie();
+        w.clubsuitelkaar = false;
+        m->toonwedstrijd(w);
+        QVERIFY(!c->isChecked());
     }
 };
 

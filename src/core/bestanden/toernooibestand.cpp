@@ -4,6 +4,7 @@
 #include "bestanden/toernooicontrole.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdrecord.h"
+#include "model/teamnaam.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,7 +37,8 @@ bool zelfdepoules(const competitie& a, const competitie& b) {
     for (std::size_t p = 0; p < a.poules.size(); ++p)
         if (a.poules[p].teams != b.poules[p].teams || a.poules[p].dubbel != b.poules[p].dubbel)
             return false;
-    return a.aantalpoules == b.aantalpoules && a.aantalvelden == b.aantalvelden && a.optie == b.optie;
+    return a.clubsuitelkaar == b.clubsuitelkaar && a.reekshoofden == b.reekshoofden &&
+           a.aantalpoules == b.aantalpoules && a.aantalvelden == b.aantalvelden && a.optie == b.optie;
 }
 
 // The hour and minute parts of a time cell without their filling blanks: "9 :30" is "9:30".
@@ -140,7 +142,10 @@ QByteArray toernooibytes(const toernooi& t) {
     j.veld("pauze", o.pauze) << ",\n        ";
     j.veld("meerdaneen", o.meerdaneen) << "\n    },\n    ";
     j.veld("aantalpoules", qint64(c.aantalpoules)) << ",\n    ";
-    j.veld("aantalvelden", qint64(c.aantalvelden)) << ",\n    \"poules\": [\n";
+    j.veld("aantalvelden", qint64(c.aantalvelden)) << ",\n    \"loting\": {\n        ";
+    j.veld("clubsuitelkaar", c.clubsuitelkaar) << ",\n        \"reekshoofden\": ";
+    j.lijst(c.reekshoofden, 12);
+    j << "\n    },\n    \"poules\": [\n";
     for (int p = 1; p <= maxpoules; ++p) {
         const poule& pl = c.poules[std::size_t(p - 1)];
         j << "        {\n            ";
@@ -517,6 +522,15 @@ leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& 
     c.aantalvelden = l.getal(l.veld(o, QStringLiteral("aantalvelden"), QStringLiteral("aantalvelden")),
                              QStringLiteral("aantalvelden"), 1, maxvelden);
 
+    // The draw's choices came later: a file without them draws plainly, without seeds.
+    if (const QJsonValue loting = o.value(QStringLiteral("loting")); !loting.isUndefined() && l.goed()) {
+        const QJsonObject lo = l.object(loting, QStringLiteral("loting"));
+        if (const QJsonValue v = lo.value(QStringLiteral("clubsuitelkaar")); !v.isUndefined())
+            c.clubsuitelkaar = l.waarheid(v, QStringLiteral("loting.clubsuitelkaar"));
+        if (const QJsonValue v = lo.value(QStringLiteral("reekshoofden")); !v.isUndefined())
+            c.reekshoofden = l.teksten(v, QStringLiteral("loting.reekshoofden"));
+    }
+
     const QJsonArray poules =
         l.lijst(l.veld(o, QStringLiteral("poules"), QStringLiteral("poules")), QStringLiteral("poules"));
     if (l.goed() && poules.size() != maxpoules)
@@ -560,6 +574,20 @@ leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& 
     if (!l.goed())
         return mislukt(l.fout);
     return t;
+}
+
+QStringList kortteamnamenin(toernooi& t) {
+    QStringList meldingen = kortteamnamenin(t.wedstrijd);
+    if (t.schema) {
+        std::vector<QStringList*> lijsten;
+        for (QStringList& l : t.schema->teams)
+            lijsten.push_back(&l);
+        // The same names as the pools': told once, above.
+        for (const QString& m : kortteamnamenin(lijsten))
+            if (!meldingen.contains(m))
+                meldingen.append(m);
+    }
+    return meldingen;
 }
 
 leesuitkomst<toernooi> leestoernooi(const QString& pad) {

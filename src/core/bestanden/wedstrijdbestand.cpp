@@ -6,6 +6,7 @@
 #include "basis/heelbestand.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -32,6 +33,9 @@ QString getal(qsizetype n) {
 }
 
 const QString soort = QStringLiteral("wedstrijdbestand");
+// Marks in fields that older files leave blank, so those files still read as before.
+const QString clubsmerk = QStringLiteral("clubs uit elkaar");
+const QString reekshoofdmerk = QStringLiteral("reekshoofd");
 
 schrijfuitkomst bewaarfout(const QString& pad, const QString& reden) {
     return schrijfuitkomst::mislukt(bestandsfout(soort, pad, QStringLiteral("geschreven"), reden));
@@ -59,9 +63,10 @@ schrijfuitkomst bewaarwedstrijd(const QString& pad, const competitie& c) {
     }
 
     const opties& o = c.optie;
+    // The settings' speler1, blank in older files, holds the draw's choice: "clubs uit elkaar".
     const wedstrijdrecord instellingen =
         wedstrijdrecord::maak(o.duurwedstrijd, o.duurpauze, o.beginuur, o.beginmin, getal(c.aantalvelden),
-                              getal(c.aantalpoules), QString(), QString());
+                              getal(c.aantalpoules), c.clubsuitelkaar ? clubsmerk : QString(), QString());
     QString tellingen[aantalgetelde];
     for (int p = 0; p < aantalgetelde; ++p)
         tellingen[p] = getal(c.poules[std::size_t(p)].teams.size());
@@ -83,11 +88,17 @@ schrijfuitkomst bewaarwedstrijd(const QString& pad, const competitie& c) {
     constexpr int naambegin =
         wedstrijdrecord::lengte - wedstrijdrecord::breedtes[6] - wedstrijdrecord::breedtes[7];
     char* doel = bytes.data() + kop.size();
+    // A seed's record says so in its speler2, blank in older files.
+    QSet<QString> zaad;
+    for (const QString& r : c.reekshoofden)
+        zaad.insert(kaal(r));
     for (int p = 0; p < getoond; ++p)
         for (const QString& team : c.poules[std::size_t(p)].teams) {
             std::memcpy(doel, kop.constData() + recordlengte, naambegin);
             schrijfpasveld(doel + naambegin, team, wedstrijdrecord::breedtes[6]);
-            std::memset(doel + naambegin + wedstrijdrecord::breedtes[6], ' ', wedstrijdrecord::breedtes[7]);
+            schrijfpasveld(doel + naambegin + wedstrijdrecord::breedtes[6],
+                           zaad.contains(kaal(team)) ? reekshoofdmerk : QString(),
+                           wedstrijdrecord::breedtes[7]);
             doel += recordlengte;
         }
 
@@ -133,6 +144,7 @@ leesuitkomst<geopendewedstrijd> openwedstrijd(const QString& pad) {
     if (const QString reden = leesbereik(instellingen.poule, QStringLiteral("poules"), w.aantalpoules);
         !reden.isEmpty())
         return openfout(pad, reden);
+    w.clubsuitelkaar = kaal(instellingen.speler1) == clubsmerk;
     w.duurwedstrijd = instellingen.nr;
     w.duurpauze = instellingen.ronde;
     w.beginuur = instellingen.uur;
@@ -173,8 +185,13 @@ leesuitkomst<geopendewedstrijd> openwedstrijd(const QString& pad) {
 
     qsizetype r = 3;
     for (int p = 0; p < w.aantalpoules; ++p)
-        for (qsizetype i = 0; i < aantal[std::size_t(p)]; ++i)
-            w.teams[std::size_t(p)].append(record(r++).speler1);
+        for (qsizetype i = 0; i < aantal[std::size_t(p)]; ++i) {
+            const wedstrijdrecord team = record(r++);
+            w.teams[std::size_t(p)].append(team.speler1);
+            if (kaal(team.speler2) == reekshoofdmerk)
+                w.reekshoofden.append(kaal(team.speler1));
+        }
+    w.reekshoofden.removeDuplicates();
     return w;
 }
 
@@ -187,6 +204,8 @@ competitie metwedstrijd(const geopendewedstrijd& w, competitie basis) {
     basis.optie.beginmin = w.beginmin;
     for (std::size_t p = 0; p < maxpoules; ++p)
         basis.poules[p].teams = w.teams[p];
+    basis.clubsuitelkaar = w.clubsuitelkaar;
+    basis.reekshoofden = w.reekshoofden;
     return basis;
 }
 

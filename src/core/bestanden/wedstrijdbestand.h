@@ -26,6 +26,9 @@ struct geopendewedstrijd {
     int aantalpoules = 1;
     // All seven lists (those beyond aantalpoules empty); names as stored, 25 characters.
     std::array<QStringList, maxpoules> teams{};
+    // The draw's choices; a file written before they existed has blanks there: off, no seeds.
+    bool clubsuitelkaar = false;
+    QStringList reekshoofden; // trailing blanks removed
 };
 
 // Whether the program's open command reads the file at `pad`: a file exists there and its

@@ -93,6 +93,43 @@ void reekshoofdenvoorop(QStringList& teams, const QStringList& reekshoofden) {
                           [&](const QString& t) { return zaad.contains(kaal(t)); });
 }
 
+int verplaatsteam(std::vector<QStringList>& poules, int van, int vanrij, int naar, int naarrij,
+                  const QStringList& reekshoofden) {
+    const int aantal = int(poules.size());
+    if (van < 0 || van >= aantal || naar < 0 || naar >= aantal || vanrij < 0 ||
+        vanrij >= poules[std::size_t(van)].size())
+        return -1;
+    QSet<QString> zaad;
+    for (const QString& r : reekshoofden)
+        zaad.insert(kaal(r));
+    const QString team = poules[std::size_t(van)].takeAt(vanrij);
+    QStringList& doel = poules[std::size_t(naar)];
+    const auto voorop = qsizetype(
+        std::count_if(doel.cbegin(), doel.cend(), [&](const QString& t) { return zaad.contains(kaal(t)); }));
+    qsizetype rij = std::clamp<qsizetype>(naarrij, 0, doel.size());
+    rij = zaad.contains(kaal(team)) ? std::min(rij, voorop) : std::max(rij, voorop);
+    doel.insert(rij, team);
+    return int(rij);
+}
+
+std::size_t verlorenuitslagen(const speelschema& s, const uitslagen& u,
+                              const std::vector<QStringList>& poules) {
+    std::size_t verloren = 0;
+    for (const auto& [sleutel, score] : u) {
+        const auto p = std::size_t(sleutel.poule - 1);
+        if (p >= s.teams.size() || p >= poules.size() || s.teams[p].size() != poules[p].size()) {
+            ++verloren;
+            continue;
+        }
+        const auto zelfde = [&](int positie) {
+            const qsizetype i = positie - 1;
+            return i >= 0 && i < poules[p].size() && kaal(s.teams[p].at(i)) == kaal(poules[p].at(i));
+        };
+        verloren += !(zelfde(sleutel.speler1) && zelfde(sleutel.speler2));
+    }
+    return verloren;
+}
+
 QStringList lotingverslag::meldingen() const {
     QStringList uit;
     if (meerreekshoofden > 0)

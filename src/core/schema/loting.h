@@ -1,6 +1,8 @@
 #pragma once
 // Draw of lots: redistributes the teams of the pools in use at random over those pools, each
 // pool keeping its size.
+#include "model/uitslag.h"
+
 #include <QStringList>
 
 #include <cstdint>
@@ -54,6 +56,18 @@ lotingverslag loot(std::vector<QStringList>& poules, lotgenerator& generator, co
 
 // Puts the seeds of `teams` first, each group keeping its order.
 void reekshoofdenvoorop(QStringList& teams, const QStringList& reekshoofden);
+
+// Moves the team at row `vanrij` of pool `van` to row `naarrij` of pool `naar` (0-based indices
+// into `poules`; the row counted after the team left, beyond the end meaning last). Seeds stay
+// first: a seed goes no lower than the last seed, another team no higher than the first team
+// after the seeds. Returns the row where the team stands now, or -1 when there is no such team.
+int verplaatsteam(std::vector<QStringList>& poules, int van, int vanrij, int naar, int naarrij,
+                  const QStringList& reekshoofden);
+
+// How many results of `s` would find no match once the pools in use are `poules`: a result stays
+// with its match only while both its teams keep their places in a pool of the same size.
+std::size_t verlorenuitslagen(const speelschema& s, const uitslagen& u,
+                              const std::vector<QStringList>& poules);
 
 // Undo of the draws and the moves of teams: the pools before each, for as long as the pools stand
 // as it left them. Any other edit since (a team added or removed, a pool added or removed, a file

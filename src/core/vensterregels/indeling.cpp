@@ -40,7 +40,7 @@ std::vector<double> veldindeling(double breedte, int n, double veldbreedte) {
 
 afmeting minimumhoofdvenster() {
     using namespace hoofdmaten;
-    return {onderrechts + rand, veldtop + veldhoogte + onderrij + rand};
+    return {onderrechts + rand, veldtop + veldhoogte + vinkrij + onderrij + rand};
 }
 
 QString vinkbijschrift(const QString& letter, double ruimte,

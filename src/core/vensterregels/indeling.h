@@ -36,6 +36,7 @@ constexpr double veldhoogte = 480;   // and width
 constexpr double onderrij = 1500;    // the lower button row stands this far above H
 constexpr double onderrechts = 7575; // right edge of the lower row, "&Schema genereren"
 constexpr double rand = 100;         // outer size - layout size (vensterbreedte, vensterhoogte)
+constexpr double vinkrij = 300;      // the draw's check box stands this far above the lower row
 } // namespace hoofdmaten
 
 struct afmeting {

@@ -62,6 +62,8 @@ competitie volledig() {
     c.poules[4] = {lijst({"e\t1", "e\n2", "e3\x01"}), false}; // control characters
     c.poules[5] = {lijst({"f1", "f2"}), false};
     c.poules[6] = {lijst({"g1", "g2", "g3", "g4"}), false};
+    c.clubsuitelkaar = true;
+    c.reekshoofden = lijst({"kort", "g2"});
     return c;
 }
 
@@ -118,6 +120,8 @@ void tst_toernooibestand::rondgang() {
     QVERIFY(*terug == t);
     // Field by field as well, so a fault says where it is.
     QCOMPARE(terug->wedstrijd.optie, t.wedstrijd.optie);
+    QCOMPARE(terug->wedstrijd.clubsuitelkaar, true);
+    QCOMPARE(terug->wedstrijd.reekshoofden, t.wedstrijd.reekshoofden);
     for (std::size_t i = 0; i < maxpoules; ++i) {
         QCOMPARE(terug->wedstrijd.poules[i].teams, t.wedstrijd.poules[i].teams);
         QCOMPARE(terug->wedstrijd.poules[i].dubbel, t.wedstrijd.poules[i].dubbel);

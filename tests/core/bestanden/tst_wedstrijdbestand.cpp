@@ -107,6 +107,32 @@ private Q_SLOTS:
             QVERIFY(w.teams[std::size_t(p)].isEmpty());
     }
 
+    // The draw's choices go into fields older files leave blank: such a file (the example above)
+    // reads as a plain draw without seeds, and a file with them reads the same way elsewhere.
+    void lotingkeuzes() {
+        competitie c = voorbeeld();
+        c.clubsuitelkaar = true;
+        c.reekshoofden = {QStringLiteral("Wit"), QStringLiteral("Geel")};
+        QTemporaryDir d;
+        const QString pad = d.filePath(QStringLiteral("keuze.wed"));
+        QVERIFY(bewaarwedstrijd(pad, c).gelukt());
+        const QByteArray tellingen = "2  1 0 0 0 0 ";
+        QCOMPARE(leesbytes(pad), record("12 3 9 301 2 ", "clubs uit elkaar") + record(tellingen) +
+                                     record(tellingen, "Rood") + record(tellingen, "Wit", "reekshoofd") +
+                                     record(tellingen, "Geel", "reekshoofd"));
+        const leesuitkomst<geopendewedstrijd> l = openwedstrijd(pad);
+        QVERIFY2(l, qPrintable(l.fout()));
+        QVERIFY(l->clubsuitelkaar);
+        QCOMPARE(l->reekshoofden, c.reekshoofden);
+        const competitie terug = metwedstrijd(*l, competitie());
+        QVERIFY(terug.clubsuitelkaar);
+        QCOMPARE(terug.reekshoofden, c.reekshoofden);
+
+        QVERIFY(bewaarwedstrijd(pad, voorbeeld()).gelukt());
+        const leesuitkomst<geopendewedstrijd> oud = openwedstrijd(pad);
+        QVERIFY(!oud->clubsuitelkaar && oud->reekshoofden.isEmpty());
+    }
+
     void rondgang_data() {
         QTest::addColumn<int>("poules");
         QTest::addColumn<int>("velden");

@@ -58,12 +58,13 @@ private Q_SLOTS:
     // the row lies within the minimum width.
     void minimumhoofdvenster() {
         const afmeting m = wp::minimumhoofdvenster();
-        QCOMPARE(m.hoogte, 5680.0);
+        QCOMPARE(m.hoogte, 5980.0);
         QCOMPARE(m.breedte, 7675.0);
         const knoppenplaats k = knoppenindeling(m.breedte - 100, m.hoogte - 100);
-        QCOMPARE(k.ondertop, hoofdmaten::veldtop + hoofdmaten::veldhoogte);
-        QVERIFY(knoppenindeling(m.breedte - 100, m.hoogte - 101).ondertop <
-                hoofdmaten::veldtop + hoofdmaten::veldhoogte);
+        // The draw's check box row, above the lower row, clears the icons.
+        const double onderveld = hoofdmaten::veldtop + hoofdmaten::veldhoogte + hoofdmaten::vinkrij;
+        QCOMPARE(k.ondertop, onderveld);
+        QVERIFY(knoppenindeling(m.breedte - 100, m.hoogte - 101).ondertop < onderveld);
         QCOMPARE(hoofdmaten::onderrechts, m.breedte - 100);
         // At 7 fields the icons keep apart at the minimum width.
         const std::vector<double> velden = veldindeling(m.breedte - 100, 7, hoofdmaten::veldhoogte);
