@@ -1,4 +1,5 @@
 #include "frmuitslagen.h"
+#include "basis/tekst.h"
 
 #include "besturingen.h"
 #include "uitslagmodel.h"
@@ -200,12 +201,8 @@ void frmuitslagen::vernieuw() {
         vulkeuze(cmbpoule, querylijst(c, selectiekolom::poule));
         vulkeuze(cmbveld, querylijst(c, selectiekolom::veld));
         QStringList teams;
-        for (const QString& t : querylijst(c, selectiekolom::speler)) {
-            QString naam = t;
-            while (naam.endsWith(QLatin1Char(' ')))
-                naam.chop(1);
-            teams.append(naam);
-        }
+        for (const QString& t : querylijst(c, selectiekolom::speler))
+            teams.append(kaal(t));
         vulkeuze(cmbteam, teams);
     } else {
         for (QComboBox* k : {cmbpoule, cmbveld, cmbteam})

@@ -1,4 +1,5 @@
 #include "standmodel.h"
+#include "basis/tekst.h"
 
 #include <array>
 
@@ -30,10 +31,7 @@ QString standmodel::tekst(int rij, int kolom) const {
         return {};
     const standregel& r = stand[std::size_t(rij)];
     if (kolom == 1) {
-        QString naam = r.naam;
-        while (naam.endsWith(QLatin1Char(' ')))
-            naam.chop(1);
-        return naam;
+        return kaal(r.naam);
     }
     // Every other column is a figure of the line.
     static constexpr std::array<int standregel::*, kolommen> getallen{

@@ -1,14 +1,7 @@
 #include "uitslagmodel.h"
+#include "basis/tekst.h"
 
 namespace wp {
-
-namespace {
-QString zonderstaart(QString t) {
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return t;
-}
-} // namespace
 
 uitslagmodel::uitslagmodel(const staat& s, QObject* ouder) : QAbstractTableModel(ouder), gedeeld(s) {}
 
@@ -28,7 +21,7 @@ QString uitslagmodel::tekst(int rij, int kolom) const {
     if (i >= s.rijen.size())
         return {};
     if (kolom < uitslagkolom)
-        return zonderstaart(s.rijen[i][std::size_t(kolom)]);
+        return kaal(s.rijen[i][std::size_t(kolom)]);
     if (i >= s.sleutels.size())
         return {};
     const auto u = gedeeld.uitslag.find(s.sleutels[i]);

@@ -9,23 +9,6 @@ namespace {
 
 const QString soort = QStringLiteral("uitslagenbestand");
 
-// A whole number of ASCII digits, blanks around it allowed.
-std::optional<int> leesgeheel(QStringView veld, int van, int tot) {
-    const QStringView t = veld.trimmed();
-    if (t.isEmpty() || t.size() > 9)
-        return std::nullopt;
-    qsizetype i = t.at(0) == QLatin1Char('-') ? 1 : 0;
-    if (i == t.size())
-        return std::nullopt;
-    for (; i < t.size(); ++i)
-        if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))
-            return std::nullopt;
-    const int w = t.toInt();
-    if (w < van || w > tot)
-        return std::nullopt;
-    return w;
-}
-
 } // namespace
 
 leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad, const speelschema& schema,
@@ -48,7 +31,7 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
             return fout(r + 1, QStringLiteral("een regel heeft drie velden, gescheiden door een tab: het "
                                               "wedstrijdnummer en de twee scores; deze heeft er %1.")
                                    .arg(velden.size()));
-        const std::optional<int> nr = leesgeheel(velden.at(0), 1, int(std::min<qsizetype>(aantal, 1 << 30)));
+        const std::optional<int> nr = leesgetal(velden.at(0), 1, int(std::min<qsizetype>(aantal, 1 << 30)));
         if (!nr)
             return fout(r + 1,
                         QStringLiteral("wedstrijd \"%1\" bestaat niet; het schema heeft de wedstrijden 1 tot "
@@ -68,7 +51,7 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
                                    .arg(*nr));
         std::optional<int> score[2];
         for (int i = 0; i < 2; ++i) {
-            score[i] = leesgeheel(velden.at(i + 1), 0, maxscore);
+            score[i] = leesgetal(velden.at(i + 1), 0, maxscore);
             if (!score[i])
                 return fout(r + 1, QStringLiteral(
                                        "score \"%1\" van wedstrijd %2 is geen geheel getal van 0 tot en met "
@@ -93,9 +76,9 @@ leesuitkomst<uitslagen> leesuitslagenbestand(const QString& pad, const speelsche
 leesuitkomst<puntentelling> leespunten(const QString& tekst) {
     const QStringList delen = tekst.split(QLatin1Char(','));
     if (delen.size() == 3) {
-        const std::optional<int> w = leesgeheel(delen.at(0), puntentelling::minimum, puntentelling::maximum);
-        const std::optional<int> g = leesgeheel(delen.at(1), puntentelling::minimum, puntentelling::maximum);
-        const std::optional<int> v = leesgeheel(delen.at(2), puntentelling::minimum, puntentelling::maximum);
+        const std::optional<int> w = leesgetal(delen.at(0), puntentelling::minimum, puntentelling::maximum);
+        const std::optional<int> g = leesgetal(delen.at(1), puntentelling::minimum, puntentelling::maximum);
+        const std::optional<int> v = leesgetal(delen.at(2), puntentelling::minimum, puntentelling::maximum);
         if (w && g && v)
             return puntentelling{*w, *g, *v};
     }

@@ -31,8 +31,41 @@ QStringView kaal(QStringView tekst) {
     return tekst.first(n);
 }
 
+QByteArrayView kaal(QByteArrayView veld) {
+    while (!veld.empty() && veld.back() == ' ')
+        veld.chop(1);
+    return veld;
+}
+
 QString kaal(const QString& tekst) {
     return tekst.left(kaal(QStringView(tekst)).size());
+}
+
+QString zonderblanks(const QString& tekst) {
+    QString uit = tekst;
+    uit.remove(QLatin1Char(' '));
+    return uit;
+}
+
+std::optional<int> leesgetal(QStringView tekst, int van, int tot) {
+    const QStringView t = tekst.trimmed();
+    if (t.isEmpty() || t.size() > 9)
+        return std::nullopt;
+    qsizetype i = t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+') ? 1 : 0;
+    if (i == t.size())
+        return std::nullopt;
+    int w = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        w = w * 10 + (c - u'0');
+    }
+    if (t.at(0) == QLatin1Char('-'))
+        w = -w;
+    if (w < van || w > tot)
+        return std::nullopt;
+    return w;
 }
 
 QString zonderstuurtekens(const QString& tekst) {

@@ -1,8 +1,12 @@
 #pragma once
 // The small text rules every layer shares: fitting a text to a width, dropping trailing blanks,
-// and what of a text may be shown on a terminal or a page.
+// what of a text may be shown on a terminal or a page, and reading a whole number.
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+
+#include <limits>
+#include <optional>
 
 namespace wp {
 
@@ -14,6 +18,17 @@ QString pasbreedte(const QString& tekst, int breedte);
 // for comparing many cells.
 QString kaal(const QString& tekst);
 QStringView kaal(QStringView tekst);
+// The same for a field's bytes (code page 1252, where a blank is the byte 32).
+QByteArrayView kaal(QByteArrayView veld);
+
+// Text without any blank (U+0020), for the short columns of a schedule row ("9 :30" -> "9:30").
+QString zonderblanks(const QString& tekst);
+
+// The whole number written in `tekst`: at most nine ASCII digits, a sign before them and blanks
+// around them allowed; nothing when the text holds anything else (empty, a sign only, letters,
+// digits with a blank between them) or the number lies outside van..tot.
+std::optional<int> leesgetal(QStringView tekst, int van = std::numeric_limits<int>::min(),
+                             int tot = std::numeric_limits<int>::max());
 
 // Text as it may go to a terminal or a printed page: every control character (below 32, DEL and
 // the C1 range 127..159) and the Unicode line and paragraph separators as a blank, so a name

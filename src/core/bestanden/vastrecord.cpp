@@ -63,21 +63,6 @@ QStringList recordvelden(const QByteArray& bytes, std::span<const int> breedtes)
     return velden;
 }
 
-std::optional<int> leesgetal(const QString& veld) {
-    const QString t = veld.trimmed();
-    if (t.isEmpty() || t.size() > 9)
-        return std::nullopt;
-    qsizetype i = 0;
-    if (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+'))
-        i = 1;
-    if (i == t.size())
-        return std::nullopt;
-    for (qsizetype k = i; k < t.size(); ++k)
-        if (t.at(k) < QLatin1Char('0') || t.at(k) > QLatin1Char('9'))
-            return std::nullopt;
-    return t.toInt();
-}
-
 qint16 leesint16(const QByteArray& bytes, qsizetype positie) {
     const auto lo = static_cast<unsigned char>(bytes.at(positie));
     const auto hi = static_cast<unsigned char>(bytes.at(positie + 1));

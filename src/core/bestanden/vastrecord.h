@@ -32,10 +32,6 @@ QByteArray recordbytes(const QStringList& waarden, std::span<const int> breedtes
 // `bytes` must be exactly as long as the widths add up to.
 QStringList recordvelden(const QByteArray& bytes, std::span<const int> breedtes);
 
-// The whole number written in a field, blanks around it allowed; nothing when the field holds
-// anything else (empty, a sign only, letters, digits with a blank between them).
-std::optional<int> leesgetal(const QString& veld);
-
 // The reason a file of `lengte` bytes is no whole number of `recordlengte`-byte records
 // ("de lengte van 100 bytes is geen veelvoud van 63."), or empty when it is.
 QString geenveelvoud(qint64 lengte, int recordlengte);

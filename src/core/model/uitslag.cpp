@@ -12,25 +12,6 @@ std::pair<uitslagen::const_iterator, uitslagen::const_iterator> uitslagenvan(con
     return {u.lower_bound(van), u.lower_bound(tot)};
 }
 
-namespace {
-
-// A score: ASCII digits only, at most three after leading zeros (so "0021" is 21, "1000" is not).
-std::optional<int> leesscore(QStringView t) {
-    if (t.isEmpty() || t.size() > 9)
-        return std::nullopt;
-    int w = 0;
-    for (const QChar c : t) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        w = w * 10 + (c.unicode() - u'0');
-    }
-    if (w > maxscore)
-        return std::nullopt;
-    return w;
-}
-
-} // namespace
-
 leesuitkomst<std::optional<uitslag>> leesuitslag(const QString& tekst) {
     const QString t = tekst.trimmed();
     if (t.isEmpty())
@@ -38,8 +19,8 @@ leesuitkomst<std::optional<uitslag>> leesuitslag(const QString& tekst) {
     static const QRegularExpression vorm(QStringLiteral("^([0-9]+)(?:\\s*-\\s*|\\s+)([0-9]+)$"));
     const QRegularExpressionMatch m = vorm.match(t);
     if (m.hasMatch()) {
-        const std::optional<int> a = leesscore(m.capturedView(1));
-        const std::optional<int> b = leesscore(m.capturedView(2));
+        const std::optional<int> a = leesgetal(m.capturedView(1), 0, maxscore);
+        const std::optional<int> b = leesgetal(m.capturedView(2), 0, maxscore);
         if (a && b)
             return std::optional<uitslag>(uitslag{*a, *b});
     }

@@ -9,15 +9,6 @@ namespace wp {
 
 namespace {
 
-QString zonderblanks(const QString& t) {
-    QString uit;
-    uit.reserve(t.size());
-    for (const QChar c : t)
-        if (c != QLatin1Char(' '))
-            uit.append(c);
-    return uit;
-}
-
 QString naamvan(const speelschema& s, int poule, int team, const QString& rijtekst) {
     if (poule >= 1 && std::size_t(poule) <= s.teams.size()) {
         const QStringList& lijst = s.teams[std::size_t(poule - 1)];

@@ -31,12 +31,6 @@ QByteArray koprij(std::initializer_list<const char*> koppen) {
     return uit;
 }
 
-QString zonderblanks(const QString& t) {
-    QString uit = t;
-    uit.remove(QLatin1Char(' '));
-    return uit;
-}
-
 } // namespace
 
 QString csvfilter() {

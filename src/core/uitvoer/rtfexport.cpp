@@ -1,4 +1,5 @@
 #include "uitvoer/rtfexport.h"
+#include "basis/tekst.h"
 
 #include "basis/heelbestand.h"
 #include "bestanden/resultatenbestand.h"
@@ -54,13 +55,6 @@ char* rtftekst(char* doel, QByteArrayView tekst) {
 char* kopieer(char* doel, QByteArrayView tekst) {
     std::memcpy(doel, tekst.data(), std::size_t(tekst.size()));
     return doel + tekst.size();
-}
-
-// A field without its trailing blanks.
-QByteArrayView kaal(QByteArrayView veld) {
-    while (!veld.empty() && veld.back() == ' ')
-        veld.chop(1);
-    return veld;
 }
 
 // The lines every row starts with, and what surrounds a cell's text.

@@ -1,6 +1,7 @@
 #include "uitvoer/scorebord.h"
 
 #include "basis/heelbestand.h"
+#include "basis/tekst.h"
 #include "bestanden/vastrecord.h"
 #include "model/competitie.h"
 
@@ -93,7 +94,7 @@ QString htmltekst(const QString& tekst) {
                                     [c](const entiteit& x) { return x.teken == c.unicode(); });
         if (e != std::end(entiteiten))
             uit += QLatin1String(e->naam);
-        else if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
+        else if (isstuurteken(c))
             uit += QLatin1Char(' ');
         else
             uit += c;

@@ -1,4 +1,5 @@
 #include "vensterregels/opslaankeuze.h"
+#include "basis/tekst.h"
 
 #include "bestanden/toernooibestand.h"
 #include "bestanden/wedstrijdbestand.h"
@@ -38,9 +39,7 @@ opslaanactie kiesactie(const QString& naam, int type) {
 QStringList bestandspatroon(const QString& typetekst) {
     if (typetekst == toernooifilter())
         return {QStringLiteral("*.") + toernooiextensie()};
-    QString patroon = QStringLiteral("*.") + typetekst.right(4).left(3);
-    while (patroon.endsWith(QLatin1Char(' ')))
-        patroon.chop(1);
+    const QString patroon = kaal(QStringLiteral("*.") + typetekst.right(4).left(3));
     // "*.*" would need a dot in the name; the system's file list shows every file for it.
     if (patroon == QLatin1String("*.*"))
         return {QStringLiteral("*")};

@@ -1,4 +1,5 @@
 #include "vensterregels/toernooidag.h"
+#include "basis/tekst.h"
 
 #include <QDir>
 
@@ -7,14 +8,9 @@
 namespace wp {
 
 namespace {
-QStringView zonderstaart(QStringView t) {
-    while (!t.isEmpty() && t.back() == QLatin1Char(' '))
-        t.chop(1);
-    return t;
-}
 
 bool past(const QString& cel, const QString& waarde) {
-    return zonderstaart(cel) == zonderstaart(waarde);
+    return kaal(QStringView(cel)) == kaal(QStringView(waarde));
 }
 } // namespace
 

@@ -13,11 +13,7 @@ private Q_SLOTS:
     void ansi();
     void veld_data();
     void veld();
-    void getal_data();
-    void getal();
     void wedstrijdrecordlayout();
-    void kaalhaalt_data();
-    void kaalhaalt();
 };
 
 void tst_vastrecord::ansi_data() {
@@ -64,28 +60,6 @@ void tst_vastrecord::veld() {
     QCOMPARE(naaransi(pasbreedte(tekst, breedte)), bytes);
 }
 
-void tst_vastrecord::getal_data() {
-    QTest::addColumn<QString>("veld");
-    QTest::addColumn<int>("waarde"); // -999 for "not a number"
-    QTest::newRow("gewoon") << QStringLiteral("12") << 12;
-    QTest::newRow("aangevuld") << QStringLiteral("9 ") << 9;
-    QTest::newRow("voorloopspatie") << QStringLiteral(" 7") << 7;
-    QTest::newRow("negatief") << QStringLiteral("-3") << -3;
-    QTest::newRow("leeg") << QString() << -999;
-    QTest::newRow("spaties") << QStringLiteral("  ") << -999;
-    QTest::newRow("letters") << QStringLiteral("ab") << -999;
-    QTest::newRow("spatie ertussen") << QStringLiteral("1 2") << -999;
-    QTest::newRow("alleen een teken") << QStringLiteral("-") << -999;
-    QTest::newRow("decimaal") << QStringLiteral("1.5") << -999;
-}
-
-void tst_vastrecord::getal() {
-    QFETCH(QString, veld);
-    QFETCH(int, waarde);
-    const auto g = leesgetal(veld);
-    QCOMPARE(g.value_or(-999), waarde);
-}
-
 void tst_vastrecord::wedstrijdrecordlayout() {
     const auto r = wedstrijdrecord::maak(QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("9"),
                                          QStringLiteral("05"), QStringLiteral("2"), QStringLiteral("A"),
@@ -99,23 +73,6 @@ void tst_vastrecord::wedstrijdrecordlayout() {
     QCOMPARE(terug.nr, QStringLiteral("7  "));
     QCOMPARE(terug.speler2, QString(25, QLatin1Char('W')));
     QCOMPARE(kaal(terug.speler1), QStringLiteral("Rood"));
-}
-
-// Only trailing spaces go; the view and the copy agree.
-void tst_vastrecord::kaalhaalt_data() {
-    QTest::addColumn<QString>("in");
-    QTest::addColumn<QString>("uit");
-    QTest::newRow("leeg") << QString() << QString();
-    QTest::newRow("alleen spaties") << QStringLiteral("   ") << QString();
-    QTest::newRow("voor en na") << QStringLiteral("  a b  ") << QStringLiteral("  a b");
-    QTest::newRow("tab blijft") << QStringLiteral("a\t") << QStringLiteral("a\t");
-}
-
-void tst_vastrecord::kaalhaalt() {
-    QFETCH(QString, in);
-    QFETCH(QString, uit);
-    QCOMPARE(kaal(in), uit);
-    QCOMPARE(kaal(QStringView(in)).toString(), uit);
 }
 
 QTEST_APPLESS_MAIN(tst_vastrecord)

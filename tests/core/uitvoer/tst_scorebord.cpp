@@ -31,6 +31,8 @@ void tst_scorebord::ontsnappen_data() {
     QTest::newRow("entity as typed") << QStringLiteral("&amp;") << QStringLiteral("&amp;amp;");
     QTest::newRow("quotes") << QStringLiteral("\"a\" 'b'") << QStringLiteral("&quot;a&quot; &#39;b&#39;");
     QTest::newRow("controls") << QStringLiteral("a\r\nb\x01") << QStringLiteral("a  b ");
+    QTest::newRow("DEL, C1, line and paragraph separators")
+        << QStringLiteral("a\u007Fb\u0085c\u2028d\u2029e") << QStringLiteral("a b c d e");
     QTest::newRow("emoji") << QStringLiteral("Vogel \U0001F426") << QStringLiteral("Vogel \U0001F426");
 }
 
