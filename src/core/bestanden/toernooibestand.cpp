@@ -6,12 +6,14 @@
 #include "bestanden/wedstrijdrecord.h"
 #include "model/teamnaam.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -339,6 +341,16 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
     // Every identity a file can hold, flat: pool, both positions (at most maxteamsperpoule) and
     // leg. 0 is unseen, else the row + 1.
     std::vector<qint32> gezien(std::size_t(maxpoules) * maxteamsperpoule * maxteamsperpoule * 2, 0);
+    // Cells that repeat (rounds, times, pool letters, fields, team names) are made once and shared,
+    // as a generation shares them: a schedule holds far fewer distinct texts than cells.
+    std::array<std::vector<QString>, maxpoules> teamcellen;
+    std::array<QHash<QString, QString>, 4> cellen; // round, time, pool letter, field
+    const auto gedeeld = [&](std::size_t kolom, const QString& tekst, const auto& maak) -> QString {
+        QHash<QString, QString>& c = cellen[kolom];
+        if (const auto it = c.constFind(tekst); it != c.cend())
+            return *it;
+        return *c.insert(tekst, maak());
+    };
     for (qsizetype i = 0; i < w.size() && l.goed(); ++i) {
         const auto plek = [i] { return QStringLiteral("schema.wedstrijden[%1]").arg(i); };
         const auto plekvan = [&plek](const char* naam) {
@@ -414,12 +426,17 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
         }
         eerder = qint32(i + 1);
         const QStringList& pt = s.teams[std::size_t(poule - 1)];
-        s.rijen.push_back(schemarij{nr.leftJustified(wedstrijdrecord::breedtes[0]),
-                                    ronde.leftJustified(wedstrijdrecord::breedtes[1]), tijdcel(tijd),
-                                    pasbreedte(letter, wedstrijdrecord::breedtes[5]),
-                                    pasbreedte(veld, wedstrijdrecord::breedtes[4]),
-                                    pasbreedte(pt.at(a - 1), wedstrijdrecord::breedtes[6]),
-                                    pasbreedte(pt.at(b - 1), wedstrijdrecord::breedtes[7])});
+        std::vector<QString>& namen = teamcellen[std::size_t(poule - 1)];
+        if (namen.empty())
+            for (const QString& naam : pt)
+                namen.push_back(pasbreedte(naam, wedstrijdrecord::breedtes[6]));
+        s.rijen.push_back(
+            schemarij{nr.leftJustified(wedstrijdrecord::breedtes[0]),
+                      gedeeld(0, ronde, [&] { return ronde.leftJustified(wedstrijdrecord::breedtes[1]); }),
+                      gedeeld(1, tijd, [&] { return tijdcel(tijd); }),
+                      gedeeld(2, letter, [&] { return pasbreedte(letter, wedstrijdrecord::breedtes[5]); }),
+                      gedeeld(3, veld, [&] { return pasbreedte(veld, wedstrijdrecord::breedtes[4]); }),
+                      namen[std::size_t(a - 1)], namen[std::size_t(b - 1)]});
         s.sleutels.push_back(k);
     }
     if (l.goed())

@@ -1,0 +1,195 @@
+// Opening the largest tournament file, one way per process so that its peak memory is its own
+// (run under farm-bench, one against the other):
+//   openmeting maak FILE       writes the largest competition with every result to FILE
+//   openmeting programma FILE  opens it as the program does (lock, journal, reader)
+//   openmeting kaal FILE       a lean reader that checks the same things and builds the same value
+//                              without messages: the yardstick
+//   openmeting bytes FILE      reads the bytes alone: the floor
+#include "basis/heelbestand.h"
+#include "basis/tekst.h"
+#include "basis/werkmap.h"
+#include "bestanden/toernooibinding.h"
+#include "bestanden/toernooicontrole.h"
+#include "bestanden/wedstrijdrecord.h"
+#include "grootstecompetitie.h"
+#include "schema/generatie.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+using namespace wp;
+
+bool maak(const QString& pad) {
+    QTemporaryDir map;
+    const competitie c = bank::grootste();
+    const generatieuitkomst g = stelschemaop(c, werkmap(QStringLiteral(WP_DATAMAP), map.path()));
+    if (!g.gelukt)
+        return false;
+    toernooi t;
+    t.wedstrijd = c;
+    t.schema = maakspeelschema(c, g.schema, g.sleutels);
+    for (std::size_t i = 0; i < g.sleutels.size(); ++i)
+        t.uitslag[g.sleutels[i]] = {int(i % 30), int(i * 7 % 30)};
+    return schrijftoernooi(pad, t).gelukt();
+}
+
+QStringList teksten(const QJsonValue& v, bool& goed) {
+    QStringList uit;
+    const QJsonArray a = v.toArray();
+    goed = goed && v.isArray();
+    uit.reserve(a.size());
+    for (const QJsonValue& e : a) {
+        goed = goed && e.isString();
+        uit.append(e.toString());
+    }
+    return uit;
+}
+
+int geheel(const QJsonValue& v, int van, int tot, bool& goed) {
+    const double d = v.toDouble();
+    goed = goed && v.isDouble() && d == double(int(d)) && d >= van && d <= tot;
+    return int(d);
+}
+
+// The same checks and the same value as the program's reader, without a word of message.
+bool kaallezer(const QString& pad) {
+    const leesuitkomst<QByteArray> b = leesheel(pad);
+    if (!b)
+        return false;
+    QJsonParseError pf;
+    const QJsonDocument d = QJsonDocument::fromJson(*b, &pf);
+    if (pf.error != QJsonParseError::NoError || !strengejson(*b).isEmpty() || !d.isObject())
+        return false;
+    const QJsonObject o = d.object();
+    bool goed = o.value(QLatin1StringView("versie")).toInt() == toernooiversie;
+    toernooi t;
+    const QJsonObject op = o.value(QLatin1StringView("opties")).toObject();
+    opties& x = t.wedstrijd.optie;
+    for (auto [v, naam] : {std::pair{&x.duurwedstrijd, "duurwedstrijd"},
+                           {&x.duurpauze, "duurpauze"},
+                           {&x.beginuur, "beginuur"},
+                           {&x.beginmin, "beginmin"},
+                           {&x.uurpauze, "uurpauze"},
+                           {&x.minpauze, "minpauze"},
+                           {&x.pauze, "pauze"}}) {
+        const QJsonValue w = op.value(QLatin1StringView(naam));
+        goed = goed && w.isString();
+        *v = w.toString();
+    }
+    x.meerdaneen = op.value(QLatin1StringView("meerdaneen")).toBool();
+    t.wedstrijd.aantalpoules = geheel(o.value(QLatin1StringView("aantalpoules")), 1, maxpoules, goed);
+    t.wedstrijd.aantalvelden = geheel(o.value(QLatin1StringView("aantalvelden")), 1, maxvelden, goed);
+    const QJsonArray poules = o.value(QLatin1StringView("poules")).toArray();
+    goed = goed && poules.size() == maxpoules;
+    for (qsizetype p = 0; p < poules.size() && goed; ++p) {
+        const QJsonObject po = poules.at(p).toObject();
+        const QString modus = po.value(QLatin1StringView("modus")).toString();
+        goed = goed && (modus == QLatin1StringView("Enkel") || modus == QLatin1StringView("Dubbel"));
+        t.wedstrijd.poules[std::size_t(p)] = {teksten(po.value(QLatin1StringView("teams")), goed),
+                                              modus == QLatin1StringView("Dubbel")};
+    }
+    const QJsonObject pt = o.value(QLatin1StringView("punten")).toObject();
+    t.punten = {geheel(pt.value(QLatin1StringView("winst")), 0, 99, goed),
+                geheel(pt.value(QLatin1StringView("gelijk")), 0, 99, goed),
+                geheel(pt.value(QLatin1StringView("verlies")), 0, 99, goed)};
+    const QJsonObject so = o.value(QLatin1StringView("schema")).toObject();
+    speelschema s;
+    for (const QJsonValue& l : so.value(QLatin1StringView("teams")).toArray())
+        s.teams.push_back(teksten(l, goed));
+    goed = goed && !s.teams.empty() && s.teams.size() <= maxpoules;
+    for (const QStringList& l : s.teams)
+        goed = goed && l.size() <= maxteamsperpoule;
+    const QJsonArray w = so.value(QLatin1StringView("wedstrijden")).toArray();
+    goed = goed && w.size() <= maxwedstrijden(s.teams);
+    std::vector<bool> gezien(std::size_t(maxpoules) * maxteamsperpoule * maxteamsperpoule * 2, false);
+    s.rijen.reserve(std::size_t(w.size()));
+    s.sleutels.reserve(std::size_t(w.size()));
+    for (qsizetype i = 0; i < w.size() && goed; ++i) {
+        const QJsonObject m = w.at(i).toObject();
+        const auto tekst = [&](const char* naam) {
+            const QJsonValue v = m.value(QLatin1StringView(naam));
+            goed = goed && v.isString();
+            return v.toString();
+        };
+        const QString nr = tekst("nr"), ronde = tekst("ronde"), tijd = tekst("tijd"), letter = tekst("poule"),
+                      veld = tekst("veld");
+        goed = goed && nummerfout(nr, std::size_t(i)).isEmpty() && celfout(ronde, 6, {}).isEmpty() &&
+               tijdfout(tijd, {}).isEmpty() && celfout(veld, wedstrijdrecord::breedtes[4], {}).isEmpty();
+        const int poule = letter.size() == 1 ? letter.at(0).unicode() - 'A' + 1 : 0;
+        goed = goed && poule >= 1 && poule <= int(s.teams.size());
+        if (!goed)
+            break;
+        const int n = int(s.teams[std::size_t(poule - 1)].size());
+        const int a = geheel(m.value(QLatin1StringView("speler1")), 1, n, goed);
+        const int bb = geheel(m.value(QLatin1StringView("speler2")), 1, n, goed);
+        const int keer = geheel(m.value(QLatin1StringView("keer")), 1, 2, goed);
+        goed = goed && a != bb;
+        if (!goed)
+            break;
+        const std::size_t plek =
+            ((std::size_t(poule - 1) * maxteamsperpoule + std::size_t(a - 1)) * maxteamsperpoule +
+             std::size_t(bb - 1)) *
+                2 +
+            std::size_t(keer - 1);
+        goed = !gezien[plek];
+        gezien[plek] = true;
+        const QStringList& tl = s.teams[std::size_t(poule - 1)];
+        const qsizetype dp = tijd.indexOf(QLatin1Char(':'));
+        s.rijen.push_back(schemarij{
+            nr.leftJustified(wedstrijdrecord::breedtes[0]), ronde.leftJustified(wedstrijdrecord::breedtes[1]),
+            pasbreedte(tijd.left(dp), wedstrijdrecord::breedtes[2]) + QLatin1Char(':') +
+                pasbreedte(tijd.mid(dp + 1), wedstrijdrecord::breedtes[3]),
+            pasbreedte(letter, wedstrijdrecord::breedtes[5]), pasbreedte(veld, wedstrijdrecord::breedtes[4]),
+            pasbreedte(tl.at(a - 1), wedstrijdrecord::breedtes[6]),
+            pasbreedte(tl.at(bb - 1), wedstrijdrecord::breedtes[7])});
+        s.sleutels.push_back({poule, a, bb, keer});
+    }
+    const QJsonArray u = o.value(QLatin1StringView("uitslagen")).toArray();
+    std::vector<bool> heeft(s.rijen.size() + 1, false);
+    for (qsizetype i = 0; i < u.size() && goed; ++i) {
+        const QJsonObject r = u.at(i).toObject();
+        const int nr = geheel(r.value(QLatin1StringView("nr")), 1, int(s.rijen.size()), goed);
+        const QJsonArray sc = r.value(QLatin1StringView("score")).toArray();
+        goed = goed && sc.size() == 2 && !heeft[std::size_t(nr)];
+        if (!goed)
+            break;
+        heeft[std::size_t(nr)] = true;
+        t.uitslag.emplace(s.sleutels[std::size_t(nr - 1)],
+                          uitslag{geheel(sc.at(0), 0, maxscore, goed), geheel(sc.at(1), 0, maxscore, goed)});
+    }
+    t.schema = std::move(s);
+    return goed && toernooifout(t).isEmpty();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() != 3)
+        return 2;
+    const QString pad = a.at(2);
+    bool goed = false;
+    if (a.at(1) == QLatin1StringView("maak")) {
+        goed = maak(pad);
+    } else if (a.at(1) == QLatin1StringView("programma")) {
+        toernooibinding b([](bool) { return toernooi{}; });
+        const leesuitkomst<toernooi> t = b.open(pad);
+        goed = t.gelukt() && t->uitslag.size() == t->schema->rijen.size();
+        b.laatlos();
+    } else if (a.at(1) == QLatin1StringView("kaal")) {
+        goed = kaallezer(pad);
+    } else if (a.at(1) == QLatin1StringView("bytes")) {
+        goed = leesheel(pad).gelukt();
+    }
+    std::printf("%s: %s, piek %.1f MB\n", qPrintable(a.at(1)), goed ? "goed" : "FOUT",
+                bank::piekgeheugenmb());
+    return goed ? 0 : 1;
+}
