@@ -1,8 +1,11 @@
 #include "besturingen.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
@@ -45,6 +48,28 @@ void toon(QWidget& venster) {
     venster.show();
     venster.raise();
     venster.activateWindow();
+}
+
+QAction* menuactie(QMenu* menu, const QString& naam, const QString& tekst) {
+    QAction* a = menu->addAction(tekst);
+    a->setObjectName(naam);
+    return a;
+}
+
+QAction* menuactie(QMenuBar* menu, const QString& naam, const QString& tekst) {
+    QAction* a = menu->addAction(tekst);
+    a->setObjectName(naam);
+    return a;
+}
+
+QAction* vensteractie(QWidget* venster, QAction*& doel, const QString& naam, const QString& tekst,
+                      const QList<QKeySequence>& toetsen) {
+    doel = new QAction(tekst, venster);
+    doel->setObjectName(naam);
+    doel->setShortcuts(toetsen);
+    doel->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    venster->addAction(doel);
+    return doel;
 }
 
 QSize binnenmaat(const QWidget& venster) {

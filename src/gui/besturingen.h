@@ -4,12 +4,17 @@
 // grey background, showing a window in front, and the outer size.
 #include "twips.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QSize>
 #include <QString>
 
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QWidget;
 
 namespace wp {
@@ -43,6 +48,16 @@ void grijzeachtergrond(QWidget* venster);
 
 // Shows the window in front and gives it the focus.
 void toon(QWidget& venster);
+
+// A menu command with caption `tekst`, added to `menu` (a drop-down menu or the menu bar itself);
+// its objectName is `naam`, so tests find it.
+QAction* menuactie(QMenu* menu, const QString& naam, const QString& tekst);
+QAction* menuactie(QMenuBar* menu, const QString& naam, const QString& tekst);
+
+// A command of `venster` without a menu: reached by its keys `toetsen` while the focus is inside
+// the window, kept in `doel` and named `naam`.
+QAction* vensteractie(QWidget* venster, QAction*& doel, const QString& naam, const QString& tekst,
+                      const QList<QKeySequence>& toetsen);
 
 // The inside size that keeps the window's outer size at its size now: a window's twips size is
 // its outer size, and once it is shown its frame is known and taken off the inside. The size

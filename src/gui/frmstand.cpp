@@ -81,20 +81,12 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
     }
     lblleeg->setWordWrap(true);
     lblleeg->setAlignment(Qt::AlignCenter);
-    const auto actie = [this](QAction*& a, const QString& naam, const QString& tekst,
-                              const QList<QKeySequence>& toetsen) {
-        a = new QAction(tekst, this);
-        a->setObjectName(naam);
-        a->setShortcuts(toetsen);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-        return a;
-    };
-    connect(actie(menongedaan, u"menongedaan"_s, u"Ongedaan maken"_s, {QKeySequence::Undo}),
+    connect(vensteractie(this, menongedaan, u"menongedaan"_s, u"Ongedaan maken"_s, {QKeySequence::Undo}),
             &QAction::triggered, this, &frmstand::ongedaanmaken);
-    connect(actie(menopnieuw, u"menopnieuw"_s, u"Opnieuw"_s,
-                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
-            &QAction::triggered, this, &frmstand::opnieuwdoen);
+    connect(
+        vensteractie(this, menopnieuw, u"menopnieuw"_s, u"Opnieuw"_s,
+                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
+        &QAction::triggered, this, &frmstand::opnieuwdoen);
     werkactiesbij();
     for (QLabel* l : lblstandpoule) {
         QFont f = l->font();

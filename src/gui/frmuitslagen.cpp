@@ -137,22 +137,15 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
         if (ganaarwedstrijd(txtganaar->text()))
             txtganaar->clear();
     });
-    const auto actie = [this](QAction*& a, const QString& naam, const QString& tekst,
-                              const QList<QKeySequence>& toetsen) {
-        a = new QAction(tekst, this);
-        a->setObjectName(naam);
-        a->setShortcuts(toetsen);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-        return a;
-    };
-    connect(actie(menongedaan, u"menongedaan"_s, u"Ongedaan maken"_s, {QKeySequence::Undo}),
+    connect(vensteractie(this, menongedaan, u"menongedaan"_s, u"Ongedaan maken"_s, {QKeySequence::Undo}),
             &QAction::triggered, this, &frmuitslagen::ongedaanmaken);
-    connect(actie(menopnieuw, u"menopnieuw"_s, u"Opnieuw"_s,
-                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
-            &QAction::triggered, this, &frmuitslagen::opnieuwdoen);
+    connect(
+        vensteractie(this, menopnieuw, u"menopnieuw"_s, u"Opnieuw"_s,
+                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
+        &QAction::triggered, this, &frmuitslagen::opnieuwdoen);
     QAction* ganaar = nullptr;
-    connect(actie(ganaar, u"menganaar"_s, u"Ga naar wedstrijd"_s, {QKeySequence(Qt::CTRL | Qt::Key_G)}),
+    connect(vensteractie(this, ganaar, u"menganaar"_s, u"Ga naar wedstrijd"_s,
+                         {QKeySequence(Qt::CTRL | Qt::Key_G)}),
             &QAction::triggered, this, [this] {
                 txtganaar->setFocus(Qt::ShortcutFocusReason);
                 txtganaar->selectAll();

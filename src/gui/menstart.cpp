@@ -128,10 +128,8 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
 
     menbestand = menuBar()->addMenu(QStringLiteral("&Bestand"));
     menbestand->setObjectName(QStringLiteral("menbestand"));
-    auto actie = [this](QMenu* menu, const QString& naam, const QString& tekst) {
-        QAction* a = menu ? menu->addAction(tekst) : menuBar()->addAction(tekst);
-        a->setObjectName(naam);
-        return a;
+    const auto actie = [this](QMenu* menu, const QString& naam, const QString& tekst) {
+        return menu ? menuactie(menu, naam, tekst) : menuactie(menuBar(), naam, tekst);
     };
     mennieuw = actie(menbestand, QStringLiteral("mennieuw"), QStringLiteral("&Nieuw"));
     menopvragen = actie(menbestand, QStringLiteral("menopvragen"), QStringLiteral("Op&vragen"));

@@ -1,5 +1,6 @@
 #include "result.h"
 
+#include "besturingen.h"
 #include "klembord.h"
 #include "schemamodel.h"
 #include "twips.h"
@@ -38,16 +39,11 @@ result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) 
     resize(twipsmaat(6345, 4920));
     setMinimumSize(size());
 
-    auto maakmenu = [this](const QString& naam, const QString& tekst) {
-        QAction* a = menuBar()->addAction(tekst);
-        a->setObjectName(naam);
-        return a;
-    };
-    menprint = maakmenu(QStringLiteral("menprint"), QStringLiteral("&Print"));
-    mencopy = maakmenu(QStringLiteral("mencopy"), QStringLiteral("&Kopieer"));
-    mensave = maakmenu(QStringLiteral("mensave"), QStringLiteral("&Opslaan"));
-    menselect = maakmenu(QStringLiteral("menselect"), QStringLiteral("&Selecteren"));
-    menalles = maakmenu(QStringLiteral("menalles"), QStringLiteral("&Selecteer alles"));
+    menprint = menuactie(menuBar(), QStringLiteral("menprint"), QStringLiteral("&Print"));
+    mencopy = menuactie(menuBar(), QStringLiteral("mencopy"), QStringLiteral("&Kopieer"));
+    mensave = menuactie(menuBar(), QStringLiteral("mensave"), QStringLiteral("&Opslaan"));
+    menselect = menuactie(menuBar(), QStringLiteral("menselect"), QStringLiteral("&Selecteren"));
+    menalles = menuactie(menuBar(), QStringLiteral("menalles"), QStringLiteral("&Selecteer alles"));
 
     tabel = new schemamodel(this);
     raster = new QTableView(this);

@@ -89,9 +89,7 @@ void toepassing::genereer() {
     toestand.uitslag = std::move(behouden);
     result& r = maakresultaten();
     r.vul(*toestand.schema);
-    r.show();
-    r.raise();
-    r.activateWindow();
+    toon(r);
     schemagewijzigd();
     herschrijfgebonden();
     werkscorebordbij();

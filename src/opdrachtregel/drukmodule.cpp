@@ -18,40 +18,29 @@ QCoreApplication* wp_drukapp(int& argc, char** argv) {
 int wp_drukaf(const wp::opdracht& o, const wp::uitvoering& r, const wp::werkmap& map, QTextStream& fout) {
     if (!o.bladenpdf.isEmpty()) {
         const wp::leesuitkomst<QStringList> font = wp::leeslettervorm(map.pad(QStringLiteral("recht.fnt")));
-        if (!font) {
-            fout << font.fout() << '\n';
+        if (!wp::gemeld(font, fout))
             return wp::uitgang::ongeldig;
-        }
         std::vector<wp::pouleblad> bladen;
         for (int p = 1; p <= r.wedstrijd.aantalpoules; ++p) {
             const QStringList& teams = r.wedstrijd.poules[std::size_t(p - 1)].teams;
             bladen.push_back(
                 {wp::poulenaam(p), teams, wp::maakinvulling(r.schema, p, teams, r.uitslag, r.punten)});
         }
-        if (const wp::schrijfuitkomst u = wp::bladenpdf(o.bladenpdf, *font, bladen); !u) {
-            fout << u.fout() << '\n';
+        if (!wp::gemeld(wp::bladenpdf(o.bladenpdf, *font, bladen), fout))
             return wp::uitgang::ongeldig;
-        }
     }
     if (!o.lijstpdf.isEmpty()) {
         std::vector<wp::lijstrij> rijen{wp::schemakoppen()};
         rijen.insert(rijen.end(), r.schema.rijen.begin(), r.schema.rijen.end());
-        if (const wp::schrijfuitkomst u = wp::lijstpdf(o.lijstpdf, rijen); !u) {
-            fout << u.fout() << '\n';
+        if (!wp::gemeld(wp::lijstpdf(o.lijstpdf, rijen), fout))
             return wp::uitgang::ongeldig;
-        }
     }
     // The venue printouts, with the run's results.
-    const auto geschreven = [&fout](const wp::schrijfuitkomst& u) {
-        if (!u)
-            fout << u.fout() << '\n';
-        return u.gelukt();
-    };
-    if (!o.veldenpdf.isEmpty() && !geschreven(wp::veldenpdf(o.veldenpdf, r.schema, r.uitslag)))
+    if (!o.veldenpdf.isEmpty() && !wp::gemeld(wp::veldenpdf(o.veldenpdf, r.schema, r.uitslag), fout))
         return wp::uitgang::ongeldig;
-    if (!o.teamspdf.isEmpty() && !geschreven(wp::teamspdf(o.teamspdf, r.schema, r.uitslag)))
+    if (!o.teamspdf.isEmpty() && !wp::gemeld(wp::teamspdf(o.teamspdf, r.schema, r.uitslag), fout))
         return wp::uitgang::ongeldig;
-    if (!o.standpdf.isEmpty() && !geschreven(wp::standpdf(o.standpdf, r.schema, r.uitslag, r.punten)))
+    if (!o.standpdf.isEmpty() && !wp::gemeld(wp::standpdf(o.standpdf, r.schema, r.uitslag, r.punten), fout))
         return wp::uitgang::ongeldig;
     return wp::uitgang::gelukt;
 }

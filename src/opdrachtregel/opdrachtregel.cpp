@@ -496,20 +496,15 @@ schemakeuze kiesschema(const opdracht& o, invoer& in, const werkmap& map) {
 // schedule and the standings as CSV and the scoreboard page, which shows the time of this run.
 // The first that cannot be written stops the run.
 int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fout) {
-    const auto geschreven = [&fout](const schrijfuitkomst& s) {
-        if (!s)
-            fout << s.fout() << '\n';
-        return s.gelukt();
-    };
     const csvvorm vorm = o.csvruw ? csvvorm::ruw : csvvorm::beschermd;
-    if (!o.csv.isEmpty() && !geschreven(schrijfschemacsv(o.csv, r.schema, r.uitslag, vorm)))
+    if (!o.csv.isEmpty() && !gemeld(schrijfschemacsv(o.csv, r.schema, r.uitslag, vorm), fout))
         return uitgang::ongeldig;
     if (!o.standcsv.isEmpty() &&
-        !geschreven(schrijfstandcsv(o.standcsv, r.schema, r.uitslag, r.punten, vorm)))
+        !gemeld(schrijfstandcsv(o.standcsv, r.schema, r.uitslag, r.punten, vorm), fout))
         return uitgang::ongeldig;
     if (!o.scorebord.isEmpty()) {
         const QString nu = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-        if (!geschreven(schrijfscorebord(o.scorebord, r.schema, r.uitslag, r.punten, nu)))
+        if (!gemeld(schrijfscorebord(o.scorebord, r.schema, r.uitslag, r.punten, nu), fout))
             return uitgang::ongeldig;
     }
     return uitgang::gelukt;
@@ -520,11 +515,6 @@ int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fo
 int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream& fout,
             const afdrukstap& afdrukken) {
     const auto meld = [&fout](const QString& tekst) { fout << tekst << '\n'; };
-    const auto geschreven = [&](const schrijfuitkomst& s) {
-        if (!s)
-            meld(s.fout());
-        return s.gelukt();
-    };
 
     // 1. Read: the working directory, FILE and the settings it needs.
     if (!QFileInfo(map.datamap()).isDir()) {
@@ -547,7 +537,7 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
     // 2. The schedule. A refused generation still keeps the drawn competition with --opslaan.
     schemakeuze k = kiesschema(o, in, map);
     if (!k.gelukt) {
-        if (!o.opslaan.isEmpty() && !geschreven(bewaarwedstrijd(o.opslaan, opgegeven)))
+        if (!o.opslaan.isEmpty() && !gemeld(bewaarwedstrijd(o.opslaan, opgegeven), fout))
             return uitgang::ongeldig;
         for (const QString& m : k.meldingen)
             meld(m);
@@ -567,9 +557,9 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
     // 4. Write, in order; nothing above wrote anything.
     for (const verlorenuitslag& v : k.verloren)
         meld(verlorenregel(v));
-    if (!o.opslaan.isEmpty() && !geschreven(bewaarwedstrijd(o.opslaan, opgegeven)))
+    if (!o.opslaan.isEmpty() && !gemeld(bewaarwedstrijd(o.opslaan, opgegeven), fout))
         return uitgang::ongeldig;
-    if (!geschreven(schrijfresultaten(map.resultaten(), k.schema.rijen)))
+    if (!gemeld(schrijfresultaten(map.resultaten(), k.schema.rijen), fout))
         return uitgang::ongeldig;
     if (o.stand) {
         uit << standtekst(k.schema, k.uitslag, in.punten);
@@ -579,7 +569,7 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
     uit.flush();
     // The schedule this run made, not what results.dat holds by now: another copy of the program
     // in the same folder may have replaced it in the meantime.
-    if (!o.rtf.isEmpty() && !geschreven(exporteerrtf(o.rtf, k.schema.rijen, map)))
+    if (!o.rtf.isEmpty() && !gemeld(exporteerrtf(o.rtf, k.schema.rijen, map), fout))
         return uitgang::ongeldig;
 
     // 5. The venue files, printing, then the tournament file as the last step.
@@ -592,7 +582,7 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
     }
     if (!o.toernooiopslaan.isEmpty()) {
         const toernooi t{r.wedstrijd, r.punten, r.schema, r.uitslag};
-        if (!geschreven(schrijftoernooi(o.toernooiopslaan, t)))
+        if (!gemeld(schrijftoernooi(o.toernooiopslaan, t), fout))
             return uitgang::ongeldig;
     }
     return uitgang::gelukt;
