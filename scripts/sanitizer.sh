@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # A second build with clang, AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer:
 # the whole test suite, then each fuzz harness over its seed corpus and on for FUZZ_SECONDEN
-# seconds (60 unless set). Any sanitizer report, failing test or fuzz finding fails the script.
+# seconds (unless set, 360 seconds shared by all harnesses, so a new harness does not make the
+# run longer). Any sanitizer report, failing test or fuzz finding fails the script.
 # Build directory: build-sanitizer (or $1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 map="${1:-build-sanitizer}"
-seconden="${FUZZ_SECONDEN:-60}"
 taken="$(( $(nproc) > 1 ? $(nproc) : 2 ))"
 
 scripts/installeer.sh bouw proef sanitizer
@@ -24,8 +24,10 @@ getest=$(date +%s)
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
-echo "== fuzzing, $seconden s per harness"
 compgen -G "$map/fuzz/fuzz_*" >/dev/null || { echo "no fuzz harnesses built (clang with -fsanitize=fuzzer?)"; exit 1; }
+harnassen=("$map"/fuzz/fuzz_*)
+seconden="${FUZZ_SECONDEN:-$(( 360 / ${#harnassen[@]} ))}"
+echo "== fuzzing, $seconden s per harness"
 for h in "$map"/fuzz/fuzz_*; do
   naam="$(basename "$h")"
   naam="${naam#fuzz_}"

@@ -4,6 +4,7 @@
 #include "bestanden/koppeltabel.h"
 #include "bestanden/optierecord.h"
 #include "bestanden/resultatenbestand.h"
+#include "bestanden/toernooibestand.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "schema/generatie.h"
 
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir uit(QString::fromLocal8Bit(argv[1]));
-    for (const char* sub : {"wedstrijdbestand", "optiebestand", "lettervorm", "koppeltabel", "resultaten"})
+    for (const char* sub : {"wedstrijdbestand", "optiebestand", "lettervorm", "koppeltabel", "resultaten",
+                            "toernooibestand", "uitslagen"})
         eis(QDir().mkpath(uit.filePath(QLatin1String(sub))), sub);
     const auto pad = [&uit](const char* sub, const char* naam) {
         return uit.filePath(QLatin1String(sub) + QLatin1Char('/') + QLatin1String(naam));
@@ -102,5 +104,31 @@ int main(int argc, char** argv) {
     eis(QFile::copy(map.resultaten(), pad("resultaten", "results.dat")), "results.dat");
     eis(wp::schrijfheel(pad("resultaten", "kort.dat"), lees(map.resultaten()).left(3 * 63 + 10)).gelukt(),
         "kort.dat");
+
+    // Tournament files: none generated yet (hidden pools keep their teams), and every pool in
+    // use with results on some matches, names JSON must escape included.
+    wp::toernooi leeg;
+    leeg.wedstrijd = een;
+    leeg.wedstrijd.poules[5].teams = teams(QStringLiteral("verborgen"), 3);
+    eis(wp::schrijftoernooi(pad("toernooibestand", "leeg.toernooi"), leeg).gelukt(), "leeg.toernooi");
+    wp::toernooi gespeeld;
+    gespeeld.wedstrijd = alle;
+    gespeeld.wedstrijd.poules[2].dubbel = true;
+    gespeeld.wedstrijd.poules[1].teams[0] = QStringLiteral("=HYPERLINK(\"x\") \"q\" \\ \U0001F3D0");
+    gespeeld.punten = {3, 1, 0};
+    const wp::generatieuitkomst gt = wp::stelschemaop(gespeeld.wedstrijd, map);
+    eis(gt.gelukt, "gespeeld.toernooi");
+    gespeeld.schema = wp::maakspeelschema(gespeeld.wedstrijd, gt.schema, gt.sleutels);
+    for (std::size_t i = 0; i < gt.sleutels.size(); i += 3)
+        gespeeld.uitslag[gt.sleutels[i]] = {int(i % 30), int(i % 7)};
+    eis(wp::schrijftoernooi(pad("toernooibestand", "gespeeld.toernooi"), gespeeld).gelukt(),
+        "gespeeld.toernooi");
+
+    // Results files for the harness's schedule of 22 matches: results, a correction, a cleared
+    // match, blanks and CR LF.
+    eis(wp::schrijfheel(pad("uitslagen", "uitslagen.txt"), "1\t21\t15\n2\t3\t3\n\n 22 \t 0 \t 999 \n1\t\t\n")
+            .gelukt(),
+        "uitslagen.txt");
+    eis(wp::schrijfheel(pad("uitslagen", "crlf.txt"), "5\t1\t0\r\n6\t0\t1\r\n").gelukt(), "crlf.txt");
     return gelukt ? 0 : 1;
 }
