@@ -329,7 +329,8 @@ void tst_toernooibestand::fout_data() {
     rij("lange optie", met(QStringLiteral("opties.pauze"), QString(maxoptielengte + 1, QLatin1Char('1'))),
         "\"opties.pauze\" is 32768 tekens lang; dat mag hoogstens 32767 zijn");
     rij("meer wedstrijden dan de poules",
-        met(QStringLiteral("schema.teams"), QJsonArray{QJsonArray{QStringLiteral("a"), QStringLiteral("b")}}),
+        met(QStringLiteral("schema.teams"),
+            QJsonArray{QJsonValue(QJsonArray{QStringLiteral("a"), QStringLiteral("b")})}),
         "het schema heeft 3 wedstrijden; de poules kunnen er hoogstens 2 spelen");
     rij("nr als getal", met(QStringLiteral("schema.wedstrijden[0].nr"), 1),
         "\"schema.wedstrijden[0].nr\" moet een tekst zijn");
