@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -50,6 +51,7 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
         {maak(lblverlies, this), u"lblverlies"_s, u"&verlies"_s, {4560, 150, 720, 285}},
         {maak(spnverlies, this), u"spnverlies"_s, {}, {5280, 105, 720, 330}},
         {maak(comcsv, this), u"comcsv"_s, u"Opslaan als &CSV..."_s, {6360, 83, 2280, 375}},
+        {maak(comlotgelijk, this), u"comlotgelijk"_s, u"Gelijke stand &loten"_s, {8760, 83, 2280, 375}},
         {maak(scrstand, this), u"scrstand"_s, {}, {120, 600, 0, 0}},
     };
     for (std::size_t i = 0; i < maxpoules; ++i) {
@@ -110,10 +112,16 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
         g->horizontalHeader()->setDefaultSectionSize(twipsnaarpixels(1080));
         g->setColumnWidth(0, twipsnaarpixels(750));
         g->setColumnWidth(1, twipsnaarpixels(2700));
+        g->setColumnWidth(standmodel::beslistkolom, twipsnaarpixels(1400));
+        // Ctrl+Up/Down on a team of a full tie puts it above or below its tied neighbour.
+        g->installEventFilter(this);
+        g->setToolTip(u"Staan teams op alles gelijk, dan zet Ctrl+pijl omhoog of omlaag het team van de "
+                      u"huidige regel boven of onder het andere."_s);
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     connect(comcsv, &QPushButton::clicked, this, &frmstand::slaopalscsv);
+    connect(comlotgelijk, &QPushButton::clicked, this, &frmstand::lootgelijk);
     lblregel->setWordWrap(true);
     lblopgeslagen->setWordWrap(true);
     statusregels.label = lblopgeslagen;
@@ -132,6 +140,7 @@ void frmstand::vernieuw(int poule) {
     spnverlies->setValue(gedeeld.punten.verlies);
     const std::size_t aantal = gedeeld.laatsteschema ? gedeeld.laatsteschema->teams.size() : 0;
     comcsv->setEnabled(aantal > 0);
+    comlotgelijk->setEnabled(aantal > 0);
     scrstand->setVisible(gedeeld.laatsteschema.has_value());
     lblleeg->setVisible(!gedeeld.laatsteschema.has_value());
     for (std::size_t i = 0; i < maxpoules; ++i) {
@@ -139,8 +148,7 @@ void frmstand::vernieuw(int poule) {
         if (poule != 0 && p != poule)
             continue;
         if (i < aantal)
-            modellen[i]->zet(
-                berekenstand(gedeeld.laatsteschema->teams[i], p, gedeeld.uitslag, gedeeld.punten));
+            modellen[i]->zet(berekenstand(*gedeeld.laatsteschema, p, gedeeld.uitslag, gedeeld.punten));
         else
             modellen[i]->zet({});
     }
@@ -256,6 +264,48 @@ void frmstand::schik() {
         breed = std::max(breed, w);
     }
     poulevlak->resize(std::max(breed, 1), std::max(y, 1));
+}
+
+void frmstand::lootgelijk() {
+    if (!gedeeld.laatsteschema)
+        return;
+    const std::vector<gelijkbeslissing> b =
+        lootgelijkestanden(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, *generator);
+    if (b.empty()) {
+        toonmelding(this, u"Er staan geen teams op alles gelijk die nog niet door loting geplaatst zijn."_s);
+        return;
+    }
+    QStringList regels;
+    for (const gelijkbeslissing& g : b)
+        regels.append(beslissingtekst(*gedeeld.laatsteschema, g));
+    vernieuw();
+    Q_EMIT gelijkbeslist();
+    toonmelding(this, u"Geloot bij gelijke stand:\n"_s + regels.join(u'\n'));
+}
+
+bool frmstand::eventFilter(QObject* object, QEvent* e) {
+    if (e->type() != QEvent::KeyPress || !gedeeld.laatsteschema)
+        return QWidget::eventFilter(object, e);
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() != Qt::ControlModifier || (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down))
+        return QWidget::eventFilter(object, e);
+    for (std::size_t i = 0; i < maxpoules; ++i) {
+        if (object != grdstand[i])
+            continue;
+        const int rij = grdstand[i]->currentIndex().row();
+        const std::vector<standregel>& regels = modellen[i]->regels();
+        if (rij < 0 || rij >= int(regels.size()))
+            return true;
+        const bool omhoog = k->key() == Qt::Key_Up;
+        if (verschuifgelijk(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, int(i) + 1,
+                            regels[std::size_t(rij)].team, omhoog)) {
+            vernieuw(int(i) + 1);
+            grdstand[i]->setCurrentIndex(modellen[i]->index(omhoog ? rij - 1 : rij + 1, 1));
+            Q_EMIT gelijkbeslist();
+        }
+        return true;
+    }
+    return QWidget::eventFilter(object, e);
 }
 
 void frmstand::resizeEvent(QResizeEvent* e) {

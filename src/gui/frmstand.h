@@ -5,6 +5,7 @@
 // file ("Opslaan als CSV...").
 #include "besturingen.h"
 #include "model/competitie.h"
+#include "schema/loting.h"
 #include "vensterregels/staat.h"
 
 #include <QWidget>
@@ -47,6 +48,7 @@ public:
     QLabel* lblverlies = nullptr;
     QSpinBox* spnverlies = nullptr;
     QPushButton* comcsv = nullptr;
+    QPushButton* comlotgelijk = nullptr; // settles the full ties by lot
     QScrollArea* scrstand = nullptr;
     std::array<QLabel*, maxpoules> lblstandpoule{};
     std::array<QTableView*, maxpoules> grdstand{};
@@ -60,8 +62,15 @@ public:
 Q_SIGNALS:
     // The points settings changed (the shared state holds the new ones).
     void puntengewijzigd();
+    // A full tie was settled, by lot or by hand (the shared schedule holds the order).
+    void gelijkbeslist();
+
+public:
+    // The program's one generator, for the lot of a tie; the window draws with its own until set.
+    void zetgenerator(lotgenerator& g) { generator = &g; }
 
 protected:
+    bool eventFilter(QObject* object, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -72,12 +81,15 @@ private:
     void schik();
     void plaatsonder();
     void slaopalscsv();
+    void lootgelijk();
 
     staat& gedeeld;
     QWidget* poulevlak = nullptr;
     std::array<standmodel*, maxpoules> modellen{};
     statusregel statusregels;
     std::vector<puntentelling> terug, vooruit;
+    lotgenerator eigen;
+    lotgenerator* generator = &eigen;
 };
 
 } // namespace wp

@@ -8,10 +8,10 @@ namespace wp {
 namespace {
 const std::array<QString, standmodel::kolommen>& koppen() {
     static const std::array<QString, standmodel::kolommen> k{
-        QStringLiteral("Plaats"),   QStringLiteral("Team"),   QStringLiteral("Gespeeld"),
-        QStringLiteral("Gewonnen"), QStringLiteral("Gelijk"), QStringLiteral("Verloren"),
-        QStringLiteral("Voor"),     QStringLiteral("Tegen"),  QStringLiteral("Saldo"),
-        QStringLiteral("Punten")};
+        QStringLiteral("Plaats"),   QStringLiteral("Team"),        QStringLiteral("Gespeeld"),
+        QStringLiteral("Gewonnen"), QStringLiteral("Gelijk"),      QStringLiteral("Verloren"),
+        QStringLiteral("Voor"),     QStringLiteral("Tegen"),       QStringLiteral("Saldo"),
+        QStringLiteral("Punten"),   QStringLiteral("Beslist door")};
     return k;
 }
 } // namespace
@@ -30,16 +30,23 @@ QString standmodel::tekst(int rij, int kolom) const {
     if (rij < 0 || rij >= int(stand.size()))
         return {};
     const standregel& r = stand[std::size_t(rij)];
+    if (kolom == beslistkolom)
+        return r.beslistdoor;
     if (kolom == 1) {
         return kaal(r.naam);
     }
     // Every other column is a figure of the line.
-    static constexpr std::array<int standregel::*, kolommen> getallen{
-        &standregel::plaats,   nullptr,
-        &standregel::gespeeld, &standregel::gewonnen,
-        &standregel::gelijk,   &standregel::verloren,
-        &standregel::voor,     &standregel::tegen,
-        &standregel::saldo,    &standregel::punten};
+    static constexpr std::array<int standregel::*, kolommen> getallen{&standregel::plaats,
+                                                                      nullptr,
+                                                                      &standregel::gespeeld,
+                                                                      &standregel::gewonnen,
+                                                                      &standregel::gelijk,
+                                                                      &standregel::verloren,
+                                                                      &standregel::voor,
+                                                                      &standregel::tegen,
+                                                                      &standregel::saldo,
+                                                                      &standregel::punten,
+                                                                      nullptr};
     if (kolom < 0 || kolom >= kolommen)
         return {};
     return QString::number(r.*getallen[std::size_t(kolom)]);
@@ -50,7 +57,7 @@ QVariant standmodel::data(const QModelIndex& index, int rol) const {
         return {};
     if (rol == Qt::DisplayRole)
         return tekst(index.row(), index.column());
-    if (rol == Qt::TextAlignmentRole && index.column() != 1)
+    if (rol == Qt::TextAlignmentRole && index.column() != 1 && index.column() != beslistkolom)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }

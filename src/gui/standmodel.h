@@ -11,7 +11,8 @@ namespace wp {
 class standmodel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int kolommen = 10;
+    static constexpr int kolommen = 11;
+    static constexpr int beslistkolom = 10; // "Beslist door"
 
     explicit standmodel(QObject* ouder = nullptr);
 

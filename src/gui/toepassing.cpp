@@ -311,6 +311,9 @@ frmuitslagen& toepassing::maakinvoer() {
 frmstand& toepassing::maakstand() {
     return statusvenster(stand, 80, [this](frmstand& w) {
         connect(&w, &frmstand::puntengewijzigd, this, &toepassing::puntengewijzigd);
+        // A settled tie changes the standings as a result does: the file and the scoreboard follow.
+        connect(&w, &frmstand::gelijkbeslist, this, &toepassing::puntengewijzigd);
+        w.zetgenerator(lot);
     });
 }
 

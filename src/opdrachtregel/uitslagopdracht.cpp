@@ -97,7 +97,7 @@ QString standtekst(const speelschema& schema, const uitslagen& u, const puntente
     for (std::size_t p = 0; p < schema.teams.size(); ++p) {
         const int poule = int(p) + 1;
         const QString letter = poulenaam(poule);
-        for (const standregel& r : berekenstand(schema.teams[p], poule, u, telling)) {
+        for (const standregel& r : berekenstand(schema, poule, u, telling)) {
             // A name goes to a terminal: a control character in it is a blank.
             uit += letter + tab + QString::number(r.plaats) + tab + zonderstuurtekens(kaal(r.naam));
             for (const int g :

@@ -187,7 +187,20 @@ QByteArray toernooibytes(const toernooi& t) {
         j.veld("speler2", qint64(k.speler2)) << ", ";
         j.veld("keer", qint64(k.keer)) << "}";
     }
-    j << (n == 0 ? "]\n    },\n" : "\n        ]\n    },\n");
+    j << (n == 0 ? "]" : "\n        ]");
+    // Settled ties only when there are any: without them the file reads as it always did.
+    if (!s.beslist.empty()) {
+        j << ",\n        \"beslist\": [";
+        for (std::size_t i = 0; i < s.beslist.size(); ++i) {
+            j << (i == 0 ? "\n            {" : ",\n            {");
+            j.veld("poule", poulenaam(s.beslist[i].poule)) << ", \"volgorde\": [";
+            for (std::size_t k = 0; k < s.beslist[i].volgorde.size(); ++k)
+                j << (k == 0 ? "" : ", ") << qint64(s.beslist[i].volgorde[k]);
+            j << "]}";
+        }
+        j << "\n        ]";
+    }
+    j << "\n    },\n";
     // Results in match order; one without a match in the schedule cannot be read back and is not
     // written.
     const std::map<wedstrijdsleutel, std::size_t> index = wedstrijdindex(s);
@@ -438,6 +451,42 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
                       gedeeld(3, veld, [&] { return pasbreedte(veld, wedstrijdrecord::breedtes[4]); }),
                       namen[std::size_t(a - 1)], namen[std::size_t(b - 1)]});
         s.sleutels.push_back(k);
+    }
+    // Ties settled by the organiser: a pool of the schedule and two or more of its positions, each once.
+    if (const QJsonValue b = o.value(QStringLiteral("beslist")); !b.isUndefined() && l.goed()) {
+        const QJsonArray beslist = l.lijst(b, QStringLiteral("schema.beslist"));
+        for (qsizetype i = 0; i < beslist.size() && l.goed(); ++i) {
+            const QString plek = QStringLiteral("schema.beslist[%1]").arg(i);
+            const QJsonObject bo = l.object(beslist.at(i), plek);
+            const QString letter =
+                l.tekst(l.veld(bo, QStringLiteral("poule"), plek + QStringLiteral(".poule")),
+                        plek + QStringLiteral(".poule"));
+            const QJsonArray volgorde =
+                l.lijst(l.veld(bo, QStringLiteral("volgorde"), plek + QStringLiteral(".volgorde")),
+                        plek + QStringLiteral(".volgorde"));
+            if (!l.goed())
+                return;
+            gelijkbeslissing g;
+            for (int p = 1; p <= int(s.teams.size()); ++p)
+                if (poulenaam(p) == letter)
+                    g.poule = p;
+            if (poulenaam(g.poule) != letter || g.poule > int(s.teams.size())) {
+                l.weiger(QStringLiteral("\"%1.poule\" is \"%2\", het schema heeft de poules A tot en met %3.")
+                             .arg(plek, letter, poulenaam(int(s.teams.size()))));
+                return;
+            }
+            const int n = int(s.teams[std::size_t(g.poule - 1)].size());
+            for (qsizetype k = 0; k < volgorde.size() && l.goed(); ++k) {
+                const int t =
+                    l.getal(volgorde.at(k), plek + QStringLiteral(".volgorde[%1]").arg(k), 1, std::max(1, n));
+                if (l.goed() && std::find(g.volgorde.begin(), g.volgorde.end(), t) != g.volgorde.end())
+                    l.weiger(QStringLiteral("\"%1.volgorde\" noemt team %2 twee keer.").arg(plek).arg(t));
+                g.volgorde.push_back(t);
+            }
+            if (l.goed() && g.volgorde.size() < 2)
+                l.weiger(QStringLiteral("\"%1.volgorde\" moet minstens twee teams noemen.").arg(plek));
+            s.beslist.push_back(std::move(g));
+        }
     }
     if (l.goed())
         t.schema = std::move(s);

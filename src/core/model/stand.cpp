@@ -35,8 +35,26 @@ struct telling {
 
 } // namespace
 
+std::vector<standregel> berekenstand(const speelschema& s, int poule, const uitslagen& u,
+                                     const puntentelling& telling) {
+    const auto p = std::size_t(poule - 1);
+    return berekenstand(p < s.teams.size() ? s.teams[p] : QStringList(), poule, u, telling, s.beslist);
+}
+
+std::vector<std::vector<int>> gelijkegroepen(const std::vector<standregel>& stand) {
+    std::vector<std::vector<int>> groepen;
+    for (std::size_t r = 0; r < stand.size(); ++r) {
+        if (stand[r].gelijkgroep == 0)
+            continue;
+        if (r == 0 || stand[r - 1].gelijkgroep != stand[r].gelijkgroep)
+            groepen.emplace_back();
+        groepen.back().push_back(stand[r].team);
+    }
+    return groepen;
+}
+
 std::vector<standregel> berekenstand(const QStringList& teams, int poule, const uitslagen& u,
-                                     const puntentelling& pt) {
+                                     const puntentelling& pt, const std::vector<gelijkbeslissing>& beslist) {
     const int n = int(teams.size());
     std::vector<telling> totaal(static_cast<std::size_t>(n));
     const auto [begin, eind] = uitslagenvan(u, poule);
@@ -78,16 +96,71 @@ std::vector<standregel> berekenstand(const QStringList& teams, int poule, const 
     std::stable_sort(volgorde.begin(), volgorde.end(),
                      [&](int x, int y) { return sleutels[std::size_t(x)] > sleutels[std::size_t(y)]; });
 
+    // A settled order puts the teams of a full tie in the order decided, as far as they are still
+    // equal on everything; a team that broke away is not in the run and so not moved.
+    std::vector<bool> gelost(static_cast<std::size_t>(n), false);
+    for (std::size_t r = 0; r < volgorde.size();) {
+        std::size_t e = r + 1;
+        while (e < volgorde.size() &&
+               sleutels[std::size_t(volgorde[e])] == sleutels[std::size_t(volgorde[r])])
+            ++e;
+        if (e - r >= 2) {
+            for (const gelijkbeslissing& b : beslist) {
+                if (b.poule != poule)
+                    continue;
+                const auto plek = [&b](int i) {
+                    return std::find(b.volgorde.begin(), b.volgorde.end(), i + 1) - b.volgorde.begin();
+                };
+                const bool allen =
+                    std::all_of(volgorde.begin() + std::ptrdiff_t(r), volgorde.begin() + std::ptrdiff_t(e),
+                                [&](int i) { return plek(i) < std::ptrdiff_t(b.volgorde.size()); });
+                if (!allen)
+                    continue;
+                std::stable_sort(volgorde.begin() + std::ptrdiff_t(r), volgorde.begin() + std::ptrdiff_t(e),
+                                 [&](int x, int y) { return plek(x) < plek(y); });
+                for (std::size_t k = r; k < e; ++k)
+                    gelost[std::size_t(volgorde[k])] = true;
+                break;
+            }
+        }
+        r = e;
+    }
+
+    // What decided between two neighbours on the same points: the first figure of the key after
+    // the points in which they differ.
+    const auto verschil = [&](int x, int y) -> QString {
+        const sleutel& a = sleutels[std::size_t(x)];
+        const sleutel& b = sleutels[std::size_t(y)];
+        for (std::size_t k = 1; k < a.size(); ++k)
+            if (a[k] != b[k])
+                return k <= 3   ? QStringLiteral("onderling")
+                       : k == 4 ? QStringLiteral("saldo")
+                                : QStringLiteral("gescoord");
+        return {};
+    };
+
     std::vector<standregel> uit;
     uit.reserve(std::size_t(n));
+    int groepen = 0;
     for (std::size_t r = 0; r < volgorde.size(); ++r) {
         const auto i = std::size_t(volgorde[r]);
         const telling& t = totaal[i];
         standregel regel{
             int(i) + 1, teams.at(qsizetype(i)), t.gespeeld, t.gewonnen, t.gelijk, t.verloren, t.voor,
-            t.tegen,    t.voor - t.tegen,       t.punten,   int(r) + 1};
-        if (r > 0 && sleutels[std::size_t(volgorde[r - 1])] == sleutels[i])
+            t.tegen,    t.voor - t.tegen,       t.punten,   int(r) + 1, {},       0};
+        const bool gelijkboven = r > 0 && sleutels[std::size_t(volgorde[r - 1])] == sleutels[i];
+        const bool gelijkonder =
+            r + 1 < volgorde.size() && sleutels[std::size_t(volgorde[r + 1])] == sleutels[i];
+        if (gelijkboven && !gelost[i])
             regel.plaats = uit.back().plaats;
+        if (gelijkboven || gelijkonder) {
+            regel.gelijkgroep = gelijkboven ? uit.back().gelijkgroep : ++groepen;
+            regel.beslistdoor = gelost[i] ? QStringLiteral("door loting") : QStringLiteral("gelijk");
+        } else if (r > 0 && sleutels[std::size_t(volgorde[r - 1])][0] == sleutels[i][0]) {
+            regel.beslistdoor = verschil(volgorde[r - 1], int(i));
+        } else if (r + 1 < volgorde.size() && sleutels[std::size_t(volgorde[r + 1])][0] == sleutels[i][0]) {
+            regel.beslistdoor = verschil(int(i), volgorde[r + 1]);
+        }
         uit.push_back(regel);
     }
     return uit;

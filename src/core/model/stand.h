@@ -27,6 +27,14 @@ struct standregel {
     int voor = 0, tegen = 0, saldo = 0;
     int punten = 0;
     int plaats = 0; // 1-based; equal teams share it (1, 2, 2, 4)
+    // Among teams level on points, what put this team where it stands: "onderling" (the matches
+    // among them), "saldo", "gescoord", "gelijk" (equal on everything, the place shared) or
+    // "door loting" (equal on everything, settled by the organiser). Empty when no other team
+    // has its points.
+    QString beslistdoor;
+    // Teams equal on everything (settled or not) share a number here, 1 for the first such group
+    // of the pool; 0 for a team with no such tie.
+    int gelijkgroep = 0;
     bool operator==(const standregel&) const = default;
 };
 
@@ -36,7 +44,16 @@ struct standregel {
 // once per such group. Teams equal on the whole key share a place and keep list order. Results
 // naming positions outside `teams` are ignored.
 std::vector<standregel> berekenstand(const QStringList& teams, int poule, const uitslagen& u,
-                                     const puntentelling& telling = {});
+                                     const puntentelling& telling = {},
+                                     const std::vector<gelijkbeslissing>& beslist = {});
+
+// The standings of pool `poule` of `s`: its list and the ties settled in it. A settled order holds
+// while its teams stay equal on everything; teams that break away leave it, the rest keep it.
+std::vector<standregel> berekenstand(const speelschema& s, int poule, const uitslagen& u,
+                                     const puntentelling& telling);
+
+// The groups of teams (1-based positions) equal on everything in `stand`, in standings order.
+std::vector<std::vector<int>> gelijkegroepen(const std::vector<standregel>& stand);
 
 // The ranking order in one Dutch line, for the windows and printouts.
 QString rangschikkingsregel();

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace wp {
 
 std::pair<uitslagen::const_iterator, uitslagen::const_iterator> uitslagenvan(const uitslagen& u, int poule) {
@@ -88,6 +90,15 @@ overdracht draaguitslagenover(const speelschema& oud, const uitslagen& u, const 
     std::stable_sort(uit.verloren.begin(), uit.verloren.end(),
                      [](const verlorenuitslag& x, const verlorenuitslag& y) { return x.nr < y.nr; });
     return uit;
+}
+
+void zetbeslissing(speelschema& s, gelijkbeslissing b) {
+    std::erase_if(s.beslist, [&b](const gelijkbeslissing& oud) {
+        return oud.poule == b.poule && std::any_of(oud.volgorde.begin(), oud.volgorde.end(), [&b](int t) {
+                   return std::find(b.volgorde.begin(), b.volgorde.end(), t) != b.volgorde.end();
+               });
+    });
+    s.beslist.push_back(std::move(b));
 }
 
 QString verliesvraag(std::size_t aantal) {

@@ -52,12 +52,25 @@ QString uitslagtekst(const uitslag& u);
 // The schedule of one generation with what the results need: `rijen` as shown and written to
 // results.dat, `sleutels` parallel to them (row i is the match sleutels[i]), and the team list of
 // every generated pool as it stood at generation (teams[p - 1] for pool p), names as typed.
+// A full tie in a pool's standings settled by the organiser (by lot or by hand): the teams, as
+// 1-based positions in the pool's list, in the order decided.
+struct gelijkbeslissing {
+    int poule = 1;
+    std::vector<int> volgorde;
+    bool operator==(const gelijkbeslissing&) const = default;
+};
+
 struct speelschema {
     schematabel rijen;
     std::vector<wedstrijdsleutel> sleutels;
     std::vector<QStringList> teams;
+    // Settled ties, by positions of this schedule's lists; a new schedule starts without.
+    std::vector<gelijkbeslissing> beslist;
     bool operator==(const speelschema&) const = default;
 };
+
+// Keeps `b` in `s`, in place of an earlier decision about any of its teams.
+void zetbeslissing(speelschema& s, gelijkbeslissing b);
 
 // The schedule of `rijen` and `sleutels` (from a generation of `c`) with the lists of pools
 // 1..c.aantalpoules.

@@ -77,7 +77,7 @@ std::vector<poulestand> allestanden(const speelschema& s, const uitslagen& u, co
     std::vector<poulestand> uit;
     for (std::size_t p = 0; p < s.teams.size(); ++p)
         if (!s.teams[p].isEmpty())
-            uit.push_back({int(p) + 1, berekenstand(s.teams[p], int(p) + 1, u, telling)});
+            uit.push_back({int(p) + 1, berekenstand(s, int(p) + 1, u, telling)});
     return uit;
 }
 

@@ -1,6 +1,8 @@
 #include "schema/loting.h"
 
 #include "basis/tekst.h"
+#include "model/competitie.h"
+#include "model/stand.h"
 
 #include <QHash>
 #include <QSet>
@@ -313,6 +315,52 @@ lotingverslag loot(std::vector<QStringList>& poules, lotgenerator& generator, co
             poules[p].append(teams[t].naam);
     }
     return verslag;
+}
+
+std::vector<gelijkbeslissing> lootgelijkestanden(speelschema& s, const uitslagen& u,
+                                                 const puntentelling& telling, lotgenerator& generator,
+                                                 int poule) {
+    std::vector<gelijkbeslissing> uit;
+    for (int p = 1; p <= int(s.teams.size()); ++p) {
+        if (poule != 0 && p != poule)
+            continue;
+        const std::vector<standregel> stand = berekenstand(s, p, u, telling);
+        for (std::vector<int> groep : gelijkegroepen(stand)) {
+            const auto regel = std::find_if(stand.begin(), stand.end(),
+                                            [&](const standregel& r) { return r.team == groep.front(); });
+            if (regel->beslistdoor != QStringLiteral("gelijk"))
+                continue;
+            schud(groep, generator);
+            zetbeslissing(s, {p, groep});
+            uit.push_back({p, std::move(groep)});
+        }
+    }
+    return uit;
+}
+
+bool verschuifgelijk(speelschema& s, const uitslagen& u, const puntentelling& telling, int poule, int team,
+                     bool omhoog) {
+    for (std::vector<int> groep : gelijkegroepen(berekenstand(s, poule, u, telling))) {
+        const auto plek = std::find(groep.begin(), groep.end(), team);
+        if (plek == groep.end())
+            continue;
+        if (omhoog ? plek == groep.begin() : plek + 1 == groep.end())
+            return false;
+        std::iter_swap(plek, omhoog ? plek - 1 : plek + 1);
+        zetbeslissing(s, {poule, std::move(groep)});
+        return true;
+    }
+    return false;
+}
+
+QString beslissingtekst(const speelschema& s, const gelijkbeslissing& b) {
+    QStringList namen;
+    const auto p = std::size_t(b.poule - 1);
+    for (int t : b.volgorde)
+        namen.append(p < s.teams.size() && t >= 1 && t <= s.teams[p].size() ? kaal(s.teams[p].at(t - 1))
+                                                                            : QString::number(t));
+    return QStringLiteral("Poule %1: %2 (door loting).")
+        .arg(poulenaam(b.poule), namen.join(QStringLiteral(", ")));
 }
 
 } // namespace wp

@@ -1,6 +1,7 @@
 #pragma once
 // Draw of lots: redistributes the teams of the pools in use at random over those pools, each
 // pool keeping its size.
+#include "model/stand.h"
 #include "model/uitslag.h"
 
 #include <QStringList>
@@ -68,6 +69,21 @@ int verplaatsteam(std::vector<QStringList>& poules, int van, int vanrij, int naa
 // with its match only while both its teams keep their places in a pool of the same size.
 std::size_t verlorenuitslagen(const speelschema& s, const uitslagen& u,
                               const std::vector<QStringList>& poules);
+
+// Settles by lot every full tie of pool `poule` (1..7; 0 for every pool of `s`) that is not
+// settled yet: the tied teams in drawn order, kept in `s`. Returns the decisions made.
+std::vector<gelijkbeslissing> lootgelijkestanden(speelschema& s, const uitslagen& u,
+                                                 const puntentelling& telling, lotgenerator& generator,
+                                                 int poule = 0);
+
+// Puts team `team` (1-based position) of pool `poule` one place up (`omhoog`) or down among the
+// teams it is fully tied with, and keeps that order in `s`. False when there is no tied team on
+// that side.
+bool verschuifgelijk(speelschema& s, const uitslagen& u, const puntentelling& telling, int poule, int team,
+                     bool omhoog);
+
+// "Poule A: Rood, Wit, Geel (door loting)."
+QString beslissingtekst(const speelschema& s, const gelijkbeslissing& b);
 
 // Undo of the draws and the moves of teams: the pools before each, for as long as the pools stand
 // as it left them. Any other edit since (a team added or removed, a pool added or removed, a file

@@ -18,17 +18,19 @@ struct kolom {
     double x, breedte;
     bool rechts;
 };
-// Place, team, then the eight figures, right-aligned so the digits line up.
-constexpr std::array<kolom, 10> kolommen{{{1.5, 0.9, true},
-                                          {2.8, 6.6, false},
-                                          {9.5, 1.1, true},
+// Place, team, then the eight figures, right-aligned so the digits line up, and what decided
+// among teams level on points.
+constexpr std::array<kolom, 11> kolommen{{{1.5, 0.9, true},
+                                          {2.8, 4.4, false},
+                                          {7.3, 1.1, true},
+                                          {8.5, 1.0, true},
+                                          {9.6, 1.0, true},
                                           {10.7, 1.0, true},
-                                          {11.8, 1.0, true},
-                                          {12.9, 1.0, true},
-                                          {14.0, 1.1, true},
-                                          {15.2, 1.3, true},
-                                          {16.6, 1.3, true},
-                                          {18.0, 1.5, true}}};
+                                          {11.8, 1.1, true},
+                                          {13.0, 1.3, true},
+                                          {14.4, 1.3, true},
+                                          {15.8, 1.5, true},
+                                          {17.6, 1.9, false}}};
 
 constexpr blokmaat maat{standboven, standonder, titelhoogte + kophoogte, standstap, tussen};
 
@@ -48,11 +50,17 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d) {
     vlak.lettertype(drukletter(), punten);
     for (std::size_t i = d.eerste; i < d.eerste + d.aantal; ++i) {
         const standregel& r = s.regels[i];
-        const std::array<QString, 10> teksten{QString::number(r.plaats),   r.naam,
-                                              QString::number(r.gespeeld), QString::number(r.gewonnen),
-                                              QString::number(r.gelijk),   QString::number(r.verloren),
-                                              QString::number(r.voor),     QString::number(r.tegen),
-                                              QString::number(r.saldo),    QString::number(r.punten)};
+        const std::array<QString, 11> teksten{QString::number(r.plaats),
+                                              r.naam,
+                                              QString::number(r.gespeeld),
+                                              QString::number(r.gewonnen),
+                                              QString::number(r.gelijk),
+                                              QString::number(r.verloren),
+                                              QString::number(r.voor),
+                                              QString::number(r.tegen),
+                                              QString::number(r.saldo),
+                                              QString::number(r.punten),
+                                              r.beslistdoor};
         for (std::size_t j = 0; j < teksten.size(); ++j)
             tekenincel(vlak, kolommen[j].x, y + 0.06, kolommen[j].breedte - (kolommen[j].rechts ? 0 : 0.15),
                        teksten[j], punten, minpunten, kolommen[j].rechts);
@@ -65,9 +73,10 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d) {
 
 const std::vector<QString>& standkoppen() {
     static const std::vector<QString> koppen{
-        QStringLiteral("Pl."),   QStringLiteral("Team"),  QStringLiteral("Gesp."), QStringLiteral("W"),
-        QStringLiteral("G"),     QStringLiteral("V"),     QStringLiteral("Voor"),  QStringLiteral("Tegen"),
-        QStringLiteral("Saldo"), QStringLiteral("Punten")};
+        QStringLiteral("Pl."),    QStringLiteral("Team"),        QStringLiteral("Gesp."),
+        QStringLiteral("W"),      QStringLiteral("G"),           QStringLiteral("V"),
+        QStringLiteral("Voor"),   QStringLiteral("Tegen"),       QStringLiteral("Saldo"),
+        QStringLiteral("Punten"), QStringLiteral("Beslist door")};
     return koppen;
 }
 

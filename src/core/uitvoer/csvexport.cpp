@@ -213,7 +213,7 @@ QByteArray schemacsv(const speelschema& s, const uitslagen& u, csvvorm vorm) {
 QByteArray standcsv(const speelschema& s, const uitslagen& u, const puntentelling& telling, csvvorm vorm) {
     QByteArray uit(bom);
     uit += koprij({"Poule", "Plaats", "Team", "Gespeeld", "Gewonnen", "Gelijk", "Verloren", "Voor", "Tegen",
-                   "Saldo", "Punten"});
+                   "Saldo", "Punten", "Beslist door"});
     for (const poulestand& p : allestanden(s, u, telling))
         for (const standregel& r : p.regels) {
             uit += poulenaam(p.poule).toUtf8() + ';' + QByteArray::number(r.plaats) + ';' +
@@ -223,6 +223,8 @@ QByteArray standcsv(const speelschema& s, const uitslagen& u, const puntentellin
                 uit += QByteArray::number(g);
                 uit += ';';
             }
+            uit += r.beslistdoor.toUtf8();
+            uit += ';';
             regeleinde(uit);
         }
     return uit;

@@ -110,8 +110,11 @@ toernooi tst_toernooibestand::gespeeld() const {
 }
 
 void tst_toernooibestand::rondgang() {
-    const toernooi t = gespeeld();
+    toernooi t = gespeeld();
     QVERIFY(t.schema);
+    // A settled tie survives a save and reopen.
+    zetbeslissing(*t.schema, {2, {3, 1, 2}});
+    zetbeslissing(*t.schema, {1, {2, 1}});
     QVERIFY(t.uitslag.size() > 10);
     const QString p = pad(QStringLiteral("rond.toernooi"));
     QVERIFY(schrijftoernooi(p, t).gelukt());
@@ -168,7 +171,8 @@ void tst_toernooibestand::leesbaar() {
                    QStringLiteral("1 "), pasbreedte(QStringLiteral("Rood"), 25),
                    pasbreedte(QStringLiteral("Wit"), 25)}},
         {{1, 1, 2, 1}},
-        {lijst({"Rood", "Wit"})}};
+        {lijst({"Rood", "Wit"})},
+        {}};
     t.uitslag[{1, 1, 2, 1}] = {21, 15};
     const QByteArray b = toernooibytes(t);
     QVERIFY(b.contains("\"versie\": 1"));
@@ -193,7 +197,7 @@ QJsonObject geldig() {
     for (int i = 0; i < 3; ++i)
         rijen.push_back({QString::number(i + 1), QStringLiteral("1"), QStringLiteral("9:30"),
                          QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("y")});
-    t.schema = speelschema{rijen, sleutels, {lijst({"a", "b", "c"}), lijst({"d", "e"})}};
+    t.schema = speelschema{rijen, sleutels, {lijst({"a", "b", "c"}), lijst({"d", "e"})}, {}};
     t.uitslag[sleutels[1]] = {3, 1};
     return QJsonDocument::fromJson(toernooibytes(t)).object();
 }
@@ -243,6 +247,18 @@ void tst_toernooibestand::fout_data() {
     };
     rij("geen json", "{\n\"versie\": 1,\n", "geen geldig JSON-bestand (fout op regel 3)");
     rij("lijst", "[1]", "geen JSON-object");
+    const auto beslist = [](int poule, QJsonArray volgorde) {
+        return met(QStringLiteral("schema.beslist"),
+                   QJsonArray{QJsonObject{{QStringLiteral("poule"), poulenaam(poule)},
+                                          {QStringLiteral("volgorde"), volgorde}}});
+    };
+    rij("beslist team twee keer", beslist(1, {1, 1}),
+        "\"schema.beslist[0].volgorde\" noemt team 1 twee keer");
+    rij("beslist buiten de poule", beslist(1, {1, 4}),
+        "\"schema.beslist[0].volgorde[1]\" is 4; dat moet 1 tot en met 3 zijn");
+    rij("beslist een team", beslist(2, {1}),
+        "\"schema.beslist[0].volgorde\" moet minstens twee teams noemen");
+    rij("beslist onbekende poule", beslist(3, {1, 2}), "\"schema.beslist[0].poule\" is \"C\"");
     rij("zonder versie", zonder(QStringLiteral("versie")), "\"versie\" ontbreekt");
     rij("versie 2", met(QStringLiteral("versie"), 2), "versie 2 is onbekend; dit programma leest versie 1");
     rij("versie als tekst", met(QStringLiteral("versie"), QStringLiteral("1")),

@@ -48,6 +48,9 @@ private Q_SLOTS:
     void anderepunten();
     void anderepoulesenvreemdesleutels();
     void regel();
+    void beslistdoor_data();
+    void beslistdoor();
+    void beslistegelijkstand();
 };
 
 void tst_stand::cijfers() {
@@ -55,10 +58,10 @@ void tst_stand::cijfers() {
     const uitslagen u = maak(2, {{1, 2, 21, 15}, {3, 1, 10, 10}, {3, 2, 0, 3}});
     const std::vector<standregel> s = berekenstand(teams(4), 2, u);
     QCOMPARE(s.size(), std::size_t(4));
-    const standregel a{1, QStringLiteral("a"), 2, 1, 1, 0, 31, 25, 6, 3, 1};
-    const standregel b{2, QStringLiteral("b"), 2, 1, 0, 1, 18, 21, -3, 2, 2};
-    const standregel c{3, QStringLiteral("c"), 2, 0, 1, 1, 10, 13, -3, 1, 3};
-    const standregel d{4, QStringLiteral("d"), 0, 0, 0, 0, 0, 0, 0, 0, 4};
+    const standregel a{1, QStringLiteral("a"), 2, 1, 1, 0, 31, 25, 6, 3, 1, {}, 0};
+    const standregel b{2, QStringLiteral("b"), 2, 1, 0, 1, 18, 21, -3, 2, 2, {}, 0};
+    const standregel c{3, QStringLiteral("c"), 2, 0, 1, 1, 10, 13, -3, 1, 3, {}, 0};
+    const standregel d{4, QStringLiteral("d"), 0, 0, 0, 0, 0, 0, 0, 0, 4, {}, 0};
     QCOMPARE(s[0], a);
     QCOMPARE(s[1], b);
     QCOMPARE(s[2], c);
@@ -157,6 +160,59 @@ void tst_stand::regel() {
     QCOMPARE(r, QStringLiteral(
                     "Rangschikking: punten, bij gelijke punten het onderlinge resultaat (punten, saldo, "
                     "gescoord), dan saldo, dan gescoord; wie op alles gelijk staat, deelt de plaats."));
+}
+
+void tst_stand::beslistdoor_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<std::vector<wedstrijd>>("w");
+    QTest::addColumn<QString>("verwacht"); // name:criterion in ranking order
+    // All three on 2 points, the matches among them decide (b +2, c 0, a -2).
+    QTest::newRow("onderling") << 3 << std::vector<wedstrijd>{{1, 2, 1, 0}, {1, 3, 0, 3}, {2, 3, 3, 0}}
+                               << QStringLiteral("b:onderling c:onderling a:onderling");
+    // a and b did not meet; c and d drew 0-0: the difference decides both pairs.
+    QTest::newRow("saldo") << 4 << std::vector<wedstrijd>{{1, 3, 5, 0}, {2, 4, 1, 0}, {3, 4, 0, 0}}
+                           << QStringLiteral("a:saldo b:saldo d:saldo c:saldo");
+    QTest::newRow("gescoord") << 4 << std::vector<wedstrijd>{{1, 3, 3, 1}, {2, 4, 2, 0}, {3, 4, 0, 0}}
+                              << QStringLiteral("a:gescoord b:gescoord c:gescoord d:gescoord");
+    QTest::newRow("gelijk") << 3 << std::vector<wedstrijd>{} << QStringLiteral("a:gelijk b:gelijk c:gelijk");
+    // Alone on its points: nothing to say.
+    QTest::newRow("alleen") << 3 << std::vector<wedstrijd>{{1, 2, 1, 0}}
+                            << QStringLiteral("a: c:saldo b:saldo");
+}
+
+void tst_stand::beslistdoor() {
+    QFETCH(int, n);
+    QFETCH(std::vector<wedstrijd>, w);
+    QFETCH(QString, verwacht);
+    QStringList t;
+    for (const standregel& r : berekenstand(teams(n), 1, maak(1, w)))
+        t.append(r.naam + QLatin1Char(':') + r.beslistdoor);
+    QCOMPARE(t.join(QLatin1Char(' ')), verwacht);
+}
+
+void tst_stand::beslistegelijkstand() {
+    // A settled order gives the tied teams places of their own; only in its own pool.
+    const std::vector<gelijkbeslissing> b{{1, {3, 1, 2}}, {2, {2, 1}}};
+    std::vector<standregel> s = berekenstand(teams(3), 1, {}, {}, b);
+    QCOMPARE(volgorde(s), QStringLiteral("c:1 a:2 b:3"));
+    for (const standregel& r : s)
+        QCOMPARE(r.beslistdoor, QStringLiteral("door loting"));
+    QCOMPARE(gelijkegroepen(s), (std::vector<std::vector<int>>{{3, 1, 2}}));
+    QCOMPARE(gelijkegroepen(berekenstand(teams(3), 1, {})), (std::vector<std::vector<int>>{{1, 2, 3}}));
+    // A draw splits the tie in two; each part keeps the settled order among its teams.
+    s = berekenstand(teams(4), 1, maak(1, {{1, 2, 0, 0}}), {}, {{1, {4, 3, 2, 1}}});
+    QCOMPARE(volgorde(s), QStringLiteral("b:1 a:2 d:3 c:4"));
+    QCOMPARE(gelijkegroepen(s), (std::vector<std::vector<int>>{{2, 1}, {4, 3}}));
+    // Teams no longer tied: the figures decide, not the settled order.
+    s = berekenstand(teams(3), 1, maak(1, {{1, 2, 1, 0}}), {}, {{1, {2, 3, 1}}});
+    QCOMPARE(volgorde(s), QStringLiteral("a:1 c:2 b:3"));
+    // Through the schedule, which keeps the decisions.
+    speelschema sch;
+    sch.teams = {teams(3)};
+    zetbeslissing(sch, {1, {2, 1, 3}});
+    zetbeslissing(sch, {1, {3, 2, 1}}); // replaces the earlier one
+    QCOMPARE(sch.beslist.size(), std::size_t(1));
+    QCOMPARE(volgorde(berekenstand(sch, 1, {}, {})), QStringLiteral("c:1 b:2 a:3"));
 }
 
 QTEST_APPLESS_MAIN(tst_stand)

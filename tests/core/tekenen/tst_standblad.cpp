@@ -30,10 +30,10 @@ void tst_standblad::tabellen() {
     QStringList teksten;
     for (const opname& o : t)
         teksten.append(o.tekst);
-    const QStringList koppen{QStringLiteral("Pl."),   QStringLiteral("Team"),  QStringLiteral("Gesp."),
-                             QStringLiteral("W"),     QStringLiteral("G"),     QStringLiteral("V"),
-                             QStringLiteral("Voor"),  QStringLiteral("Tegen"), QStringLiteral("Saldo"),
-                             QStringLiteral("Punten")};
+    const QStringList koppen{QStringLiteral("Pl."),    QStringLiteral("Team"),        QStringLiteral("Gesp."),
+                             QStringLiteral("W"),      QStringLiteral("G"),           QStringLiteral("V"),
+                             QStringLiteral("Voor"),   QStringLiteral("Tegen"),       QStringLiteral("Saldo"),
+                             QStringLiteral("Punten"), QStringLiteral("Beslist door")};
     QCOMPARE(QStringList(standkoppen().begin(), standkoppen().end()), koppen);
     QStringList verwacht{QStringLiteral("blad 1 van 1"), QStringLiteral("Stand"), QStringLiteral("Poule A")};
     verwacht << koppen;
@@ -47,16 +47,17 @@ void tst_standblad::tabellen() {
                             QStringLiteral("0")};
     verwacht << QStringLiteral("Poule B") << koppen;
     for (const QString& naam : {QStringLiteral("Geel"), QStringLiteral("Blauw")})
-        verwacht << QStringList{QStringLiteral("1"), naam,
-                                QStringLiteral("0"), QStringLiteral("0"),
-                                QStringLiteral("0"), QStringLiteral("0"),
-                                QStringLiteral("0"), QStringLiteral("0"),
-                                QStringLiteral("0"), QStringLiteral("0")};
+        verwacht << QStringList{QStringLiteral("1"),     naam,
+                                QStringLiteral("0"),     QStringLiteral("0"),
+                                QStringLiteral("0"),     QStringLiteral("0"),
+                                QStringLiteral("0"),     QStringLiteral("0"),
+                                QStringLiteral("0"),     QStringLiteral("0"),
+                                QStringLiteral("gelijk")};
     QCOMPARE(teksten.mid(0, verwacht.size()), verwacht);
 
     // Right-aligned figures: "10" and "3" of the "Voor" column end at the same x; B's table below A's.
     const auto eind = [&](const opname& o) { return o.x1 + vlak.tekstbreedte(o.tekst) * o.getal / 10.0; };
-    const std::size_t wit = 3 + 10, rood = wit + 10;
+    const std::size_t wit = 3 + 11, rood = wit + 10; // an empty "Beslist door" draws nothing
     QCOMPARE(eind(t[wit + 6]), eind(t[rood + 6]));
     QCOMPARE(eind(t[wit + 9]), eind(t[3 + 9])); // under its head
     QVERIFY(t[rood].y1 > t[wit].y1);
@@ -89,7 +90,7 @@ void tst_standblad::tabelnietgesplitst() {
     const auto pool = [](int poule, int teams) {
         poulestand p{poule, {}};
         for (int i = 1; i <= teams; ++i)
-            p.regels.push_back({i, QStringLiteral("T%1").arg(i), 0, 0, 0, 0, 0, 0, 0, 0, 1});
+            p.regels.push_back({i, QStringLiteral("T%1").arg(i), 0, 0, 0, 0, 0, 0, 0, 0, 1, {}, 0});
         return p;
     };
     const std::vector<poulestand> standen{pool(1, 30), pool(2, 10), pool(3, 60)};

@@ -237,13 +237,13 @@ void tst_csvexport::standbytes() {
     u[s.sleutels[0]] = {21, 15};
     const QByteArray verwacht =
         "\xEF\xBB\xBF"
-        "Poule;Plaats;Team;Gespeeld;Gewonnen;Gelijk;Verloren;Voor;Tegen;Saldo;Punten\r\n"
-        "A;1;\"Rood;Wit\";1;1;0;0;21;15;6;2\r\n"
-        "A;2;\"Regel\r\neen\";0;0;0;0;0;0;0;0\r\n"
-        "A;2;\"<b>&amp;</b>\";0;0;0;0;0;0;0;0\r\n"
-        "A;2;Vogel \xF0\x9F\x90\xA6;0;0;0;0;0;0;0;0\r\n"
-        "A;2;WWWWWWWWWWWWWWWWWWWWWWWWW;0;0;0;0;0;0;0;0\r\n"
-        "A;6;\"Zeg \"\"hoi\"\"\";1;0;0;1;15;21;-6;0\r\n";
+        "Poule;Plaats;Team;Gespeeld;Gewonnen;Gelijk;Verloren;Voor;Tegen;Saldo;Punten;Beslist door\r\n"
+        "A;1;\"Rood;Wit\";1;1;0;0;21;15;6;2;\r\n"
+        "A;2;\"Regel\r\neen\";0;0;0;0;0;0;0;0;gelijk\r\n"
+        "A;2;\"<b>&amp;</b>\";0;0;0;0;0;0;0;0;gelijk\r\n"
+        "A;2;Vogel \xF0\x9F\x90\xA6;0;0;0;0;0;0;0;0;gelijk\r\n"
+        "A;2;WWWWWWWWWWWWWWWWWWWWWWWWW;0;0;0;0;0;0;0;0;gelijk\r\n"
+        "A;6;\"Zeg \"\"hoi\"\"\";1;0;0;1;15;21;-6;0;saldo\r\n";
     QCOMPARE(standcsv(s, u, {}), verwacht);
 }
 
@@ -262,7 +262,7 @@ void tst_csvexport::terugnamen() {
     const QList<QStringList> stand = leescsv(standcsv(s, {}, {}));
     QStringList standnamen;
     for (qsizetype i = 1; i < stand.size(); ++i) {
-        QCOMPARE(stand[i].size(), 11);
+        QCOMPARE(stand[i].size(), 12);
         standnamen << stand[i][2];
     }
     QCOMPARE(standnamen, hostielenamen()); // nobody played: list order
