@@ -147,6 +147,32 @@ const schildervlak::vorm& schildervlak::gevormd(const QString& tekst) {
         loop.setGlyphIndexes(houd);
         loop.setPositions(houdplaats);
     }
+    // Every text is clipped to its line: a glyph reaching far above or below it (a letter under a
+    // stack of hundreds of combining marks) is left out, so it cannot draw through a header, the
+    // next row or off the page. The margin keeps accents on capitals, which some fonts place a
+    // little above their ascent.
+    if (regel.isValid()) {
+        const double marge = regel.height() / 4;
+        const double boven = -marge, onder = regel.height() + marge;
+        for (QGlyphRun& loop : v.lopen) {
+            const QRawFont font = loop.rawFont();
+            const QList<quint32> glyphs = loop.glyphIndexes();
+            const QList<QPointF> plaatsen = loop.positions();
+            QList<quint32> houd;
+            QList<QPointF> houdplaats;
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                const QRectF r = font.boundingRect(glyphs[i]).translated(plaatsen[i]);
+                if (r.isEmpty() || (r.top() >= boven && r.bottom() <= onder)) {
+                    houd.append(glyphs[i]);
+                    houdplaats.append(plaatsen[i]);
+                }
+            }
+            if (houd.size() != glyphs.size()) {
+                loop.setGlyphIndexes(houd);
+                loop.setPositions(houdplaats);
+            }
+        }
+    }
     v.verschuiving = f.stijging - (regel.isValid() ? regel.ascent() : 0.0);
     return *vormen.insert(tekst, std::move(v));
 }

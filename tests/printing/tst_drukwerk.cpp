@@ -30,6 +30,7 @@ private Q_SLOTS:
     void filledsheet();
     void surfacemapsuserunits();
     void textsasdrawtext();
+    void textclippedtoline();
     void sheetspdf_data();
     void sheetspdf();
     void listpdfcontinues();
@@ -139,6 +140,32 @@ void tst_drukwerk::textsasdrawtext() {
     const QImage oud = teken(true);
     QVERIFY(nieuw != QImage(600, 420, QImage::Format_RGB32)); // something was drawn
     QCOMPARE(nieuw, oud);
+}
+
+// A text is clipped to its line: a letter under hundreds of combining marks draws nothing far
+// above or below the line it stands on, while the letter itself is drawn.
+void tst_drukwerk::textclippedtoline() {
+    for (const QString& tekst : {QStringLiteral("A") + QString(300, QChar(0x0301)) + QStringLiteral("B"),
+                                 QStringLiteral("g") + QString(300, QChar(0x0323)) + QStringLiteral("h")}) {
+        QImage beeld(400, 600, QImage::Format_RGB32);
+        beeld.fill(Qt::white);
+        QPainter painter(&beeld);
+        double hoogte = 0;
+        {
+            schildervlak vlak(painter, QRectF(0, 0, 400, 600));
+            vlak.lettertype(QString(), 20);
+            hoogte = QFontMetricsF(painter.font(), painter.device()).height();
+            vlak.tekst(20, 280, tekst);
+        }
+        painter.end();
+        int donkerbuiten = 0, donkerbinnen = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                if (qGray(beeld.pixel(x, y)) < 128)
+                    ++(y < 280 - hoogte / 2 || y > 280 + hoogte * 1.5 ? donkerbuiten : donkerbinnen);
+        QCOMPARE(donkerbuiten, 0);
+        QVERIFY(donkerbinnen > 20);
+    }
 }
 
 void tst_drukwerk::sheetspdf_data() {

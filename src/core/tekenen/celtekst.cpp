@@ -14,13 +14,30 @@ namespace {
 
 const QString ellips = QStringLiteral("\u2026");
 
+// The start of `tekst` that could show in `breedte` at `verhouding` times the current font size:
+// no more characters than full stops fit there (hardly any character is narrower), a few over.
+// A name of millions of characters is then measured and laid out in its first few dozen only.
+// Never splits a surrogate pair; the text itself when it is short enough.
+QString zichtbaarbegin(tekenvlak& vlak, const QString& tekst, double breedte, double verhouding = 1) {
+    constexpr qsizetype ruim = 64; // at most one cell's worth of characters is always measured whole
+    if (tekst.size() <= ruim)
+        return tekst;
+    const double punt = vlak.tekstbreedte(QStringLiteral(".")) * verhouding;
+    const double aantal = punt > 0 ? breedte / punt : double(tekst.size());
+    const qsizetype n = qsizetype(std::min(double(tekst.size()), std::max(aantal, 0.0) * 2 + double(ruim)));
+    if (n >= tekst.size())
+        return tekst;
+    return tekst.left(tekst.at(n - 1).isHighSurrogate() ? n - 1 : n);
+}
+
 } // namespace
 
 QString drukletter() {
     return {};
 }
 
-QString afgekapt(tekenvlak& vlak, const QString& tekst, double breedte) {
+QString afgekapt(tekenvlak& vlak, const QString& heel, double breedte) {
+    const QString tekst = zichtbaarbegin(vlak, heel, breedte);
     // Grapheme boundaries, so an emoji or a letter with its accent is kept or dropped whole.
     std::vector<qsizetype> grenzen;
     QTextBoundaryFinder zoeker(QTextBoundaryFinder::Grapheme, tekst);
@@ -40,12 +57,18 @@ QString afgekapt(tekenvlak& vlak, const QString& tekst, double breedte) {
 
 QString tekenincel(tekenvlak& vlak, double x, double y, double breedte, const QString& tekst, int punten,
                    int minpunten, bool rechts) {
-    const QString t = zonderstuurtekens(tekst);
-    if (t.isEmpty())
-        return t;
+    const QString heel = zonderstuurtekens(tekst);
+    if (heel.isEmpty())
+        return heel;
+    // What cannot show even at the smallest size is never measured; a text cut here is too wide.
+    const QString t = zichtbaarbegin(vlak, heel, breedte, punten > 0 ? double(minpunten) / punten : 1.0);
+    const bool ingekort = t.size() < heel.size();
     QString getekend = t;
     int p = punten;
-    if (vlak.tekstbreedte(t) > breedte) {
+    if (ingekort) {
+        vlak.lettertype(drukletter(), p = minpunten);
+        getekend = afgekapt(vlak, t, breedte);
+    } else if (vlak.tekstbreedte(t) > breedte) {
         while (p > minpunten) {
             vlak.lettertype(drukletter(), --p);
             if (vlak.tekstbreedte(t) <= breedte)
@@ -85,15 +108,18 @@ void kniplijn(tekenvlak& vlak, double x1, double x2, double y) {
 QStringList afgebroken(tekenvlak& vlak, const QString& tekst, double breedte) {
     QStringList regels;
     QString regel;
-    for (const QString& woord : zonderstuurtekens(tekst).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& heel : zonderstuurtekens(tekst).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        // A word cut to what could show is too long for a line of its own.
+        const QString woord = zichtbaarbegin(vlak, heel, breedte);
+        const bool ingekort = woord.size() < heel.size();
         const QString langer = regel.isEmpty() ? woord : regel + QLatin1Char(' ') + woord;
-        if (vlak.tekstbreedte(langer) <= breedte) {
+        if (!ingekort && vlak.tekstbreedte(langer) <= breedte) {
             regel = langer;
             continue;
         }
         if (!regel.isEmpty())
             regels.append(regel);
-        regel = vlak.tekstbreedte(woord) <= breedte ? woord : afgekapt(vlak, woord, breedte);
+        regel = !ingekort && vlak.tekstbreedte(woord) <= breedte ? woord : afgekapt(vlak, woord, breedte);
     }
     if (!regel.isEmpty())
         regels.append(regel);

@@ -16,7 +16,43 @@ private Q_SLOTS:
     void passen();
     void rechtsuitgelijnd();
     void afbreken();
+    void langenaam();
 };
+
+namespace {
+// Counts the characters measured: a long name must not be measured whole.
+class meetvlak : public opnamevlak {
+public:
+    qsizetype gemeten = 0;
+    double tekstbreedte(const QString& tekst) override {
+        gemeten += tekst.size();
+        return opnamevlak::tekstbreedte(tekst);
+    }
+};
+} // namespace
+
+// A name of a million characters (and one of combining marks) is measured in its first few
+// dozen characters only, and drawn cut to its cell with the ellipsis; so is a word too long for
+// its line.
+void tst_celtekst::langenaam() {
+    for (const QString& naam :
+         {QString(1'000'000, QLatin1Char('W')), QStringLiteral("A") + QString(1'000'000, QChar(0x0301)),
+          QString(100, QLatin1Char('a')) + QString(999'900, QChar(0x200b))}) {
+        meetvlak vlak;
+        vlak.lettertype(QString(), 10);
+        const QString getekend = tekenincel(vlak, 0, 0, 2, naam, 10, 8);
+        QVERIFY2(vlak.gemeten < 5000, qPrintable(QString::number(vlak.gemeten)));
+        QVERIFY(getekend.endsWith(QChar(0x2026)));
+        QVERIFY(getekend.size() < 200);
+        vlak.lettertype(QString(), 8);
+        QVERIFY(vlak.opnamevlak::tekstbreedte(getekend) <= 2);
+        vlak.gemeten = 0;
+        const QStringList regels = afgebroken(vlak, QStringLiteral("kort ") + naam, 2);
+        QVERIFY2(vlak.gemeten < 5000, qPrintable(QString::number(vlak.gemeten)));
+        QCOMPARE(regels.size(), 2);
+        QVERIFY(regels.at(1).endsWith(QChar(0x2026)));
+    }
+}
 
 void tst_celtekst::besturingalsblank() {
     QCOMPARE(zonderstuurtekens(QStringLiteral("a\nb\rc\td\x7f"
