@@ -56,6 +56,17 @@ QString nodig(const QString& optie, const QString& wat) {
     return QStringLiteral("De optie --%1 verwacht %2.").arg(optie, wat);
 }
 
+// Pool letters A..G in any case ("AC"), each marking its pool in `poules`.
+QString pouleletters(const QString& optie, const QString& w, std::array<bool, maxpoules>& poules) {
+    for (const QChar c : w) {
+        const int p = c.toUpper().unicode() - u'A';
+        if (p < 0 || p >= maxpoules)
+            return nodig(optie, QStringLiteral("pouleletters A tot en met G, niet \"%1\"").arg(w));
+        poules[std::size_t(p)] = true;
+    }
+    return QString();
+}
+
 std::vector<optiedef> algemeneopties() {
     return {
         {"help", nullptr, "deze uitleg", schakelaar(&opdracht::help)},
@@ -110,15 +121,8 @@ std::vector<optiedef> schemaopties() {
          }},
         {"dubbel", "LETTERS", "poules die \"Dubbel\" spelen, bijvoorbeeld AC (de rest \"Enkel\")",
          [](opdracht& o, const QString& w) {
-             for (const QChar c : w) {
-                 const int p = c.toUpper().unicode() - u'A';
-                 if (p < 0 || p >= maxpoules)
-                     return nodig(QStringLiteral("dubbel"),
-                                  QStringLiteral("pouleletters A tot en met G, niet \"%1\"").arg(w));
-                 o.dubbel[std::size_t(p)] = true;
-             }
              o.dubbelgegeven = true;
-             return QString();
+             return pouleletters(QStringLiteral("dubbel"), w, o.dubbel);
          }},
     };
 }
@@ -137,6 +141,11 @@ std::vector<optiedef> uitslagopties() {
              return QString();
          }},
         {"stand", nullptr, "toon de stand per poule in plaats van het schema", schakelaar(&opdracht::stand)},
+        {"loten-gelijk", "LETTERS",
+         "loot in de genoemde poules, bijvoorbeeld AC, de volgorde van teams die op alles gelijk staan",
+         [](opdracht& o, const QString& w) {
+             return pouleletters(QStringLiteral("loten-gelijk"), w, o.lotengelijk);
+         }},
     };
 }
 
@@ -446,8 +455,7 @@ leesuitkomst<invoer> leesinvoer(const opdracht& o, const werkmap& map) {
 
 // The first draw of a freshly started program over the pools in use, with the file's choices
 // (clubs apart, seeds). Returns what it could not do.
-QStringList lootteams(competitie& c) {
-    lotgenerator generator;
+QStringList lootteams(competitie& c, lotgenerator& generator) {
     std::vector<QStringList> lijsten;
     for (int p = 0; p < c.aantalpoules; ++p)
         lijsten.push_back(c.poules[std::size_t(p)].teams);
@@ -527,10 +535,12 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
         return uitgang::ongeldig;
     }
     invoer in = std::move(gelezen).waarde();
+    // One generator for the run, as in the program: the draw and the lot of ties share it.
+    lotgenerator generator;
     for (const QString& m : in.ingekort)
         meld(m);
     if (o.loten)
-        for (const QString& m : lootteams(in.wedstrijd))
+        for (const QString& m : lootteams(in.wedstrijd, generator))
             meld(m);
     const competitie opgegeven = in.wedstrijd; // as opened and drawn, before generation
 
@@ -553,6 +563,13 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
         }
         k.uitslag = std::move(u).waarde();
     }
+
+    // Full ties settled by lot where asked, with the results in; the order goes into the
+    // standings and the tournament file.
+    for (int p = 1; p <= maxpoules; ++p)
+        if (o.lotengelijk[std::size_t(p - 1)])
+            for (const gelijkbeslissing& b : lootgelijkestanden(k.schema, k.uitslag, in.punten, generator, p))
+                meld(beslissingtekst(k.schema, b));
 
     // 4. Write, in order; nothing above wrote anything.
     for (const verlorenuitslag& v : k.verloren)

@@ -40,9 +40,10 @@ struct opdracht {
     bool dubbelgegeven = false;
 
     // Results
-    QString uitslagen;                   // --uitslagen: the results file to enter
-    std::optional<puntentelling> punten; // --punten W,G,V; otherwise the file's (or 2,1,0)
-    bool stand = false;                  // --stand: the standings on standard output
+    QString uitslagen;                         // --uitslagen: the results file to enter
+    std::optional<puntentelling> punten;       // --punten W,G,V; otherwise the file's (or 2,1,0)
+    bool stand = false;                        // --stand: the standings on standard output
+    std::array<bool, maxpoules> lotengelijk{}; // --loten-gelijk LETTERS: settle full ties by lot
 
     // For the venue, with the results of --uitslagen in
     QString csv;         // --csv: the schedule with its results as a CSV file

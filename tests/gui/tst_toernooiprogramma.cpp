@@ -501,6 +501,56 @@ private Q_SLOTS:
         QVERIFY(app->binding().gebonden());
     }
 
+    // Without results every team of a pool is level on everything. "Gelijke stand &loten" draws
+    // the order, says it and keeps it; Ctrl+Down then swaps two of them by hand; both reach the
+    // bound tournament file and come back when it is opened again.
+    void gelijkestand() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        const QString bestand = pad(QStringLiteral("gelijk.toernooi"));
+        QVERIFY(bewaartoernooi(bestand));
+        m->menstand->trigger();
+        frmstand* st = app->standvenster();
+        QCOMPARE(st->model(1)->tekst(1, standmodel::beslistkolom), QStringLiteral("gelijk"));
+        QCOMPARE(st->model(1)->tekst(3, 0), QStringLiteral("1"));
+        {
+            meldingenverzamelaar meldingen;
+            st->comlotgelijk->click();
+            QCOMPARE(meldingen.teksten.size(), 1);
+            QVERIFY2(meldingen.teksten[0].startsWith(QStringLiteral("Geloot bij gelijke stand:\nPoule A: ")),
+                     qPrintable(meldingen.teksten[0]));
+            QVERIFY(meldingen.teksten[0].contains(QStringLiteral("\nPoule B: ")));
+        }
+        for (int r = 0; r < 4; ++r) {
+            QCOMPARE(st->model(1)->tekst(r, 0), QString::number(r + 1));
+            QCOMPARE(st->model(1)->tekst(r, standmodel::beslistkolom), QStringLiteral("door loting"));
+        }
+        QStringList geloot;
+        for (int r = 0; r < 4; ++r)
+            geloot.append(st->model(1)->tekst(r, 1));
+        st->grdstand[0]->setCurrentIndex(st->model(1)->index(0, 1));
+        QTest::keyClick(st->grdstand[0], Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(st->model(1)->tekst(0, 1), geloot[1]);
+        QCOMPARE(st->model(1)->tekst(1, 1), geloot[0]);
+        QCOMPARE(st->grdstand[0]->currentIndex().row(), 1);
+        std::swap(geloot[0], geloot[1]);
+        // Nothing left to draw.
+        {
+            meldingenverzamelaar meldingen;
+            st->comlotgelijk->click();
+            QCOMPARE(meldingen.teksten,
+                     QStringList{QStringLiteral(
+                         "Er staan geen teams op alles gelijk die nog niet door loting geplaatst zijn.")});
+        }
+        const leesuitkomst<toernooi> t = leestoernooi(bestand);
+        QVERIFY2(t, qPrintable(t.fout()));
+        QCOMPARE(t->schema->beslist, app->gedeeld().laatsteschema->beslist);
+        m->mennieuw->trigger();
+        vraagop(bestand);
+        for (int r = 0; r < 4; ++r)
+            QCOMPARE(st->model(1)->tekst(r, 1), geloot[std::size_t(r)]);
+    }
+
     void slechtbestandveranderniets() {
         tweepoules();
         QTest::mouseClick(m->comschema, Qt::LeftButton);

@@ -331,6 +331,8 @@ private Q_SLOTS:
         fout("dubbel gegeven", {"--rtf", "a", "--rtf", "b", "x.wed"}, "meer dan eens");
         fout("bladen zonder bestand", {"x.wed", "--bladen-pdf"}, "--bladen-pdf verwacht een waarde");
         fout("pauze zonder dubbele punt", {"--pauze", "1230", "x.wed"}, "UU:MM");
+        fout("loten-gelijk buiten A-G", {"--loten-gelijk", "AH", "x.wed"},
+             "pouleletters A tot en met G, niet \"AH\"");
         fout("pauze minuut 60", {"--pauze", "12:60", "x.wed"}, "UU:MM");
         fout("pauze letters", {"--pauze", "a:b", "x.wed"}, "UU:MM");
         fout("pauzeduur negatief", {"--pauzeduur", "-5", "x.wed"}, "aantal minuten");
@@ -380,7 +382,8 @@ private Q_SLOTS:
                                   "--scorebord BESTAND",
                                   "--velden-pdf BESTAND",
                                   "--teams-pdf BESTAND",
-                                  "--stand-pdf BESTAND"})
+                                  "--stand-pdf BESTAND",
+                                  "--loten-gelijk LETTERS"})
             QVERIFY2(t.contains(QLatin1String(optie)), optie);
         // The program's name and a dotted version number, as --version prints it.
         QVERIFY2(QRegularExpression(QStringLiteral("^wedstrijdplanner-cli [0-9]+(\\.[0-9]+)+$"))
@@ -626,6 +629,71 @@ private Q_SLOTS:
     }
 
     // The standings of --uitslagen, line for line; --punten changes the points and so the order.
+    // Every option --help names has its entry in the manual page.
+    void handleiding() {
+        const QString man =
+            QString::fromUtf8(leesbytes(QStringLiteral(WP_BRONMAP "/../../docs/man/wedstrijdplanner-cli.1")));
+        QVERIFY(!man.isEmpty());
+        static const QRegularExpression optie(QStringLiteral("^  --([a-z-]+)"),
+                                              QRegularExpression::MultilineOption);
+        int gezien = 0;
+        for (const QRegularExpressionMatch& m : optie.globalMatch(gebruikstekst())) {
+            const QString naam = m.captured(1);
+            QString inman = QStringLiteral("\\-\\-") + naam;
+            inman.replace(QRegularExpression(QStringLiteral("(?<=[a-z])-")), QStringLiteral("\\-"));
+            QVERIFY2(man.contains(QStringLiteral(".B ") + inman) ||
+                         man.contains(QStringLiteral(".BI ") + inman),
+                     qPrintable(naam));
+            ++gezien;
+        }
+        QVERIFY(gezien > 20);
+    }
+
+    // --loten-gelijk settles the full tie of pool B (B1 and B2) by lot after the results are in;
+    // the order is told on the error stream and kept in the tournament file.
+    void lotengelijk() {
+        omgeving o;
+        const run schema = o.voer({QStringLiteral("@goed.wed")});
+        o.bewaaruitslagen(QStringLiteral("u.txt"), schema.regels, uitslagengoed);
+        const run r = o.voer(lijst({"--loten-gelijk", "b", "--stand", "--uitslagen", "@u.txt",
+                                    "--toernooi-opslaan", "@t.toernooi", "@goed.wed"}));
+        QCOMPARE(r.code, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral("^Poule B: B[12], B[12] \\(door loting\\)\\.\n$"))
+                     .match(r.fouten)
+                     .hasMatch(),
+                 qPrintable(r.fouten));
+        const QStringList b = r.regels.filter(QRegularExpression(QStringLiteral("^B\t")));
+        QCOMPARE(b.size(), 3);
+        QVERIFY(b[0].startsWith(QStringLiteral("B\t1\t")) && b[1].startsWith(QStringLiteral("B\t2\t")));
+        QVERIFY(r.fouten.contains(b[0].split(QLatin1Char('\t')).at(2) + QStringLiteral(", ")));
+        const run terug = o.voer(lijst({"--stand", "@t.toernooi"}));
+        QCOMPARE(terug.fouten, QString());
+        QCOMPARE(terug.regels, r.regels);
+        // Nothing tied in pool A: nothing to tell.
+        QCOMPARE(o.voer(lijst({"--loten-gelijk", "A", "--uitslagen", "@u.txt", "@goed.wed"})).fouten,
+                 QString());
+    }
+
+    // A name longer than the records hold, from a tournament file: cut, and told once.
+    void langenaam() {
+        omgeving o;
+        competitie c = tweepoules();
+        const QString lang = QStringLiteral("Biljartvereniging Óns Genoegen 1");
+        c.poules[0].teams[0] = lang;
+        o.bewaartoernooi(QStringLiteral("lang.toernooi"), c,
+                         [](const wedstrijdsleutel&) { return std::nullopt; });
+        const run r = o.voer(lijst({"--toernooi-opslaan", "@kort.toernooi", "@lang.toernooi"}));
+        QCOMPARE(r.code, 0);
+        QCOMPARE(
+            r.fouten,
+            QStringLiteral("Teamnaam ingekort tot 25 tekens: \"%1\" wordt \"Biljartvereniging Óns Gen\".\n")
+                .arg(lang));
+        QVERIFY(r.regels.join(QLatin1Char('\n')).contains(QStringLiteral("\tBiljartvereniging Óns Gen\t")));
+        const leesuitkomst<toernooi> t = leestoernooi(o.pad(QStringLiteral("kort.toernooi")));
+        QCOMPARE(t->wedstrijd.poules[0].teams[0], lang.left(25));
+        QCOMPARE(t->schema->teams[0][0], lang.left(25));
+    }
+
     void stand_data() {
         QTest::addColumn<QStringList>("argumenten");
         QTest::addColumn<QString>("verwacht");

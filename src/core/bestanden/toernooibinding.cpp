@@ -38,8 +38,8 @@ void syncmap(const QString& pad) {
 }
 
 // Tells a schedule made again from the one stored: the matches with their keys, the team lists,
-// and the first and last rows' texts (a generation with other times or fields changes those).
-// The program writes the whole file itself at every generation; this catches any other way.
+// the settled ties, and the first and last rows' texts (a generation with other times or fields changes
+// those). The program writes the whole file itself at every generation; this catches any other way.
 std::size_t vingerafdruk(const std::optional<speelschema>& s) {
     if (!s)
         return 0;
@@ -53,6 +53,10 @@ std::size_t vingerafdruk(const std::optional<speelschema>& s) {
     for (const QStringList& l : s->teams)
         for (const QString& t : l)
             h = qHash(t, h);
+    // A tie settled in the standings is part of the schedule: the whole file is written again.
+    for (const gelijkbeslissing& b : s->beslist)
+        for (const int t : b.volgorde)
+            h = qHashMulti(h, b.poule, t);
     return h;
 }
 

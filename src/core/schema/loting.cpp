@@ -357,8 +357,10 @@ QString beslissingtekst(const speelschema& s, const gelijkbeslissing& b) {
     QStringList namen;
     const auto p = std::size_t(b.poule - 1);
     for (int t : b.volgorde)
-        namen.append(p < s.teams.size() && t >= 1 && t <= s.teams[p].size() ? kaal(s.teams[p].at(t - 1))
-                                                                            : QString::number(t));
+        // A control character in a name would reach the terminal or break the message's line.
+        namen.append(p < s.teams.size() && t >= 1 && t <= s.teams[p].size()
+                         ? zonderstuurtekens(kaal(s.teams[p].at(t - 1)))
+                         : QString::number(t));
     return QStringLiteral("Poule %1: %2 (door loting).")
         .arg(poulenaam(b.poule), namen.join(QStringLiteral(", ")));
 }
