@@ -188,7 +188,7 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
     vernieuw();
 }
 
-void frmuitslagen::vernieuw() {
+void frmuitslagen::vernieuw(bool nieuwschema) {
     if (gedeeld.laatsteschema) {
         const competitie c = schemacompetitie(*gedeeld.laatsteschema);
         vulkeuze(cmbpoule, querylijst(c, selectiekolom::poule));
@@ -202,8 +202,10 @@ void frmuitslagen::vernieuw() {
             vulkeuze(k, {});
     }
     // Steps of an earlier schedule would name matches that are gone.
-    terug.clear();
-    vooruit.clear();
+    if (nieuwschema) {
+        terug.clear();
+        vooruit.clear();
+    }
     werkactiesbij();
     const bool schema = gedeeld.laatsteschema.has_value();
     grduitslagen->setVisible(schema);

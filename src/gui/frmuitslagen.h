@@ -28,8 +28,9 @@ public:
     explicit frmuitslagen(staat& gedeeld, QWidget* ouder = nullptr);
 
     // Refills filters and table from the shared state (after a generation or an opened file),
-    // keeping the chosen filters where they still exist.
-    void vernieuw();
+    // keeping the chosen filters where they still exist. `nieuwschema`: the matches changed, so
+    // the undo steps go; false after a name was corrected, when they still hold.
+    void vernieuw(bool nieuwschema = true);
     // Stores `tekst` as the result of shown row `rij`: true when stored or cleared.
     bool voerin(int rij, const QString& tekst);
     // What the window says about the tournament file and, once one is chosen, the scoreboard page,

@@ -109,6 +109,31 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
         });
         l->viewport()->setMouseTracking(true);
         l->viewport()->installEventFilter(this);
+        // A name is corrected in place (double-click or F2); each entry remembers the name it
+        // had, so the correction can follow the team into the schedule.
+        l->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        connect(l->model(), &QAbstractItemModel::rowsInserted, this,
+                [l](const QModelIndex&, int van, int tot) {
+                    const QSignalBlocker stil(l);
+                    for (int r = van; r <= tot; ++r) {
+                        QListWidgetItem* item = l->item(r);
+                        item->setFlags(item->flags() | Qt::ItemIsEditable);
+                        item->setData(Qt::UserRole, item->text());
+                    }
+                });
+        connect(l, &QListWidget::itemChanged, this, [this, i, l](QListWidgetItem* item) {
+            const QString oud = item->data(Qt::UserRole).toString();
+            const QString nieuw = item->text();
+            const QSignalBlocker stil(l);
+            if (kaal(nieuw).isEmpty()) {
+                item->setText(oud); // a name cannot be emptied; removing is "&Wis selectie"
+                return;
+            }
+            if (nieuw == oud)
+                return;
+            item->setData(Qt::UserRole, nieuw);
+            Q_EMIT teamhernoemd(i + 1, l->row(item) + 1, oud, nieuw);
+        });
         connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { wisselmodus(i); });
         connect(txtteam[static_cast<size_t>(i)], &QLineEdit::returnPressed, this,

@@ -97,6 +97,8 @@ Q_SIGNALS:
     void teamschemasgevraagd();
     void standafdrukkengevraagd();
     void scorebordgevraagd();
+    // The name of team `positie` (1-based) of pool `poule` was corrected in its list.
+    void teamhernoemd(int poule, int positie, const QString& oud, const QString& nieuw);
     // "Op&vragen" chose a tournament file: the application opens it.
     void toernooigevraagd(const QString& pad);
     // A start-up file failed at "&Nieuw" or "&Opties": the program must end with this text.

@@ -43,6 +43,7 @@ toepassing::toepassing(werkmap map, QObject* ouder)
     connect(venster.get(), &menstart::teamschemasgevraagd, this, &toepassing::drukteamschemas);
     connect(venster.get(), &menstart::standafdrukkengevraagd, this, &toepassing::drukstand);
     connect(venster.get(), &menstart::scorebordgevraagd, this, &toepassing::kiesscorebord);
+    connect(venster.get(), &menstart::teamhernoemd, this, &toepassing::hernoem);
 }
 
 toepassing::~toepassing() {
@@ -66,7 +67,7 @@ void toepassing::genereer() {
         nieuw = maakspeelschema(c, uitkomst.schema, uitkomst.sleutels);
         if (toestand.laatsteschema && !toestand.uitslag.empty()) {
             overdracht o = draaguitslagenover(*toestand.laatsteschema, toestand.uitslag, *nieuw);
-            if (!o.verloren.empty() && !vraag(venster.get(), verliesvraag(o.verloren.size())))
+            if (!o.verloren.empty() && !vraag(venster.get(), verliesvraag(o.verloren)))
                 return;
             behouden = std::move(o.behouden);
         }
@@ -92,6 +93,25 @@ void toepassing::genereer() {
     toon(r);
     schemagewijzigd();
     herschrijfgebonden();
+    werkscorebordbij();
+}
+
+void toepassing::hernoem(int poule, int positie, const QString& oud, const QString& nieuw) {
+    // Only the text changed, not who plays: the schedule and its results stay, the name follows
+    // everywhere. A team not (or no longer) in the schedule waits for the next generation.
+    if (!toestand.laatsteschema || !hernoemteam(*toestand.laatsteschema, poule, positie, oud, nieuw))
+        return;
+    toestand.schema = toestand.laatsteschema->rijen;
+    if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), *toestand.schema); !s)
+        toonmelding(venster.get(), s.fout());
+    if (resultaten)
+        resultaten->vul(*toestand.schema);
+    venster->werkuitslagenmenubij();
+    if (invoer)
+        invoer->vernieuw(false);
+    if (stand)
+        stand->vernieuw();
+    schrijfgebonden();
     werkscorebordbij();
 }
 

@@ -103,6 +103,7 @@ private:
     bool volgbinding();
     void meldstatus(const QString& tekst);
     void schemagewijzigd();
+    void hernoem(int poule, int positie, const QString& oud, const QString& nieuw);
 
     werkmap werkmapje;
     staat toestand;

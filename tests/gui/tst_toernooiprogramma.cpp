@@ -32,6 +32,7 @@
 #include "uitvoer/csvexport.h"
 #include "uitvoer/scorebord.h"
 #include "vensterproef.h"
+#include "vensterregels/toernooidag.h"
 
 #include <QAction>
 #include <QApplication>
@@ -610,6 +611,76 @@ private Q_SLOTS:
         QCOMPARE(o.txtbeginuur->text(), optiedat);
     }
 
+    // A name corrected in its pool list after results: the schedule and every result stay, the
+    // name follows into the grid, results.dat, the standings and the bound file; generating
+    // again asks nothing and keeps them all.
+    void hernoemzonderverlies() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        const QString bestand = pad(QStringLiteral("dag.toernooi"));
+        QVERIFY(bewaartoernooi(bestand));
+        voerin(0, QStringLiteral("21-15"));
+        voerin(1, QStringLiteral("3-4"));
+        const uitslagen ingevoerd = app->gedeeld().uitslag;
+        const std::size_t wedstrijden = app->gedeeld().laatsteschema->rijen.size();
+
+        QListWidget* l = m->lstpoule[0];
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        l->setFocus();
+        l->setCurrentRow(1);
+        QTest::keyClick(l, Qt::Key_F2);
+        auto* editor = l->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Wit-Zwart"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(l->item(1)->text(), QStringLiteral("Wit-Zwart")); // the view commits queued
+
+        const staat& s = app->gedeeld();
+        QCOMPARE(s.uitslag, ingevoerd);
+        QCOMPARE(s.laatsteschema->rijen.size(), wedstrijden);
+        QCOMPARE(s.laatsteschema->teams[0][1], QStringLiteral("Wit-Zwart"));
+        int gevonden = 0;
+        for (std::size_t i = 0; i < wedstrijden; ++i) {
+            const wedstrijdsleutel& k = s.laatsteschema->sleutels[i];
+            if (k.poule == 1 && (k.speler1 == 2 || k.speler2 == 2)) {
+                ++gevonden;
+                QVERIFY(s.laatsteschema->rijen[i][k.speler1 == 2 ? 5 : 6].startsWith(
+                    QStringLiteral("Wit-Zwart")));
+            }
+            QVERIFY(!s.laatsteschema->rijen[i][5].startsWith(QStringLiteral("Wit ")));
+            QVERIFY(!s.laatsteschema->rijen[i][6].startsWith(QStringLiteral("Wit ")));
+        }
+        QCOMPARE(gevonden, 3);
+        QVERIFY(proef::leesbytes(resultatendat()).contains("Wit-Zwart"));
+        QVERIFY(!proef::leesbytes(resultatendat()).contains("Wit "));
+        const leesuitkomst<toernooi> t = leestoernooi(bestand);
+        QVERIFY(t);
+        QCOMPARE(t->uitslag, ingevoerd);
+        QCOMPARE(t->schema->teams[0][1], QStringLiteral("Wit-Zwart"));
+        QCOMPARE(t->wedstrijd.poules[0].teams[1], QStringLiteral("Wit-Zwart"));
+        m->menstand->trigger();
+        bool inStand = false;
+        for (int r = 0; r < app->standvenster()->model(1)->rowCount(); ++r)
+            inStand |= app->standvenster()->model(1)->tekst(r, 1) == QStringLiteral("Wit-Zwart");
+        QVERIFY(inStand);
+
+        // An emptied name is refused: the list keeps the name it had.
+        l->setCurrentRow(0);
+        QTest::keyClick(l, Qt::Key_F2);
+        editor = l->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!l->findChild<QLineEdit*>());
+        QCOMPARE(l->item(0)->text(), QStringLiteral("Rood"));
+
+        vragenbeantwoorder vragen(false);
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QVERIFY(vragen.teksten.isEmpty());
+        QCOMPARE(app->gedeeld().uitslag, ingevoerd);
+    }
+
     void vraagvoorverlies() {
         tweepoules();
         QTest::mouseClick(m->comschema, Qt::LeftButton);
@@ -646,7 +717,8 @@ private Q_SLOTS:
         QVERIFY(nieuw.rijen.size() != oud.rijen.size());
         // Those kept are exactly the ones without Oranje, each on its match of the new schedule.
         const overdracht verwacht = draaguitslagenover(oud, ingevoerd, nieuw);
-        QCOMPARE(ja.teksten.at(0), verliesvraag(verwacht.verloren.size()));
+        QCOMPARE(ja.teksten.at(0), verliesvraag(verwacht.verloren));
+        QVERIFY(ja.teksten.at(0).contains(QStringLiteral("Oranje")));
         QCOMPARE(app->gedeeld().uitslag, verwacht.behouden);
         for (const verlorenuitslag& v : verwacht.verloren)
             QVERIFY(v.speler1 == QStringLiteral("Oranje") || v.speler2 == QStringLiteral("Oranje"));

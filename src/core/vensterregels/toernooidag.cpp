@@ -1,6 +1,9 @@
 #include "vensterregels/toernooidag.h"
 #include "basis/tekst.h"
 
+#include "basis/tekst.h"
+#include "bestanden/wedstrijdrecord.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -52,6 +55,43 @@ std::optional<std::size_t> volgendeopen(const speelschema& s, const uitslagen& u
             return k;
     }
     return std::nullopt;
+}
+
+bool hernoemteam(speelschema& s, int poule, int positie, const QString& oud, const QString& nieuw) {
+    if (poule < 1 || std::size_t(poule) > s.teams.size())
+        return false;
+    QStringList& teams = s.teams[std::size_t(poule - 1)];
+    if (positie < 1 || positie > teams.size() || kaal(teams.at(positie - 1)) != kaal(oud))
+        return false;
+    teams[positie - 1] = nieuw;
+    // The grid and results.dat show the name as generation writes it: cut and padded to the field.
+    const QString cel = pasbreedte(nieuw, wedstrijdrecord::breedtes[6]);
+    for (std::size_t i = 0; i < s.sleutels.size() && i < s.rijen.size(); ++i) {
+        const wedstrijdsleutel& k = s.sleutels[i];
+        if (k.poule != poule)
+            continue;
+        if (k.speler1 == positie)
+            s.rijen[i][5] = cel;
+        if (k.speler2 == positie)
+            s.rijen[i][6] = cel;
+    }
+    return true;
+}
+
+QString verliesvraag(const std::vector<verlorenuitslag>& verloren) {
+    constexpr std::size_t getoond = 10;
+    QString tekst = verliesvraag(verloren.size());
+    tekst.chop(QStringLiteral(" Doorgaan?").size());
+    tekst += QLatin1Char('\n');
+    for (std::size_t i = 0; i < verloren.size() && i < getoond; ++i) {
+        const verlorenuitslag& v = verloren[i];
+        tekst += QStringLiteral("\nwedstrijd %1, poule %2: %3 - %4, %5")
+                     .arg(v.nr)
+                     .arg(poulenaam(v.sleutel.poule), v.speler1, v.speler2, uitslagtekst(v.score));
+    }
+    if (verloren.size() > getoond)
+        tekst += QStringLiteral("\nen nog %1.").arg(verloren.size() - getoond);
+    return tekst + QStringLiteral("\n\nDoorgaan?");
 }
 
 QString opslagstatus(const QString& pad, const schrijfuitkomst& uitkomst, const QTime& tijd) {

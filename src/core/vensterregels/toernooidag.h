@@ -34,6 +34,16 @@ std::vector<std::size_t> uitslagselectie(const schematabel& rijen, const uitslag
 std::optional<std::size_t> volgendeopen(const speelschema& s, const uitslagen& u,
                                         const std::vector<std::size_t>& getoond, std::size_t na);
 
+// A team's name corrected after generation: the team at position `positie` (1-based) of pool
+// `poule` is named `nieuw` in the team list and in every match it plays, the matches and their
+// results staying as they are. False, and nothing changed, when the schedule has no such team or
+// its name there is not `oud` (trailing blanks ignored).
+bool hernoemteam(speelschema& s, int poule, int positie, const QString& oud, const QString& nieuw);
+
+// The question before a generation that loses results, naming the first ten of them and then
+// how many more.
+QString verliesvraag(const std::vector<verlorenuitslag>& verloren);
+
 // "Opgeslagen in <pad> om 20:14:03", or the writer's message and that the result is kept.
 QString opslagstatus(const QString& pad, const schrijfuitkomst& uitkomst, const QTime& tijd);
 // "Geopend: <pad> om 20:14:03".

@@ -75,6 +75,38 @@ private Q_SLOTS:
         QCOMPARE(c.poules[1].teams, schema().teams[1]);
     }
 
+    // A corrected name follows the team into every match it plays, padded as generation writes
+    // it; a wrong old name or position changes nothing.
+    void hernoemen() {
+        speelschema s = schema();
+        QVERIFY(hernoemteam(s, 1, 2, QStringLiteral("Wit "), QStringLiteral("Wit-Zwart")));
+        QCOMPARE(s.teams[0][1], QStringLiteral("Wit-Zwart"));
+        QCOMPARE(s.rijen[0][6], QStringLiteral("Wit-Zwart").leftJustified(25));
+        QCOMPARE(s.rijen[2][5], QStringLiteral("Wit-Zwart").leftJustified(25));
+        QCOMPARE(s.rijen[1][6], QStringLiteral("Geel")); // pool B's second team untouched
+        const speelschema na = s;
+        QVERIFY(!hernoemteam(s, 1, 2, QStringLiteral("Wit"), QStringLiteral("X")));
+        QVERIFY(!hernoemteam(s, 1, 4, QStringLiteral("Wit-Zwart"), QStringLiteral("X")));
+        QVERIFY(!hernoemteam(s, 3, 1, QStringLiteral("Rood"), QStringLiteral("X")));
+        QCOMPARE(s, na);
+    }
+
+    // The question names the first ten lost results, then how many more.
+    void verliesvraaglijst() {
+        std::vector<verlorenuitslag> v;
+        for (int i = 1; i <= 12; ++i)
+            v.push_back({i, {1, 1, 2, 1}, {i, 0}, QStringLiteral("Rood"), QStringLiteral("Wit")});
+        const QString t = verliesvraag(v);
+        QVERIFY2(t.startsWith(verliesvraag(12).chopped(QStringLiteral(" Doorgaan?").size())), qPrintable(t));
+        QVERIFY(t.contains(QStringLiteral("\nwedstrijd 1, poule A: Rood - Wit, 1-0\n")));
+        QVERIFY(t.contains(QStringLiteral("wedstrijd 10, poule A")));
+        QVERIFY(!t.contains(QStringLiteral("wedstrijd 11,")));
+        QVERIFY(t.contains(QStringLiteral("\nen nog 2.")));
+        QVERIFY(t.endsWith(QStringLiteral("Doorgaan?")));
+        v.resize(3);
+        QVERIFY(!verliesvraag(v).contains(QStringLiteral("en nog")));
+    }
+
     void status() {
         const QTime t(20, 14, 3);
         QCOMPARE(opslagstatus(QStringLiteral("/m/dag.toernooi"), {}, t),
