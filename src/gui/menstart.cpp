@@ -34,6 +34,11 @@
 
 namespace wp {
 
+namespace {
+// The name an entry had before it was edited (Qt::UserRole marks a seed).
+constexpr int naamrol = Qt::UserRole + 1;
+} // namespace
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -118,11 +123,11 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
                     for (int r = van; r <= tot; ++r) {
                         QListWidgetItem* item = l->item(r);
                         item->setFlags(item->flags() | Qt::ItemIsEditable);
-                        item->setData(Qt::UserRole, item->text());
+                        item->setData(naamrol, item->text());
                     }
                 });
         connect(l, &QListWidget::itemChanged, this, [this, i, l](QListWidgetItem* item) {
-            const QString oud = item->data(Qt::UserRole).toString();
+            const QString oud = item->data(naamrol).toString();
             const QString nieuw = item->text();
             const QSignalBlocker stil(l);
             if (kaal(nieuw).isEmpty()) {
@@ -131,7 +136,7 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
             }
             if (nieuw == oud)
                 return;
-            item->setData(Qt::UserRole, nieuw);
+            item->setData(naamrol, nieuw);
             Q_EMIT teamhernoemd(i + 1, l->row(item) + 1, oud, nieuw);
         });
         connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this,
