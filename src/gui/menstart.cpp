@@ -561,7 +561,11 @@ void menstart::kopieer() {
 
 void menstart::zetgetoondepoules(const std::vector<QStringList>& poules) {
     const QStringList zaad = reekshoofden();
+    const std::vector<QStringList> nu = getoondepoules();
     for (size_t i = 0; i < poules.size() && i < maxpoules; ++i) {
+        // A list that stays as it is keeps its current team.
+        if (i < nu.size() && nu[i] == poules[i])
+            continue;
         lstpoule[i]->clear();
         lstpoule[i]->addItems(poules[i]);
     }
@@ -622,8 +626,11 @@ bool menstart::verplaatsmettoetsen(int i, const QKeyEvent* e) {
 bool menstart::laatvallen(int i, QDropEvent* e) {
     const auto* bron = qobject_cast<const QListWidget*>(e->source());
     const auto van = std::find(lstpoule.begin(), lstpoule.end(), bron);
+    // Only teams from the pool lists are taken; anything else dropped here changes nothing.
+    e->setDropAction(Qt::IgnoreAction);
+    e->accept();
     if (van == lstpoule.end() || bron->currentRow() < 0)
-        return false;
+        return true;
     const QListWidget* doel = lstpoule[static_cast<size_t>(i)];
     const QPoint punt = e->position().toPoint();
     const QModelIndex onder = doel->indexAt(punt);
@@ -634,9 +641,7 @@ bool menstart::laatvallen(int i, QDropEvent* e) {
     // Within one list the row counts after the team left its place.
     if (vanpoule == i && rij > bron->currentRow())
         --rij;
-    // Nothing for the source to remove: the move is done here.
-    e->setDropAction(Qt::IgnoreAction);
-    e->accept();
+    // Nothing for the source to remove (the drop action says so): the move is done here.
     verplaats(vanpoule, bron->currentRow(), i, rij);
     return true;
 }

@@ -502,6 +502,40 @@ private Q_SLOTS:
         QVERIFY(app->binding().gebonden());
     }
 
+    // A move that would cost an entered result asks first; "Nee" leaves the pools as they were.
+    // A move that changes nothing in who plays a match with a result goes ahead without asking.
+    void verplaatsenvraagt() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        const speelschema& s = *app->gedeeld().laatsteschema;
+        int rij = 0;
+        while (s.sleutels[std::size_t(rij)].poule != 1)
+            ++rij;
+        voerin(rij, QStringLiteral("2-1"));
+        const competitie voor = m->huidigecompetitie();
+        QListWidget* a = m->lstpoule[0];
+        a->setCurrentRow(0);
+        {
+            vragenbeantwoorder nee(false);
+            QTest::keyClick(a, Qt::Key_Right, Qt::ControlModifier);
+            QCOMPARE(nee.teksten, QStringList{verliesvraag(1)});
+        }
+        QCOMPARE(m->huidigecompetitie().poules[0].teams, voor.poules[0].teams);
+        QCOMPARE(m->huidigecompetitie().poules[1].teams, voor.poules[1].teams);
+        {
+            vragenbeantwoorder ja(true);
+            m->lstpoule[1]->setCurrentRow(0);
+            QTest::keyClick(m->lstpoule[1], Qt::Key_Down, Qt::ControlModifier); // pool B has no results
+            QVERIFY(ja.teksten.isEmpty());
+            QTest::keyClick(m->lstpoule[1], Qt::Key_Up, Qt::ControlModifier);
+            QTest::keyClick(a, Qt::Key_Right, Qt::ControlModifier);
+            QCOMPARE(ja.teksten.size(), 1);
+        }
+        QCOMPARE(m->huidigecompetitie().poules[0].teams.size(), 3);
+        // The schedule and its results stay as they were until the next generation.
+        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(1));
+    }
+
     // Without results every team of a pool is level on everything. "Gelijke stand &loten" draws
     // the order, says it and keeps it; Ctrl+Down then swaps two of them by hand; both reach the
     // bound tournament file and come back when it is opened again.
