@@ -282,10 +282,7 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
 }
 
 void frmuitslagen::zetuitslag(const wedstrijdsleutel& k, const std::optional<uitslag>& waarde) {
-    if (waarde)
-        gedeeld.uitslag[k] = *waarde;
-    else
-        gedeeld.uitslag.erase(k);
+    wp::zetuitslag(gedeeld.uitslag, k, waarde);
     tabel->uitslagengewijzigd();
     werkactiesbij();
     Q_EMIT sleutelgewijzigd(k);

@@ -124,10 +124,11 @@ void toepassing::schemagewijzigd() {
 }
 
 toernooi toepassing::huidigtoernooi(bool metschema) const {
-    toernooi t{venster->huidigecompetitie(), toestand.punten, std::nullopt, {}};
+    toernooi t{venster->huidigecompetitie(), toestand.punten, std::nullopt, {}, {}};
     if (metschema) {
         t.schema = toestand.laatsteschema;
         t.uitslag = toestand.uitslag;
+        t.netwerk = toestand.netwerk;
     }
     return t;
 }
@@ -282,6 +283,7 @@ void toepassing::opentoernooi(const QString& pad) {
         toonmelding(venster.get(), m);
     toestand.punten = t.punten;
     toestand.uitslag = std::move(t.uitslag);
+    toestand.netwerk = std::move(t.netwerk);
     toestand.laatsteschema = std::move(t.schema);
     if (toestand.laatsteschema)
         toestand.schema = toestand.laatsteschema->rijen;

@@ -386,6 +386,7 @@ struct invoer {
     std::optional<speelschema> opgeslagen; // a tournament file's stored schedule
     uitslagen uitslag;                     // its results
     QStringList ingekort;                  // names cut to what the records hold, one line each
+    netwerkgeschiedenis netwerk;           // and the results that came over the network
 };
 
 bool istoernooibestand(const QString& pad) {
@@ -424,7 +425,8 @@ leesuitkomst<invoer> leestoernooibestand(const opdracht& o) {
         return leesuitkomst<invoer>::mislukt(t.fout());
     toernooi& w = t.waarde();
     const QStringList ingekort = kortteamnamenin(w);
-    invoer in{std::move(w.wedstrijd), w.punten, std::move(w.schema), std::move(w.uitslag), {}};
+    invoer in{std::move(w.wedstrijd), w.punten, std::move(w.schema),
+              std::move(w.uitslag),   {},       std::move(w.netwerk)};
     in.ingekort = ingekort;
     opties& optie = in.wedstrijd.optie;
     if (!o.uurpauze.isEmpty()) {
@@ -598,7 +600,7 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
             return code;
     }
     if (!o.toernooiopslaan.isEmpty()) {
-        const toernooi t{r.wedstrijd, r.punten, r.schema, r.uitslag};
+        const toernooi t{r.wedstrijd, r.punten, r.schema, r.uitslag, in.netwerk};
         if (!gemeld(schrijftoernooi(o.toernooiopslaan, t), fout))
             return uitgang::ongeldig;
     }

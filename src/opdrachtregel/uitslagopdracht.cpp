@@ -41,7 +41,7 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
         const wedstrijdsleutel& k = schema.sleutels[std::size_t(*nr - 1)];
         const bool leeg1 = velden.at(1).trimmed().isEmpty(), leeg2 = velden.at(2).trimmed().isEmpty();
         if (leeg1 && leeg2) {
-            huidige.erase(k);
+            zetuitslag(huidige, k, std::nullopt);
             continue;
         }
         if (leeg1 || leeg2)
@@ -60,7 +60,7 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
                                        .arg(*nr)
                                        .arg(maxscore));
         }
-        huidige[k] = {*score[0], *score[1]};
+        zetuitslag(huidige, k, uitslag{*score[0], *score[1]});
     }
     return huidige;
 }

@@ -125,7 +125,7 @@ public:
 
 bool toernooi::operator==(const toernooi& o) const {
     return zelfdepoules(wedstrijd, o.wedstrijd) && punten == o.punten && schema == o.schema &&
-           uitslag == o.uitslag;
+           uitslag == o.uitslag && netwerk == o.netwerk;
 }
 
 QByteArray toernooibytes(const toernooi& t) {
@@ -217,7 +217,27 @@ QByteArray toernooibytes(const toernooi& t) {
         j.veld("nr", qint64(opnummer[i].first + 1)) << ", \"score\": [" << qint64(opnummer[i].second.score1)
                                                     << ", " << qint64(opnummer[i].second.score2) << "]}";
     }
-    j << (opnummer.empty() ? "]\n}\n" : "\n    ]\n}\n");
+    j << (opnummer.empty() ? "]" : "\n    ]");
+    // The network's history, by match number like the results; an entry whose match left the
+    // schedule is not written. Files without it are read as having none.
+    bool eerste = true;
+    for (const netwerkinvoer& g : t.netwerk) {
+        const auto it = index.find(g.sleutel);
+        if (it == index.end() || it->second >= n)
+            continue;
+        j << (eerste ? ",\n    \"netwerk\": [\n        {" : ",\n        {");
+        eerste = false;
+        j.veld("tijd", g.tijd) << ", ";
+        j.veld("link", g.link) << ", ";
+        j.veld("adres", g.adres) << ", ";
+        j.veld("nr", qint64(it->second + 1)) << ", \"score\": ";
+        if (g.score)
+            j << "[" << qint64(g.score->score1) << ", " << qint64(g.score->score2) << "], ";
+        else
+            j << "null, ";
+        j.veld("id", g.id) << "}";
+    }
+    j << (eerste ? "\n}\n" : "\n    ]\n}\n");
     return j.uit;
 }
 
@@ -537,6 +557,45 @@ void leesuitslagen(lezer& l, const QJsonArray& a, toernooi& t) {
     }
 }
 
+void leesnetwerk(lezer& l, const QJsonArray& a, toernooi& t) {
+    const std::size_t aantal = t.schema ? t.schema->rijen.size() : 0;
+    if (!a.isEmpty() && aantal == 0) {
+        l.weiger(QStringLiteral("er is netwerkgeschiedenis maar geen schema."));
+        return;
+    }
+    for (qsizetype i = 0; i < a.size() && l.goed(); ++i) {
+        const QString plek = QStringLiteral("netwerk[%1]").arg(i);
+        const QJsonObject o = l.object(a.at(i), plek);
+        const auto tekst = [&](const char* naam) {
+            const QString p = plek + QLatin1Char('.') + QLatin1String(naam);
+            return l.tekst(l.veld(o, QLatin1String(naam), p), p);
+        };
+        netwerkinvoer n;
+        n.tijd = tekst("tijd");
+        n.link = tekst("link");
+        n.adres = tekst("adres");
+        n.id = tekst("id");
+        const int nr = l.getal(l.veld(o, QStringLiteral("nr"), plek + QStringLiteral(".nr")),
+                               plek + QStringLiteral(".nr"), 1, int(std::min<std::size_t>(aantal, 1 << 30)));
+        const QJsonValue score = l.veld(o, QStringLiteral("score"), plek + QStringLiteral(".score"));
+        if (!l.goed())
+            return;
+        if (!score.isNull()) {
+            const QJsonArray s = l.lijst(score, plek + QStringLiteral(".score"));
+            if (l.goed() && s.size() != 2) {
+                l.weiger(QStringLiteral("\"%1.score\" moet twee getallen hebben.").arg(plek));
+                return;
+            }
+            const int s1 = l.getal(s.at(0), plek + QStringLiteral(".score[0]"), 0, maxscore);
+            const int s2 = l.getal(s.at(1), plek + QStringLiteral(".score[1]"), 0, maxscore);
+            n.score = uitslag{s1, s2};
+        }
+        n.sleutel = t.schema->sleutels[std::size_t(nr - 1)];
+        if (l.goed())
+            t.netwerk.push_back(std::move(n));
+    }
+}
+
 } // namespace
 
 leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& pad) {
@@ -635,6 +694,8 @@ leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& 
                                  QStringLiteral("uitslagen"));
     if (l.goed())
         leesuitslagen(l, u, t);
+    if (const QJsonValue n = o.value(QStringLiteral("netwerk")); l.goed() && !n.isUndefined())
+        leesnetwerk(l, l.lijst(n, QStringLiteral("netwerk")), t);
     if (l.goed())
         l.weiger(toernooifout(t));
     if (!l.goed())

@@ -24,6 +24,7 @@ struct toernooi {
     puntentelling punten;
     std::optional<speelschema> schema; // the last generation; absent before the first
     uitslagen uitslag;                 // keys of `schema`'s matches only
+    netwerkgeschiedenis netwerk;       // every result sent over the network, oldest first
     bool operator==(const toernooi&) const;
 };
 

@@ -236,6 +236,15 @@ QString toernooifout(const toernooi& t) {
         if (QString f = teamsfout(t.wedstrijd.poules[p].teams, QStringLiteral("poules[%1].teams").arg(p));
             !f.isEmpty())
             return f;
+    // The network's history: short texts the server makes itself.
+    for (std::size_t i = 0; i < t.netwerk.size(); ++i) {
+        const netwerkinvoer& n = t.netwerk[i];
+        const QString plek = QStringLiteral("netwerk[%1].").arg(i);
+        for (const auto& [naam, waarde] : {std::pair{"tijd", &n.tijd}, std::pair{"link", &n.link},
+                                           std::pair{"adres", &n.adres}, std::pair{"id", &n.id}})
+            if (QString f = tekstfout(*waarde, maxnetwerktekst, plek + QLatin1String(naam)); !f.isEmpty())
+                return f;
+    }
     if (!t.schema)
         return {};
     const speelschema& s = *t.schema;

@@ -16,6 +16,8 @@ constexpr int maxteamsperpoule = 99;
 constexpr int maxnaamlengte = 1000;
 // Characters of one option text: what an option box holds.
 constexpr int maxoptielengte = 32767;
+// Characters of one text of the network's history (time, link, address, id).
+constexpr int maxnetwerktekst = 100;
 
 // The JSON rules QJsonDocument lets through, for bytes it has parsed without error: a control
 // character inside a string, a key twice in one object, and half of a surrogate pair.

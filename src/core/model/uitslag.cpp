@@ -33,6 +33,18 @@ leesuitkomst<std::optional<uitslag>> leesuitslag(const QString& tekst) {
             .arg(maxscore));
 }
 
+bool zetuitslag(uitslagen& u, const wedstrijdsleutel& k, const std::optional<uitslag>& nieuw) {
+    if (!nieuw)
+        return u.erase(k) > 0;
+    const auto [it, nieuwgemaakt] = u.try_emplace(k, *nieuw);
+    if (nieuwgemaakt)
+        return true;
+    if (it->second == *nieuw)
+        return false;
+    it->second = *nieuw;
+    return true;
+}
+
 QString uitslagtekst(const uitslag& u) {
     return QString::number(u.score1) + QLatin1Char('-') + QString::number(u.score2);
 }

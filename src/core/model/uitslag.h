@@ -49,6 +49,25 @@ leesuitkomst<std::optional<uitslag>> leesuitslag(const QString& tekst);
 // "21-15".
 QString uitslagtekst(const uitslag& u);
 
+// Stores `nieuw` as the result of match `k`, or clears it when nullopt. Every result entered goes
+// through here, whether typed in a window, sent from the network or read from a results file.
+// True when `u` changed.
+bool zetuitslag(uitslagen& u, const wedstrijdsleutel& k, const std::optional<uitslag>& nieuw);
+
+// A result that came in over the network, as the tournament file keeps it: when, through which
+// link ("Veld 3", "Organisator"; never the link's secret), from which address, for which match,
+// what was stored (nullopt: cleared), and the id the sending device gave it.
+struct netwerkinvoer {
+    QString tijd; // local time, "2026-12-24T20:14:03"
+    QString link;
+    QString adres;
+    wedstrijdsleutel sleutel;
+    std::optional<uitslag> score;
+    QString id;
+    bool operator==(const netwerkinvoer&) const = default;
+};
+using netwerkgeschiedenis = std::vector<netwerkinvoer>;
+
 // The schedule of one generation with what the results need: `rijen` as shown and written to
 // results.dat, `sleutels` parallel to them (row i is the match sleutels[i]), and the team list of
 // every generated pool as it stood at generation (teams[p - 1] for pool p), names as typed.

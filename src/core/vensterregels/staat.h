@@ -24,6 +24,7 @@ struct staat {
     // the points settings, and the tournament file every change is written to (empty: none yet).
     std::optional<speelschema> laatsteschema;
     uitslagen uitslag;
+    netwerkgeschiedenis netwerk; // the results that came over the network, oldest first
     puntentelling punten;
     QString toernooipad;
     // The scoreboard page rewritten at every change of the results (empty: none chosen). Kept for

@@ -106,6 +106,12 @@ toernooi tst_toernooibestand::gespeeld() const {
     t.schema = maakspeelschema(t.wedstrijd, g.schema, g.sleutels);
     for (std::size_t i = 0; i < g.sleutels.size(); i += 3)
         t.uitslag[g.sleutels[i]] = {int(i) % 1000, 999 - int(i) % 1000};
+    // Two results from the network, the second clearing the first, names in full Unicode.
+    t.netwerk.push_back({QStringLiteral("2026-12-24T20:14:03"), QStringLiteral("Veld 3"),
+                         QStringLiteral("192.168.1.20"), g.sleutels[3], uitslag{21, 15},
+                         QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f0")});
+    t.netwerk.push_back({QStringLiteral("2026-12-24T20:15:00"), QStringLiteral("Organisator \"ö\""),
+                         QStringLiteral("fe80::1"), g.sleutels[3], std::nullopt, QStringLiteral("ab")});
     return t;
 }
 
@@ -133,6 +139,8 @@ void tst_toernooibestand::rondgang() {
     QCOMPARE(terug->schema->sleutels, t.schema->sleutels);
     QCOMPARE(terug->uitslag, t.uitslag);
     QCOMPARE(terug->punten, t.punten);
+    QCOMPARE(terug->netwerk.size(), std::size_t(2));
+    QVERIFY(terug->netwerk == t.netwerk);
     // The schedule read back makes the same results.dat.
     QVERIFY(schrijfresultaten(pad(QStringLiteral("a.dat")), t.schema->rijen).gelukt());
     QVERIFY(schrijfresultaten(pad(QStringLiteral("b.dat")), terug->schema->rijen).gelukt());
@@ -368,6 +376,29 @@ void tst_toernooibestand::fout_data() {
                        QJsonObject{{QStringLiteral("nr"), 1}, {QStringLiteral("score"), QJsonArray{2, 0}}}}),
         "wedstrijd 1 heeft meer dan een uitslag");
     rij("zonder uitslagen", zonder(QStringLiteral("uitslagen")), "\"uitslagen\" ontbreekt");
+    const QJsonObject netwerk{{QStringLiteral("tijd"), QStringLiteral("2026-12-24T20:14:03")},
+                              {QStringLiteral("link"), QStringLiteral("Veld 1")},
+                              {QStringLiteral("adres"), QStringLiteral("10.0.0.2")},
+                              {QStringLiteral("nr"), 2},
+                              {QStringLiteral("score"), QJsonArray{21, 15}},
+                              {QStringLiteral("id"), QStringLiteral("ab12")}};
+    const auto netwerkmet = [&](const QString& veld, const QJsonValue& waarde) {
+        QJsonObject o = netwerk;
+        if (waarde.isUndefined())
+            o.remove(veld);
+        else
+            o[veld] = waarde;
+        return met(QStringLiteral("netwerk"), QJsonArray{o});
+    };
+    rij("netwerk geen lijst", met(QStringLiteral("netwerk"), 3), "\"netwerk\" moet een lijst zijn");
+    rij("netwerk wedstrijd buiten het schema", netwerkmet(QStringLiteral("nr"), 4),
+        "\"netwerk[0].nr\" is 4; dat moet 1 tot en met 3 zijn");
+    rij("netwerk zonder adres", netwerkmet(QStringLiteral("adres"), QJsonValue::Undefined),
+        "\"netwerk[0].adres\" ontbreekt");
+    rij("netwerk een score", netwerkmet(QStringLiteral("score"), QJsonArray{1}),
+        "\"netwerk[0].score\" moet twee getallen hebben");
+    rij("netwerk score te hoog", netwerkmet(QStringLiteral("score"), QJsonArray{1, 1000}),
+        "\"netwerk[0].score[1]\" is 1000");
 }
 
 void tst_toernooibestand::fout() {

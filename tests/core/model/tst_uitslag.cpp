@@ -44,6 +44,7 @@ private Q_SLOTS:
     void overdragen();
     void volgtwedstrijddoornieuweplanning();
     void teksten();
+    void zetten();
 
 private:
     QTemporaryDir map;
@@ -227,6 +228,19 @@ void tst_uitslag::teksten() {
     QCOMPARE(verlorenregel(
                  {3, {1, 1, 2, 1}, {1, 0}, QStringLiteral("R\x1b[2J\nood"), QStringLiteral("W\rit\x9b")}),
              QStringLiteral("Uitslag vervalt: wedstrijd 3, poule A, R [2J ood - W it , 1-0."));
+}
+
+// Storing tells whether anything changed: the window, the network and the results file act on it.
+void tst_uitslag::zetten() {
+    uitslagen u;
+    const wedstrijdsleutel k{2, 1, 3, 1};
+    QVERIFY(!zetuitslag(u, k, std::nullopt));
+    QVERIFY(zetuitslag(u, k, uitslag{21, 15}));
+    QVERIFY(!zetuitslag(u, k, uitslag{21, 15}));
+    QVERIFY(zetuitslag(u, k, uitslag{15, 21}));
+    QCOMPARE(u.at(k), (uitslag{15, 21}));
+    QVERIFY(zetuitslag(u, k, std::nullopt));
+    QVERIFY(u.empty());
 }
 
 QTEST_APPLESS_MAIN(tst_uitslag)
