@@ -38,13 +38,11 @@ void kernmetbestand(benchmark::State& state) {
         benchmark::DoNotOptimize(wp::genereer(c, proefmap()).schema.size());
 }
 
-void klik(benchmark::State& state) {
-    wp::toepassing app(proefmap());
+// The main window with the largest competition typed in.
+bool vul(wp::toepassing& app) {
     app.zeteinde([](int) {});
-    if (app.start() != 0) {
-        state.SkipWithError("start-up failed");
-        return;
-    }
+    if (app.start() != 0)
+        return false;
     wp::menstart& m = app.hoofdvenster();
     for (int i = 0; i < 6; ++i) {
         m.compouleplus->click();
@@ -55,6 +53,11 @@ void klik(benchmark::State& state) {
         m.comaantal[std::size_t(p)]->click();
     }
     QCoreApplication::processEvents();
+    return true;
+}
+
+void klikken(benchmark::State& state, wp::toepassing& app) {
+    wp::menstart& m = app.hoofdvenster();
     int rijen = 0;
     for (auto _ : state) {
         m.comschema->click();
@@ -65,11 +68,37 @@ void klik(benchmark::State& state) {
     state.counters["VmHWM_MB"] = piekgeheugenmb();
 }
 
+void klik(benchmark::State& state) {
+    wp::toepassing app(proefmap());
+    if (!vul(app))
+        return state.SkipWithError("start-up failed");
+    klikken(state, app);
+}
+
+// The same with a bound tournament file in which every match has a result: each generation
+// carries all 67,914 results over and writes the file whole.
+void klikgebonden(benchmark::State& state) {
+    wp::toepassing app(proefmap());
+    if (!vul(app))
+        return state.SkipWithError("start-up failed");
+    app.hoofdvenster().comschema->click();
+    wp::staat& s = app.gedeeld();
+    if (!s.laatsteschema)
+        return state.SkipWithError("generation failed");
+    for (std::size_t i = 0; i < s.laatsteschema->sleutels.size(); ++i)
+        s.uitslag[s.laatsteschema->sleutels[i]] = {int(i % 30), int(i * 7 % 30)};
+    if (!app.bewaartoernooi(schrijfmap->filePath(QStringLiteral("groot.toernooi"))))
+        return state.SkipWithError("save failed");
+    klikken(state, app);
+    state.counters["uitslagen"] = double(s.uitslag.size());
+}
+
 } // namespace
 
 BENCHMARK(kern)->Unit(benchmark::kMillisecond);
 BENCHMARK(kernmetbestand)->Unit(benchmark::kMillisecond);
 BENCHMARK(klik)->Unit(benchmark::kMillisecond);
+BENCHMARK(klikgebonden)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -203,14 +203,20 @@ QByteArray toernooibytes(const toernooi& t) {
     j << "\n    },\n";
     // Results in match order; one without a match in the schedule cannot be read back and is not
     // written.
-    const std::map<wedstrijdsleutel, std::size_t> index = wedstrijdindex(s);
-    std::vector<std::pair<std::size_t, uitslag>> opnummer;
-    opnummer.reserve(t.uitslag.size());
+    const wedstrijdindex index(s);
+    // In match order through a flat table by row instead of a sort.
+    std::vector<std::optional<uitslag>> oprij(n);
+    std::size_t aantal = 0;
     for (const auto& [k, u] : t.uitslag)
-        if (const auto it = index.find(k); it != index.end() && it->second < n)
-            opnummer.emplace_back(it->second, u);
-    std::sort(opnummer.begin(), opnummer.end(),
-              [](const auto& x, const auto& y) { return x.first < y.first; });
+        if (const std::optional<std::size_t> rij = index.zoek(k); rij && *rij < n && !oprij[*rij]) {
+            oprij[*rij] = u;
+            ++aantal;
+        }
+    std::vector<std::pair<std::size_t, uitslag>> opnummer;
+    opnummer.reserve(aantal);
+    for (std::size_t i = 0; i < n; ++i)
+        if (oprij[i])
+            opnummer.emplace_back(i, *oprij[i]);
     j << "    \"uitslagen\": [";
     for (std::size_t i = 0; i < opnummer.size(); ++i) {
         j << (i == 0 ? "\n        {" : ",\n        {");

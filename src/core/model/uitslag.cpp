@@ -59,11 +59,37 @@ speelschema maakspeelschema(const competitie& c, schematabel rijen, std::vector<
     return s;
 }
 
-std::map<wedstrijdsleutel, std::size_t> wedstrijdindex(const speelschema& s) {
-    std::map<wedstrijdsleutel, std::size_t> index;
+namespace {
+// Positions beyond this (more teams than any pairing table has, by far) are never in the table.
+constexpr std::size_t maxpositie = 1000;
+} // namespace
+
+wedstrijdindex::wedstrijdindex(const speelschema& s) {
+    for (const wedstrijdsleutel& k : s.sleutels)
+        if (k.speler1 > 0 && k.speler2 > 0)
+            posities = std::max({posities, std::size_t(k.speler1), std::size_t(k.speler2)});
+    posities = std::min(posities, maxpositie);
+    rijen.assign(std::size_t(maxpoules) * posities * posities * 2, 0);
     for (std::size_t i = 0; i < s.sleutels.size(); ++i)
-        index.emplace(s.sleutels[i], i);
-    return index;
+        if (const std::size_t p = plek(s.sleutels[i]); p < rijen.size() && rijen[p] == 0)
+            rijen[p] = qint32(i + 1);
+}
+
+std::size_t wedstrijdindex::plek(const wedstrijdsleutel& k) const {
+    if (k.poule < 1 || k.poule > maxpoules || k.speler1 < 1 || k.speler2 < 1 ||
+        std::size_t(k.speler1) > posities || std::size_t(k.speler2) > posities || k.keer < 1 || k.keer > 2)
+        return rijen.size();
+    return ((std::size_t(k.poule - 1) * posities + std::size_t(k.speler1 - 1)) * posities +
+            std::size_t(k.speler2 - 1)) *
+               2 +
+           std::size_t(k.keer - 1);
+}
+
+std::optional<std::size_t> wedstrijdindex::zoek(const wedstrijdsleutel& k) const {
+    const std::size_t p = plek(k);
+    if (p >= rijen.size() || rijen[p] == 0)
+        return std::nullopt;
+    return std::size_t(rijen[p] - 1);
 }
 
 namespace {
@@ -82,22 +108,22 @@ std::optional<QString> naamop(const speelschema& s, int poule, int positie) {
 } // namespace
 
 overdracht draaguitslagenover(const speelschema& oud, const uitslagen& u, const speelschema& nieuw) {
-    const std::map<wedstrijdsleutel, std::size_t> oudindex = wedstrijdindex(oud);
-    const std::map<wedstrijdsleutel, std::size_t> nieuwindex = wedstrijdindex(nieuw);
+    const wedstrijdindex oudindex(oud);
+    const wedstrijdindex nieuwindex(nieuw);
     overdracht uit;
     for (const auto& [sleutel, score] : u) {
         const std::optional<QString> a = naamop(oud, sleutel.poule, sleutel.speler1);
         const std::optional<QString> b = naamop(oud, sleutel.poule, sleutel.speler2);
-        const bool blijft = a && b && nieuwindex.count(sleutel) != 0 &&
+        const bool blijft = a && b && nieuwindex.contains(sleutel) &&
                             naamop(nieuw, sleutel.poule, sleutel.speler1) == a &&
                             naamop(nieuw, sleutel.poule, sleutel.speler2) == b;
         if (blijft) {
             uit.behouden.emplace(sleutel, score);
             continue;
         }
-        const auto it = oudindex.find(sleutel);
-        uit.verloren.push_back({it == oudindex.end() ? 0 : int(it->second + 1), sleutel, score,
-                                a.value_or(QString()), b.value_or(QString())});
+        const std::optional<std::size_t> rij = oudindex.zoek(sleutel);
+        uit.verloren.push_back(
+            {rij ? int(*rij + 1) : 0, sleutel, score, a.value_or(QString()), b.value_or(QString())});
     }
     std::stable_sort(uit.verloren.begin(), uit.verloren.end(),
                      [](const verlorenuitslag& x, const verlorenuitslag& y) { return x.nr < y.nr; });

@@ -95,8 +95,21 @@ void zetbeslissing(speelschema& s, gelijkbeslissing b);
 // 1..c.aantalpoules.
 speelschema maakspeelschema(const competitie& c, schematabel rijen, std::vector<wedstrijdsleutel> sleutels);
 
-// Row index of every match of `s`.
-std::map<wedstrijdsleutel, std::size_t> wedstrijdindex(const speelschema& s);
+// Row index of every match of `s`, found by key in constant time: a flat table by pool, both
+// positions and leg. Where a key is twice in the schedule its first row counts.
+class wedstrijdindex {
+public:
+    explicit wedstrijdindex(const speelschema& s);
+    // The row of match `k`, or nothing when the schedule has no such match.
+    std::optional<std::size_t> zoek(const wedstrijdsleutel& k) const;
+    bool contains(const wedstrijdsleutel& k) const { return zoek(k).has_value(); }
+    std::size_t at(const wedstrijdsleutel& k) const { return zoek(k).value(); } // a match it has
+
+private:
+    std::size_t plek(const wedstrijdsleutel& k) const;
+    std::size_t posities = 0;  // the largest position of a team in a key
+    std::vector<qint32> rijen; // row + 1, or 0
+};
 
 // A result that has no match in the new schedule.
 struct verlorenuitslag {
