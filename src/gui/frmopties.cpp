@@ -63,10 +63,10 @@ void frmopties::showEvent(QShowEvent* e) {
     setFixedSize(binnenmaat(*this));
 }
 
-QString frmopties::leesopties() {
+uitkomst frmopties::leesopties() {
     const leesuitkomst<optiewaarden> l = leesoptiebestand(map.pad(QStringLiteral("optie.dat")));
     if (!l)
-        return l.fout();
+        return uitkomst::mislukt(l.fout());
     txtbeginuur->setText(l->beginuur);
     txtbeginmin->setText(l->beginmin);
     txtduurwedstrijd->setText(l->duurwedstrijd);

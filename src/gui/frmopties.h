@@ -1,6 +1,7 @@
 #pragma once
 // The options dialog: the time settings of the schedule live in its boxes as plain texts.
 // Modeless and fixed in size; "OK" only hides it, so the values stay.
+#include "basis/uitkomst.h"
 #include "basis/werkmap.h"
 #include "model/competitie.h"
 
@@ -21,9 +22,9 @@ public:
     explicit frmopties(const werkmap& map, QWidget* ouder = nullptr);
 
     // Loads the last record of optie.dat into the match duration, time between matches, start
-    // time and check box; the break boxes are left alone. Returns an error text naming the file,
-    // empty on success; on error nothing changed.
-    QString leesopties();
+    // time and check box; the break boxes are left alone. A failure's message names the file;
+    // then nothing changed.
+    uitkomst leesopties();
 
     // All seven texts and the check box as they stand.
     opties waarden() const;

@@ -225,12 +225,12 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     txtteam[0]->setFocus();
 }
 
-QString menstart::startvolgorde() {
+uitkomst menstart::startvolgorde() {
     // A fresh start: optie.dat is in force again and no tournament file takes the changes.
     gedeeld.bestandgeopend = false;
     gedeeld.toernooipad.clear();
-    if (QString fout = initialiseer(); !fout.isEmpty())
-        return fout;
+    if (uitkomst u = initialiseer(); !u)
+        return u;
     wisteams();
     toonpoules(gedeeld.aantalpoules);
     plaatsknoppen();
@@ -238,7 +238,7 @@ QString menstart::startvolgorde() {
     return optievenster.leesopties();
 }
 
-QString menstart::initialiseer() {
+uitkomst menstart::initialiseer() {
     gedeeld.aantalpoules = 1;
     gedeeld.aantalvelden = 1;
     gedeeld.vensterbreedte = pixelsnaartwips(frameGeometry().width()) - 100;
@@ -246,7 +246,7 @@ QString menstart::initialiseer() {
         gedeeld.poulenaam[static_cast<size_t>(i - 1)] = poulenaam(i);
     leesuitkomst<QStringList> l = leeslettervorm(map.pad(QStringLiteral("recht.fnt")));
     if (!l)
-        return l.fout();
+        return uitkomst::mislukt(l.fout());
     gedeeld.lettervorm = std::move(l).waarde();
     return {};
 }
@@ -672,8 +672,8 @@ void menstart::werkuitslagenmenubij() {
 }
 
 void menstart::nieuw() {
-    if (const QString fout = startvolgorde(); !fout.isEmpty())
-        Q_EMIT fataal(fout);
+    if (const uitkomst u = startvolgorde(); !u)
+        Q_EMIT fataal(u.fout());
 }
 
 void menstart::opvragen() {
@@ -713,8 +713,8 @@ void menstart::openopties() {
         toon(optievenster);
         return;
     }
-    if (const QString fout = optievenster.leesopties(); !fout.isEmpty()) {
-        Q_EMIT fataal(fout);
+    if (const uitkomst u = optievenster.leesopties(); !u) {
+        Q_EMIT fataal(u.fout());
         return;
     }
     toon(optievenster);

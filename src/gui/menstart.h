@@ -1,6 +1,7 @@
 #pragma once
 // The main window: pools, teams and fields are entered here, and its controls are where the
 // competition lives (teams in the pool lists, modes in the mode buttons' captions).
+#include "basis/uitkomst.h"
 #include "basis/werkmap.h"
 #include "model/competitie.h"
 #include "schema/loting.h"
@@ -33,10 +34,10 @@ public:
              QWidget* ouder = nullptr);
 
     // The start-up sequence (also "&Nieuw"): start values, recht.fnt, empty pools, layout,
-    // optie.dat. Returns the error text of the first file that fails, empty on success; on error
-    // the sequence stops there.
-    QString startvolgorde();
-    QString initialiseer();
+    // optie.dat. A failure carries the message of the first file that fails; the sequence stops
+    // there.
+    uitkomst startvolgorde();
+    uitkomst initialiseer();
     void wisteams();
 
     void toonpoules(int n);

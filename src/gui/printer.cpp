@@ -103,14 +103,14 @@ bool wachtrijklaar(const QPrinter& printer) {
     return !info.isNull() && info.state() != QPrinter::Error && info.state() != QPrinter::Aborted;
 }
 
-QString kannietafdrukken(const QPrinter& printer) {
-    return QStringLiteral("Er kan niet afgedrukt worden op %1.").arg(printernaam(printer));
+uitkomst kannietafdrukken(const QPrinter& printer) {
+    return uitkomst::mislukt(QStringLiteral("Er kan niet afgedrukt worden op %1.").arg(printernaam(printer)));
 }
 
 // One job named `naam` drawn by `tekenen` over as many pages as it needs; `wat` names the printout
 // in the message.
-QString eenopdracht(QPrinter& printer, const QString& naam, const QString& wat,
-                    const std::function<bool(schildervlak&)>& tekenen) {
+uitkomst eenopdracht(QPrinter& printer, const QString& naam, const QString& wat,
+                     const std::function<bool(schildervlak&)>& tekenen) {
     if (!wachtrijklaar(printer))
         return kannietafdrukken(printer);
     printer.setDocName(naam); // the job's name in the queue
@@ -121,19 +121,19 @@ QString eenopdracht(QPrinter& printer, const QString& naam, const QString& wat,
     const bool heel = tekenen(vlak);
     vlak.af();
     if (!painter.end() || !heel || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("Het afdrukken van %1 op %2 is mislukt.").arg(wat, printernaam(printer));
+        return uitkomst::mislukt(
+            QStringLiteral("Het afdrukken van %1 op %2 is mislukt.").arg(wat, printernaam(printer)));
     return {};
 }
 
 // Opens the dialog and prints through `afdrukken`; its error is shown.
 void drukaf(QWidget* ouder, const QString& standaardnaam,
-            const std::function<QString(QPrinter&)>& afdrukken) {
+            const std::function<uitkomst(QPrinter&)>& afdrukken) {
     QPrinter printer(QPrinter::HighResolution);
     if (!kies(ouder, printer, standaardnaam))
         return;
-    const QString fout = afdrukken(printer);
-    if (!fout.isEmpty())
-        toonmelding(ouder, fout);
+    if (const uitkomst u = afdrukken(printer); !u)
+        toonmelding(ouder, u.fout());
 }
 
 } // namespace
@@ -150,12 +150,12 @@ printerkiezer zetprinterkiezer(printerkiezer kiezer) {
     return printernaad::zet(std::move(kiezer));
 }
 
-QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
-                        const std::vector<pouleblad>& bladen) {
+uitkomst bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
+                         const std::vector<pouleblad>& bladen) {
     if (bladen.empty())
         return {};
     if (naarpdf(printer))
-        return bladenpdf(printer.outputFileName(), lettervorm, bladen, printer.pageLayout()).fout();
+        return bladenpdf(printer.outputFileName(), lettervorm, bladen, printer.pageLayout());
     if (!wachtrijklaar(printer))
         return kannietafdrukken(printer);
     // One job per sheet, so every sheet leaves the spooler as a document of its own.
@@ -168,36 +168,32 @@ QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
         tekenprintblad(vlak, lettervorm, blad);
         vlak.af();
         if (!painter.end() || printer.printerState() == QPrinter::Error)
-            return QStringLiteral("Het afdrukken van poule %1 op %2 is mislukt.")
-                .arg(blad.poulenaam, printernaam(printer));
+            return uitkomst::mislukt(QStringLiteral("Het afdrukken van poule %1 op %2 is mislukt.")
+                                         .arg(blad.poulenaam, printernaam(printer)));
     }
     return {};
 }
 
-QString lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen) {
+uitkomst lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen) {
     if (naarpdf(printer))
-        return lijstpdf(printer.outputFileName(), rijen, printer.pageLayout()).fout();
+        return lijstpdf(printer.outputFileName(), rijen, printer.pageLayout());
     return eenopdracht(printer, QStringLiteral("Wedstrijdschema"), QStringLiteral("het wedstrijdschema"),
                        [&](schildervlak& vlak) { return tekenlijst(vlak, rijen); });
 }
 
-QString stukafdrukken(QPrinter& printer, const drukstuk& stuk) {
+uitkomst stukafdrukken(QPrinter& printer, const drukstuk& stuk) {
     if (naarpdf(printer))
-        return stukpdf(printer.outputFileName(), stuk, printer.pageLayout()).fout();
+        return stukpdf(printer.outputFileName(), stuk, printer.pageLayout());
     if (!stuk.teken)
-        return stuk.leeg.arg(QStringLiteral("af te drukken"));
+        return uitkomst::mislukt(stuk.leeg.arg(QStringLiteral("af te drukken")));
     return eenopdracht(printer, stuk.titel, stuk.wat, stuk.teken);
 }
 
 void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::vector<pouleblad>& bladen) {
     if (bladen.empty())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    if (!kies(ouder, printer, QStringLiteral("poulebladen.pdf")))
-        return;
-    const QString fout = bladenafdrukken(printer, lettervorm, bladen);
-    if (!fout.isEmpty())
-        toonmelding(ouder, fout);
+    drukaf(ouder, QStringLiteral("poulebladen.pdf"),
+           [&](QPrinter& printer) { return bladenafdrukken(printer, lettervorm, bladen); });
 }
 
 void druklijst(QWidget* ouder, const std::vector<lijstrij>& rijen) {

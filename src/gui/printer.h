@@ -5,6 +5,7 @@
 // settings last accepted in this run, for sheets and lists alike. On a printer every sheet is its
 // own one-page job; a PDF file holds all sheets of one command, a page each. A printer that is
 // gone or stopped, and every other failure, is shown with toonmelding().
+#include "basis/uitkomst.h"
 #include "drukwerk.h"
 
 #include <QString>
@@ -34,11 +35,10 @@ void druklijst(QWidget* ouder, const std::vector<lijstrij>& rijen);
 // to print gives a message and no dialog.
 void drukstukaf(QWidget* ouder, const drukstuk& stuk);
 
-// Output to a printer set up by the chooser (or to its PDF file). Return an error text, empty on
-// success.
-QString bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
-                        const std::vector<pouleblad>& bladen);
-QString lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen);
-QString stukafdrukken(QPrinter& printer, const drukstuk& stuk);
+// Output to a printer set up by the chooser (or to its PDF file).
+uitkomst bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
+                         const std::vector<pouleblad>& bladen);
+uitkomst lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen);
+uitkomst stukafdrukken(QPrinter& printer, const drukstuk& stuk);
 
 } // namespace wp

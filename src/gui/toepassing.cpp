@@ -398,8 +398,8 @@ void toepassing::zeteinde(eindefunctie e) {
 }
 
 int toepassing::start() {
-    if (const QString fout = venster->startvolgorde(); !fout.isEmpty()) {
-        meldfout(fout);
+    if (const uitkomst u = venster->startvolgorde(); !u) {
+        meldfout(u.fout());
         return 1;
     }
     venster->show();

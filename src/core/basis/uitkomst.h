@@ -30,12 +30,16 @@ protected:
     QString tekst;
 };
 
-// Outcome of writing: success, or the message. The previous file is then always as it was.
-class schrijfuitkomst : public uitkomstbasis<schrijfuitkomst> {
+// Outcome of an operation that gives no value (writing a file, printing, starting a window):
+// success, or the message.
+class uitkomst : public uitkomstbasis<uitkomst> {
 public:
-    schrijfuitkomst() = default; // success
+    uitkomst() = default; // success
     bool gelukt() const { return tekst.isEmpty(); }
 };
+
+// Outcome of writing. After a failure the previous file is always as it was.
+using schrijfuitkomst = uitkomst;
 
 // Outcome of reading: the value, or the message (never both).
 template <typename T> class leesuitkomst : public uitkomstbasis<leesuitkomst<T>> {
