@@ -228,15 +228,15 @@ QByteArray toernooibytes(const toernooi& t) {
     // schedule is not written. Files without it are read as having none.
     bool eerste = true;
     for (const netwerkinvoer& g : t.netwerk) {
-        const auto it = index.find(g.sleutel);
-        if (it == index.end() || it->second >= n)
+        const std::optional<std::size_t> rij = index.zoek(g.sleutel);
+        if (!rij || *rij >= n)
             continue;
         j << (eerste ? ",\n    \"netwerk\": [\n        {" : ",\n        {");
         eerste = false;
         j.veld("tijd", g.tijd) << ", ";
         j.veld("link", g.link) << ", ";
         j.veld("adres", g.adres) << ", ";
-        j.veld("nr", qint64(it->second + 1)) << ", \"score\": ";
+        j.veld("nr", qint64(*rij + 1)) << ", \"score\": ";
         if (g.score)
             j << "[" << qint64(g.score->score1) << ", " << qint64(g.score->score2) << "], ";
         else
