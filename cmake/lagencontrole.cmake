@@ -45,6 +45,11 @@ foreach(bestand IN LISTS bestanden)
   controleer("${bestand}" printing "${kernmappen}")
 endforeach()
 
+file(GLOB bestanden "${BRON}/src/zaal/*.h" "${BRON}/src/zaal/*.cpp")
+foreach(bestand IN LISTS bestanden)
+  controleer("${bestand}" zaal "${kernmappen}")
+endforeach()
+
 if(fouten)
   message(FATAL_ERROR "An include goes against the direction of the folders:${fouten}")
 endif()

@@ -12,7 +12,7 @@ declare -A lijst
 lijst[bouw]="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
              fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
 lijst[proef]="xvfb xauth poppler-utils libbenchmark-dev
-              cups-daemon cups-client printer-driver-cups-pdf"
+              cups-daemon cups-client printer-driver-cups-pdf chromium chromium-driver python3-selenium"
 lijst[pakket]="dpkg-dev lintian"
 lijst[sanitizer]="clang libclang-rt-14-dev"
 lijst[formaat]="clang-format"

@@ -4,6 +4,7 @@
 #include "basis/werkmap.h"
 #include "opdrachtregel/drukmodule.h"
 #include "opdrachtregel/opdrachtregel.h"
+#include "zaal/zaalopdracht.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,6 +77,16 @@ int main(int argc, char** argv) {
     if (!module.fout.isEmpty()) {
         fout << module.fout << '\n';
         return wp::uitgang::ongeldig;
+    }
+
+    if (o.serveer) {
+        const QHostAddress adres =
+            o.adres.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(o.adres);
+        if (adres.isNull()) {
+            fout << "De optie --adres verwacht een IP-adres, niet \"" << o.adres << "\".\n";
+            return wp::uitgang::ongeldig;
+        }
+        return wp::serveer(o.bestand, adres, quint16(o.poort), uit, fout);
     }
 
     const wp::werkmap map =

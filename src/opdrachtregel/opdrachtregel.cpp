@@ -162,6 +162,29 @@ std::vector<optiedef> zaalopties() {
     };
 }
 
+std::vector<optiedef> netwerkopties() {
+    return {
+        {"serveer", nullptr,
+         "serveer het toernooibestand op het netwerk van de zaal (scorebord, invoer per veld, organisator) "
+         "tot "
+         "Ctrl+C",
+         schakelaar(&opdracht::serveer)},
+        {"poort", "N", "poort van --serveer (standaard 8080)",
+         [](opdracht& o, const QString& w) {
+             static const QRegularExpression getal(QStringLiteral("^[0-9]{1,5}$"));
+             if (!getal.match(w).hasMatch() || w.toInt() < 1 || w.toInt() > 65535)
+                 return nodig(QStringLiteral("poort"),
+                              QStringLiteral("een poortnummer van 1 tot en met 65535, niet \"%1\"").arg(w));
+             o.poort = w.toInt();
+             o.poortgegeven = true;
+             return QString();
+         }},
+        {"adres", "A",
+         "adres van --serveer, bijvoorbeeld 192.168.1.10 (standaard elk adres van deze computer)",
+         tekst(&opdracht::adres)},
+    };
+}
+
 std::vector<optiedef> afdrukopties() {
     return {
         {"bladen-pdf", "BESTAND",
@@ -179,7 +202,8 @@ std::vector<optiedef> afdrukopties() {
 
 std::vector<optiedef> alleopties() {
     std::vector<optiedef> alle;
-    for (auto groep : {algemeneopties, bestandsopties, schemaopties, uitslagopties, zaalopties, afdrukopties})
+    for (auto groep : {algemeneopties, bestandsopties, schemaopties, uitslagopties, zaalopties, netwerkopties,
+                       afdrukopties})
         for (optiedef& s : groep())
             alle.push_back(std::move(s));
     return alle;
@@ -273,6 +297,20 @@ leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
                             .arg(QString::number(bestanden.size()), bestanden.join(QStringLiteral(", "))));
         o.bestand = bestanden.first();
     }
+    // Serving is a run of its own: the tournament file as it is, nothing else made or written.
+    if ((o.poortgegeven || !o.adres.isEmpty()) && !o.serveer)
+        return fout(QStringLiteral("De opties --poort en --adres horen bij --serveer."));
+    if (o.serveer && !o.help && !o.versie) {
+        for (const optiedef& s : opties) {
+            const QString naam = QLatin1String(s.naam);
+            if (parser.isSet(naam) && naam != QLatin1String("serveer") && naam != QLatin1String("poort") &&
+                naam != QLatin1String("adres") && naam != QLatin1String("werkmap"))
+                return fout(QStringLiteral("De optie --%1 gaat niet samen met --serveer.").arg(naam));
+        }
+        if (extensie(o.bestand).compare(toernooiextensie(), Qt::CaseInsensitive) != 0)
+            return fout(QStringLiteral("--serveer verwacht een toernooibestand (BESTAND.toernooi), niet %1.")
+                            .arg(o.bestand));
+    }
     return o;
 }
 
@@ -316,6 +354,11 @@ QString gebruikstekst() {
         "--csv, --stand-csv, --scorebord en de PDF-bestanden bevatten de uitslagen, ook die van\n"
         "--uitslagen. De CSV-bestanden zijn UTF-8 met BOM, met ; tussen de velden. Het scorebord\n"
         "ververst zich elke 30 seconden en toont het tijdstip van deze aanroep.\n"
+        "\n"
+        "--serveer zet het toernooibestand op het netwerk van de zaal: het scorebord op /, dat zich\n"
+        "binnen twee seconden na elke uitslag bijwerkt, een pagina per veld om de uitslag aan tafel in\n"
+        "te voeren en een pagina voor de organisator, elk met een eigen geheime link. De links staan op\n"
+        "stdout. Elke uitslag wordt meteen opgeslagen; Ctrl+C of SIGTERM stopt en schrijft het bestand.\n"
         "\n"
         "Afsluitcode: 0 gelukt, 1 schema geweigerd (de meldingen staan op stderr), 2 ongeldige\n"
         "argumenten, een ongeldig uitslagenbestand of een bestand dat niet gelezen of geschreven kan\n"

@@ -51,6 +51,12 @@ struct opdracht {
     bool csvruw = false; // --csv-ruw: names in both CSV files exactly as typed, formulas unguarded
     QString scorebord;   // --scorebord: the scoreboard page (HTML)
 
+    // The venue's network: serve the tournament file until stopped
+    bool serveer = false; // --serveer
+    int poort = 8080;     // --poort N
+    QString adres;        // --adres A; empty: every address of this machine
+    bool poortgegeven = false;
+
     // Printing
     QString bladenpdf; // --bladen-pdf: the score sheets of the pools in use, one page each
     QString lijstpdf;  // --lijst-pdf: the full match list

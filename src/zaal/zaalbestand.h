@@ -1,0 +1,33 @@
+#pragma once
+// The tournament file as the command line serves it: opened and bound as the program binds it
+// (lock, journal, whole writes), every result from the network stored and journalled at once.
+#include "bestanden/toernooibestand.h"
+#include "bestanden/toernooibinding.h"
+#include "zaal/zaalsite.h"
+
+namespace wp {
+
+class zaalbestand : public zaalbron {
+public:
+    zaalbestand();
+    // Opens and binds `pad`; the message says why not.
+    QString open(const QString& pad);
+    // Writes the whole file and lets go.
+    schrijfuitkomst sluit();
+    // The outcome of the last store, for the command line to report.
+    const schrijfuitkomst& laatste() const { return laatsteuitkomst; }
+    const toernooi& inhoud() const { return t; }
+
+    const speelschema* schema() const override;
+    const uitslagen& uitslag() const override;
+    puntentelling punten() const override;
+    const netwerkgeschiedenis& geschiedenis() const override;
+    schrijfuitkomst bewaar(const netwerkinvoer& n) override;
+
+private:
+    toernooi t;
+    toernooibinding binding;
+    schrijfuitkomst laatsteuitkomst;
+};
+
+} // namespace wp

@@ -1,0 +1,119 @@
+#include "zaal/zaalopdracht.h"
+
+#include "model/wedstrijdoverzicht.h"
+#include "zaal/zaalbestand.h"
+#include "zaal/zaalserver.h"
+#include "zaal/zaalsite.h"
+
+#include <QCoreApplication>
+#include <QNetworkInterface>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace wp {
+
+namespace {
+
+int signaalpijp[2] = {-1, -1};
+
+void opsignaal(int) {
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signaalpijp[1], &c, 1);
+}
+
+} // namespace
+
+QList<QHostAddress> lanadressen() {
+    QList<QHostAddress> uit;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        if (!(i.flags() & QNetworkInterface::IsUp) || (i.flags() & QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& e : i.addressEntries())
+            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                uit.append(e.ip());
+    }
+    if (uit.isEmpty())
+        uit.append(QHostAddress(QHostAddress::LocalHost));
+    return uit;
+}
+
+QStringList zaallinks(const zaalsite& site, const QString& basis, const std::vector<int>& velden) {
+    QStringList uit{QStringLiteral("Scorebord: %1/").arg(basis),
+                    QStringLiteral("Organisator: %1%2").arg(basis, site.link(zaalcodes::organisator))};
+    for (const int v : velden)
+        if (v >= 1 && v <= maxvelden)
+            uit.append(QStringLiteral("Veld %1: %2%3").arg(v).arg(basis, site.link(v)));
+    return uit;
+}
+
+int serveer(const QString& pad, const QHostAddress& adres, quint16 poort, QTextStream& uit,
+            QTextStream& fout) {
+    zaalbestand bestand;
+    if (const QString f = bestand.open(pad); !f.isEmpty()) {
+        fout << f << '\n';
+        return 2;
+    }
+    zaalsite site(bestand);
+    zaalserver server([&](const httpverzoek& v, const QHostAddress& a) {
+        httpantwoord antwoord = site.behandel(v, a);
+        if (!bestand.laatste())
+            fout << bestand.laatste().fout() << '\n' << Qt::flush;
+        return antwoord;
+    });
+    if (const QString f = server.start(adres, poort); !f.isEmpty()) {
+        fout << f << '\n';
+        bestand.sluit();
+        return 2;
+    }
+
+    // SIGINT and SIGTERM end the loop through a pipe, so the file is written outside the handler.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signaalpijp) != 0) {
+        fout << "Kan de signalen niet opvangen.\n";
+        return 2;
+    }
+    QSocketNotifier melder(signaalpijp[0], QSocketNotifier::Read);
+    QObject::connect(&melder, &QSocketNotifier::activated, [] { QCoreApplication::quit(); });
+    struct sigaction sa {};
+    sa.sa_handler = opsignaal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+
+    std::vector<int> velden;
+    if (const speelschema* s = bestand.schema())
+        velden = veldenmetwedstrijden(wedstrijdoverzicht(*s, bestand.uitslag()));
+    const QList<QHostAddress> adressen =
+        adres == QHostAddress(QHostAddress::AnyIPv4) || adres == QHostAddress(QHostAddress::Any)
+            ? lanadressen()
+            : QList<QHostAddress>{adres};
+    for (const QHostAddress& a : adressen) {
+        const QString host =
+            a.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + a.toString() + u']' : a.toString();
+        for (const QString& regel :
+             zaallinks(site, QStringLiteral("http://%1:%2").arg(host).arg(server.poort()), velden))
+            uit << regel << '\n';
+    }
+    uit << "Stoppen: Ctrl+C.\n" << Qt::flush;
+
+    QCoreApplication::exec();
+
+    server.stop();
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
+    ::close(signaalpijp[0]);
+    ::close(signaalpijp[1]);
+    const schrijfuitkomst gesloten = bestand.sluit();
+    if (!gesloten) {
+        fout << gesloten.fout() << '\n';
+        return 2;
+    }
+    uit << "Gestopt; alles is opgeslagen in " << pad << ".\n";
+    return 0;
+}
+
+} // namespace wp

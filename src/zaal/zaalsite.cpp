@@ -1,0 +1,532 @@
+#include "zaal/zaalsite.h"
+
+#include "model/competitie.h"
+#include "model/wedstrijdoverzicht.h"
+#include "uitvoer/scorebord.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QUrlQuery>
+
+namespace wp {
+
+namespace {
+
+const QByteArray platteltekst = "text/plain; charset=utf-8";
+
+// The pages' own script and style, served from this program and nowhere else.
+const char* stijlblad = R"(html{-webkit-text-size-adjust:100%}
+body{margin:0;background:#0d2236;color:#f4f7fa;font:18px/1.4 "Segoe UI",Roboto,"Helvetica Neue",Arial,"DejaVu Sans",sans-serif}
+main{max-width:40em;margin:0 auto;padding:16px}
+h1{font-size:2em;margin:0 0 12px 0;color:#ffd166}
+h2{font-size:1.2em;margin:24px 0 8px 0;color:#a9bccd}
+a{color:#ffd166}
+.melding{padding:12px;border-radius:8px;font-size:1.1em}
+.goed{background:#1e5b3a}
+.fout{background:#7a1f2b}
+.wedstrijd{background:#15304b;border-radius:12px;padding:16px}
+.kop{margin:0 0 12px 0;color:#a9bccd}
+.teams{display:grid;grid-template-columns:1fr auto;gap:12px;align-items:center}
+.teams label{font-size:1.5em;font-weight:bold;overflow-wrap:anywhere}
+.teams input{width:3.2em;font-size:2.4em;padding:4px;text-align:center;border-radius:8px;border:2px solid #3b5876}
+button{margin-top:16px;width:100%;font-size:1.6em;padding:12px;border-radius:10px;border:0;background:#ffd166;color:#0d2236;font-weight:bold}
+table{border-collapse:collapse;width:100%}
+td,th{padding:4px 6px;text-align:left;border-bottom:1px solid #3b5876;vertical-align:middle}
+td input{width:3em;font-size:1em}
+td button{margin:0;width:auto;font-size:1em;padding:4px 10px}
+.klein{color:#a9bccd;font-size:.9em}
+)";
+
+const char* veldscript = R"((function () {
+  'use strict';
+  // Each form gets an id made here on the phone: a send retried (a reload, a second press)
+  // carries the same id, and the server stores it once.
+  function nieuwid() {
+    var b = new Uint8Array(16);
+    crypto.getRandomValues(b);
+    return Array.prototype.map.call(b, function (x) { return ('0' + x.toString(16)).slice(-2); }).join('');
+  }
+  document.querySelectorAll('input[name=id]').forEach(function (i) { i.value = nieuwid(); });
+  document.querySelectorAll('form').forEach(function (f) {
+    f.addEventListener('submit', function () {
+      var k = f.querySelector('button');
+      if (k) { setTimeout(function () { k.disabled = true; }, 0); }
+    });
+  });
+  var eerste = document.querySelector('.wedstrijd input[name=score1]');
+  if (eerste) { eerste.focus(); }
+})();
+)";
+
+const char* bordscript = R"((function () {
+  'use strict';
+  // Asks every second whether the board changed and, when it did, puts the new body in at once:
+  // no reload, so nothing flickers.
+  var kop = document.querySelector('meta[name=versie]');
+  var versie = kop ? kop.getAttribute('content') : null;
+  function toon(tekst) {
+    var doc = new DOMParser().parseFromString(tekst, 'text/html');
+    var stijlen = [];
+    doc.body.querySelectorAll('[style]').forEach(function (e) {
+      stijlen.push([e, e.getAttribute('style')]);
+      e.removeAttribute('style');
+    });
+    var lijf = document.adoptNode(doc.body);
+    stijlen.forEach(function (s) { s[0].style.cssText = s[1]; });
+    document.documentElement.replaceChild(lijf, document.body);
+  }
+  function vraag() {
+    var koppen = {};
+    if (versie) { koppen['If-None-Match'] = versie; }
+    fetch('/', { cache: 'no-store', headers: koppen }).then(function (r) {
+      if (r.status !== 200) { return null; }
+      versie = r.headers.get('ETag');
+      return r.text().then(toon);
+    }).catch(function () {}).then(function () { setTimeout(vraag, 1000); });
+  }
+  setTimeout(vraag, 1000);
+})();
+)";
+
+QByteArray hash(const QByteArray& tekst) {
+    return "'sha256-" + QCryptographicHash::hash(tekst, QCryptographicHash::Sha256).toBase64() + "'";
+}
+
+QByteArray beleid(const QByteArray& stijl) {
+    return "default-src 'none'; script-src 'self'; style-src " + stijl +
+           "; img-src 'self'; connect-src 'self'; form-action 'self'; base-uri 'none'; frame-ancestors "
+           "'none'";
+}
+
+httpantwoord tekstantwoord(int status, const QString& tekst) {
+    return {status, platteltekst, (tekst + QLatin1Char('\n')).toUtf8(), {}};
+}
+
+httpantwoord geentoegang() {
+    return tekstantwoord(403, QStringLiteral("Geen toegang."));
+}
+
+// The served scoreboard: the page as the file has it, without its refresh (the script keeps it
+// current), with a policy that lets only its own style and script run.
+struct bordpagina {
+    QByteArray html;
+    QByteArray beleid;
+};
+
+bordpagina levendbord(QByteArray html, quint64 versie) {
+    const qsizetype verversen = html.indexOf("<meta http-equiv=\"refresh\"");
+    if (verversen >= 0) {
+        const qsizetype eind = html.indexOf('>', verversen);
+        html.remove(verversen, eind + 1 - verversen + (html.mid(eind + 1, 1) == "\n" ? 1 : 0));
+    }
+    const QByteArray kop = "<meta name=\"versie\" content=\"&quot;v" + QByteArray::number(versie) +
+                           "&quot;\">\n<script src=\"/bord.js\" defer></script>\n";
+    const qsizetype hoofd = html.indexOf("</head>");
+    html.insert(hoofd < 0 ? 0 : hoofd, kop);
+    // Every style block and style attribute by its hash; nothing else.
+    QByteArray stijlen;
+    for (qsizetype i = html.indexOf("<style>"); i >= 0; i = html.indexOf("<style>", i + 1)) {
+        const qsizetype eind = html.indexOf("</style>", i);
+        if (eind < 0)
+            break;
+        stijlen += ' ' + hash(html.mid(i + 7, eind - i - 7));
+    }
+    QSet<QByteArray> attributen;
+    for (qsizetype i = html.indexOf(" style=\""); i >= 0; i = html.indexOf(" style=\"", i + 1)) {
+        const qsizetype eind = html.indexOf('"', i + 8);
+        if (eind < 0)
+            break;
+        attributen.insert(html.mid(i + 8, eind - i - 8));
+    }
+    if (!attributen.isEmpty()) {
+        stijlen += " 'unsafe-hashes'";
+        for (const QByteArray& a : attributen)
+            stijlen += ' ' + hash(a);
+    }
+    return {html, beleid(stijlen.isEmpty() ? QByteArray("'none'") : stijlen.mid(1))};
+}
+
+QString h(const QString& t) {
+    return htmltekst(t);
+}
+
+QString linknaam(int link) {
+    return link == zaalcodes::organisator ? QStringLiteral("Organisator")
+                                          : QStringLiteral("Veld %1").arg(link);
+}
+
+QString adrestekst(const QHostAddress& a) {
+    bool ipv4 = false;
+    const quint32 v4 = a.toIPv4Address(&ipv4);
+    return ipv4 ? QHostAddress(v4).toString() : a.toString();
+}
+
+QString willekeurigid() {
+    quint32 bits[4];
+    QRandomGenerator::system()->fillRange(bits);
+    QString id;
+    for (const quint32 b : bits)
+        id += QStringLiteral("%1").arg(b, 8, 16, QLatin1Char('0'));
+    return id;
+}
+
+bool geldigid(const QString& id) {
+    if (id.size() < 8 || id.size() > 64)
+        return false;
+    for (const QChar c : id)
+        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('-') ||
+              c == QLatin1Char('_')))
+            return false;
+    return true;
+}
+
+// A score as typed on a phone: one to three digits, blanks around them allowed.
+std::optional<int> leesscore(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    if (t.isEmpty() || t.size() > 3)
+        return std::nullopt;
+    int w = 0;
+    for (const QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        w = w * 10 + (c.unicode() - u'0');
+    }
+    return w <= maxscore ? std::optional(w) : std::nullopt;
+}
+
+QString wedstrijdkop(const overzichtwedstrijd& m) {
+    return QStringLiteral("Wedstrijd %1 \u00b7 %2 \u00b7 Poule %3 \u00b7 Veld %4")
+        .arg(m.nr)
+        .arg(m.tijd, poulenaam(m.poule))
+        .arg(m.veld);
+}
+
+QString wedstrijdtekst(const overzichtwedstrijd& m, const uitslag& u) {
+    return QStringLiteral("wedstrijd %1, %2 \u2013 %3 %4").arg(m.nr).arg(m.team1, m.team2, uitslagtekst(u));
+}
+
+QString paginabegin(const QString& titel) {
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n"
+                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                          "<title>%1</title>\n<link rel=\"stylesheet\" href=\"/zaal.css\">\n"
+                          "<script src=\"/veld.js\" defer></script>\n</head>\n<body>\n<main>\n<h1>%1</h1>\n")
+        .arg(h(titel));
+}
+
+QString meldingblok(const QString& melding, int status) {
+    if (melding.isEmpty())
+        return {};
+    return QStringLiteral("<p class=\"melding %1\" role=\"status\">%2</p>\n")
+        .arg(status == 200 ? QStringLiteral("goed") : QStringLiteral("fout"), h(melding));
+}
+
+QString verborgen(const QString& naam, const QString& waarde) {
+    return QStringLiteral("<input type=\"hidden\" name=\"%1\" value=\"%2\">").arg(naam, h(waarde));
+}
+
+httpantwoord pagina(int status, const QString& html) {
+    return {status,
+            "text/html; charset=utf-8",
+            html.toUtf8(),
+            {{"Content-Security-Policy", beleid("'self'")}, {"Cache-Control", "no-store"}}};
+}
+
+const overzichtwedstrijd* zoek(const std::vector<overzichtwedstrijd>& w, int nr) {
+    if (nr >= 1 && std::size_t(nr) <= w.size() && w[std::size_t(nr - 1)].nr == nr)
+        return &w[std::size_t(nr - 1)];
+    for (const overzichtwedstrijd& m : w)
+        if (m.nr == nr)
+            return &m;
+    return nullptr;
+}
+
+} // namespace
+
+zaalsite::zaalsite(zaalbron& b) : bron(b) {}
+
+void zaalsite::bijgewerkt() {
+    ++versie;
+    bordcache.clear();
+}
+
+QString zaalsite::link(int veld) const {
+    if (veld == zaalcodes::organisator)
+        return QStringLiteral("/organisator?code=") + geheimen.code(veld);
+    return QStringLiteral("/veld/%1?code=%2").arg(veld).arg(geheimen.code(veld));
+}
+
+httpantwoord zaalsite::behandel(const httpverzoek& v, const QHostAddress& afzender) {
+    const bool get = v.methode == "GET", post = v.methode == "POST";
+    const auto alleen = [&](bool toegestaan, const QByteArray& welke) -> std::optional<httpantwoord> {
+        if (toegestaan)
+            return std::nullopt;
+        httpantwoord a = tekstantwoord(405, QStringLiteral("Deze methode is hier niet toegestaan."));
+        a.koppen.append({"Allow", welke});
+        return a;
+    };
+    const QByteArray& p = v.pad;
+    if (p == "/") {
+        if (auto a = alleen(get, "GET"))
+            return *a;
+        return scorebord(v);
+    }
+    if (p == "/zaal.css" || p == "/veld.js" || p == "/bord.js") {
+        if (auto a = alleen(get, "GET"))
+            return *a;
+        const bool css = p == "/zaal.css";
+        return {200,
+                css ? "text/css; charset=utf-8" : "text/javascript; charset=utf-8",
+                css ? QByteArray(stijlblad) : QByteArray(p == "/veld.js" ? veldscript : bordscript),
+                {{"Cache-Control", "no-cache"}}};
+    }
+    if (p == "/uitslag") {
+        if (auto a = alleen(post, "POST"))
+            return *a;
+        return verstuur(v, afzender);
+    }
+    const QUrlQuery q(QString::fromLatin1(v.query));
+    const std::optional<int> link = geheimen.link(q.queryItemValue(QStringLiteral("code")));
+    if (p == "/organisator") {
+        if (auto a = alleen(get, "GET"))
+            return *a;
+        if (link != zaalcodes::organisator)
+            return geentoegang();
+        return organisatorpagina({}, 200);
+    }
+    if (p.startsWith("/veld/") && p.size() == 7 && p[6] >= '1' && p[6] <= char('0' + maxvelden)) {
+        if (auto a = alleen(get, "GET"))
+            return *a;
+        const int veld = p[6] - '0';
+        if (!link || (*link != zaalcodes::organisator && *link != veld))
+            return geentoegang();
+        return veldpagina(veld, *link, {}, 200);
+    }
+    return tekstantwoord(404, QStringLiteral("Deze pagina bestaat niet."));
+}
+
+httpantwoord zaalsite::scorebord(const httpverzoek& v) {
+    const QByteArray etag = "\"v" + QByteArray::number(versie) + '"';
+    if (v.kop("if-none-match") == etag)
+        return {304, {}, {}, {{"ETag", etag}, {"Cache-Control", "no-cache"}}};
+    if (bordcache.isEmpty()) {
+        const speelschema* s = bron.schema();
+        static const speelschema leeg;
+        if (bijgewerkttijd.isEmpty())
+            bijgewerkttijd = QStringLiteral("om ") + klok().toString(QStringLiteral("HH:mm:ss"));
+        const bordpagina b =
+            levendbord(scorebordhtml(s ? *s : leeg, bron.uitslag(), bron.punten(), bijgewerkttijd), versie);
+        bordcache = b.html;
+        bordbeleid = b.beleid;
+    }
+    return {200,
+            "text/html; charset=utf-8",
+            bordcache,
+            {{"ETag", etag}, {"Cache-Control", "no-cache"}, {"Content-Security-Policy", bordbeleid}}};
+}
+
+httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, int status) {
+    QString html = paginabegin(QStringLiteral("Veld %1").arg(veld));
+    html += meldingblok(melding, status);
+    const speelschema* s = bron.schema();
+    std::vector<const overzichtwedstrijd*> open;
+    std::vector<overzichtwedstrijd> w;
+    if (s) {
+        w = wedstrijdoverzicht(*s, bron.uitslag());
+        for (const overzichtwedstrijd& m : w)
+            if (m.veld == veld && !m.score && open.size() < 2)
+                open.push_back(&m);
+    }
+    if (open.empty()) {
+        html += QStringLiteral("<p>Alle wedstrijden op dit veld hebben een uitslag.</p>\n");
+    } else {
+        const overzichtwedstrijd& m = *open[0];
+        html += QStringLiteral("<section class=\"wedstrijd\">\n<p class=\"kop\">%1</p>\n")
+                    .arg(h(wedstrijdkop(m)));
+        html += QStringLiteral("<form method=\"post\" action=\"/uitslag\" autocomplete=\"off\">\n");
+        html += verborgen(QStringLiteral("code"), geheimen.code(link)) +
+                verborgen(QStringLiteral("veld"), QString::number(veld)) +
+                verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
+                verborgen(QStringLiteral("was"), {}) + verborgen(QStringLiteral("id"), willekeurigid()) +
+                QLatin1Char('\n');
+        html += QStringLiteral("<div class=\"teams\">\n");
+        const QString teams[2] = {m.team1, m.team2};
+        for (int i = 0; i < 2; ++i)
+            html +=
+                QStringLiteral("<label for=\"score%1\">%2</label>"
+                               "<input id=\"score%1\" name=\"score%1\" type=\"text\" inputmode=\"numeric\" "
+                               "pattern=\"[0-9]*\" maxlength=\"3\" required>\n")
+                    .arg(i + 1)
+                    .arg(h(teams[i]));
+        html += QStringLiteral("</div>\n<button type=\"submit\">Versturen</button>\n</form>\n</section>\n");
+        if (open.size() > 1) {
+            const overzichtwedstrijd& d = *open[1];
+            html += QStringLiteral("<h2>Daarna</h2>\n<p>%1<br>%2 \u2013 %3</p>\n")
+                        .arg(h(wedstrijdkop(d)), h(d.team1), h(d.team2));
+        }
+    }
+    if (link == zaalcodes::organisator)
+        html += QStringLiteral("<p class=\"klein\"><a href=\"%1\">Naar de organisator</a></p>\n")
+                    .arg(h(this->link(0)));
+    html += QStringLiteral("</main>\n</body>\n</html>\n");
+    return pagina(status, html);
+}
+
+httpantwoord zaalsite::organisatorpagina(const QString& melding, int status) {
+    QString html = paginabegin(QStringLiteral("Organisator"));
+    html += meldingblok(melding, status);
+    const speelschema* s = bron.schema();
+    if (!s) {
+        html += QStringLiteral("<p>Er is nog geen schema.</p>\n</main>\n</body>\n</html>\n");
+        return pagina(status, html);
+    }
+    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(*s, bron.uitslag());
+    html += QStringLiteral("<p>");
+    for (const int v : veldenmetwedstrijden(w))
+        html += QStringLiteral("<a href=\"/veld/%1?code=%2\">Veld %1</a> ").arg(v).arg(geheimen.code(0));
+    html += QStringLiteral("</p>\n<h2>Wedstrijden</h2>\n<table>\n<tr><th>Nr.</th><th>Tijd</th><th>Veld</th>"
+                           "<th>Wedstrijd</th><th>Uitslag</th></tr>\n");
+    for (const overzichtwedstrijd& m : w) {
+        const QString nu = m.score ? uitslagtekst(*m.score) : QString();
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4 \u2013 %5</td><td>")
+                    .arg(m.nr)
+                    .arg(h(m.tijd))
+                    .arg(m.veld)
+                    .arg(h(m.team1), h(m.team2));
+        html += QStringLiteral("<form method=\"post\" action=\"/uitslag\" autocomplete=\"off\">") +
+                verborgen(QStringLiteral("code"), geheimen.code(0)) +
+                verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
+                verborgen(QStringLiteral("was"), nu) + verborgen(QStringLiteral("id"), willekeurigid());
+        html +=
+            QStringLiteral("<input name=\"score1\" aria-label=\"%1\" inputmode=\"numeric\" maxlength=\"3\" "
+                           "value=\"%2\"> <input name=\"score2\" aria-label=\"%3\" inputmode=\"numeric\" "
+                           "maxlength=\"3\" value=\"%4\"> <button type=\"submit\">Opslaan</button></form>")
+                .arg(h(m.team1), m.score ? QString::number(m.score->score1) : QString(), h(m.team2),
+                     m.score ? QString::number(m.score->score2) : QString());
+        html += QStringLiteral("</td></tr>\n");
+    }
+    html += QStringLiteral("</table>\n<p class=\"klein\">Twee lege scores wissen de uitslag.</p>\n");
+    const netwerkgeschiedenis& g = bron.geschiedenis();
+    if (!g.empty()) {
+        const std::map<wedstrijdsleutel, std::size_t> index = wedstrijdindex(*s);
+        html +=
+            QStringLiteral("<h2>Via het netwerk</h2>\n<table>\n<tr><th>Tijd</th><th>Link</th><th>Adres</th>"
+                           "<th>Nr.</th><th>Uitslag</th></tr>\n");
+        for (auto it = g.rbegin(); it != g.rend(); ++it) {
+            const auto i = index.find(it->sleutel);
+            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
+                        .arg(h(it->tijd), h(it->link), h(it->adres),
+                             i == index.end() ? QStringLiteral("-") : QString::number(i->second + 1),
+                             it->score ? uitslagtekst(*it->score) : QStringLiteral("gewist"));
+        }
+        html += QStringLiteral("</table>\n");
+    }
+    html += QStringLiteral("</main>\n</body>\n</html>\n");
+    return pagina(status, html);
+}
+
+httpantwoord zaalsite::verstuur(const httpverzoek& v, const QHostAddress& afzender) {
+    if (!v.kop("content-type").startsWith("application/x-www-form-urlencoded"))
+        return tekstantwoord(415, QStringLiteral("Verstuur het formulier van de pagina."));
+    QByteArray lijf = v.lijf;
+    lijf.replace('+', ' ');
+    const QUrlQuery q(QString::fromUtf8(lijf));
+    const auto veld = [&q](const char* naam) {
+        return q.queryItemValue(QLatin1String(naam), QUrl::FullyDecoded);
+    };
+    const std::optional<int> link = geheimen.link(veld("code"));
+    if (!link)
+        return geentoegang();
+    // Where the answer goes: a field's page (for its own link, or the organiser's on a field's
+    // page), or the organiser's list.
+    int pagina = *link;
+    if (*link == zaalcodes::organisator) {
+        const std::optional<int> gevraagd = leesscore(veld("veld"));
+        if (gevraagd && *gevraagd >= 1 && *gevraagd <= maxvelden)
+            pagina = *gevraagd;
+    }
+    const auto terug = [&](const QString& melding, int status) {
+        return pagina == zaalcodes::organisator ? organisatorpagina(melding, status)
+                                                : veldpagina(pagina, *link, melding, status);
+    };
+
+    const QString id = veld("id");
+    if (!geldigid(id))
+        return terug(QStringLiteral("Het formulier is niet compleet; laad de pagina opnieuw."), 400);
+    // A send retried: what was said the first time, and nothing stored again.
+    if (const auto eerder = verstuurd.constFind(id); eerder != verstuurd.constEnd())
+        return terug(*eerder, 200);
+    for (const netwerkinvoer& n : bron.geschiedenis())
+        if (n.id == id)
+            return terug(QStringLiteral("Dit was al opgeslagen."), 200);
+
+    const speelschema* s = bron.schema();
+    const std::vector<overzichtwedstrijd> w =
+        s ? wedstrijdoverzicht(*s, bron.uitslag()) : std::vector<overzichtwedstrijd>{};
+    bool nrgoed = false;
+    const int nr = veld("nr").toInt(&nrgoed);
+    const overzichtwedstrijd* m = nrgoed ? zoek(w, nr) : nullptr;
+    if (!m)
+        return terug(QStringLiteral("Wedstrijd \"%1\" bestaat niet.").arg(veld("nr").left(20)), 400);
+    if (*link != zaalcodes::organisator && m->veld != *link)
+        return {403,
+                platteltekst,
+                QStringLiteral("Deze link hoort bij veld %1; wedstrijd %2 wordt op veld %3 gespeeld.\n")
+                    .arg(*link)
+                    .arg(m->nr)
+                    .arg(m->veld)
+                    .toUtf8(),
+                {}};
+
+    const QString t1 = veld("score1").trimmed(), t2 = veld("score2").trimmed();
+    std::optional<uitslag> nieuw;
+    if (!(t1.isEmpty() && t2.isEmpty() && *link == zaalcodes::organisator)) {
+        const std::optional<int> s1 = leesscore(t1), s2 = leesscore(t2);
+        if (!s1 || !s2)
+            return terug(
+                QStringLiteral("De scores moeten hele getallen van 0 tot en met %1 zijn.").arg(maxscore),
+                400);
+        nieuw = uitslag{*s1, *s2};
+    }
+    // Closed already: a field's link is told what is stored; the organiser only changes what the
+    // page showed, so two organisers never overwrite each other unseen.
+    if (*link != zaalcodes::organisator && m->score) {
+        if (nieuw == m->score)
+            return terug(QStringLiteral("Stond al opgeslagen: %1.").arg(wedstrijdtekst(*m, *m->score)), 200);
+        return terug(
+            QStringLiteral("Wedstrijd %1 heeft al een uitslag: %2. Alleen de organisator kan die wijzigen.")
+                .arg(m->nr)
+                .arg(wedstrijdtekst(*m, *m->score)),
+            409);
+    }
+    if (*link == zaalcodes::organisator) {
+        const QString nu = m->score ? uitslagtekst(*m->score) : QString();
+        if (nieuw == m->score)
+            return terug(nieuw ? QStringLiteral("Stond al opgeslagen: %1.").arg(wedstrijdtekst(*m, *nieuw))
+                               : QStringLiteral("Wedstrijd %1 heeft geen uitslag.").arg(m->nr),
+                         200);
+        if (veld("was").trimmed() != nu)
+            return terug(m->score
+                             ? QStringLiteral("Wedstrijd %1 is intussen gewijzigd: nu %2. Kijk het na en "
+                                              "verstuur opnieuw.")
+                                   .arg(m->nr)
+                                   .arg(uitslagtekst(*m->score))
+                             : QStringLiteral("De uitslag van wedstrijd %1 is intussen gewist.").arg(m->nr),
+                         409);
+    }
+
+    netwerkinvoer n{
+        klok().toString(Qt::ISODate), linknaam(*link), adrestekst(afzender), m->sleutel, nieuw, id};
+    bron.bewaar(n);
+    bijgewerkt();
+    bijgewerkttijd = QStringLiteral("om ") + klok().toString(QStringLiteral("HH:mm:ss"));
+    const QString melding = nieuw ? QStringLiteral("Opgeslagen: %1.").arg(wedstrijdtekst(*m, *nieuw))
+                                  : QStringLiteral("Uitslag van wedstrijd %1 gewist.").arg(m->nr);
+    if (verstuurd.size() > 100000)
+        verstuurd.clear();
+    verstuurd.insert(id, melding);
+    return terug(melding, 200);
+}
+
+} // namespace wp

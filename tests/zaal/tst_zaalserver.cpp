@@ -1,0 +1,542 @@
+// The venue server in process on 127.0.0.1: every path, every refusal, the retry id, two senders
+// at once, new codes, the history, the live scoreboard and the bounds on slow and large requests.
+#include "bestanden/toernooibestand.h"
+#include "model/competitie.h"
+#include "zaal/zaalserver.h"
+#include "zaal/zaalsite.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace wp;
+
+namespace {
+
+// A small tournament: pool A of four teams on two fields, six matches.
+class proefbron : public zaalbron {
+public:
+    speelschema s;
+    uitslagen u;
+    netwerkgeschiedenis g;
+    int bewaard = 0;
+
+    proefbron() {
+        const QStringList teams{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("<b>Blauw</b>"),
+                                QStringLiteral("Geel & Zwart")};
+        const int paren[6][2] = {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}};
+        for (int i = 0; i < 6; ++i) {
+            const int a = paren[i][0], b = paren[i][1];
+            s.rijen.push_back({QString::number(i + 1), QString::number(i / 2 + 1),
+                               QStringLiteral("9:%1").arg(10 + 15 * (i / 2)), QStringLiteral("A"),
+                               QString::number(i % 2 + 1), teams[a - 1], teams[b - 1]});
+            s.sleutels.push_back({1, a, b, 1});
+        }
+        s.teams = {teams};
+    }
+    const speelschema* schema() const override { return &s; }
+    const uitslagen& uitslag() const override { return u; }
+    puntentelling punten() const override { return {}; }
+    const netwerkgeschiedenis& geschiedenis() const override { return g; }
+    schrijfuitkomst bewaar(const netwerkinvoer& n) override {
+        zetuitslag(u, n.sleutel, n.score);
+        g.push_back(n);
+        ++bewaard;
+        return {};
+    }
+};
+
+struct antwoord {
+    int status = 0;
+    QByteArray koppen;
+    QByteArray lijf;
+    QByteArray kop(const QByteArray& naam) const {
+        for (const QByteArray& r : koppen.split('\n'))
+            if (r.toLower().startsWith(naam.toLower() + ':'))
+                return r.mid(naam.size() + 1).trimmed();
+        return {};
+    }
+};
+
+// Splits what came back into the answers in it.
+std::vector<antwoord> ontleed(QByteArray b) {
+    std::vector<antwoord> uit;
+    while (true) {
+        const qsizetype eind = b.indexOf("\r\n\r\n");
+        if (eind < 0)
+            break;
+        antwoord a;
+        a.koppen = b.left(eind);
+        a.status = a.koppen.mid(9, 3).toInt();
+        const qsizetype lengte = a.kop("Content-Length").toLongLong();
+        if (b.size() < eind + 4 + lengte)
+            break;
+        a.lijf = b.mid(eind + 4, lengte);
+        b.remove(0, eind + 4 + lengte);
+        uit.push_back(a);
+    }
+    return uit;
+}
+
+} // namespace
+
+class tst_zaalserver : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void paden_data();
+    void paden();
+    void invoeraantafel();
+    void weigeringen_data();
+    void weigeringen();
+    void herhaaldeverzending();
+    void tweezenders();
+    void nieuwecodes();
+    void organisator();
+    void levendscorebord();
+    void grenzen();
+    void trageklanten();
+    void opdrachtregel();
+
+private:
+    // Sends `ruw` on a fresh connection and collects `aantal` answers (or what came before close).
+    std::vector<antwoord> stuur(const QByteArray& ruw, int aantal = 1, quint16 poort = 0);
+    antwoord vraag(const QByteArray& methode, const QString& pad, const QByteArray& lijf = {},
+                   const QByteArray& soort = "application/x-www-form-urlencoded");
+    QByteArray formulier(int link, int nr, const QString& s1, const QString& s2, const QString& id,
+                         const QString& was = {});
+    QString code(int link) { return site->codes().code(link); }
+
+    std::unique_ptr<proefbron> bron;
+    std::unique_ptr<zaalsite> site;
+    std::unique_ptr<zaalserver> server;
+};
+
+void tst_zaalserver::init() {
+    bron = std::make_unique<proefbron>();
+    site = std::make_unique<zaalsite>(*bron);
+    site->klok = [] { return QDateTime(QDate(2026, 12, 24), QTime(20, 14, 3)); };
+    server = std::make_unique<zaalserver>(
+        [this](const httpverzoek& v, const QHostAddress& a) { return site->behandel(v, a); });
+    server->verzoektijd = 400;
+    QCOMPARE(server->start(QHostAddress::LocalHost, 0), QString());
+    QVERIFY(server->poort() != 0);
+}
+
+void tst_zaalserver::cleanup() {
+    server.reset();
+    site.reset();
+    bron.reset();
+}
+
+std::vector<antwoord> tst_zaalserver::stuur(const QByteArray& ruw, int aantal, quint16 poort) {
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, poort ? poort : server->poort());
+    QByteArray terug;
+    bool dicht = false;
+    connect(&s, &QTcpSocket::readyRead, &s, [&] { terug += s.readAll(); });
+    connect(&s, &QTcpSocket::disconnected, &s, [&] { dicht = true; });
+    if (!QTest::qWaitFor([&] { return s.state() == QAbstractSocket::ConnectedState; }, 2000))
+        return {};
+    s.write(ruw);
+    (void)QTest::qWaitFor([&] { return dicht || int(ontleed(terug).size()) >= aantal; }, 3000);
+    return ontleed(terug);
+}
+
+antwoord tst_zaalserver::vraag(const QByteArray& methode, const QString& pad, const QByteArray& lijf,
+                               const QByteArray& soort) {
+    QByteArray r = methode + ' ' + pad.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    if (!lijf.isEmpty() || methode == "POST")
+        r += "Content-Type: " + soort + "\r\nContent-Length: " + QByteArray::number(lijf.size()) + "\r\n";
+    r += "\r\n" + lijf;
+    const std::vector<antwoord> a = stuur(r);
+    return a.empty() ? antwoord{} : a.front();
+}
+
+QByteArray tst_zaalserver::formulier(int link, int nr, const QString& s1, const QString& s2,
+                                     const QString& id, const QString& was) {
+    const auto e = [](const QString& t) { return QUrl::toPercentEncoding(t); };
+    return "code=" + e(code(link)) + "&veld=" + QByteArray::number(link) + "&nr=" + QByteArray::number(nr) +
+           "&score1=" + e(s1) + "&score2=" + e(s2) + "&id=" + e(id) + "&was=" + e(was);
+}
+
+void tst_zaalserver::paden_data() {
+    QTest::addColumn<QByteArray>("methode");
+    QTest::addColumn<QString>("pad");
+    QTest::addColumn<int>("status");
+    // -1: the field's own code, -2: another field's, -3: the organiser's.
+    QTest::newRow("scorebord") << QByteArray("GET") << QStringLiteral("/") << 200;
+    QTest::newRow("stijl") << QByteArray("GET") << QStringLiteral("/zaal.css") << 200;
+    QTest::newRow("veldscript") << QByteArray("GET") << QStringLiteral("/veld.js") << 200;
+    QTest::newRow("bordscript") << QByteArray("GET") << QStringLiteral("/bord.js") << 200;
+    QTest::newRow("veld eigen code") << QByteArray("GET") << QStringLiteral("/veld/1?code=@1") << 200;
+    QTest::newRow("veld organisator") << QByteArray("GET") << QStringLiteral("/veld/2?code=@0") << 200;
+    QTest::newRow("veld andere code") << QByteArray("GET") << QStringLiteral("/veld/1?code=@2") << 403;
+    QTest::newRow("veld zonder code") << QByteArray("GET") << QStringLiteral("/veld/1") << 403;
+    QTest::newRow("veld foute code") << QByteArray("GET")
+                                     << QStringLiteral("/veld/1?code=00000000000000000000000000000000")
+                                     << 403;
+    QTest::newRow("veld acht") << QByteArray("GET") << QStringLiteral("/veld/8?code=@1") << 404;
+    QTest::newRow("organisator") << QByteArray("GET") << QStringLiteral("/organisator?code=@0") << 200;
+    QTest::newRow("organisator veldcode")
+        << QByteArray("GET") << QStringLiteral("/organisator?code=@1") << 403;
+    QTest::newRow("bestand") << QByteArray("GET") << QStringLiteral("/etc/passwd") << 404;
+    QTest::newRow("omhoog") << QByteArray("GET") << QStringLiteral("/../zaal.css") << 404;
+    QTest::newRow("procent") << QByteArray("GET") << QStringLiteral("/%7a%61al.css") << 404;
+    QTest::newRow("delete") << QByteArray("DELETE") << QStringLiteral("/") << 405;
+    QTest::newRow("head") << QByteArray("HEAD") << QStringLiteral("/") << 405;
+    QTest::newRow("put veld") << QByteArray("PUT") << QStringLiteral("/veld/1?code=@1") << 405;
+    QTest::newRow("get uitslag") << QByteArray("GET") << QStringLiteral("/uitslag") << 405;
+    QTest::newRow("post scorebord") << QByteArray("POST") << QStringLiteral("/") << 405;
+}
+
+void tst_zaalserver::paden() {
+    QFETCH(QByteArray, methode);
+    QFETCH(QString, pad);
+    QFETCH(int, status);
+    for (int l = 0; l <= 2; ++l)
+        pad.replace(QStringLiteral("@%1").arg(l), code(l));
+    const antwoord a = vraag(methode, pad);
+    QCOMPARE(a.status, status);
+    QVERIFY(!a.kop("Content-Security-Policy").isEmpty());
+    QCOMPARE(a.kop("X-Content-Type-Options"), QByteArray("nosniff"));
+    QCOMPARE(a.kop("Referrer-Policy"), QByteArray("no-referrer"));
+    if (status == 403)
+        QCOMPARE(a.lijf, QByteArray("Geen toegang.\n"));
+    if (status == 405)
+        QVERIFY(!a.kop("Allow").isEmpty());
+    QCOMPARE(bron->bewaard, 0);
+}
+
+void tst_zaalserver::invoeraantafel() {
+    // Field 1 plays matches 1, 3 and 5: the page offers 1, then 3.
+    antwoord a = vraag("GET", QStringLiteral("/veld/1?code=") + code(1));
+    QCOMPARE(a.status, 200);
+    QVERIFY(a.lijf.contains("Wedstrijd 1 \xc2\xb7 9:10"));
+    QVERIFY(a.lijf.contains("name=\"nr\" value=\"1\""));
+    QVERIFY(a.lijf.contains("<h2>Daarna</h2>\n<p>Wedstrijd 3"));
+    QVERIFY(a.lijf.contains("&lt;b&gt;Blauw&lt;/b&gt;"));
+    QVERIFY(!a.lijf.contains("<b>Blauw"));
+    QVERIFY(a.kop("Content-Security-Policy").contains("script-src 'self'"));
+    QCOMPARE(a.kop("Cache-Control"), QByteArray("no-store"));
+
+    a = vraag("POST", QStringLiteral("/uitslag"),
+              formulier(1, 1, QStringLiteral(" 21"), QStringLiteral("15 "), QStringLiteral("id-0001-aaaa")));
+    QCOMPARE(a.status, 200);
+    QVERIFY2(a.lijf.contains("Opgeslagen: wedstrijd 1, Rood \xe2\x80\x93 Wit 21-15."), a.lijf.constData());
+    QVERIFY(a.lijf.contains("name=\"nr\" value=\"3\"")); // on to the next match
+    QCOMPARE(bron->bewaard, 1);
+    QCOMPARE(bron->u.at({1, 1, 2, 1}), (uitslag{21, 15}));
+    const netwerkinvoer& n = bron->g.back();
+    QCOMPARE(n.link, QStringLiteral("Veld 1"));
+    QCOMPARE(n.adres, QStringLiteral("127.0.0.1"));
+    QCOMPARE(n.tijd, QStringLiteral("2026-12-24T20:14:03"));
+    QCOMPARE(n.id, QStringLiteral("id-0001-aaaa"));
+    QVERIFY(!n.link.contains(code(1)));
+
+    // Every match of the field entered: the page says so.
+    for (const int nr : {3, 5})
+        QCOMPARE(vraag("POST", QStringLiteral("/uitslag"),
+                       formulier(1, nr, QStringLiteral("1"), QStringLiteral("0"),
+                                 QStringLiteral("id-000%1-bbbb").arg(nr)))
+                     .status,
+                 200);
+    QVERIFY(vraag("GET", QStringLiteral("/veld/1?code=") + code(1))
+                .lijf.contains("Alle wedstrijden op dit veld"));
+}
+
+void tst_zaalserver::weigeringen_data() {
+    QTest::addColumn<QByteArray>("lijf");
+    QTest::addColumn<QByteArray>("soort");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("tekst");
+    // "@n" is field n's secret (0: the organiser's).
+    const QByteArray goed = "veld=1&nr=1&score1=21&score2=15&id=abcdefgh12";
+    const QByteArray form = "application/x-www-form-urlencoded";
+    QTest::newRow("geen code") << goed << form << 403 << QByteArray("Geen toegang.\n");
+    QTest::newRow("foute code") << "code=deadbeefdeadbeefdeadbeefdeadbeef&" + goed << form << 403
+                                << QByteArray("Geen toegang.\n");
+    QTest::newRow("ander veld") << "code=@2&" + goed << form << 403 << QByteArray("hoort bij veld 2");
+    QTest::newRow("gespeeld")
+        << QByteArray("code=@1&nr=3&score1=2&score2=1&id=abcdefgh12") << form << 409
+        << QByteArray("heeft al een uitslag: wedstrijd 3, Rood \xe2\x80\x93 &lt;b&gt;Blauw&lt;/b&gt; 2-0.");
+    QTest::newRow("letters") << QByteArray("code=@1&nr=1&score1=aa&score2=15&id=abcdefgh12") << form << 400
+                             << QByteArray("hele getallen van 0 tot en met 999");
+    QTest::newRow("te hoog") << QByteArray("code=@1&nr=1&score1=1000&score2=15&id=abcdefgh12") << form << 400
+                             << QByteArray("hele getallen");
+    QTest::newRow("negatief") << QByteArray("code=@1&nr=1&score1=-1&score2=15&id=abcdefgh12") << form << 400
+                              << QByteArray("hele getallen");
+    QTest::newRow("half") << QByteArray("code=@1&nr=1&score1=1.5&score2=15&id=abcdefgh12") << form << 400
+                          << QByteArray("hele getallen");
+    QTest::newRow("leeg op veld") << QByteArray("code=@1&nr=1&score1=&score2=&id=abcdefgh12") << form << 400
+                                  << QByteArray("hele getallen");
+    QTest::newRow("geen id") << QByteArray("code=@1&nr=1&score1=21&score2=15") << form << 400
+                             << QByteArray("niet compleet");
+    QTest::newRow("vreemd id") << QByteArray("code=@1&nr=1&score1=21&score2=15&id=<script>aaaa") << form
+                               << 400 << QByteArray("niet compleet");
+    QTest::newRow("geen wedstrijd") << QByteArray("code=@1&nr=99&score1=21&score2=15&id=abcdefgh12") << form
+                                    << 400 << QByteArray("Wedstrijd &quot;99&quot; bestaat niet");
+    QTest::newRow("geen formulier") << "code=@1&" + goed << QByteArray("application/json") << 415
+                                    << QByteArray("formulier");
+    QTest::newRow("te groot") << "code=@1&" + goed + "&x=" + QByteArray(5000, 'x') << form << 413
+                              << QByteArray();
+}
+
+void tst_zaalserver::weigeringen() {
+    QFETCH(QByteArray, lijf);
+    QFETCH(QByteArray, soort);
+    QFETCH(int, status);
+    QFETCH(QByteArray, tekst);
+    bron->u[{1, 1, 3, 1}] = {2, 0}; // match 3 played
+    for (int l = 0; l <= 2; ++l)
+        lijf.replace("@" + QByteArray::number(l), code(l).toLatin1());
+    const uitslagen voor = bron->u;
+    const antwoord a = vraag("POST", QStringLiteral("/uitslag"), lijf, soort);
+    QCOMPARE(a.status, status);
+    QVERIFY2(a.lijf.contains(tekst), a.lijf.constData());
+    QCOMPARE(bron->bewaard, 0);
+    QVERIFY(bron->u == voor);
+}
+
+void tst_zaalserver::herhaaldeverzending() {
+    const QByteArray f =
+        formulier(2, 2, QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("herhaal-12345678"));
+    const antwoord eerste = vraag("POST", QStringLiteral("/uitslag"), f);
+    const antwoord tweede = vraag("POST", QStringLiteral("/uitslag"), f);
+    QCOMPARE(eerste.status, 200);
+    QCOMPARE(tweede.status, 200);
+    QCOMPARE(bron->bewaard, 1);
+    QVERIFY(tweede.lijf.contains("Opgeslagen: wedstrijd 2"));
+    // After a restart the history in the file still knows the id.
+    zaalsite nieuw(*bron);
+    httpverzoek v;
+    v.methode = "POST";
+    v.pad = "/uitslag";
+    v.koppen = {{"content-type", "application/x-www-form-urlencoded"}};
+    v.lijf = "code=" + nieuw.codes().code(2).toLatin1() + "&nr=2&score1=3&score2=1&id=herhaal-12345678";
+    const httpantwoord a = nieuw.behandel(v, QHostAddress::LocalHost);
+    QCOMPARE(a.status, 200);
+    QVERIFY(a.lijf.contains("al opgeslagen"));
+    QCOMPARE(bron->bewaard, 1);
+}
+
+void tst_zaalserver::tweezenders() {
+    // Both phones show match 2 open and send before either has an answer.
+    QTcpSocket a, b;
+    QByteArray terug[2];
+    QTcpSocket* s[2] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+        connect(s[i], &QTcpSocket::readyRead, s[i], [&, i] { terug[i] += s[i]->readAll(); });
+        s[i]->connectToHost(QHostAddress::LocalHost, server->poort());
+    }
+    QVERIFY(QTest::qWaitFor([&] {
+        return a.state() == QAbstractSocket::ConnectedState && b.state() == QAbstractSocket::ConnectedState;
+    }));
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray f = formulier(2, 2, QString::number(10 + i), QStringLiteral("5"),
+                                       QStringLiteral("zender-%1-abcdef").arg(i));
+        s[i]->write(
+            "POST /uitslag HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+            QByteArray::number(f.size()) + "\r\n\r\n" + f);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return ontleed(terug[0]).size() == 1 && ontleed(terug[1]).size() == 1; }));
+    const antwoord x = ontleed(terug[0]).front(), y = ontleed(terug[1]).front();
+    QCOMPARE(bron->bewaard, 1);
+    const uitslag opgeslagen = bron->u.at({1, 3, 4, 1});
+    const antwoord& eerste = x.status == 200 ? x : y;
+    const antwoord& tweede = x.status == 200 ? y : x;
+    QCOMPARE(eerste.status, 200);
+    QCOMPARE(tweede.status, 409);
+    QVERIFY(tweede.lijf.contains(uitslagtekst(opgeslagen).toUtf8()));
+}
+
+void tst_zaalserver::nieuwecodes() {
+    const QString oud = QStringLiteral("/veld/1?code=") + code(1);
+    QCOMPARE(vraag("GET", oud).status, 200);
+    const QString oudeorganisator = code(0);
+    site->codes().vernieuw();
+    QCOMPARE(vraag("GET", oud).status, 403);
+    QCOMPARE(vraag("GET", QStringLiteral("/organisator?code=") + oudeorganisator).status, 403);
+    QCOMPARE(vraag("GET", QStringLiteral("/veld/1?code=") + code(1)).status, 200);
+    QCOMPARE(code(1).size(), 32);
+    QVERIFY(code(1) != code(2) && code(1) != code(0));
+}
+
+void tst_zaalserver::organisator() {
+    bron->u[{1, 1, 2, 1}] = {21, 15};
+    // Changing a stored result: only with what the page showed.
+    antwoord a = vraag("POST", QStringLiteral("/uitslag"),
+                       formulier(0, 1, QStringLiteral("15"), QStringLiteral("21"),
+                                 QStringLiteral("org-000000001"), QStringLiteral("21-15")));
+    QCOMPARE(a.status, 200);
+    QCOMPARE(bron->u.at({1, 1, 2, 1}), (uitslag{15, 21}));
+    QCOMPARE(bron->g.back().link, QStringLiteral("Organisator"));
+    a = vraag("POST", QStringLiteral("/uitslag"),
+              formulier(0, 1, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("org-000000002"),
+                        QStringLiteral("21-15")));
+    QCOMPARE(a.status, 409);
+    QVERIFY(a.lijf.contains("intussen gewijzigd: nu 15-21"));
+    // Two empty scores clear it; the history says so.
+    a = vraag("POST", QStringLiteral("/uitslag"),
+              formulier(0, 1, {}, {}, QStringLiteral("org-000000003"), QStringLiteral("15-21")));
+    QCOMPARE(a.status, 200);
+    QVERIFY(!bron->u.count({1, 1, 2, 1}));
+    QVERIFY(!bron->g.back().score);
+    QCOMPARE(bron->bewaard, 2);
+    // The organiser's page lists the history, newest first.
+    a = vraag("GET", QStringLiteral("/organisator?code=") + code(0));
+    QVERIFY(a.lijf.contains("Via het netwerk"));
+    QVERIFY(a.lijf.indexOf("gewist") < a.lijf.indexOf("15-21</td></tr>"));
+}
+
+void tst_zaalserver::levendscorebord() {
+    antwoord a = vraag("GET", QStringLiteral("/"));
+    QCOMPARE(a.status, 200);
+    QVERIFY(!a.lijf.contains("http-equiv=\"refresh\""));
+    QVERIFY(a.lijf.contains("<script src=\"/bord.js\" defer></script>"));
+    QVERIFY(!a.lijf.contains("<b>Blauw"));
+    // The policy names the page's own style by its hash, and nothing from elsewhere.
+    const QByteArray beleid = a.kop("Content-Security-Policy");
+    const qsizetype b = a.lijf.indexOf("<style>") + 7;
+    const QByteArray stijl = a.lijf.mid(b, a.lijf.indexOf("</style>") - b);
+    QVERIFY(beleid.contains("'sha256-" +
+                            QCryptographicHash::hash(stijl, QCryptographicHash::Sha256).toBase64() + "'"));
+    QVERIFY(beleid.contains("script-src 'self'"));
+    QVERIFY(!beleid.contains("unsafe-inline"));
+    const QByteArray etag = a.kop("ETag");
+    QVERIFY(!etag.isEmpty());
+    const auto metetag = [&](const QByteArray& e) {
+        return stuur("GET / HTTP/1.1\r\nIf-None-Match: " + e + "\r\nConnection: close\r\n\r\n").front();
+    };
+    QCOMPARE(metetag(etag).status, 304);
+    // A result stored: the board is new.
+    QCOMPARE(
+        vraag("POST", QStringLiteral("/uitslag"),
+              formulier(1, 1, QStringLiteral("21"), QStringLiteral("3"), QStringLiteral("bord-00000001")))
+            .status,
+        200);
+    const antwoord na = metetag(etag);
+    QCOMPARE(na.status, 200);
+    QVERIFY(na.kop("ETag") != etag);
+    QVERIFY(na.lijf != a.lijf);
+    // The window's changes count too.
+    site->bijgewerkt();
+    QCOMPARE(metetag(na.kop("ETag")).status, 200);
+}
+
+void tst_zaalserver::grenzen() {
+    // Headers beyond the bound: refused and closed, before they are all read.
+    std::vector<antwoord> a = stuur("GET / HTTP/1.1\r\nX: " + QByteArray(9000, 'a') + "\r\n\r\n");
+    QCOMPARE(a.size(), std::size_t(1));
+    QCOMPARE(a.front().status, 431);
+    a = stuur("GET / HTTP/1.1\r\nContent-Length: 999999\r\n\r\n");
+    QCOMPARE(a.front().status, 413);
+    a = stuur("GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+    QCOMPARE(a.front().status, 501);
+    a = stuur("GET / HTTP/2.0\r\n\r\n");
+    QCOMPARE(a.front().status, 505);
+    a = stuur("GET /\x01 HTTP/1.1\r\n\r\n");
+    QCOMPARE(a.front().status, 400);
+    a = stuur("rubbish\r\n\r\n");
+    QCOMPARE(a.front().status, 400);
+    // Two requests on one connection, both answered in order.
+    a = stuur("GET /zaal.css HTTP/1.1\r\n\r\nGET /nergens HTTP/1.1\r\n\r\n", 2);
+    QCOMPARE(a.size(), std::size_t(2));
+    QCOMPARE(a[0].status, 200);
+    QCOMPARE(a[1].status, 404);
+}
+
+void tst_zaalserver::trageklanten() {
+    // A silent client, one halfway through its headers and one with half a body: all dropped after
+    // the request time, while another is served meanwhile.
+    QTcpSocket stil, half, lijf;
+    bool dicht[3] = {false, false, false};
+    QByteArray terug;
+    QTcpSocket* s[3] = {&stil, &half, &lijf};
+    for (int i = 0; i < 3; ++i) {
+        connect(s[i], &QTcpSocket::disconnected, s[i], [&dicht, i] { dicht[i] = true; });
+        s[i]->connectToHost(QHostAddress::LocalHost, server->poort());
+    }
+    connect(&lijf, &QTcpSocket::readyRead, &lijf, [&] { terug += lijf.readAll(); });
+    QVERIFY(QTest::qWaitFor([&] {
+        return std::all_of(std::begin(s), std::end(s),
+                           [](QTcpSocket* x) { return x->state() == QAbstractSocket::ConnectedState; });
+    }));
+    half.write("GET / HTTP/1.1\r\nHost: x");
+    lijf.write("POST /uitslag HTTP/1.1\r\nContent-Length: 100\r\n\r\ncode=");
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(vraag("GET", QStringLiteral("/")).status, 200);
+    QVERIFY(t.elapsed() < 300);
+    QVERIFY(QTest::qWaitFor([&] { return dicht[0] && dicht[1] && dicht[2]; }, 3000));
+    QVERIFY(t.elapsed() >= 300);
+    QVERIFY(terug.startsWith("HTTP/1.1 408"));
+    QCOMPARE(bron->bewaard, 0);
+}
+
+// The command line serves a tournament file until SIGTERM, and everything sent is in the file.
+void tst_zaalserver::opdrachtregel() {
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("avond.toernooi"));
+    toernooi t;
+    t.wedstrijd.poules[0].teams = bron->s.teams[0];
+    t.wedstrijd.aantalvelden = 2;
+    t.schema = bron->s;
+    QVERIFY(schrijftoernooi(pad, t).gelukt());
+    quint16 poort = 0;
+    {
+        QTcpServer vrij;
+        QVERIFY(vrij.listen(QHostAddress::LocalHost, 0));
+        poort = vrij.serverPort();
+    }
+    QProcess cli;
+    cli.start(QStringLiteral(WP_CLI),
+              {QStringLiteral("--serveer"), QStringLiteral("--adres"), QStringLiteral("127.0.0.1"),
+               QStringLiteral("--poort"), QString::number(poort), pad});
+    QByteArray uit;
+    const QRegularExpression veld1(
+        QStringLiteral("Veld 1: http://127\\.0\\.0\\.1:%1(/veld/1\\?code=[0-9a-f]{32})\n").arg(poort));
+    QRegularExpressionMatch m;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     uit += cli.readAllStandardOutput();
+                     m = veld1.match(QString::fromUtf8(uit));
+                     return m.hasMatch();
+                 },
+                 5000),
+             uit.constData());
+    QVERIFY(uit.contains("Scorebord: http://127.0.0.1:" + QByteArray::number(poort) + "/\n"));
+    QVERIFY(uit.contains("Organisator: "));
+    const QByteArray code = m.captured(1).section(QLatin1Char('='), 1).toLatin1();
+    const QByteArray f = "code=" + code + "&nr=1&score1=21&score2=15&id=cli-00000001";
+    const std::vector<antwoord> a = stuur(
+        "POST /uitslag HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+            QByteArray::number(f.size()) + "\r\nConnection: close\r\n\r\n" + f,
+        1, poort);
+    QCOMPARE(a.size(), std::size_t(1));
+    QCOMPARE(a.front().status, 200);
+    cli.terminate(); // SIGTERM
+    QVERIFY(cli.waitForFinished(5000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 0);
+    const leesuitkomst<toernooi> terug = leestoernooi(pad);
+    QVERIFY2(terug.gelukt(), qPrintable(terug.fout()));
+    QCOMPARE(terug->uitslag.at({1, 1, 2, 1}), (uitslag{21, 15}));
+    QCOMPARE(terug->netwerk.size(), std::size_t(1));
+    QCOMPARE(terug->netwerk[0].link, QStringLiteral("Veld 1"));
+    QCOMPARE(terug->netwerk[0].adres, QStringLiteral("127.0.0.1"));
+    QCOMPARE(terug->netwerk[0].id, QStringLiteral("cli-00000001"));
+    QVERIFY(!QFile::exists(pad + QStringLiteral(".journaal")));
+}
+
+QTEST_GUILESS_MAIN(tst_zaalserver)
+#include "tst_zaalserver.moc"
