@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -17,30 +17,28 @@
 
 namespace {
 
-struct drukmodule {
-    wp::drukappfunctie app = nullptr;
-    wp::drukaffunctie drukaf = nullptr;
+struct geladenmodule {
+    wp::drukmodule* module = nullptr;
     QString fout;
 };
 
-// The module lies where the installation puts it, relative to this program (the build tree has
-// the same layout). Found before any application object exists, so through /proc.
-drukmodule laaddrukmodule() {
+// The plugin lies where the installation puts it, relative to this program (the build tree has
+// the same layout). It makes the application object, so it is found before one exists: through
+// /proc, as Qt finds the program's own path. Qt refuses a plugin built against an incompatible Qt,
+// and one that is not this interface's version gives no module.
+geladenmodule laaddrukmodule() {
     const QString programma = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     const QString pad =
         QDir::cleanPath(QFileInfo(programma).absolutePath() + QStringLiteral("/" WP_DRUKMODULE));
-    QLibrary bibliotheek(pad);
-    drukmodule m;
-    if (!bibliotheek.load()) {
+    static QPluginLoader lader; // the plugin stays loaded for the whole run
+    lader.setFileName(pad);
+    geladenmodule m;
+    QObject* object = lader.instance();
+    m.module = qobject_cast<wp::drukmodule*>(object);
+    if (!m.module)
         m.fout = QStringLiteral("De printmodule %1 kan niet geladen worden: %2")
-                     .arg(pad, bibliotheek.errorString());
-        return m;
-    }
-    m.app = reinterpret_cast<wp::drukappfunctie>(bibliotheek.resolve("wp_drukapp"));
-    m.drukaf = reinterpret_cast<wp::drukaffunctie>(bibliotheek.resolve("wp_drukaf"));
-    if (!m.app || !m.drukaf)
-        m.fout = QStringLiteral("De printmodule %1 kan niet geladen worden: %2")
-                     .arg(pad, bibliotheek.errorString());
+                     .arg(pad, object ? QStringLiteral("het is geen printmodule van deze versie.")
+                                      : lader.errorString());
     return m;
 }
 
@@ -54,9 +52,9 @@ int main(int argc, char** argv) {
     // Printing to PDF needs the GUI side of Qt (fonts), never a screen; everything else runs on
     // the core alone.
     const bool drukken = ontleding && wp::druktpdf(*ontleding);
-    const drukmodule module = drukken ? laaddrukmodule() : drukmodule{};
-    std::unique_ptr<QCoreApplication> app(module.app ? module.app(argc, argv)
-                                                     : new QCoreApplication(argc, argv));
+    const geladenmodule module = drukken ? laaddrukmodule() : geladenmodule{};
+    std::unique_ptr<QCoreApplication> app(module.module ? module.module->maakapp(argc, argv)
+                                                        : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("wedstrijdplanner"));
     QTextStream uit(stdout);
     QTextStream fout(stderr);
@@ -94,6 +92,6 @@ int main(int argc, char** argv) {
                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     wp::afdrukstap afdrukken;
     if (drukken)
-        afdrukken = [&](const wp::uitvoering& r) { return module.drukaf(o, r, map, fout); };
+        afdrukken = [&](const wp::uitvoering& r) { return module.module->drukaf(o, r, map, fout); };
     return wp::voeruit(o, map, uit, fout, afdrukken);
 }

@@ -7,40 +7,60 @@
 #include "tekenen/tekenpouleblad.h"
 
 #include <QGuiApplication>
+#include <QObject>
 #include <QTextStream>
 
-QCoreApplication* wp_drukapp(int& argc, char** argv) {
+namespace wp {
+
+namespace {
+
+class drukplugin : public QObject, public drukmodule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID WP_DRUKMODULE_IID)
+    Q_INTERFACES(wp::drukmodule)
+
+public:
+    QCoreApplication* maakapp(int& argc, char** argv) override;
+    int drukaf(const opdracht& o, const uitvoering& r, const werkmap& map, QTextStream& fout) override;
+};
+
+QCoreApplication* drukplugin::maakapp(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return new QGuiApplication(argc, argv);
 }
 
-int wp_drukaf(const wp::opdracht& o, const wp::uitvoering& r, const wp::werkmap& map, QTextStream& fout) {
+int drukplugin::drukaf(const opdracht& o, const uitvoering& r, const werkmap& map, QTextStream& fout) {
     if (!o.bladenpdf.isEmpty()) {
-        const wp::leesuitkomst<QStringList> font = wp::leeslettervorm(map.pad(QStringLiteral("recht.fnt")));
-        if (!wp::gemeld(font, fout))
-            return wp::uitgang::ongeldig;
-        std::vector<wp::pouleblad> bladen;
+        const leesuitkomst<QStringList> font = leeslettervorm(map.pad(QStringLiteral("recht.fnt")));
+        if (!gemeld(font, fout))
+            return uitgang::ongeldig;
+        std::vector<pouleblad> bladen;
         for (int p = 1; p <= r.wedstrijd.aantalpoules; ++p) {
             const QStringList& teams = r.wedstrijd.poules[std::size_t(p - 1)].teams;
-            bladen.push_back(
-                {wp::poulenaam(p), teams, wp::maakinvulling(r.schema, p, teams, r.uitslag, r.punten)});
+            bladen.push_back({poulenaam(p), teams, maakinvulling(r.schema, p, teams, r.uitslag, r.punten)});
         }
-        if (!wp::gemeld(wp::bladenpdf(o.bladenpdf, *font, bladen), fout))
-            return wp::uitgang::ongeldig;
+        if (!gemeld(bladenpdf(o.bladenpdf, *font, bladen), fout))
+            return uitgang::ongeldig;
     }
     if (!o.lijstpdf.isEmpty()) {
-        std::vector<wp::lijstrij> rijen{wp::schemakoppen()};
+        std::vector<lijstrij> rijen{schemakoppen()};
         rijen.insert(rijen.end(), r.schema.rijen.begin(), r.schema.rijen.end());
-        if (!wp::gemeld(wp::lijstpdf(o.lijstpdf, rijen), fout))
-            return wp::uitgang::ongeldig;
+        if (!gemeld(lijstpdf(o.lijstpdf, rijen), fout))
+            return uitgang::ongeldig;
     }
     // The venue printouts, with the run's results.
-    if (!o.veldenpdf.isEmpty() && !wp::gemeld(wp::veldenpdf(o.veldenpdf, r.schema, r.uitslag), fout))
-        return wp::uitgang::ongeldig;
-    if (!o.teamspdf.isEmpty() && !wp::gemeld(wp::teamspdf(o.teamspdf, r.schema, r.uitslag), fout))
-        return wp::uitgang::ongeldig;
-    if (!o.standpdf.isEmpty() && !wp::gemeld(wp::standpdf(o.standpdf, r.schema, r.uitslag, r.punten), fout))
-        return wp::uitgang::ongeldig;
-    return wp::uitgang::gelukt;
+    if (!o.veldenpdf.isEmpty() && !gemeld(veldenpdf(o.veldenpdf, r.schema, r.uitslag), fout))
+        return uitgang::ongeldig;
+    if (!o.teamspdf.isEmpty() && !gemeld(teamspdf(o.teamspdf, r.schema, r.uitslag), fout))
+        return uitgang::ongeldig;
+    if (!o.standpdf.isEmpty() && !gemeld(standpdf(o.standpdf, r.schema, r.uitslag, r.punten), fout))
+        return uitgang::ongeldig;
+    return uitgang::gelukt;
 }
+
+} // namespace
+
+} // namespace wp
+
+#include "drukmodule.moc"

@@ -1,5 +1,6 @@
 // Printing without a printer: the sheet settings, the painter surface, PDF documents (pages,
 // whole or not at all, a short write anywhere).
+#include "bestanden/wedstrijdbestand.h"
 #include "drukproef.h"
 #include "faalapparaat.h"
 #include "opnamevlak.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -41,6 +43,8 @@ private Q_SLOTS:
     void venuepdfs();
     void bracketpdf();
     void commandlinewithoutmodule();
+    void commandlinewrongmodule_data();
+    void commandlinewrongmodule();
 };
 
 void tst_drukwerk::sheetsettings() {
@@ -341,6 +345,60 @@ void tst_drukwerk::commandlinewithoutmodule() {
     QCOMPARE(code, 2);
     QVERIFY2(fout.contains("De printmodule ") && fout.contains("kan niet geladen worden"), fout.constData());
     QCOMPARE(QDir(map.path()).entryList(QDir::Files), QStringList{QStringLiteral("wedstrijdplanner-cli")});
+}
+
+// At the module's place in the installed layout: a file that is no library, a Qt plugin of
+// another kind, and the real module. Only the last prints; the others are refused with the
+// message, and nothing is written.
+void tst_drukwerk::commandlinewrongmodule_data() {
+    QTest::addColumn<QString>("module"); // copied to the module's place; empty: the real one
+    QTest::addColumn<QByteArray>("reden");
+    QTest::newRow("no library") << QStringLiteral(WP_BRONMAP "/tst_drukwerk.cpp") << QByteArray();
+    const QString ander =
+        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqminimal.so");
+    if (QFileInfo::exists(ander))
+        QTest::newRow("other plugin") << ander << QByteArray("het is geen printmodule van deze versie.");
+    QTest::newRow("the module") << QString() << QByteArray();
+}
+
+void tst_drukwerk::commandlinewrongmodule() {
+    QFETCH(QString, module);
+    QFETCH(QByteArray, reden);
+    QTemporaryDir map;
+    const QString bin = map.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    const QString cli = bin + QStringLiteral("/wedstrijdplanner-cli");
+    QVERIFY(QFile::copy(QStringLiteral(WP_CLI), cli));
+    const QString echt = QStringLiteral(WP_DRUKMODULEPAD);
+    const QString plek = QDir::cleanPath(
+        bin + QLatin1Char('/') + QFileInfo(QStringLiteral(WP_CLI)).absoluteDir().relativeFilePath(echt));
+    QVERIFY(QDir().mkpath(QFileInfo(plek).absolutePath()));
+    QVERIFY(QFile::copy(module.isEmpty() ? echt : module, plek));
+    const QString uit = map.filePath(QStringLiteral("uit"));
+    QVERIFY(QDir().mkpath(uit));
+    const QString werk = map.filePath(QStringLiteral("werk"));
+    QVERIFY(QDir().mkpath(werk));
+    for (const char* naam : {"optie.dat", "poule2.dat"})
+        QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam),
+                            werk + QLatin1Char('/') + QLatin1String(naam)));
+    competitie c;
+    c.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit")};
+    const QString wed = map.filePath(QStringLiteral("a.wed"));
+    QVERIFY(bewaarwedstrijd(wed, c));
+    const QString pdf = uit + QStringLiteral("/lijst.pdf");
+    QProcess p;
+    p.start(cli, {QStringLiteral("--werkmap"), werk, QStringLiteral("--lijst-pdf"), pdf, wed});
+    QVERIFY(p.waitForFinished(30000));
+    const QByteArray fout = p.readAllStandardError();
+    if (module.isEmpty()) {
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(pdfpaginas(pdf), 1);
+        return;
+    }
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY2(fout.contains("De printmodule " + plek.toUtf8() + " kan niet geladen worden: " + reden),
+             fout.constData());
+    QCOMPARE(QDir(uit).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(tst_drukwerk)
