@@ -409,15 +409,15 @@ httpantwoord zaalsite::organisatorpagina(const QString& melding, int status) {
     html += QStringLiteral("</table>\n<p class=\"klein\">Twee lege scores wissen de uitslag.</p>\n");
     const netwerkgeschiedenis& g = bron.geschiedenis();
     if (!g.empty()) {
-        const std::map<wedstrijdsleutel, std::size_t> index = wedstrijdindex(*s);
+        const wedstrijdindex index(*s);
         html +=
             QStringLiteral("<h2>Via het netwerk</h2>\n<table>\n<tr><th>Tijd</th><th>Link</th><th>Adres</th>"
                            "<th>Nr.</th><th>Uitslag</th></tr>\n");
         for (auto it = g.rbegin(); it != g.rend(); ++it) {
-            const auto i = index.find(it->sleutel);
+            const std::optional<std::size_t> i = index.zoek(it->sleutel);
             html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
                         .arg(h(it->tijd), h(it->link), h(it->adres),
-                             i == index.end() ? QStringLiteral("-") : QString::number(i->second + 1),
+                             i ? QString::number(*i + 1) : QStringLiteral("-"),
                              it->score ? uitslagtekst(*it->score) : QStringLiteral("gewist"));
         }
         html += QStringLiteral("</table>\n");
