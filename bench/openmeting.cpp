@@ -5,6 +5,7 @@
 //   openmeting kaal FILE       a lean reader that checks the same things and builds the same value
 //                              without messages: the yardstick
 //   openmeting bytes FILE      reads the bytes alone: the floor
+//   openmeting json FILE       reads the bytes and parses them with QJsonDocument, nothing else
 #include "basis/heelbestand.h"
 #include "basis/tekst.h"
 #include "basis/werkmap.h"
@@ -188,6 +189,9 @@ int main(int argc, char** argv) {
         goed = kaallezer(pad);
     } else if (a.at(1) == QLatin1StringView("bytes")) {
         goed = leesheel(pad).gelukt();
+    } else if (a.at(1) == QLatin1StringView("json")) {
+        const leesuitkomst<QByteArray> b = leesheel(pad);
+        goed = b && QJsonDocument::fromJson(*b).isObject();
     }
     std::printf("%s: %s, piek %.1f MB\n", qPrintable(a.at(1)), goed ? "goed" : "FOUT",
                 bank::piekgeheugenmb());
