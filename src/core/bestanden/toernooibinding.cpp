@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QLockFile>
 
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,15 +130,17 @@ void toernooibinding::laatlos() {
     aantal = 0;
 }
 
-// What was stored last: the state just written whole or just read. The copy keeps every part
-// of the file but the two large ones, so parts added to the format later are compared too.
-void toernooibinding::onthoud(const toernooi& t) {
+// What was stored last: the state just written whole or just read. Rendered without its two
+// large parts (lent out meanwhile, not copied), so parts added to the format later are compared
+// too.
+void toernooibinding::onthoud(toernooi& t) {
     opgeslagen = t.uitslag;
     schemavingerafdruk = vingerafdruk(t.schema);
-    toernooi klein = t;
-    klein.schema.reset();
-    klein.uitslag.clear();
-    kleinbytes = toernooibytes(klein);
+    std::optional<speelschema> schema = std::exchange(t.schema, std::nullopt);
+    uitslagen u = std::exchange(t.uitslag, {});
+    kleinbytes = toernooibytes(t);
+    t.schema = std::move(schema);
+    t.uitslag = std::move(u);
 }
 
 QString toernooibinding::gewijzigdelders() const {
@@ -173,13 +177,13 @@ leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
     slot = std::move(nieuwslot).waarde();
     stempel = stempelvan(pad).value_or(bestandsstempel{});
     kop.clear(); // made at the first change: the hash of a large file is not paid for at opening
-    onthoud(*t);
+    onthoud(t.waarde());
     aantal = 0;
     sindsgeheel.start();
     if (metjournaal) {
         // Folded in now; when that fails the journal stays and keeps taking changes.
         aantal = 1;
-        schrijfgeheel(*t);
+        schrijfgeheel(t.waarde());
     }
     return t;
 }
@@ -191,7 +195,7 @@ schrijfuitkomst toernooibinding::bind(const QString& pad) {
     leesuitkomst<std::unique_ptr<QLockFile>> nieuwslot = neemslot(pad, QStringLiteral("opgeslagen"));
     if (!nieuwslot)
         return schrijfuitkomst::mislukt(nieuwslot.fout());
-    const toernooi t = geefstaat(true);
+    toernooi t = geefstaat(true);
     if (const QString f = toernooifout(t); !f.isEmpty())
         return schrijfuitkomst::mislukt(bestandsfout(soort, pad, QStringLiteral("geschreven"), f));
     const QByteArray bytes = toernooibytes(t);
@@ -216,7 +220,8 @@ schrijfuitkomst toernooibinding::herschrijf() {
         return {};
     if (stempelvan(bestand) != stempel)
         return schrijfuitkomst::mislukt(gewijzigdelders());
-    return schrijfgeheel(geefstaat(true));
+    toernooi t = geefstaat(true);
+    return schrijfgeheel(t);
 }
 
 schrijfuitkomst toernooibinding::sluit() {
@@ -227,7 +232,7 @@ schrijfuitkomst toernooibinding::sluit() {
     return u;
 }
 
-schrijfuitkomst toernooibinding::schrijfgeheel(const toernooi& t) {
+schrijfuitkomst toernooibinding::schrijfgeheel(toernooi& t) {
     // What the reader would refuse is not written: the previous file and its journal stay.
     if (const QString f = toernooifout(t); !f.isEmpty())
         return schrijfuitkomst::mislukt(bestandsfout(soort, bestand, QStringLiteral("geschreven"), f));

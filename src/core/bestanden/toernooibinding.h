@@ -72,10 +72,10 @@ public:
     void laatlos();
 
 private:
-    schrijfuitkomst schrijfgeheel(const toernooi& t);
+    schrijfuitkomst schrijfgeheel(toernooi& t);
     schrijfuitkomst voegtoe(const QByteArray& regels);
     QString gewijzigdelders() const;
-    void onthoud(const toernooi& t);
+    void onthoud(toernooi& t);
 
     bron geefstaat;
     QString bestand;
