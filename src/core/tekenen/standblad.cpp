@@ -21,16 +21,16 @@ struct kolom {
 // Place, team, then the eight figures, right-aligned so the digits line up, and what decided
 // among teams level on points.
 constexpr std::array<kolom, 11> kolommen{{{1.5, 0.9, true},
-                                          {2.8, 4.4, false},
-                                          {7.3, 1.1, true},
-                                          {8.5, 1.0, true},
-                                          {9.6, 1.0, true},
-                                          {10.7, 1.0, true},
-                                          {11.8, 1.1, true},
-                                          {13.0, 1.3, true},
-                                          {14.4, 1.3, true},
-                                          {15.8, 1.5, true},
-                                          {17.6, 1.9, false}}};
+                                          {2.8, 5.4, false},
+                                          {8.3, 0.9, true},
+                                          {9.3, 0.8, true},
+                                          {10.2, 0.8, true},
+                                          {11.1, 0.8, true},
+                                          {12.0, 1.0, true},
+                                          {13.1, 1.1, true},
+                                          {14.3, 1.1, true},
+                                          {15.5, 1.3, true},
+                                          {17.0, 2.5, false}}};
 
 constexpr blokmaat maat{standboven, standonder, titelhoogte + kophoogte, standstap, tussen};
 
