@@ -107,6 +107,17 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
         l->installEventFilter(this);
         txtteam[static_cast<size_t>(i)]->setMaxLength(teamnaambreedte);
         connect(txtteam[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i] { teamgetypt(i); });
+        // The context menu marks or unmarks the current team as seed.
+        auto* zaad = new QAction(u"&Reekshoofd"_s, l);
+        zaad->setObjectName(u"menreekshoofd"_s + QString::number(i));
+        zaad->setCheckable(true);
+        l->addAction(zaad);
+        l->setContextMenuPolicy(Qt::ActionsContextMenu);
+        connect(l, &QListWidget::currentRowChanged, zaad, [l, zaad](int rij) {
+            zaad->setEnabled(rij >= 0);
+            zaad->setChecked(rij >= 0 && l->item(rij)->data(Qt::UserRole).toBool());
+        });
+        connect(zaad, &QAction::triggered, this, [this, i](bool aan) { zetreekshoofd(i, aan); });
         // The list last worked in is the one whose selection "&Wis selectie" removes.
         connect(l, &QListWidget::itemSelectionChanged, this, [this, l, i] {
             if (!l->selectedItems().isEmpty())
@@ -492,6 +503,29 @@ void menstart::teamgetypt(int i) {
         }
     }
     opmerking->setText(hulptekst(txtteam[static_cast<size_t>(i)]));
+}
+
+void menstart::zetreekshoofd(int i, bool aan) {
+    QListWidget* l = lstpoule[static_cast<size_t>(i)];
+    if (l->currentRow() < 0)
+        return;
+    const QString naam = kaal(l->currentItem()->text());
+    QStringList zaad = reekshoofden();
+    zaad.removeAll(naam);
+    if (aan)
+        zaad.append(naam);
+    markeerreekshoofden(zaad);
+    // Seeds stand first: the team moves up to the seeds, or down below them.
+    const std::vector<QStringList> voor = getoondepoules();
+    std::vector<QStringList> na = voor;
+    reekshoofdenvoorop(na[static_cast<size_t>(i)], zaad);
+    if (na != voor) {
+        zetgetoondepoules(na);
+        lotingterug.onthoud(voor, na);
+        for (int r = 0; r < l->count(); ++r)
+            if (kaal(l->item(r)->text()) == naam)
+                l->setCurrentRow(r);
+    }
 }
 
 QStringList menstart::reekshoofden() const {

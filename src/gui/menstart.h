@@ -134,6 +134,8 @@ private:
     // The seeds as the lists mark them, and marking them again after the lists were refilled.
     QStringList reekshoofden() const;
     void markeerreekshoofden(const QStringList& namen);
+    // The context menu's "&Reekshoofd" on the current team of pool i (0-based).
+    void zetreekshoofd(int i, bool aan);
     void ongedaanmaken();
     void zetgetoondepoules(const std::vector<QStringList>& poules);
     void zetminimummaat();
