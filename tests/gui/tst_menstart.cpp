@@ -610,6 +610,27 @@ private Q_SLOTS:
         QVERIFY(!m->lstpoule[0]->item(2)->font().bold());
         QCOMPARE(m->huidigecompetitie().reekshoofden,
                  (QStringList{QStringLiteral("Geel"), QStringLiteral("Zwart")}));
+        // The context menu unmarks a seed (it goes below the seeds) and marks another (it goes up).
+        QListWidget* l = m->lstpoule[0];
+        QAction* zaad = l->findChild<QAction*>(QStringLiteral("menreekshoofd0"));
+        QVERIFY(zaad && l->actions().contains(zaad));
+        l->setCurrentRow(0);
+        QVERIFY(zaad->isChecked());
+        zaad->trigger();
+        QCOMPARE(teams(l),
+                 (QStringList{QStringLiteral("Zwart"), QStringLiteral("Geel"), QStringLiteral("Rood"),
+                              QStringLiteral("Wit"), QStringLiteral("Blauw")}));
+        QVERIFY(!l->item(1)->font().bold());
+        l->setCurrentRow(4);
+        QVERIFY(!zaad->isChecked());
+        zaad->trigger();
+        QCOMPARE(teams(l),
+                 (QStringList{QStringLiteral("Zwart"), QStringLiteral("Blauw"), QStringLiteral("Geel"),
+                              QStringLiteral("Rood"), QStringLiteral("Wit")}));
+        QCOMPARE(l->currentRow(), 1);
+        zaad->trigger(); // and back, so the draw below has Geel and Zwart
+        l->setCurrentRow(2);
+        zaad->trigger();
         // A draw over two pools puts one seed in each, first.
         QTest::mouseClick(m->compouleplus, Qt::LeftButton);
         vul(m->lstpoule[1], {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
