@@ -58,7 +58,7 @@ std::optional<bladinvulling> maakinvulling(const speelschema& schema, int poule,
     }
     b.punten.resize(n);
     b.plaatsen.resize(n);
-    for (const standregel& r : berekenstand(teams, poule, u, telling)) {
+    for (const standregel& r : berekenstand(teams, poule, u, telling, schema.beslist)) {
         b.punten[r.team - 1] = QString::number(r.punten);
         b.plaatsen[r.team - 1] = QString::number(r.plaats);
     }
