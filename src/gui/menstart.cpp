@@ -4,6 +4,7 @@
 #include "basis/tekst.h"
 #include "bestanden/lettervorm.h"
 #include "bestanden/toernooibestand.h"
+#include "bestanden/toernooicontrole.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "bestandskiezer.h"
 #include "besturingen.h"
@@ -458,6 +459,12 @@ void menstart::wisselmodus(int i) {
 void menstart::voegteamtoe(int i) {
     QLineEdit* t = txtteam[static_cast<size_t>(i)];
     QListWidget* l = lstpoule[static_cast<size_t>(i)];
+    // No pairing table and no file holds more teams in one pool: the name stays in the box.
+    if (l->count() >= maxteamsperpoule) {
+        opmerking->setText(u"Poule %1 heeft al %2 teams; meer teams passen niet in een poule."_s.arg(
+            poulenaam(i + 1), QString::number(maxteamsperpoule)));
+        return;
+    }
     QString naam = t->text();
     // A * before the name marks a seed, which stands after the seeds already in the list.
     const bool reekshoofd = naam.startsWith(u'*') && naam.size() > 1;

@@ -250,6 +250,14 @@ private Q_SLOTS:
         QTest::keyClicks(t, QStringLiteral("Wit"));
         QCOMPARE(teams(l), (QStringList{QString(), QStringLiteral("  Rood "), QStringLiteral("  Rood ")}));
         QCOMPARE(t->text(), QStringLiteral("Wit")); // no Enter yet
+        // A full pool takes no more teams: the name stays in the box and the help line says why.
+        for (int i = l->count(); i < 99; ++i)
+            l->addItem(QString::number(i));
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(l->count(), 99);
+        QCOMPARE(t->text(), QStringLiteral("Wit"));
+        QCOMPARE(hulp(), QStringLiteral("Poule A heeft al 99 teams; meer teams passen niet in een poule."));
+        l->clear();
     }
 
     void modus() {

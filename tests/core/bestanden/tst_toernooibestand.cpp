@@ -498,6 +498,9 @@ void tst_toernooibestand::grootstebestand() {
     // Numbers past the record's three places are kept whole.
     QCOMPARE(t.schema->rijen[999][0], QStringLiteral("1000"));
     QCOMPARE(t.schema->rijen.back()[0], QString::number(t.schema->rijen.size()));
+    // Rounds too; results.dat keeps its record's widths.
+    QVERIFY(kaal(t.schema->rijen.back()[1]).toInt() > 999);
+    QCOMPARE(recordvanrij(t.schema->rijen[999]).nr, QStringLiteral("100"));
     const QString p = pad(QStringLiteral("grootste.toernooi"));
     QVERIFY(schrijftoernooi(p, t).gelukt());
     const qint64 grootte = QFileInfo(p).size();
