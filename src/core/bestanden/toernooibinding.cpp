@@ -277,11 +277,19 @@ schrijfuitkomst toernooibinding::voegtoe(const QByteArray& regels) {
         auto f = std::make_unique<QFile>(jpad);
         // A journal already there was left by a whole write that failed and belongs to the file;
         // a new one is made exclusively, so a link planted in its place is never followed.
-        const QFileInfo info(jpad);
-        nieuw = !info.exists() && !info.isSymLink();
+        // A name the program chooses: a link planted there (to the user's shell start-up file,
+        // say) is never appended to, before or after the open.
+        const auto koppeling = [&jpad] { return QFileInfo(jpad).isSymLink(); };
+        const QString geenkoppeling =
+            QStringLiteral("het is een symbolische koppeling; het programma schrijft daar niet doorheen.");
+        if (koppeling())
+            return fout(geenkoppeling);
+        nieuw = !QFileInfo::exists(jpad);
         if (!f->open(nieuw ? QIODevice::WriteOnly | QIODevice::NewOnly
                            : QIODevice::WriteOnly | QIODevice::Append))
             return fout(f->errorString());
+        if (koppeling())
+            return fout(geenkoppeling);
         journaal = std::move(f);
     }
     if (nieuw && kop.isEmpty()) {

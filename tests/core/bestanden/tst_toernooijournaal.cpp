@@ -67,6 +67,7 @@ private Q_SLOTS:
     void achtergelatenslot();
     void eldersgewijzigd();
     void schrijffout();
+    void koppelingalsjournaal();
 
 private:
     QTemporaryDir map;
@@ -346,6 +347,33 @@ void tst_toernooijournaal::schrijffout() {
     QCOMPARE(leesbytes(journaalpad(bestand)), j);
     QVERIFY(p.zet(3, uitslag{8, 8}));
     QCOMPARE(*leestoernooimetjournaal(bestand), p.t);
+}
+
+// A link planted where the journal will be is refused and named; its target, existing or not, is
+// left alone, and the file keeps what it had.
+void tst_toernooijournaal::koppelingalsjournaal() {
+    const QString doel = pad(QStringLiteral("profiel"));
+    const QString weg = pad(QStringLiteral("weg"));
+    for (const bool bestaat : {true, false}) {
+        programma p;
+        p.t = begin;
+        QVERIFY(p.binding.bind(bestand));
+        const QByteArray vorige = leesbytes(bestand);
+        if (bestaat)
+            schrijfbytes(doel, "echo welkom\n");
+        QVERIFY(QFile::link(bestaat ? doel : weg, journaalpad(bestand)));
+        const schrijfuitkomst u = p.zet(0, uitslag{1, 2});
+        QCOMPARE(u.fout(),
+                 QStringLiteral("Het journaal %1 kan niet geschreven worden: het is een symbolische "
+                                "koppeling; het programma schrijft daar niet doorheen.")
+                     .arg(journaalpad(bestand)));
+        if (bestaat)
+            QCOMPARE(leesbytes(doel), QByteArray("echo welkom\n"));
+        else
+            QVERIFY(!QFileInfo::exists(weg));
+        QCOMPARE(leesbytes(bestand), vorige);
+        QVERIFY(QFile::remove(journaalpad(bestand)));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_toernooijournaal)
