@@ -60,34 +60,43 @@ wedstrijdrecord recordvanrij(const schemarij& rij) {
 namespace {
 
 // Where a grid column's text lands in the record: the time column fills uur and minuut, and the
-// field comes before the pool.
+// field comes before the pool. Derived from the record's widths.
 struct recordplek {
     int begin;
     int lengte;
 };
-constexpr recordplek plekken[7] = {{0, 3}, {3, 2}, {5, 4}, {11, 2}, {9, 2}, {13, 25}, {38, 25}};
-static_assert(wedstrijdrecord::lengte == 63);
+
+// The start of record field `veld`: the widths before it added up.
+constexpr int veldbegin(std::size_t veld) {
+    int begin = 0;
+    for (std::size_t i = 0; i < veld; ++i)
+        begin += wedstrijdrecord::breedtes[i];
+    return begin;
+}
+
+// The `aantal` record fields from `eerste` on.
+constexpr recordplek velden(std::size_t eerste, std::size_t aantal = 1) {
+    return {veldbegin(eerste), veldbegin(eerste + aantal) - veldbegin(eerste)};
+}
+
+// Record fields: nr, ronde, uur, minuut, veld, poule, speler1, speler2.
+constexpr recordplek plekken[7] = {velden(0), velden(1), velden(2, 2), velden(5),
+                                   velden(4), velden(6), velden(7)};
+static_assert(veldbegin(wedstrijdrecord::breedtes.size()) == wedstrijdrecord::lengte);
+static_assert(plekken[2].lengte == 4 && plekken[3].begin == 11 && plekken[6].begin == 38);
 
 // The bytes of column `kolom` of a row, as recordvanrij(rij).naarbytes() holds them.
 void schrijfkolom(char* doel, int kolom, const QString& tekst) {
-    const auto& b = wedstrijdrecord::breedtes;
-    switch (kolom) {
-    case 2: {
-        const QStringView tijd = tekst;
-        const qsizetype dubbelepunt = tijd.indexOf(QLatin1Char(':'));
-        schrijfpasveld(doel, dubbelepunt < 0 ? tijd : tijd.first(dubbelepunt), b[2]);
-        schrijfpasveld(doel + b[2], dubbelepunt < 0 ? QStringView() : tijd.sliced(dubbelepunt + 1), b[3]);
-        return;
-    }
-    case 3:
-        schrijfpasveld(doel, tekst, b[5]);
-        return;
-    case 4:
-        schrijfpasveld(doel, tekst, b[4]);
-        return;
-    default:
+    if (kolom != 2) {
         schrijfpasveld(doel, tekst, plekken[kolom].lengte);
+        return;
     }
+    // The time: hours before the colon into uur, minutes after it into minuut.
+    const auto& b = wedstrijdrecord::breedtes;
+    const QStringView tijd = tekst;
+    const qsizetype dubbelepunt = tijd.indexOf(QLatin1Char(':'));
+    schrijfpasveld(doel, dubbelepunt < 0 ? tijd : tijd.first(dubbelepunt), b[2]);
+    schrijfpasveld(doel + b[2], dubbelepunt < 0 ? QStringView() : tijd.sliced(dubbelepunt + 1), b[3]);
 }
 
 // The record of a row written to its place, each text encoded once: the rows of a schedule share

@@ -35,12 +35,6 @@ bool bestaat(const QString& pad) {
     return QFileInfo(pad).isFile();
 }
 
-// A box read as a whole number; empty boxes are handled by the caller.
-struct optiebox {
-    const QString* tekst;
-    const char* label;
-};
-
 QString geengetal(const char* label, const QString& tekst) {
     return QLatin1String(label) + QStringLiteral(": \"") + tekst + QStringLiteral("\" is geen geheel getal.");
 }
@@ -95,68 +89,77 @@ QString minuuttekst(std::int64_t m) {
 
 } // namespace
 
-generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
-    generatieuitkomst uit;
-    const opties& o = c.optie;
+namespace {
 
-    // Refuse before anything changes: the two durations must be given, every box must read as a
-    // whole number (an empty time box counts as 0).
-    const optiebox verplicht[] = {{&o.duurwedstrijd, "Duur wedstrijd (minuten)"},
-                                  {&o.duurpauze, "Tussen wedstrijden (minuten)"}};
-    const optiebox vrij[] = {{&o.beginuur, "Aanvang eerste wedstrijd (uur)"},
-                             {&o.beginmin, "Aanvang eerste wedstrijd (minuut)"},
-                             {&o.uurpauze, "Tijdstip pauze (uur)"},
-                             {&o.minpauze, "Tijdstip pauze (minuut)"},
-                             {&o.pauze, "Duur pauze (minuten)"}};
-    std::int64_t waarde[7] = {};
-    int i = 0;
+// The times of the options dialog as numbers, in minutes except the two clock times' hours.
+struct tijden {
+    std::int64_t duurwedstrijd = 0, duurpauze = 0; // a match, and the time between two
+    std::int64_t beginuur = 0, beginmin = 0;       // the first round's start
+    std::int64_t uurpauze = 0, minpauze = 0;       // the break's earliest start
+    std::int64_t pauze = 0;                        // the break's length; 0: no break
+};
+
+// A box of the dialog, the number it gives and its label in messages.
+struct optiebox {
+    QString opties::*tekst;
+    std::int64_t tijden::*waarde;
+    const char* label;
+};
+
+// Reads the boxes: the two durations must be given, every box must read as a whole number (an
+// empty time box counts as 0). The first box that does not is reported in `meldingen`.
+std::optional<tijden> leesboxen(const opties& o, QStringList& meldingen) {
+    static constexpr optiebox verplicht[] = {
+        {&opties::duurwedstrijd, &tijden::duurwedstrijd, "Duur wedstrijd (minuten)"},
+        {&opties::duurpauze, &tijden::duurpauze, "Tussen wedstrijden (minuten)"}};
+    static constexpr optiebox vrij[] = {
+        {&opties::beginuur, &tijden::beginuur, "Aanvang eerste wedstrijd (uur)"},
+        {&opties::beginmin, &tijden::beginmin, "Aanvang eerste wedstrijd (minuut)"},
+        {&opties::uurpauze, &tijden::uurpauze, "Tijdstip pauze (uur)"},
+        {&opties::minpauze, &tijden::minpauze, "Tijdstip pauze (minuut)"},
+        {&opties::pauze, &tijden::pauze, "Duur pauze (minuten)"}};
+    tijden t;
     for (const optiebox& b : verplicht) {
-        if (b.tekst->trimmed().isEmpty()) {
-            uit.meldingen.append(QLatin1String(b.label) +
-                                 QStringLiteral(" is leeg; vul een geheel getal in."));
-            return uit;
+        const QString& tekst = o.*b.tekst;
+        if (tekst.trimmed().isEmpty()) {
+            meldingen.append(QLatin1String(b.label) + QStringLiteral(" is leeg; vul een geheel getal in."));
+            return std::nullopt;
         }
-        const std::optional<int> g = leesgetal(*b.tekst);
+        const std::optional<int> g = leesgetal(tekst);
         if (!g) {
-            uit.meldingen.append(geengetal(b.label, *b.tekst));
-            return uit;
+            meldingen.append(geengetal(b.label, tekst));
+            return std::nullopt;
         }
-        waarde[i++] = *g;
+        t.*b.waarde = *g;
     }
     for (const optiebox& b : vrij) {
-        std::optional<int> g = 0;
-        if (!b.tekst->isEmpty())
-            g = leesgetal(*b.tekst);
+        const QString& tekst = o.*b.tekst;
+        const std::optional<int> g = tekst.isEmpty() ? std::optional<int>(0) : leesgetal(tekst);
         if (!g) {
-            uit.meldingen.append(geengetal(b.label, *b.tekst));
-            return uit;
+            meldingen.append(geengetal(b.label, tekst));
+            return std::nullopt;
         }
-        waarde[i++] = *g;
+        t.*b.waarde = *g;
     }
-    const std::int64_t stap = waarde[0] + waarde[1];
-    const std::int64_t beginuur = waarde[2], beginmin = waarde[3], uurpauze = waarde[4], minpauze = waarde[5],
-                       pauze = waarde[6];
+    return t;
+}
 
-    // Two teams of one pool that the files cannot tell apart: refused before anything changes.
-    if (const QString dubbel = dubbeleteamnaam(c); !dubbel.isEmpty()) {
-        uit.meldingen.append(dubbel);
-        return uit;
-    }
+// The option texts the dialog takes over: empty time boxes become "0", a break of 0 is emptied.
+opties normaliseer(const opties& o, const tijden& t) {
+    opties uit = o;
+    for (QString* tekst : {&uit.beginmin, &uit.beginuur, &uit.uurpauze, &uit.minpauze, &uit.pauze})
+        if (tekst->isEmpty())
+            *tekst = QStringLiteral("0");
+    if (t.pauze == 0)
+        uit.pauze.clear();
+    return uit;
+}
 
-    uit.gestart = true;
-    uit.genormaliseerd = o;
-    for (QString* t : {&uit.genormaliseerd.beginmin, &uit.genormaliseerd.beginuur,
-                       &uit.genormaliseerd.uurpauze, &uit.genormaliseerd.minpauze, &uit.genormaliseerd.pauze})
-        if (t->isEmpty())
-            *t = QStringLiteral("0");
-    if (pauze == 0)
-        uit.genormaliseerd.pauze.clear();
-
-    // Load every pool's table; every pool is tried so the user sees all problems at once.
-    const int aantal = std::clamp(c.aantalpoules, 1, maxpoules);
-    const int velden = std::clamp(c.aantalvelden, 1, maxvelden);
-    // Pools of the same size and mode share their table: it is read once and its result (or its
-    // message) serves every such pool.
+// The pairing table of each of the first `aantal` pools; every pool is tried so the user sees all
+// problems at once (in `meldingen`). Pools of the same size and mode share their table: it is read
+// once and its result (or its message) serves every such pool.
+std::vector<std::vector<koppel>> laadtabellen(const competitie& c, int aantal, const werkmap& map,
+                                              QStringList& meldingen) {
     std::vector<std::vector<koppel>> koppels(static_cast<std::size_t>(aantal));
     std::map<std::pair<int, bool>, leesuitkomst<std::vector<koppel>>> gelezentabellen;
     for (int p = 0; p < aantal; ++p) {
@@ -166,12 +169,12 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
             if (eerder->second)
                 koppels[std::size_t(p)] = *eerder->second;
             else
-                uit.meldingen.append(eerder->second.fout());
+                meldingen.append(eerder->second.fout());
             continue;
         }
         const leesuitkomst<int> enkel = aantalwedstrijden(map, n);
         if (!enkel) {
-            uit.meldingen.append(enkel.fout());
+            meldingen.append(enkel.fout());
             continue;
         }
         int wedstrijden = *enkel;
@@ -179,8 +182,8 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
             wedstrijden *= 2;
         const QString tabel = map.pad(koppeltabelnaam(n, pl.dubbel));
         if (!bestaat(tabel)) {
-            uit.meldingen.append(QStringLiteral("Een poule met ") + QString::number(n) +
-                                 QStringLiteral(" spelers kan niet gegenereerd worden"));
+            meldingen.append(QStringLiteral("Een poule met ") + QString::number(n) +
+                             QStringLiteral(" spelers kan niet gegenereerd worden"));
             continue;
         }
         const leesuitkomst<std::vector<koppel>>& gelezen =
@@ -189,20 +192,32 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         if (gelezen)
             koppels[std::size_t(p)] = *gelezen;
         else
-            uit.meldingen.append(gelezen.fout());
+            meldingen.append(gelezen.fout());
     }
-    if (!uit.meldingen.isEmpty())
-        return uit;
+    return koppels;
+}
 
-    // Teams are told apart by their names without trailing blanks, across all pools.
+// Every pool's matches as the placer and the rows need them.
+struct genummerdepoules {
+    std::vector<std::vector<teampaar>> paren;            // teams by number, for the placer
+    std::vector<QStringList> veldnamen;                  // names cut and filled for the record
+    std::vector<std::vector<wedstrijdsleutel>> sleutels; // each match's key, in table order
+    int teams = 0;                                       // different teams over all pools
+    std::size_t totaal = 0;                              // matches over all pools
+};
+
+// Numbers the teams (told apart by their names without trailing blanks, across all pools) and
+// keys every match: a match is known by its positions, and the second time a pair comes up in the
+// table is its second leg, whichever team the table names first.
+genummerdepoules nummerteams(const competitie& c, const std::vector<std::vector<koppel>>& koppels) {
+    const std::size_t aantal = koppels.size();
+    genummerdepoules uit;
+    uit.paren.resize(aantal);
+    uit.veldnamen.resize(aantal);
+    uit.sleutels.resize(aantal);
     QHash<QString, int> teamid;
-    std::vector<std::vector<teampaar>> poules(static_cast<std::size_t>(aantal));
-    std::vector<QStringList> veldnamen(
-        static_cast<std::size_t>(aantal)); // names cut and filled for the record
-    std::vector<std::vector<wedstrijdsleutel>> poulesleutels(static_cast<std::size_t>(aantal));
-    std::size_t totaal = 0;
-    for (int p = 0; p < aantal; ++p) {
-        const QStringList& teams = c.poules[std::size_t(p)].teams;
+    for (std::size_t p = 0; p < aantal; ++p) {
+        const QStringList& teams = c.poules[p].teams;
         std::vector<int> ids;
         ids.reserve(std::size_t(teams.size()));
         for (const QString& t : teams) {
@@ -214,29 +229,34 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
                 teamid.insert(kaal(t), id);
                 ids.push_back(id);
             }
-            veldnamen[std::size_t(p)].append(pasbreedte(t, wedstrijdrecord::breedtes[6]));
+            uit.veldnamen[p].append(pasbreedte(t, wedstrijdrecord::breedtes[6]));
         }
-        auto& wedstrijden = poules[std::size_t(p)];
-        wedstrijden.reserve(koppels[std::size_t(p)].size());
-        for (const koppel& k : koppels[std::size_t(p)])
+        auto& wedstrijden = uit.paren[p];
+        wedstrijden.reserve(koppels[p].size());
+        for (const koppel& k : koppels[p])
             wedstrijden.push_back({ids[std::size_t(k.speler1 - 1)], ids[std::size_t(k.speler2 - 1)]});
-        totaal += wedstrijden.size();
-        // A match is known by its positions; the second time a pair comes up in the table is its
-        // second leg, whichever team the table names first.
+        uit.totaal += wedstrijden.size();
         // Counted per pair of positions in a flat table: a pool has at most 99 x 99 pairs.
         const int n = int(teams.size());
         std::vector<int> keren(std::size_t(n) * std::size_t(n), 0);
-        auto& ps = poulesleutels[std::size_t(p)];
-        ps.reserve(koppels[std::size_t(p)].size());
-        for (const koppel& k : koppels[std::size_t(p)]) {
+        auto& ps = uit.sleutels[p];
+        ps.reserve(koppels[p].size());
+        for (const koppel& k : koppels[p]) {
             const auto [laag, hoog] = std::minmax(k.speler1, k.speler2);
             const int keer = ++keren[std::size_t(laag - 1) * std::size_t(n) + std::size_t(hoog - 1)];
-            ps.push_back({p + 1, k.speler1, k.speler2, keer});
+            ps.push_back({int(p) + 1, k.speler1, k.speler2, keer});
         }
     }
+    uit.teams = int(teamid.size());
+    return uit;
+}
 
-    const std::vector<plaatsing> plaatsingen = plaats(poules, int(teamid.size()), velden, o.meerdaneen);
-
+// The rows of the placed matches, round by round from the first start time; the break is taken
+// once, before the first round that starts at or after it.
+void maakrijen(generatieuitkomst& uit, const std::vector<plaatsing>& plaatsingen,
+               const std::vector<std::vector<koppel>>& koppels, const genummerdepoules& g, const tijden& t,
+               int velden) {
+    const int aantal = int(koppels.size());
     // Texts shared by many rows are made once; QString's implicit sharing keeps the table small.
     QStringList poulecel, veldcel;
     for (int p = 1; p <= aantal; ++p)
@@ -245,10 +265,11 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         veldcel.append(pasbreedte(QString::number(v), wedstrijdrecord::breedtes[4]));
 
     const getalcellen nummers(wedstrijdrecord::breedtes[0]);
-    uit.schema.reserve(totaal);
-    uit.sleutels.reserve(totaal);
+    uit.schema.reserve(g.totaal);
+    uit.sleutels.reserve(g.totaal);
     std::vector<int> gespeeld(static_cast<std::size_t>(aantal), 0);
-    klok tijd{beginuur, beginmin};
+    const std::int64_t stap = t.duurwedstrijd + t.duurpauze;
+    klok tijd{t.beginuur, t.beginmin};
     bool pauzegehad = false;
     int ronde = 0;
     QString rondecel, tijdcel;
@@ -256,9 +277,8 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         while (ronde < pl.ronde) {
             if (ronde > 0) {
                 tijd.vooruit(stap);
-                // The break is taken once, before the first round that starts at or after it.
-                if (!pauzegehad && pauze != 0 && tijd.inminuten() >= uurpauze * 60 + minpauze) {
-                    tijd.vooruit(pauze);
+                if (!pauzegehad && t.pauze != 0 && tijd.inminuten() >= t.uurpauze * 60 + t.minpauze) {
+                    tijd.vooruit(t.pauze);
                     pauzegehad = true;
                 }
             }
@@ -269,11 +289,36 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
         }
         const auto p = std::size_t(pl.poule);
         const koppel& k = koppels[p][std::size_t(gespeeld[p])];
-        uit.sleutels.push_back(poulesleutels[p][std::size_t(gespeeld[p]++)]);
+        uit.sleutels.push_back(g.sleutels[p][std::size_t(gespeeld[p]++)]);
         uit.schema.push_back(schemarij{nummers.cel(uit.schema.size() + 1), rondecel, tijdcel,
                                        poulecel[qsizetype(p)], veldcel[pl.veld - 1],
-                                       veldnamen[p][k.speler1 - 1], veldnamen[p][k.speler2 - 1]});
+                                       g.veldnamen[p][k.speler1 - 1], g.veldnamen[p][k.speler2 - 1]});
     }
+}
+
+} // namespace
+
+generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
+    generatieuitkomst uit;
+    // Refused before anything changes: a box that is no whole number, or two teams of one pool
+    // that the files cannot tell apart.
+    const std::optional<tijden> t = leesboxen(c.optie, uit.meldingen);
+    if (!t)
+        return uit;
+    if (const QString dubbel = dubbeleteamnaam(c); !dubbel.isEmpty()) {
+        uit.meldingen.append(dubbel);
+        return uit;
+    }
+    uit.gestart = true;
+    uit.genormaliseerd = normaliseer(c.optie, *t);
+
+    const int aantal = std::clamp(c.aantalpoules, 1, maxpoules);
+    const int velden = std::clamp(c.aantalvelden, 1, maxvelden);
+    const std::vector<std::vector<koppel>> koppels = laadtabellen(c, aantal, map, uit.meldingen);
+    if (!uit.meldingen.isEmpty())
+        return uit;
+    const genummerdepoules g = nummerteams(c, koppels);
+    maakrijen(uit, plaats(g.paren, g.teams, velden, c.optie.meerdaneen), koppels, g, *t, velden);
     uit.gelukt = true;
     return uit;
 }
