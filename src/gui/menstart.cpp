@@ -575,8 +575,12 @@ void menstart::wisselectie() {
         return;
     const std::vector<QStringList> voor = getoondepoules();
     const QStringList zaad = reekshoofden();
-    for (QListWidgetItem* item : gekozen)
+    for (QListWidgetItem* item : gekozen) {
+        // A seed wiped is a seed again when Ctrl+Z brings it back.
+        if (item->data(Qt::UserRole).toBool())
+            gewistezaden.append(kaal(item->text()));
         delete l->takeItem(l->row(item));
+    }
     // The view would select the entry that moved up; nothing is selected after a removal.
     l->selectionModel()->clear();
     markeerreekshoofden(zaad);
@@ -702,8 +706,18 @@ void menstart::lotenuit() {
 }
 
 void menstart::ongedaanmaken() {
-    if (const auto terug = lotingterug.herstel(getoondepoules()))
+    if (const auto terug = lotingterug.herstel(getoondepoules())) {
         zetgetoondepoules(*terug);
+        QStringList zaad = reekshoofden();
+        for (const QString& naam : std::exchange(gewistezaden, {}))
+            for (const QStringList& p : *terug)
+                for (const QString& t : p)
+                    if (kaal(t) == naam && !zaad.contains(naam))
+                        zaad.append(naam);
+        markeerreekshoofden(zaad);
+    } else {
+        gewistezaden.clear();
+    }
 }
 
 void menstart::werkuitslagenmenubij() {

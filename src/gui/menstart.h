@@ -156,7 +156,9 @@ private:
     std::vector<double> laatstevelden;
     bool buitenmaatgezet = false;
     bool tevelang = false; // the key being handled brought a team box over 25 characters
-    int laatstelijst = -1; // the pool list that had the focus last, 0-based; -1 none yet
+    int laatstelijst = -1;
+    QStringList gewistezaden; // seeds wiped since the last undo, marked again when it brings them back // the
+                              // pool list that had the focus last, 0-based; -1 none yet
 };
 
 } // namespace wp

@@ -688,6 +688,13 @@ private Q_SLOTS:
         QTest::keyClick(l, Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(teams(l), (QStringList{QStringLiteral("s"), QStringLiteral("t"), QStringLiteral("u")}));
         QVERIFY(l->item(0)->font().bold());
+        // A seed wiped and brought back by Ctrl+Z is a seed again.
+        l->setCurrentRow(0);
+        QTest::mouseClick(m->comwis, Qt::LeftButton);
+        QCOMPARE(teams(l), (QStringList{QStringLiteral("t"), QStringLiteral("u")}));
+        m->menongedaan->trigger();
+        QCOMPARE(teams(l), (QStringList{QStringLiteral("s"), QStringLiteral("t"), QStringLiteral("u")}));
+        QVERIFY(l->item(0)->font().bold());
     }
 
     // The check box sits by "&Loten" and is part of the competition.
