@@ -5,6 +5,8 @@
 #include "bestanden/optierecord.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibestand.h"
+#include "bestanden/toernooibinding.h"
+#include "bestanden/toernooijournaal.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "schema/generatie.h"
 
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
     }
     const QDir uit(QString::fromLocal8Bit(argv[1]));
     for (const char* sub : {"wedstrijdbestand", "optiebestand", "lettervorm", "koppeltabel", "resultaten",
-                            "toernooibestand", "uitslagen"})
+                            "toernooibestand", "uitslagen", "journaal"})
         eis(QDir().mkpath(uit.filePath(QLatin1String(sub))), sub);
     const auto pad = [&uit](const char* sub, const char* naam) {
         return uit.filePath(QLatin1String(sub) + QLatin1Char('/') + QLatin1String(naam));
@@ -123,6 +125,44 @@ int main(int argc, char** argv) {
         gespeeld.uitslag[gt.sleutels[i]] = {int(i % 30), int(i % 7)};
     eis(wp::schrijftoernooi(pad("toernooibestand", "gespeeld.toernooi"), gespeeld).gelukt(),
         "gespeeld.toernooi");
+
+    // Journals as the bound file writes them: results stored, changed and cleared, points and a
+    // team list changed; each seed is the file's bytes, a NUL and the journal.
+    {
+        const QString bestand = pad("journaal", "gebonden.toernooi");
+        wp::toernooi staat = gespeeld;
+        wp::toernooibinding binding([&staat](bool metschema) {
+            wp::toernooi k = staat;
+            if (!metschema) {
+                k.schema.reset();
+                k.uitslag.clear();
+            }
+            return k;
+        });
+        eis(binding.bind(bestand).gelukt(), "gebonden.toernooi");
+        const QByteArray bytes = lees(bestand);
+        const auto zet = [&](std::size_t rij, std::optional<wp::uitslag> u) {
+            const wp::wedstrijdsleutel k = staat.schema->sleutels[rij];
+            if (u)
+                staat.uitslag[k] = *u;
+            else
+                staat.uitslag.erase(k);
+            const std::vector<wp::wedstrijdsleutel> g{k};
+            eis(binding.wijzig(staat.schema, staat.uitslag, &g).gelukt(), "journaal");
+        };
+        zet(1, wp::uitslag{21, 15});
+        zet(0, std::nullopt);
+        zet(1, wp::uitslag{0, 999});
+        staat.punten = {2, 1, 0};
+        staat.wedstrijd.poules[6].teams = teams(QStringLiteral("laat"), 2);
+        eis(binding.wijzig(staat.schema, staat.uitslag, nullptr).gelukt(), "journaal");
+        const QByteArray journaal = lees(wp::journaalpad(bestand));
+        binding.laatlos();
+        eis(wp::schrijfheel(pad("journaal", "journaal.zaad"), bytes + '\0' + journaal).gelukt(),
+            "journaal.zaad");
+        QFile::remove(wp::journaalpad(bestand));
+        QFile::remove(bestand);
+    }
 
     // Results files for the harness's schedule of 22 matches: results, a correction, a cleared
     // match, blanks and CR LF.
