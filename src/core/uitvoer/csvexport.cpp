@@ -87,30 +87,21 @@ QByteArray csvveld(const QString& veld, csvvorm vorm) {
     return uit;
 }
 
-QByteArray schemacsv(const speelschema& s, const uitslagen& u, csvvorm vorm) {
-    // One buffer for the whole file, every field written straight into it. Each name is encoded
-    // once per pool position, not once per match.
-    std::vector<std::vector<QByteArray>> namen(s.teams.size());
-    for (std::size_t p = 0; p < s.teams.size(); ++p)
-        for (const QString& t : s.teams[p])
-            namen[p].push_back(csvveld(kaal(t), vorm));
-    const std::size_t aantal = std::min(s.rijen.size(), s.sleutels.size());
+namespace {
 
-    QByteArray uit(bom);
-    uit += koprij({"Nr", "Ronde", "Tijd", "Poule", "Veld", "Team 1", "Team 2", "Score 1", "Score 2"});
-    qsizetype lengte = uit.size();
-    uit.resize(lengte + qsizetype(aantal) * 72);
-    const auto ruimte = [&](qsizetype n) {
-        if (lengte + n > uit.size())
-            uit.resize(std::max(uit.size() * 2, lengte + n));
-        return uit.data() + lengte;
-    };
-    const auto plak = [&](const QByteArray& b) {
+// The schedule file's buffer, every field written straight into it with its separator; grown
+// by doubling.
+class csvbuffer {
+public:
+    csvbuffer(QByteArray begin, qsizetype verwacht) : uit(std::move(begin)), lengte(uit.size()) {
+        uit.resize(lengte + verwacht);
+    }
+    void plak(const QByteArray& b) {
         std::memcpy(ruimte(b.size() + 1), b.constData(), std::size_t(b.size()));
         lengte += b.size();
         uit.data()[lengte++] = ';';
-    };
-    const auto getal = [&](unsigned long long g) {
+    }
+    void getal(unsigned long long g) {
         char t[24];
         char* e = t + sizeof t;
         char* b = e;
@@ -121,9 +112,17 @@ QByteArray schemacsv(const speelschema& s, const uitslagen& u, csvvorm vorm) {
         std::memcpy(ruimte(n + 1), b, std::size_t(n));
         lengte += n;
         uit.data()[lengte++] = ';';
-    };
-    // Short columns (round, time, pool, field) without blanks; plain ASCII straight in.
-    const auto kort = [&](const QString& t) {
+    }
+    // Scores are 0..maxscore; a negative one (never stored) still writes its sign.
+    void score(int g) {
+        if (g < 0) {
+            *ruimte(1) = '-';
+            ++lengte;
+        }
+        getal(g < 0 ? 0ULL - (unsigned long long)(g) : (unsigned long long)(g));
+    }
+    // A short column (round, time, pool, field) without blanks; plain ASCII straight in.
+    void kort(const QString& t, csvvorm vorm) {
         char* d = ruimte(t.size() + 1);
         char* const begin = d;
         for (const QChar c : t) {
@@ -138,28 +137,60 @@ QByteArray schemacsv(const speelschema& s, const uitslagen& u, csvvorm vorm) {
         }
         lengte += d - begin;
         uit.data()[lengte++] = ';';
-    };
-    const auto naam = [&](int poule, int team, const QString& rijtekst) {
-        if (poule >= 1 && std::size_t(poule) <= namen.size() && team >= 1 &&
-            std::size_t(team) <= namen[std::size_t(poule - 1)].size())
-            plak(namen[std::size_t(poule - 1)][std::size_t(team - 1)]);
-        else
-            plak(csvveld(kaal(rijtekst), vorm));
-    };
+    }
+    void leeg(int velden) {
+        std::memset(ruimte(velden), ';', std::size_t(velden));
+        lengte += velden;
+    }
+    // The separator after the last field becomes CR LF.
+    void regeleinde() {
+        std::memcpy(ruimte(1) - 1, "\r\n", 2);
+        ++lengte;
+    }
+    QByteArray klaar() && {
+        uit.truncate(lengte);
+        return std::move(uit);
+    }
 
-    // The results in a table by pool and positions: a lookup in the map for every match costs
-    // more than all the rest of the file. Keys outside the table (or a table that would be far
-    // larger than the schedule) fall back to the map.
-    std::size_t posities = 0;
-    for (const QStringList& t : s.teams)
-        posities = std::max(posities, std::size_t(t.size()));
-    int keren = 1;
-    for (std::size_t i = 0; i < aantal; ++i) // a result with a higher count has no match here
-        keren = std::max(keren, s.sleutels[i].keer);
-    const std::size_t tabelmaat = s.teams.size() * posities * posities * std::size_t(keren);
-    std::vector<const uitslag*> tabel;
-    const auto plaats = [&](const wedstrijdsleutel& k) -> std::optional<std::size_t> {
-        if (tabel.empty() || k.poule < 1 || std::size_t(k.poule) > s.teams.size() || k.speler1 < 1 ||
+private:
+    char* ruimte(qsizetype n) {
+        if (lengte + n > uit.size())
+            uit.resize(std::max(uit.size() * 2, lengte + n));
+        return uit.data() + lengte;
+    }
+    QByteArray uit;
+    qsizetype lengte;
+};
+
+// The results in a table by pool, positions and leg: a lookup in the map for every match costs
+// more than all the rest of the file. Keys outside the table (or a table that would be far larger
+// than the schedule) fall back to the map.
+class uitslagzoeker {
+public:
+    uitslagzoeker(const speelschema& s, const uitslagen& u, std::size_t aantal)
+        : u(u), poules(s.teams.size()) {
+        for (const QStringList& t : s.teams)
+            posities = std::max(posities, std::size_t(t.size()));
+        for (std::size_t i = 0; i < aantal; ++i) // a result with a higher count has no match here
+            keren = std::max(keren, s.sleutels[i].keer);
+        const std::size_t tabelmaat = poules * posities * posities * std::size_t(keren);
+        if (u.empty() || tabelmaat > 8 * (aantal + u.size()) + 4096)
+            return;
+        tabel.assign(tabelmaat, nullptr);
+        for (const auto& [k, r] : u)
+            if (const auto i = plaats(k))
+                tabel[*i] = &r;
+    }
+    const uitslag* vind(const wedstrijdsleutel& k) const {
+        if (const auto i = plaats(k))
+            return tabel[*i];
+        const auto r = u.find(k);
+        return r == u.end() ? nullptr : &r->second;
+    }
+
+private:
+    std::optional<std::size_t> plaats(const wedstrijdsleutel& k) const {
+        if (tabel.empty() || k.poule < 1 || std::size_t(k.poule) > poules || k.speler1 < 1 ||
             std::size_t(k.speler1) > posities || k.speler2 < 1 || std::size_t(k.speler2) > posities ||
             k.keer < 1 || k.keer > keren)
             return std::nullopt;
@@ -167,47 +198,51 @@ QByteArray schemacsv(const speelschema& s, const uitslagen& u, csvvorm vorm) {
                 std::size_t(k.speler2 - 1)) *
                    std::size_t(keren) +
                std::size_t(k.keer - 1);
-    };
-    if (!u.empty() && tabelmaat <= 8 * (aantal + u.size()) + 4096) {
-        tabel.assign(tabelmaat, nullptr);
-        for (const auto& [k, r] : u)
-            if (const auto i = plaats(k))
-                tabel[*i] = &r;
     }
-    const auto vind = [&](const wedstrijdsleutel& k) -> const uitslag* {
-        if (const auto i = plaats(k))
-            return tabel[*i];
-        const auto r = u.find(k);
-        return r == u.end() ? nullptr : &r->second;
-    };
+    const uitslagen& u;
+    std::size_t poules;
+    std::size_t posities = 0;
+    int keren = 1;
+    std::vector<const uitslag*> tabel;
+};
 
+} // namespace
+
+QByteArray schemacsv(const speelschema& s, const uitslagen& u, csvvorm vorm) {
+    // Each name is encoded once per pool position, not once per match.
+    std::vector<std::vector<QByteArray>> namen(s.teams.size());
+    for (std::size_t p = 0; p < s.teams.size(); ++p)
+        for (const QString& t : s.teams[p])
+            namen[p].push_back(csvveld(kaal(t), vorm));
+    const auto naam = [&](int poule, int team, const QString& rijtekst) {
+        if (poule >= 1 && std::size_t(poule) <= namen.size() && team >= 1 &&
+            std::size_t(team) <= namen[std::size_t(poule - 1)].size())
+            return namen[std::size_t(poule - 1)][std::size_t(team - 1)];
+        return csvveld(kaal(rijtekst), vorm);
+    };
+    const std::size_t aantal = std::min(s.rijen.size(), s.sleutels.size());
+    const uitslagzoeker zoeker(s, u, aantal);
+
+    csvbuffer uit(QByteArray(bom) + koprij({"Nr", "Ronde", "Tijd", "Poule", "Veld", "Team 1", "Team 2",
+                                            "Score 1", "Score 2"}),
+                  qsizetype(aantal) * 72);
     for (std::size_t i = 0; i < aantal; ++i) {
         const schemarij& rij = s.rijen[i];
         const wedstrijdsleutel& k = s.sleutels[i];
-        getal(i + 1);
+        uit.getal(i + 1);
         for (const int kolom : {1, 2, 3, 4})
-            kort(rij[std::size_t(kolom)]);
-        naam(k.poule, k.speler1, rij[5]);
-        naam(k.poule, k.speler2, rij[6]);
-        if (const uitslag* r = vind(k)) {
-            // Scores are 0..maxscore; a negative one (never stored) still writes its sign.
-            for (const int g : {r->score1, r->score2}) {
-                if (g < 0) {
-                    *ruimte(1) = '-';
-                    ++lengte;
-                }
-                getal(g < 0 ? 0ULL - (unsigned long long)(g) : (unsigned long long)(g));
-            }
+            uit.kort(rij[std::size_t(kolom)], vorm);
+        uit.plak(naam(k.poule, k.speler1, rij[5]));
+        uit.plak(naam(k.poule, k.speler2, rij[6]));
+        if (const uitslag* r = zoeker.vind(k)) {
+            uit.score(r->score1);
+            uit.score(r->score2);
         } else {
-            std::memcpy(ruimte(2), ";;", 2);
-            lengte += 2;
+            uit.leeg(2);
         }
-        // The separator after the last field becomes CR LF.
-        std::memcpy(ruimte(1) - 1, "\r\n", 2);
-        ++lengte;
+        uit.regeleinde();
     }
-    uit.truncate(lengte);
-    return uit;
+    return std::move(uit).klaar();
 }
 
 QByteArray standcsv(const speelschema& s, const uitslagen& u, const puntentelling& telling, csvvorm vorm) {
