@@ -9,7 +9,7 @@
 # Without arguments: every list.
 set -euo pipefail
 declare -A lijst
-lijst[bouw]="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
+lijst[bouw]="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libqrencode-dev pkg-config
              fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
 lijst[proef]="xvfb xauth poppler-utils libbenchmark-dev
               cups-daemon cups-client printer-driver-cups-pdf chromium chromium-driver python3-selenium"

@@ -195,6 +195,7 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
         actie(menuitslagen, QStringLiteral("menstandafdrukken"), QStringLiteral("Stand &afdrukken"));
     menuitslagen->addSeparator();
     menscorebord = actie(menuitslagen, QStringLiteral("menscorebord"), QStringLiteral("Score&bord..."));
+    mennetwerk = actie(menuitslagen, QStringLiteral("mennetwerk"), QStringLiteral("&Netwerk..."));
 
     const auto knop = [this](QPushButton* k, int& aantal, int stap, int maximum,
                              void (menstart::*toon)(int)) {
@@ -226,6 +227,7 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     connect(menteamschemas, &QAction::triggered, this, &menstart::teamschemasgevraagd);
     connect(menstandafdrukken, &QAction::triggered, this, &menstart::standafdrukkengevraagd);
     connect(menscorebord, &QAction::triggered, this, &menstart::scorebordgevraagd);
+    connect(mennetwerk, &QAction::triggered, this, &menstart::netwerkgevraagd);
     connect(menuitslagen, &QMenu::aboutToShow, this, &menstart::werkuitslagenmenubij);
     werkuitslagenmenubij();
 

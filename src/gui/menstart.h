@@ -84,6 +84,7 @@ public:
     QAction* menteamschemas = nullptr;
     QAction* menstandafdrukken = nullptr;
     QAction* menscorebord = nullptr;
+    QAction* mennetwerk = nullptr;
 
     // The printouts of the last schedule can be chosen only once there is one with matches.
     void werkuitslagenmenubij();
@@ -98,6 +99,7 @@ Q_SIGNALS:
     void teamschemasgevraagd();
     void standafdrukkengevraagd();
     void scorebordgevraagd();
+    void netwerkgevraagd();
     // The name of team `positie` (1-based) of pool `poule` was corrected in its list.
     void teamhernoemd(int poule, int positie, const QString& oud, const QString& nieuw);
     // "Op&vragen" chose a tournament file: the application opens it.

@@ -3,6 +3,7 @@
 #include "bestanden/resultatenbestand.h"
 #include "bestandskiezer.h"
 #include "besturingen.h"
+#include "frmnetwerk.h"
 #include "frmopslaan.h"
 #include "frmopties.h"
 #include "frmprinter.h"
@@ -14,9 +15,13 @@
 #include "printer.h"
 #include "result.h"
 #include "schema/generatie.h"
+#include "uitslagmodel.h"
 #include "uitvoer/csvexport.h"
 #include "uitvoer/scorebord.h"
 #include "vensterregels/toernooidag.h"
+
+#include "zaal/zaalserver.h"
+#include "zaal/zaalsite.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +30,22 @@
 #include <cstdio>
 
 namespace wp {
+
+// What the venue's pages read and store: the program's own state, and its one path for a result.
+class toepassingsbron : public zaalbron {
+public:
+    explicit toepassingsbron(toepassing& t) : app(t) {}
+    const speelschema* schema() const override {
+        return app.gedeeld().laatsteschema ? &*app.gedeeld().laatsteschema : nullptr;
+    }
+    const uitslagen& uitslag() const override { return app.gedeeld().uitslag; }
+    puntentelling punten() const override { return app.gedeeld().punten; }
+    const netwerkgeschiedenis& geschiedenis() const override { return app.gedeeld().netwerk; }
+    schrijfuitkomst bewaar(const netwerkinvoer& n) override { return app.netwerkuitslag(n); }
+
+private:
+    toepassing& app;
+};
 
 toepassing::toepassing(werkmap map, QObject* ouder)
     : QObject(ouder), werkmapje(std::move(map)), optiedialoog(std::make_unique<frmopties>(werkmapje)),
@@ -43,6 +64,7 @@ toepassing::toepassing(werkmap map, QObject* ouder)
     connect(venster.get(), &menstart::teamschemasgevraagd, this, &toepassing::drukteamschemas);
     connect(venster.get(), &menstart::standafdrukkengevraagd, this, &toepassing::drukstand);
     connect(venster.get(), &menstart::scorebordgevraagd, this, &toepassing::kiesscorebord);
+    connect(venster.get(), &menstart::netwerkgevraagd, this, &toepassing::toonnetwerk);
     connect(venster.get(), &menstart::teamhernoemd, this, &toepassing::hernoem);
 }
 
@@ -116,6 +138,10 @@ void toepassing::hernoem(int poule, int positie, const QString& oud, const QStri
 }
 
 void toepassing::schemagewijzigd() {
+    if (site)
+        site->bijgewerkt();
+    if (netwerk)
+        netwerk->vernieuw();
     venster->werkuitslagenmenubij();
     if (invoer)
         invoer->vernieuw();
@@ -178,6 +204,8 @@ void toepassing::meldstatus(const QString& tekst) {
 void toepassing::uitslaggewijzigd(int poule) {
     schrijfgebonden();
     werkscorebordbij();
+    if (site)
+        site->bijgewerkt();
     if (stand)
         stand->vernieuw(poule);
 }
@@ -185,6 +213,8 @@ void toepassing::uitslaggewijzigd(int poule) {
 void toepassing::puntengewijzigd() {
     schrijfgebonden();
     werkscorebordbij();
+    if (site)
+        site->bijgewerkt();
 }
 
 const speelschema* toepassing::schemavooruitvoer() {
@@ -431,6 +461,33 @@ void toepassing::beeindig(int status) {
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
     einde(status);
+}
+
+schrijfuitkomst toepassing::netwerkuitslag(const netwerkinvoer& n) {
+    // The entry window's path: the same store, the same journal line, the same rewrite of the
+    // scoreboard page and the standings.
+    zetuitslag(toestand.uitslag, n.sleutel, n.score);
+    toestand.netwerk.push_back(n);
+    gewijzigdesleutels.push_back(n.sleutel);
+    if (invoer)
+        invoer->model()->uitslagengewijzigd();
+    uitslaggewijzigd(n.sleutel.poule);
+    if (netwerk)
+        netwerk->vernieuw();
+    return {};
+}
+
+void toepassing::toonnetwerk() {
+    if (!netwerk) {
+        netwerkbron = std::make_unique<toepassingsbron>(*this);
+        site = std::make_unique<zaalsite>(*netwerkbron);
+        server = std::make_unique<zaalserver>(
+            [this](const httpverzoek& v, const QHostAddress& a) { return site->behandel(v, a); });
+        netwerk = std::make_unique<frmnetwerk>(toestand, *site, *server);
+        netwerk->move(venster->geometry().topLeft() + QPoint(120, 60));
+    }
+    netwerk->vernieuw();
+    toon(*netwerk);
 }
 
 } // namespace wp

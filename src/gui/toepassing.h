@@ -16,6 +16,7 @@
 
 namespace wp {
 
+class frmnetwerk;
 class frmopslaan;
 class frmopties;
 class frmprinter;
@@ -24,6 +25,9 @@ class frmstand;
 class frmuitslagen;
 class menstart;
 class result;
+class zaalserver;
+class zaalsite;
+class toepassingsbron;
 
 class toepassing : public QObject {
     Q_OBJECT
@@ -52,6 +56,14 @@ public:
     frmprinter* printvenster() const { return printkeuze.get(); }
     frmuitslagen* invoervenster() const { return invoer.get(); }
     frmstand* standvenster() const { return stand.get(); }
+    frmnetwerk* netwerkvenster() const { return netwerk.get(); }
+    // The venue's site and server, made with the network dialog (nullptr before).
+    zaalsite* netwerksite() const { return site.get(); }
+    zaalserver* netwerkserver() const { return server.get(); }
+    // "&Netwerk...": the dialog, made (with the site and the stopped server) at its first showing.
+    void toonnetwerk();
+    // A result from the network: stored as one typed in the entry window, and kept in the history.
+    schrijfuitkomst netwerkuitslag(const netwerkinvoer& n);
 
     // "&Schema genereren": generates from the windows' state and shows the outcome.
     void genereer();
@@ -116,6 +128,10 @@ private:
     std::unique_ptr<frmprinter> printkeuze;
     std::unique_ptr<frmuitslagen> invoer;
     std::unique_ptr<frmstand> stand;
+    std::unique_ptr<toepassingsbron> netwerkbron;
+    std::unique_ptr<zaalsite> site;
+    std::unique_ptr<zaalserver> server;
+    std::unique_ptr<frmnetwerk> netwerk;
     QString bestandsstatus;   // what the windows say about the tournament file
     QString scorebordmelding; // ... and about the scoreboard page
     eindefunctie einde;

@@ -1,0 +1,59 @@
+#pragma once
+// "&Netwerk...": the venue's server started and stopped on an address and port of this machine,
+// the links of the scoreboard, the organiser and every field with their QR codes, "Nieuwe codes",
+// a sheet per field to print for the tables, and the history of what came in over the network.
+// Nothing listens until "Starten" is pressed.
+#include "vensterregels/staat.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace wp {
+
+class zaalserver;
+class zaalsite;
+
+class frmnetwerk : public QWidget {
+    Q_OBJECT
+public:
+    frmnetwerk(const staat& gedeeld, zaalsite& site, zaalserver& server, QWidget* ouder = nullptr);
+
+    // The links (after a start, a stop or new codes) and the history (after a result).
+    void vernieuw();
+    // "http://192.168.1.10:8080" while serving, empty otherwise.
+    QString basis() const;
+    // The pages of the field sheets, printed on `printer`.
+    void drukveldbladen(QPrinter& printer) const;
+
+    QComboBox* cmbadres = nullptr;
+    QSpinBox* txtpoort = nullptr;
+    QPushButton* comstarten = nullptr;
+    QLabel* lblstatus = nullptr;
+    QPushButton* comnieuwecodes = nullptr;
+    QPushButton* comafdrukken = nullptr;
+    QWidget* lstlinks = nullptr;
+    QTableWidget* grdgeschiedenis = nullptr;
+
+Q_SIGNALS:
+    void codesvernieuwd();
+
+private:
+    void startofstop();
+    void nieuwecodes();
+    void afdrukken();
+    std::vector<int> velden() const;
+
+    const staat& gedeeld;
+    zaalsite& site;
+    zaalserver& server;
+    QGridLayout* links = nullptr;
+};
+
+} // namespace wp
