@@ -757,6 +757,9 @@ void menstart::opvragen() {
         lstpoule[i]->clear();
         lstpoule[i]->addItems(c.poules[i].teams);
     }
+    // The draw's choices as the file keeps them (an older file: off, no seeds).
+    chkclubsuitelkaar->setChecked(c.clubsuitelkaar);
+    markeerreekshoofden(c.reekshoofden);
     toonpoules(gedeeld.aantalpoules);
     toonvelden(gedeeld.aantalvelden);
     // The file's values are in force now; a tournament file bound before no longer matches.

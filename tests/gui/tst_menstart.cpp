@@ -551,6 +551,8 @@ private Q_SLOTS:
         c.poules[2].teams = QStringList{QStringLiteral("Zwart"), QStringLiteral("Grijs")};
         c.optie.duurwedstrijd = QStringLiteral("20");
         c.optie.beginuur = QStringLiteral("9");
+        c.clubsuitelkaar = true;
+        c.reekshoofden = QStringList{QStringLiteral("Wit")};
         const QString pad = map->pad("toernooi.wed");
         QVERIFY(bewaarwedstrijd(pad, c).gelukt());
         vul(m->lstpoule[5], {QStringLiteral("weg")}); // every list is emptied, hidden ones too
@@ -571,6 +573,10 @@ private Q_SLOTS:
         QCOMPARE(o.txtduurwedstrijd->text(), QStringLiteral("20 "));
         QCOMPARE(o.txtbeginuur->text(), QStringLiteral("9 "));
         QCOMPARE(o.txtpauze->text(), QStringLiteral("15")); // the break is not in the file
+        // The draw's choices come back with the competition.
+        QVERIFY(m->chkclubsuitelkaar->isChecked());
+        QVERIFY(m->lstpoule[0]->item(1)->font().bold() && !m->lstpoule[0]->item(0)->font().bold());
+        QCOMPARE(m->huidigecompetitie().reekshoofden, QStringList{QStringLiteral("Wit")});
     }
 
     // The box takes 25 characters and no more; the help line says why, for typing and pasting.
