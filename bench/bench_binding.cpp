@@ -4,6 +4,7 @@
 // file alone and with a journal of 1,000 results to fold in; closing (the whole file written).
 #include "basis/werkmap.h"
 #include "bestanden/toernooibinding.h"
+#include "bestanden/toernooicontrole.h"
 #include "bestanden/toernooijournaal.h"
 #include "grootstecompetitie.h"
 #include "schema/generatie.h"
@@ -96,6 +97,27 @@ void uitslagheelbestand(benchmark::State& state) {
     }
 }
 
+// The whole file written again (a new schedule), and its parts: the bytes, the check.
+void herschrijven(benchmark::State& state) {
+    if (!groot().schema)
+        return state.SkipWithError("generation failed");
+    QTemporaryDir map;
+    programma p;
+    if (!p.binding.bind(bestandin(map)))
+        return state.SkipWithError("write failed");
+    for (auto _ : state)
+        if (!p.binding.herschrijf())
+            state.SkipWithError("write failed");
+}
+void toernooibytesgroot(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wp::toernooibytes(groot()).size());
+}
+void toernooifoutgroot(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wp::toernooifout(groot()).size());
+}
+
 void openen(benchmark::State& state, int journaalregels) {
     if (!groot().schema)
         return state.SkipWithError("generation failed");
@@ -131,6 +153,9 @@ void openenmetjournaal(benchmark::State& state) {
 BENCHMARK(uitslagjournaalsleutel)->Unit(benchmark::kMillisecond);
 BENCHMARK(uitslagjournaalalles)->Unit(benchmark::kMillisecond);
 BENCHMARK(uitslagheelbestand)->Unit(benchmark::kMillisecond);
+BENCHMARK(herschrijven)->Unit(benchmark::kMillisecond);
+BENCHMARK(toernooibytesgroot)->Unit(benchmark::kMillisecond);
+BENCHMARK(toernooifoutgroot)->Unit(benchmark::kMillisecond);
 BENCHMARK(openenzonderjournaal)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(openenmetjournaal)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();
