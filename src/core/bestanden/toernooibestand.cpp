@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <set>
 
@@ -48,7 +50,12 @@ QString tijdtekst(const QString& cel) {
     const qsizetype d = cel.indexOf(QLatin1Char(':'));
     if (d < 0)
         return kaal(cel);
-    return kaal(cel.left(d)) + QLatin1Char(':') + kaal(cel.mid(d + 1));
+    const QStringView v(cel);
+    const QStringView uur = kaal(v.left(d)), minuut = kaal(v.mid(d + 1));
+    // Most cells are already without blanks: then the cell itself, shared.
+    if (uur.size() == d && minuut.size() == v.size() - d - 1)
+        return cel;
+    return uur.toString() + QLatin1Char(':') + minuut.toString();
 }
 
 QString tijdcel(const QString& tekst) {
@@ -67,57 +74,95 @@ public:
     QByteArray uit;
 
     jsonschrijver& operator<<(const char* ruw) {
-        uit.append(ruw);
+        uit.append(ruw, qsizetype(std::strlen(ruw)));
         return *this;
     }
     jsonschrijver& operator<<(qint64 getal) {
-        uit.append(QByteArray::number(getal));
+        char b[24];
+        const auto [eind, fout] = std::to_chars(b, b + sizeof b, getal);
+        static_cast<void>(fout);
+        uit.append(b, eind - b);
         return *this;
     }
-    jsonschrijver& operator<<(bool waar) {
-        uit.append(waar ? "true" : "false");
-        return *this;
-    }
-    jsonschrijver& operator<<(const QString& tekst) {
-        const QByteArray b = tekst.toUtf8();
-        uit.append('"');
-        for (const char c : b) {
-            const auto u = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                uit.append('\\');
-                uit.append(c);
-            } else if (u < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                const char esc[] = {'\\', 'u', '0', '0', hex[u >> 4], hex[u & 15]};
-                uit.append(esc, 6);
+    jsonschrijver& operator<<(bool waar) { return *this << (waar ? "true" : "false"); }
+    jsonschrijver& operator<<(const QString& tekst) { return *this << QStringView(tekst); }
+    // UTF-8 between quotes; '"', '\' and control characters escaped. Written character by
+    // character without a converted copy; a text with a surrogate goes through Qt's converter,
+    // so what it makes of a lone one stays as it was.
+    jsonschrijver& operator<<(QStringView tekst) {
+        for (const QChar c : tekst)
+            if (c.isSurrogate())
+                return utf8(tekst.toUtf8());
+        const qsizetype begin = uit.size();
+        uit.resize(begin + 2 + tekst.size() * 6); // the longest a character can become
+        char* p = uit.data() + begin;
+        *p++ = '"';
+        for (const QChar qc : tekst) {
+            const char16_t c = qc.unicode();
+            if (c < 0x80) {
+                p = ascii(p, char(c));
+            } else if (c < 0x800) {
+                *p++ = char(0xc0 | (c >> 6));
+                *p++ = char(0x80 | (c & 0x3f));
             } else {
-                uit.append(c);
+                *p++ = char(0xe0 | (c >> 12));
+                *p++ = char(0x80 | ((c >> 6) & 0x3f));
+                *p++ = char(0x80 | (c & 0x3f));
             }
         }
-        uit.append('"');
+        *p++ = '"';
+        uit.resize(p - uit.constData());
         return *this;
     }
     // A key and its value: "naam": waarde.
     template <typename T> jsonschrijver& veld(const char* naam, const T& waarde) {
         uit.append('"');
-        uit.append(naam);
-        uit.append("\": ");
+        *this << naam;
+        uit.append("\": ", 3);
         return *this << waarde;
     }
     // One string a line, indented by `inspringen` spaces, the closing bracket one level less.
     void lijst(const QStringList& l, int inspringen) {
         if (l.isEmpty()) {
-            uit.append("[]");
+            uit.append("[]", 2);
             return;
         }
-        uit.append("[\n");
+        uit.append("[\n", 2);
         for (qsizetype i = 0; i < l.size(); ++i) {
-            uit.append(QByteArray(inspringen, ' '));
+            uit.append(qsizetype(inspringen), ' ');
             *this << l.at(i);
-            uit.append(i + 1 < l.size() ? ",\n" : "\n");
+            *this << (i + 1 < l.size() ? ",\n" : "\n");
         }
-        uit.append(QByteArray(inspringen - 4, ' '));
+        uit.append(qsizetype(inspringen - 4), ' ');
         uit.append(']');
+    }
+
+private:
+    static char* ascii(char* p, char c) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            *p++ = '\\';
+            *p++ = c;
+        } else if (u < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            for (const char e : {'\\', 'u', '0', '0', hex[u >> 4], hex[u & 15]})
+                *p++ = e;
+        } else {
+            *p++ = c;
+        }
+        return p;
+    }
+    // Bytes already in UTF-8, between quotes, escaped as above.
+    jsonschrijver& utf8(const QByteArray& b) {
+        const qsizetype begin = uit.size();
+        uit.resize(begin + 2 + b.size() * 6);
+        char* p = uit.data() + begin;
+        *p++ = '"';
+        for (const char c : b)
+            p = ascii(p, c);
+        *p++ = '"';
+        uit.resize(p - uit.constData());
+        return *this;
     }
 };
 
@@ -171,6 +216,13 @@ QByteArray toernooibytes(const toernooi& t) {
         j.lijst(s.teams[p], 16);
     }
     j << (s.teams.empty() ? "],\n" : "\n        ],\n");
+    // The pool letters once, not per match.
+    std::array<QString, maxpoules + 1> letters;
+    for (int p = 1; p <= maxpoules; ++p)
+        letters[std::size_t(p)] = poulenaam(p);
+    const auto letter = [&letters](int p) {
+        return p >= 1 && p <= maxpoules ? letters[std::size_t(p)] : poulenaam(p);
+    };
     j << "        \"wedstrijden\": [";
     const std::size_t n = std::min(s.rijen.size(), s.sleutels.size());
     for (std::size_t i = 0; i < n; ++i) {
@@ -178,11 +230,11 @@ QByteArray toernooibytes(const toernooi& t) {
         const wedstrijdsleutel& k = s.sleutels[i];
         j << (i == 0 ? "\n            {" : ",\n            {");
         // The row's own number: a cell cut to its record's width would name another match.
-        j.veld("nr", QString::number(i + 1)) << ", ";
-        j.veld("ronde", kaal(r[1])) << ", ";
+        j << "\"nr\": \"" << qint64(i + 1) << "\", ";
+        j.veld("ronde", kaal(QStringView(r[1]))) << ", ";
         j.veld("tijd", tijdtekst(r[2])) << ", ";
-        j.veld("poule", poulenaam(k.poule)) << ", ";
-        j.veld("veld", kaal(r[4])) << ", ";
+        j.veld("poule", letter(k.poule)) << ", ";
+        j.veld("veld", kaal(QStringView(r[4]))) << ", ";
         j.veld("speler1", qint64(k.speler1)) << ", ";
         j.veld("speler2", qint64(k.speler2)) << ", ";
         j.veld("keer", qint64(k.keer)) << "}";
