@@ -244,10 +244,15 @@ void tst_loting::clubsuitelkaar() {
         }
         for (auto it = perclub.cbegin(); it != perclub.cend(); ++it) {
             bool ongelijk = false;
+            bool scheef = false; // pools of one size more than one team of the club apart
             for (std::size_t a = 0; a < p.size(); ++a)
-                for (std::size_t b = 0; b < p.size(); ++b)
+                for (std::size_t b = 0; b < p.size(); ++b) {
                     ongelijk |= p[a].size() == p[b].size() && it->at(a) >= 2 && it->at(b) == 0;
+                    scheef |= p[a].size() == p[b].size() && it->at(a) >= it->at(b) + 2;
+                }
             QVERIFY2(!ongelijk || v.nietverspreid.contains(it.key()), qPrintable(it.key()));
+            // Without seeds in the way every club is as even as the pool sizes allow.
+            QVERIFY2(!scheef || !keuze.reekshoofden.isEmpty(), qPrintable(it.key()));
         }
         na.sort();
         alle.sort();
