@@ -59,6 +59,20 @@ const char* veldscript = R"((function () {
 })();
 )";
 
+// The scoreboard is laid out for a screen across the room; on a phone its tables go one under the
+// other, in a type that fits the width, and the page scrolls.
+const char* bordstijl = R"(@media (max-width: 800px) {
+body{width:auto;height:auto;overflow:auto;padding:12px}
+h1{font-size:28px}
+.bijgewerkt{font-size:14px}
+h2{font-size:20px}
+.volgende{font-size:17px;margin-bottom:12px}
+.volgende .veld{width:4em}
+.volgende .poule{width:4em}
+.poules{grid-template-columns:minmax(0,1fr) !important;font-size:17px !important}
+}
+)";
+
 const char* bordscript = R"((function () {
   'use strict';
   // Asks every second whether the board changed and, when it did, puts the new body in at once:
@@ -120,8 +134,10 @@ bordpagina levendbord(QByteArray html, quint64 versie) {
         const qsizetype eind = html.indexOf('>', verversen);
         html.remove(verversen, eind + 1 - verversen + (html.mid(eind + 1, 1) == "\n" ? 1 : 0));
     }
-    const QByteArray kop = "<meta name=\"versie\" content=\"&quot;v" + QByteArray::number(versie) +
-                           "&quot;\">\n<script src=\"/bord.js\" defer></script>\n";
+    const QByteArray kop =
+        "<meta name=\"versie\" content=\"&quot;v" + QByteArray::number(versie) +
+        "&quot;\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<link "
+        "rel=\"stylesheet\" href=\"/bord.css\">\n<script src=\"/bord.js\" defer></script>\n";
     const qsizetype hoofd = html.indexOf("</head>");
     html.insert(hoofd < 0 ? 0 : hoofd, kop);
     // Every style block and style attribute by its hash; nothing else.
@@ -144,7 +160,7 @@ bordpagina levendbord(QByteArray html, quint64 versie) {
         for (const QByteArray& a : attributen)
             stijlen += ' ' + hash(a);
     }
-    return {html, beleid(stijlen.isEmpty() ? QByteArray("'none'") : stijlen.mid(1))};
+    return {html, beleid("'self'" + stijlen)};
 }
 
 QString h(const QString& t) {
@@ -272,15 +288,19 @@ httpantwoord zaalsite::behandel(const httpverzoek& v, const QHostAddress& afzend
             return *a;
         return scorebord(v);
     }
-    if (p == "/zaal.css" || p == "/veld.js" || p == "/bord.js") {
-        if (auto a = alleen(get, "GET"))
-            return *a;
-        const bool css = p == "/zaal.css";
-        return {200,
-                css ? "text/css; charset=utf-8" : "text/javascript; charset=utf-8",
-                css ? QByteArray(stijlblad) : QByteArray(p == "/veld.js" ? veldscript : bordscript),
-                {{"Cache-Control", "no-cache"}}};
-    }
+    // The pages' own files, built in; no path ever reaches the disk.
+    static const std::pair<const char*, std::pair<const char*, const char*>> bestanden[] = {
+        {"/zaal.css", {"text/css; charset=utf-8", stijlblad}},
+        {"/bord.css", {"text/css; charset=utf-8", bordstijl}},
+        {"/veld.js", {"text/javascript; charset=utf-8", veldscript}},
+        {"/bord.js", {"text/javascript; charset=utf-8", bordscript}},
+    };
+    for (const auto& [naam, inhoud] : bestanden)
+        if (p == naam) {
+            if (auto a = alleen(get, "GET"))
+                return *a;
+            return {200, inhoud.first, QByteArray(inhoud.second), {{"Cache-Control", "no-cache"}}};
+        }
     if (p == "/uitslag") {
         if (auto a = alleen(post, "POST"))
             return *a;

@@ -177,6 +177,7 @@ void tst_zaalserver::paden_data() {
     QTest::newRow("stijl") << QByteArray("GET") << QStringLiteral("/zaal.css") << 200;
     QTest::newRow("veldscript") << QByteArray("GET") << QStringLiteral("/veld.js") << 200;
     QTest::newRow("bordscript") << QByteArray("GET") << QStringLiteral("/bord.js") << 200;
+    QTest::newRow("bordstijl") << QByteArray("GET") << QStringLiteral("/bord.css") << 200;
     QTest::newRow("veld eigen code") << QByteArray("GET") << QStringLiteral("/veld/1?code=@1") << 200;
     QTest::newRow("veld organisator") << QByteArray("GET") << QStringLiteral("/veld/2?code=@0") << 200;
     QTest::newRow("veld andere code") << QByteArray("GET") << QStringLiteral("/veld/1?code=@2") << 403;
