@@ -586,6 +586,24 @@ private Q_SLOTS:
             QCOMPARE(st->model(1)->tekst(r, 1), geloot[std::size_t(r)]);
     }
 
+    // A name longer than the records hold, from a tournament file: cut in the list, told once.
+    void langenaam() {
+        const QString lang = QStringLiteral("Biljartvereniging Óns Genoegen 1");
+        toernooi t;
+        t.wedstrijd.poules[0].teams = QStringList{lang, QStringLiteral("Wit"), lang + QStringLiteral("2")};
+        const QString bestand = pad(QStringLiteral("lang.toernooi"));
+        QVERIFY(schrijftoernooi(bestand, t).gelukt());
+        meldingenverzamelaar meldingen;
+        vraagop(bestand);
+        QCOMPARE(meldingen.teksten.size(), 2);
+        QCOMPARE(
+            meldingen.teksten[0],
+            QStringLiteral("Teamnaam ingekort tot 25 tekens: \"%1\" wordt \"Biljartvereniging Óns Gen\".")
+                .arg(lang));
+        QCOMPARE(m->lstpoule[0]->item(0)->text(), lang.left(25));
+        QCOMPARE(m->lstpoule[0]->item(2)->text(), lang.left(25));
+    }
+
     void slechtbestandveranderniets() {
         tweepoules();
         QTest::mouseClick(m->comschema, Qt::LeftButton);
