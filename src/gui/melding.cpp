@@ -7,6 +7,7 @@ namespace wp {
 namespace {
 using meldingnaad = naad<meldingsafvoer>;
 using vraagnaad = naad<vraagafvoer>;
+using keuzenaad = naad<keuzeafvoer>;
 } // namespace
 
 void toonmelding(QWidget* ouder, const QString& tekst) {
@@ -44,6 +45,30 @@ vraagafvoer zetvraagafvoer(vraagafvoer afvoer) {
 
 vragenbeantwoorder::vragenbeantwoorder(bool antwoord)
     : wissel(zetvraagafvoer, [this, antwoord](QWidget*, const QString& t) {
+          teksten.append(t);
+          return antwoord;
+      }) {}
+
+keuze vraagmetannuleren(QWidget* ouder, const QString& tekst) {
+    if (const auto& afvoer = keuzenaad::huidig())
+        return afvoer(ouder, tekst);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("wedstrijdplanner"), tekst,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, ouder);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nee"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuleren"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int a = box.exec();
+    return a == QMessageBox::Yes ? keuze::ja : a == QMessageBox::No ? keuze::nee : keuze::annuleren;
+}
+
+keuzeafvoer zetkeuzeafvoer(keuzeafvoer afvoer) {
+    return keuzenaad::zet(std::move(afvoer));
+}
+
+keuzebeantwoorder::keuzebeantwoorder(keuze antwoord)
+    : wissel(zetkeuzeafvoer, [this, antwoord](QWidget*, const QString& t) {
           teksten.append(t);
           return antwoord;
       }) {}

@@ -50,4 +50,24 @@ private:
     naadwissel<vraagafvoer> wissel;
 };
 
+// The three-way question seam: "Ja", "Nee" or "Annuleren" (before work would be lost).
+enum class keuze { ja, nee, annuleren };
+using keuzeafvoer = std::function<keuze(QWidget* ouder, const QString& tekst)>;
+
+// Asks `tekst` with "Ja", "Nee" and "Annuleren"; Escape is "Annuleren".
+keuze vraagmetannuleren(QWidget* ouder, const QString& tekst);
+
+// Replaces the answerer; an empty function restores the box. Returns the previous one.
+keuzeafvoer zetkeuzeafvoer(keuzeafvoer afvoer);
+
+// Answers every such question asked while it lives with `antwoord` and keeps the texts (tests).
+class keuzebeantwoorder {
+public:
+    explicit keuzebeantwoorder(keuze antwoord);
+    QStringList teksten;
+
+private:
+    naadwissel<keuzeafvoer> wissel;
+};
+
 } // namespace wp

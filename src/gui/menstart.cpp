@@ -153,6 +153,13 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
         });
         connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { wisselmodus(i); });
+        // Every change of a list, however made, is a change of the competition.
+        for (auto signaal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(l->model(), signaal, this, &menstart::competitiegewijzigd);
+        connect(l->model(), &QAbstractItemModel::rowsMoved, this, &menstart::competitiegewijzigd);
+        connect(l->model(), &QAbstractItemModel::dataChanged, this, &menstart::competitiegewijzigd);
+        connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                &menstart::competitiegewijzigd);
         connect(txtteam[static_cast<size_t>(i)], &QLineEdit::returnPressed, this,
                 [this, i] { voegteamtoe(i); });
     }
@@ -229,6 +236,7 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     connect(menscorebord, &QAction::triggered, this, &menstart::scorebordgevraagd);
     connect(mennetwerk, &QAction::triggered, this, &menstart::netwerkgevraagd);
     connect(menuitslagen, &QMenu::aboutToShow, this, &menstart::werkuitslagenmenubij);
+    connect(chkclubsuitelkaar, &QCheckBox::toggled, this, &menstart::competitiegewijzigd);
     werkuitslagenmenubij();
 
     // The outer size: without a window manager frame it equals the geometry. The height is the
@@ -363,6 +371,10 @@ void menstart::showEvent(QShowEvent* e) {
 }
 
 void menstart::closeEvent(QCloseEvent* e) {
+    if (verlieswacht && !verlieswacht()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     Q_EMIT afgesloten();
 }
@@ -565,6 +577,7 @@ void menstart::zetaantal(int& aantal, int nieuw, int maximum, void (menstart::*t
         return;
     aantal = nieuw;
     (this->*toon)(aantal);
+    Q_EMIT competitiegewijzigd();
 }
 
 void menstart::wisselectie() {
@@ -729,8 +742,13 @@ void menstart::werkuitslagenmenubij() {
 }
 
 void menstart::nieuw() {
-    if (const uitkomst u = startvolgorde(); !u)
+    if (verlieswacht && !verlieswacht())
+        return;
+    if (const uitkomst u = startvolgorde(); !u) {
         Q_EMIT fataal(u.fout());
+        return;
+    }
+    Q_EMIT nieuwbegonnen();
 }
 
 void menstart::opvragen() {

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -86,6 +87,9 @@ public:
     QAction* menscorebord = nullptr;
     QAction* mennetwerk = nullptr;
 
+    // Asked before the window closes and before "&Nieuw": false keeps everything as it is.
+    void zetverlieswacht(std::function<bool()> wacht) { verlieswacht = std::move(wacht); }
+
     // The printouts of the last schedule can be chosen only once there is one with matches.
     void werkuitslagenmenubij();
 
@@ -100,6 +104,10 @@ Q_SIGNALS:
     void standafdrukkengevraagd();
     void scorebordgevraagd();
     void netwerkgevraagd();
+    // "&Nieuw" has run: no tournament file takes the changes any more.
+    void nieuwbegonnen();
+    // Something of the competition changed in this window: teams, modes, counts, the draw.
+    void competitiegewijzigd();
     // The name of team `positie` (1-based) of pool `poule` was corrected in its list.
     void teamhernoemd(int poule, int positie, const QString& oud, const QString& nieuw);
     // "Op&vragen" chose a tournament file: the application opens it.
@@ -157,6 +165,7 @@ private:
     knoppenplaats laatsteknoppen;
     std::vector<double> laatstevelden;
     bool buitenmaatgezet = false;
+    std::function<bool()> verlieswacht;
     bool tevelang = false; // the key being handled brought a team box over 25 characters
     int laatstelijst = -1;
     QStringList gewistezaden; // seeds wiped since the last undo, marked again when it brings them back // the

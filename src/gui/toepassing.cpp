@@ -24,10 +24,14 @@
 #include "zaal/zaalsite.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTime>
+#include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 namespace wp {
 
@@ -66,6 +70,59 @@ toepassing::toepassing(werkmap map, QObject* ouder)
     connect(venster.get(), &menstart::scorebordgevraagd, this, &toepassing::kiesscorebord);
     connect(venster.get(), &menstart::netwerkgevraagd, this, &toepassing::toonnetwerk);
     connect(venster.get(), &menstart::teamhernoemd, this, &toepassing::hernoem);
+    // A bound file takes every change of the competition as it takes the results; several changes
+    // in one event (a draw, an opened file) are written once.
+    connect(venster.get(), &menstart::competitiegewijzigd, this, &toepassing::plancompetitie);
+    for (QLineEdit* vak : {optiedialoog->txtduurwedstrijd, optiedialoog->txtduurpauze,
+                           optiedialoog->txtbeginuur, optiedialoog->txtbeginmin, optiedialoog->txtuurpauze,
+                           optiedialoog->txtminpauze, optiedialoog->txtpauze})
+        connect(vak, &QLineEdit::textChanged, this, &toepassing::plancompetitie);
+    connect(optiedialoog->chkmeerdaneen, &QCheckBox::toggled, this, &toepassing::plancompetitie);
+    venster->zetverlieswacht([this] { return magweg(); });
+    connect(venster.get(), &menstart::nieuwbegonnen, this, [this] { meldstatus(nietopgeslagenstatus()); });
+}
+
+void toepassing::plancompetitie() {
+    if (std::exchange(competitiegepland, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        competitiegepland = false;
+        if (!volgbinding())
+            return;
+        toernooi nu = huidigtoernooi(false);
+        if (nu == bewaardecompetitie)
+            return;
+        bewaardecompetitie = std::move(nu);
+        schrijfgebonden();
+    });
+}
+
+void toepassing::onthoudcompetitie() {
+    bewaardecompetitie = huidigtoernooi(false);
+}
+
+bool toepassing::magweg() {
+    // A bound file has everything; without a schedule and results nothing would be lost.
+    if (volgbinding() || (!toestand.laatsteschema && toestand.uitslag.empty()))
+        return true;
+    switch (vraagmetannuleren(venster.get(), QStringLiteral("Opslaan als toernooi?"))) {
+    case keuze::nee:
+        return true;
+    case keuze::annuleren:
+        return false;
+    case keuze::ja:
+        break;
+    }
+    const auto pad = kiesopslaanbestand(venster.get(), QStringLiteral("Opslaan als toernooi"),
+                                        toernooifilter() + QStringLiteral("|*.") + toernooiextensie());
+    if (!pad)
+        return false;
+    const schrijfuitkomst u = bewaartoernooi(*pad);
+    if (!u) {
+        toonmelding(venster.get(), u.fout());
+        return false;
+    }
+    return true;
 }
 
 toepassing::~toepassing() {
@@ -164,6 +221,7 @@ schrijfuitkomst toepassing::bewaartoernooi(const QString& pad) {
     const schrijfuitkomst u = gebonden.bind(pad);
     if (u) {
         toestand.toernooipad = pad;
+        onthoudcompetitie();
         gewijzigdesleutels.clear();
         meldstatus(opslagstatus(pad, u, QTime::currentTime()));
     }
@@ -194,6 +252,7 @@ void toepassing::herschrijfgebonden() {
         return;
     const schrijfuitkomst u = gebonden.herschrijf();
     meldstatus(opslagstatus(toestand.toernooipad, u, QTime::currentTime()));
+    onthoudcompetitie();
 }
 
 void toepassing::meldstatus(const QString& tekst) {
@@ -331,6 +390,7 @@ void toepassing::opentoernooi(const QString& pad) {
     }
     schemagewijzigd();
     meldstatus(geopendstatus(pad, QTime::currentTime()));
+    onthoudcompetitie();
     werkscorebordbij();
 }
 

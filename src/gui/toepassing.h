@@ -116,6 +116,11 @@ private:
     void meldstatus(const QString& tekst);
     void schemagewijzigd();
     void hernoem(int poule, int positie, const QString& oud, const QString& nieuw);
+    void plancompetitie();
+    void onthoudcompetitie();
+    // Before quitting or "&Nieuw": true when nothing is lost (the user saved, said "Nee", or
+    // nothing exists only in the program).
+    bool magweg();
 
     werkmap werkmapje;
     staat toestand;
@@ -137,6 +142,8 @@ private:
     eindefunctie einde;
     bool beeindigd = false;
     toernooibinding gebonden;
+    toernooi bewaardecompetitie; // the competition as last written to the bound file
+    bool competitiegepland = false;
     std::vector<wedstrijdsleutel> gewijzigdesleutels; // results changed since the last write
 };
 

@@ -170,6 +170,7 @@ private Q_SLOTS:
         for (QAction* a : {m->menveldlijsten, m->menteamschemas, m->menstandafdrukken})
             QVERIFY(a->isEnabled());
         // "&Nieuw" keeps the last schedule with its results, so its printouts stay available.
+        keuzebeantwoorder nee(keuze::nee);
         m->mennieuw->trigger();
         Q_EMIT m->menuitslagen->aboutToShow();
         QVERIFY(m->menveldlijsten->isEnabled());
@@ -731,6 +732,67 @@ private Q_SLOTS:
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         QVERIFY(vragen.teksten.isEmpty());
         QCOMPARE(app->gedeeld().uitslag, ingevoerd);
+    }
+
+    // Quitting or "&Nieuw" never loses a schedule or results silently: without a bound file the
+    // user is asked, and "Annuleren" (or a cancelled file choice) keeps everything.
+    void nietsverlorenbijafsluiten() {
+        {
+            keuzebeantwoorder nee(keuze::nee);
+            QVERIFY(m->close()); // nothing to lose: no question, as before
+            QVERIFY(nee.teksten.isEmpty());
+        }
+        m->show();
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        voerin(0, QStringLiteral("2-1"));
+        {
+            keuzebeantwoorder annuleer(keuze::annuleren);
+            QVERIFY(!m->close());
+            m->mennieuw->trigger();
+            QCOMPARE(annuleer.teksten, (QStringList{QStringLiteral("Opslaan als toernooi?"),
+                                                    QStringLiteral("Opslaan als toernooi?")}));
+            QCOMPARE(m->lstpoule[0]->count(), 4); // "&Nieuw" did not run
+        }
+        const QString bestand = pad(QStringLiteral("avond.toernooi"));
+        {
+            keuzebeantwoorder ja(keuze::ja);
+            slaopals(std::nullopt, [&] { QVERIFY(!m->close()); }); // no file chosen: stays
+            QVERIFY(!QFile::exists(bestand));
+            slaopals(bestand, [&] { QVERIFY(m->close()); });
+        }
+        const leesuitkomst<toernooi> t = leestoernooi(bestand);
+        QVERIFY(t);
+        QCOMPARE(t->uitslag, app->gedeeld().uitslag);
+        // Bound now: quitting asks nothing.
+        m->show();
+        keuzebeantwoorder geen(keuze::annuleren);
+        QVERIFY(m->close());
+        QVERIFY(geen.teksten.isEmpty());
+    }
+
+    // Once bound, every change of the competition is in the file as results are: teams, modes,
+    // counts and option boxes. After "&Nieuw" the windows say nothing is saved any more.
+    void competitieinbestand() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        const QString bestand = pad(QStringLiteral("gebonden.toernooi"));
+        QVERIFY(bewaartoernooi(bestand));
+        typ(1, {QStringLiteral("Zwart")});
+        QTest::mouseClick(m->comaantal[1], Qt::LeftButton);
+        app->optievenster().txtbeginuur->setText(QStringLiteral("13"));
+        QTRY_VERIFY(
+            leestoernooimetjournaal(bestand)->wedstrijd.poules[1].teams.contains(QStringLiteral("Zwart")));
+        const competitie c = leestoernooimetjournaal(bestand)->wedstrijd;
+        QCOMPARE(c.poules[1].dubbel, true);
+        QCOMPARE(c.optie.beginuur, QStringLiteral("13"));
+        QTest::mouseClick(m->compoulemin, Qt::LeftButton);
+        QTRY_COMPARE(leestoernooimetjournaal(bestand)->wedstrijd.aantalpoules, 1);
+
+        frmuitslagen& f = invoer();
+        QVERIFY(f.lblopgeslagen->text().startsWith(QStringLiteral("Opgeslagen in ")));
+        m->mennieuw->trigger(); // bound: nothing asked
+        QCOMPARE(f.lblopgeslagen->text(), nietopgeslagenstatus());
     }
 
     void vraagvoorverlies() {

@@ -103,6 +103,11 @@ QString opslagstatus(const QString& pad, const schrijfuitkomst& uitkomst, const 
                " De uitslagen blijven in het programma; sla het toernooi elders op met \"Opslaan\".");
 }
 
+QString nietopgeslagenstatus() {
+    return QStringLiteral(
+        "Niet opgeslagen: geen toernooibestand. Kies \"Opslaan\" om schema en uitslagen te bewaren.");
+}
+
 QString scorebordstatus(const QString& pad, const schrijfuitkomst& uitkomst, const QTime& tijd) {
     if (uitkomst)
         return QStringLiteral("Scorebord bijgewerkt: %1 om %2")

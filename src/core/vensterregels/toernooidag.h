@@ -46,6 +46,8 @@ QString verliesvraag(const std::vector<verlorenuitslag>& verloren);
 
 // "Opgeslagen in <pad> om 20:14:03", or the writer's message and that the result is kept.
 QString opslagstatus(const QString& pad, const schrijfuitkomst& uitkomst, const QTime& tijd);
+// What the windows say while no tournament file takes the results.
+QString nietopgeslagenstatus();
 // "Geopend: <pad> om 20:14:03".
 QString geopendstatus(const QString& pad, const QTime& tijd);
 // "Scorebord bijgewerkt: <pad> om 20:14:03", or the writer's message and when it is tried again.
