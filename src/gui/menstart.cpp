@@ -180,15 +180,23 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     const auto actie = [this](QMenu* menu, const QString& naam, const QString& tekst) {
         return menu ? menuactie(menu, naam, tekst) : menuactie(menuBar(), naam, tekst);
     };
+    // The standard shortcuts; an item that opens a dialog says so with "...".
     mennieuw = actie(menbestand, QStringLiteral("mennieuw"), QStringLiteral("&Nieuw"));
-    menopvragen = actie(menbestand, QStringLiteral("menopvragen"), QStringLiteral("Op&vragen"));
-    menopslaan = actie(menbestand, QStringLiteral("menopslaan"), QStringLiteral("&Opslaan"));
-    menprinten = actie(menbestand, QStringLiteral("menprinten"), QStringLiteral("&Uitprinten"));
+    mennieuw->setShortcut(QKeySequence::New);
+    menopvragen = actie(menbestand, QStringLiteral("menopvragen"), QStringLiteral("Op&vragen..."));
+    menopvragen->setShortcut(QKeySequence::Open);
+    menopslaan = actie(menbestand, QStringLiteral("menopslaan"), QStringLiteral("&Opslaan..."));
+    mentoernooiopslaan =
+        actie(menbestand, QStringLiteral("mentoernooiopslaan"), QStringLiteral("Toernooi op&slaan"));
+    mentoernooiopslaan->setShortcut(QKeySequence::Save);
+    menprinten = actie(menbestand, QStringLiteral("menprinten"), QStringLiteral("&Uitprinten..."));
+    menprinten->setShortcut(QKeySequence::Print);
     menongedaan = actie(menbestand, QStringLiteral("menongedaan"), QStringLiteral("Ongedaan maken"));
     menongedaan->setShortcut(QKeySequence::Undo);
     menafsluiten = actie(menbestand, QStringLiteral("menafsluiten"), QStringLiteral("&Afsluiten"));
+    menafsluiten->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     menkopie = actie(nullptr, QStringLiteral("menkopie"), QStringLiteral("&Kopieren"));
-    menopties = actie(nullptr, QStringLiteral("menopties"), QStringLiteral("&Opties"));
+    menopties = actie(nullptr, QStringLiteral("menopties"), QStringLiteral("&Opties..."));
     menuitslagen = menuBar()->addMenu(QStringLiteral("&Uitslagen"));
     menuitslagen->setObjectName(QStringLiteral("menuitslagen"));
     meninvoeren = actie(menuitslagen, QStringLiteral("meninvoeren"), QStringLiteral("&Invoeren"));
@@ -236,6 +244,8 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     connect(menscorebord, &QAction::triggered, this, &menstart::scorebordgevraagd);
     connect(mennetwerk, &QAction::triggered, this, &menstart::netwerkgevraagd);
     connect(menuitslagen, &QMenu::aboutToShow, this, &menstart::werkuitslagenmenubij);
+    connect(mentoernooiopslaan, &QAction::triggered, this, &menstart::toernooiopslaangevraagd);
+    connect(this, &menstart::competitiegewijzigd, this, &menstart::werkongedaanbij);
     connect(chkclubsuitelkaar, &QCheckBox::toggled, this, &menstart::competitiegewijzigd);
     werkuitslagenmenubij();
 
@@ -599,7 +609,7 @@ void menstart::wisselectie() {
     // The view would select the entry that moved up; nothing is selected after a removal.
     l->selectionModel()->clear();
     markeerreekshoofden(zaad);
-    lotingterug.onthoud(voor, getoondepoules());
+    onthoudstap(voor, getoondepoules(), QStringLiteral("Verwijderen"));
     l->setFocus();
 }
 
@@ -632,7 +642,8 @@ void menstart::zetgetoondepoules(const std::vector<QStringList>& poules) {
     markeerreekshoofden(zaad);
 }
 
-bool menstart::pasindelingtoe(const std::vector<QStringList>& voor, const std::vector<QStringList>& na) {
+bool menstart::pasindelingtoe(const std::vector<QStringList>& voor, const std::vector<QStringList>& na,
+                              const QString& wat) {
     // The schedule stays as it is while nothing changes in who plays; results it would lose are
     // asked about first, as before a generation.
     if (gedeeld.laatsteschema && !gedeeld.uitslag.empty()) {
@@ -642,7 +653,7 @@ bool menstart::pasindelingtoe(const std::vector<QStringList>& voor, const std::v
             return false;
     }
     zetgetoondepoules(na);
-    lotingterug.onthoud(voor, na);
+    onthoudstap(voor, na, wat);
     return true;
 }
 
@@ -650,7 +661,7 @@ void menstart::verplaats(int van, int rij, int naar, int naarrij) {
     const std::vector<QStringList> voor = getoondepoules();
     std::vector<QStringList> na = voor;
     const int nieuw = verplaatsteam(na, van, rij, naar, naarrij, reekshoofden());
-    if (nieuw < 0 || na == voor || !pasindelingtoe(voor, na))
+    if (nieuw < 0 || na == voor || !pasindelingtoe(voor, na, QStringLiteral("Verplaatsen")))
         return;
     QListWidget* l = lstpoule[static_cast<size_t>(naar)];
     l->setCurrentRow(nieuw);
@@ -710,7 +721,7 @@ void menstart::lotenuit() {
     const std::vector<QStringList> voor = getoondepoules();
     std::vector<QStringList> poules = voor;
     const lotingverslag verslag = loot(poules, generator, {chkclubsuitelkaar->isChecked(), reekshoofden()});
-    if (!pasindelingtoe(voor, poules))
+    if (!pasindelingtoe(voor, poules, QStringLiteral("Loting")))
         return;
     for (const QString& m : verslag.meldingen())
         toonmelding(this, m);
@@ -721,7 +732,10 @@ void menstart::lotenuit() {
 }
 
 void menstart::ongedaanmaken() {
-    if (const auto terug = lotingterug.herstel(getoondepoules())) {
+    const auto terug = lotingterug.herstel(getoondepoules());
+    if (terug) {
+        if (!stapnamen.empty())
+            stapnamen.pop_back();
         zetgetoondepoules(*terug);
         QStringList zaad = reekshoofden();
         for (const QString& naam : std::exchange(gewistezaden, {}))
@@ -732,7 +746,26 @@ void menstart::ongedaanmaken() {
         markeerreekshoofden(zaad);
     } else {
         gewistezaden.clear();
+        stapnamen.clear(); // the lists changed since: every step is forgotten
     }
+    werkongedaanbij();
+}
+
+void menstart::onthoudstap(const std::vector<QStringList>& voor, const std::vector<QStringList>& na,
+                           const QString& wat) {
+    lotingterug.onthoud(voor, na);
+    stapnamen.push_back(wat);
+    if (stapnamen.size() > lotingherstel::maxstappen)
+        stapnamen.erase(stapnamen.begin());
+    werkongedaanbij();
+}
+
+void menstart::werkongedaanbij() {
+    // Says what Ctrl+Z would undo, and is grey when it would undo nothing.
+    const bool kan = !stapnamen.empty() && lotingterug.kanherstellen(getoondepoules());
+    menongedaan->setEnabled(kan);
+    menongedaan->setText(kan ? stapnamen.back() + QStringLiteral(" ongedaan maken")
+                             : QStringLiteral("Ongedaan maken"));
 }
 
 void menstart::werkuitslagenmenubij() {

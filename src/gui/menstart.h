@@ -73,6 +73,7 @@ public:
     QAction* mennieuw = nullptr;
     QAction* menopvragen = nullptr;
     QAction* menopslaan = nullptr;
+    QAction* mentoernooiopslaan = nullptr; // Ctrl+S: the bound file, or save as a tournament
     QAction* menprinten = nullptr;
     QAction* menongedaan = nullptr; // "Ongedaan maken": undoes the last draw
     QAction* menafsluiten = nullptr;
@@ -95,6 +96,7 @@ public:
 
 Q_SIGNALS:
     void opslaangevraagd();
+    void toernooiopslaangevraagd();
     void uitprintengevraagd();
     void schemagevraagd();
     void invoerengevraagd();
@@ -134,7 +136,11 @@ private:
     void lotenuit();
     // Puts `na` into the shown pools after a draw or a move that started from `voor`, once the
     // user agreed to lose the results it would cost; false when the user said no.
-    bool pasindelingtoe(const std::vector<QStringList>& voor, const std::vector<QStringList>& na);
+    bool pasindelingtoe(const std::vector<QStringList>& voor, const std::vector<QStringList>& na,
+                        const QString& wat);
+    void onthoudstap(const std::vector<QStringList>& voor, const std::vector<QStringList>& na,
+                     const QString& wat);
+    void werkongedaanbij();
     // Moves the team at `rij` of pool `van` (0-based) to `naarrij` of pool `naar`, keeps it
     // selected and focused there.
     void verplaats(int van, int rij, int naar, int naarrij);
@@ -166,10 +172,10 @@ private:
     std::vector<double> laatstevelden;
     bool buitenmaatgezet = false;
     std::function<bool()> verlieswacht;
-    bool tevelang = false; // the key being handled brought a team box over 25 characters
-    int laatstelijst = -1;
-    QStringList gewistezaden; // seeds wiped since the last undo, marked again when it brings them back // the
-                              // pool list that had the focus last, 0-based; -1 none yet
+    std::vector<QString> stapnamen; // what each undo step of lotingterug did ("Loting")
+    bool tevelang = false;          // the key being handled brought a team box over 25 characters
+    int laatstelijst = -1;          // the pool list that had the focus last, 0-based; -1 none yet
+    QStringList gewistezaden;       // seeds wiped since the last undo, marked again when it brings them back
 };
 
 } // namespace wp

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTime>
@@ -59,6 +60,19 @@ toepassing::toepassing(werkmap map, QObject* ouder)
     connect(venster.get(), &menstart::fataal, this, &toepassing::fataal);
     connect(venster.get(), &menstart::afgesloten, this, [this] { beeindig(0); });
     connect(venster.get(), &menstart::opslaangevraagd, this, &toepassing::toonopslaan);
+    connect(venster.get(), &menstart::toernooiopslaangevraagd, this, [this] {
+        // Ctrl+S: the bound file written whole now; without one, the save dialog for a tournament.
+        if (volgbinding()) {
+            herschrijfgebonden();
+            return;
+        }
+        toonopslaan();
+        const int type = opslaan->comfilter->findText(toernooifilter());
+        if (type >= 0) {
+            opslaan->comfilter->setCurrentIndex(type);
+            Q_EMIT opslaan->comfilter->activated(type);
+        }
+    });
     connect(venster.get(), &menstart::uitprintengevraagd, this, &toepassing::toonprinter);
     connect(venster.get(), &menstart::schemagevraagd, this, &toepassing::genereer);
     connect(venster.get(), &menstart::invoerengevraagd, this, &toepassing::toonuitslagen);

@@ -108,11 +108,20 @@ private Q_SLOTS:
         QStringList menu;
         for (QAction* a : m->menbestand->actions())
             menu.append(a->text());
-        QCOMPARE(menu, (QStringList{QStringLiteral("&Nieuw"), QStringLiteral("Op&vragen"),
-                                    QStringLiteral("&Opslaan"), QStringLiteral("&Uitprinten"),
-                                    QStringLiteral("Ongedaan maken"), QStringLiteral("&Afsluiten")}));
+        QCOMPARE(menu, (QStringList{QStringLiteral("&Nieuw"), QStringLiteral("Op&vragen..."),
+                                    QStringLiteral("&Opslaan..."), QStringLiteral("Toernooi op&slaan"),
+                                    QStringLiteral("&Uitprinten..."), QStringLiteral("Ongedaan maken"),
+                                    QStringLiteral("&Afsluiten")}));
         QCOMPARE(m->menkopie->text(), QStringLiteral("&Kopieren"));
-        QCOMPARE(m->menopties->text(), QStringLiteral("&Opties"));
+        QCOMPARE(m->menopties->text(), QStringLiteral("&Opties..."));
+        // The standard shortcuts.
+        QCOMPARE(m->mennieuw->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(m->menopvragen->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(m->mentoernooiopslaan->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(m->menprinten->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(m->menafsluiten->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(m->menongedaan->shortcut(), QKeySequence(QKeySequence::Undo));
+        QVERIFY(!m->menongedaan->isEnabled()); // nothing to undo yet
     }
 
     void breder_en_hoger() {
@@ -390,6 +399,8 @@ private Q_SLOTS:
         const QStringList vorige0 = teams(m->lstpoule[0]);
         const QStringList vorige1 = teams(m->lstpoule[1]);
         QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+        QVERIFY(m->menongedaan->isEnabled());
+        QCOMPARE(m->menongedaan->text(), QStringLiteral("Loting ongedaan maken"));
         QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(teams(m->lstpoule[0]), vorige0);
         QCOMPARE(teams(m->lstpoule[1]), vorige1);
@@ -403,6 +414,8 @@ private Q_SLOTS:
         QTest::mouseClick(m->comannuleren, Qt::LeftButton);
         QTest::keyClicks(m->txtteam[1], QStringLiteral("b3"));
         QTest::keyClick(m->txtteam[1], Qt::Key_Return);
+        QVERIFY(!m->menongedaan->isEnabled()); // grey: nothing to undo
+        QCOMPARE(m->menongedaan->text(), QStringLiteral("Ongedaan maken"));
         const QStringList na0 = teams(m->lstpoule[0]);
         const QStringList na1 = teams(m->lstpoule[1]);
         m->menongedaan->trigger();
