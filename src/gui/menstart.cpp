@@ -246,6 +246,7 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     connect(menuitslagen, &QMenu::aboutToShow, this, &menstart::werkuitslagenmenubij);
     connect(mentoernooiopslaan, &QAction::triggered, this, &menstart::toernooiopslaangevraagd);
     connect(this, &menstart::competitiegewijzigd, this, &menstart::werkongedaanbij);
+    werkongedaanbij();
     connect(chkclubsuitelkaar, &QCheckBox::toggled, this, &menstart::competitiegewijzigd);
     werkuitslagenmenubij();
 
