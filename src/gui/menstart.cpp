@@ -553,7 +553,7 @@ void menstart::zetreekshoofd(int i, bool aan) {
     reekshoofdenvoorop(na[static_cast<size_t>(i)], zaad);
     if (na != voor) {
         zetgetoondepoules(na);
-        lotingterug.onthoud(voor, na);
+        onthoudstap(voor, na, QStringLiteral("Reekshoofd"));
         for (int r = 0; r < l->count(); ++r)
             if (kaal(l->item(r)->text()) == naam)
                 l->setCurrentRow(r);
