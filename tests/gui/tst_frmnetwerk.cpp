@@ -141,6 +141,12 @@ private Q_SLOTS:
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
                  2);
 
+        // Pictures for the documentation, when asked for.
+        if (const QString fotos = qEnvironmentVariable("WP_SCHERMAFDRUKMAP"); !fotos.isEmpty()) {
+            f->grab().save(fotos + QStringLiteral("/netwerkvenster.png"));
+            QFile::copy(pdf, fotos + QStringLiteral("/veldbladen.pdf"));
+        }
+
         QTest::mouseClick(f->comstarten, Qt::LeftButton);
         QVERIFY(!app->netwerkserver()->luistert());
         QCOMPARE(status(poort, oud), 0);
