@@ -2,6 +2,7 @@
 // 7 fields: 67,914 matches), offscreen, until the results window is shown and painted, side by
 // side with the core alone and the core with results.dat, in one run. Peak memory (VmHWM) is
 // reported as a counter of the last.
+#include "frmuitslagen.h"
 #include "grootstecompetitie.h"
 #include "menstart.h"
 #include "result.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -93,12 +95,42 @@ void klikgebonden(benchmark::State& state) {
     state.counters["uitslagen"] = double(s.uitslag.size());
 }
 
+// One result typed into the entry window of the program with that bound file, until both the
+// entry window is repainted: what Enter costs on the evening (a journal line, synced).
+void uitslaggebonden(benchmark::State& state) {
+    wp::toepassing app(proefmap());
+    if (!vul(app))
+        return state.SkipWithError("start-up failed");
+    app.hoofdvenster().comschema->click();
+    wp::staat& s = app.gedeeld();
+    if (!s.laatsteschema)
+        return state.SkipWithError("generation failed");
+    for (std::size_t i = 0; i < s.laatsteschema->sleutels.size(); ++i)
+        s.uitslag[s.laatsteschema->sleutels[i]] = {int(i % 30), int(i * 7 % 30)};
+    if (!app.bewaartoernooi(schrijfmap->filePath(QStringLiteral("invoer.toernooi"))))
+        return state.SkipWithError("save failed");
+    app.hoofdvenster().meninvoeren->trigger();
+    wp::frmuitslagen* invoer = app.invoervenster();
+    if (!invoer)
+        return state.SkipWithError("no entry window");
+    QCoreApplication::processEvents();
+    int k = 0;
+    for (auto _ : state) {
+        if (!invoer->voerin(k % 1000, QString::number(k % 50) + QStringLiteral("-7")))
+            state.SkipWithError("refused");
+        ++k;
+        invoer->grduitslagen->viewport()->repaint();
+    }
+    state.counters["journaalregels"] = app.binding().records();
+}
+
 } // namespace
 
 BENCHMARK(kern)->Unit(benchmark::kMillisecond);
 BENCHMARK(kernmetbestand)->Unit(benchmark::kMillisecond);
 BENCHMARK(klik)->Unit(benchmark::kMillisecond);
 BENCHMARK(klikgebonden)->Unit(benchmark::kMillisecond);
+BENCHMARK(uitslaggebonden)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
