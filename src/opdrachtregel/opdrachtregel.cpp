@@ -4,6 +4,7 @@
 #include "bestanden/optierecord.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibestand.h"
+#include "bestanden/toernooibinding.h"
 #include "bestanden/toernooijournaal.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdbestand.h"
@@ -644,7 +645,7 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
     }
     if (!o.toernooiopslaan.isEmpty()) {
         const toernooi t{r.wedstrijd, r.punten, r.schema, r.uitslag, in.netwerk};
-        if (!gemeld(schrijftoernooi(o.toernooiopslaan, t), fout))
+        if (!gemeld(schrijftoernooionderslot(o.toernooiopslaan, t), fout))
             return uitgang::ongeldig;
     }
     return uitgang::gelukt;

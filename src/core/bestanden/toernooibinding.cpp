@@ -114,6 +114,19 @@ std::optional<bestandsstempel> stempelvan(const QString& pad) {
                            qint64(s.st_mtim.tv_sec) * 1000000000 + qint64(s.st_mtim.tv_nsec)};
 }
 
+schrijfuitkomst schrijftoernooionderslot(const QString& pad, const toernooi& t) {
+    const leesuitkomst<std::unique_ptr<QLockFile>> slot = neemslot(pad, QStringLiteral("opgeslagen"));
+    if (!slot)
+        return schrijfuitkomst::mislukt(slot.fout());
+    if (const schrijfuitkomst u = schrijftoernooi(pad, t); !u)
+        return u;
+    const bool journaalweg = QFile::remove(journaalpad(pad));
+    const bool markweg = QFile::remove(journaalklaarpad(pad));
+    if (journaalweg || markweg)
+        syncmap(pad);
+    return {};
+}
+
 toernooibinding::toernooibinding(bron b) : geefstaat(std::move(b)) {}
 
 toernooibinding::~toernooibinding() {

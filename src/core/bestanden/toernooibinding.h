@@ -35,6 +35,11 @@ struct bestandsstempel {
 };
 std::optional<bestandsstempel> stempelvan(const QString& pad);
 
+// Writes `t` whole to `pad` once, as the command line does, under the file's lock: refused with
+// a message naming the holder while a copy of the program has the file open. A journal left
+// beside the file belonged to the bytes now replaced and goes.
+schrijfuitkomst schrijftoernooionderslot(const QString& pad, const toernooi& t);
+
 class toernooibinding {
 public:
     // Everything the program holds now, as the file keeps it. Without `metschema` the schedule

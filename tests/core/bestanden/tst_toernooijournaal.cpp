@@ -67,6 +67,7 @@ private Q_SLOTS:
     void achtergelatenslot();
     void eldersgewijzigd();
     void schrijffout();
+    void eenmaalschrijven();
     void koppelingalsjournaal();
 
 private:
@@ -374,6 +375,24 @@ void tst_toernooijournaal::koppelingalsjournaal() {
         QCOMPARE(leesbytes(bestand), vorige);
         QVERIFY(QFile::remove(journaalpad(bestand)));
     }
+}
+
+// Written once (the command line): not while a copy of the program holds the file; otherwise
+// whole, and a journal left beside it from the replaced bytes goes.
+void tst_toernooijournaal::eenmaalschrijven() {
+    {
+        programma p;
+        bindmet(p, 2);
+        const schrijfuitkomst u = schrijftoernooionderslot(bestand, begin);
+        QVERIFY(!u);
+        QVERIFY2(u.fout().contains(QStringLiteral("proces")), qPrintable(u.fout()));
+        QCOMPARE(*leestoernooimetjournaal(bestand), p.t);
+    } // let go without closing: the journal stays
+    QVERIFY(QFile::exists(journaalpad(bestand)));
+    QVERIFY(schrijftoernooionderslot(bestand, begin));
+    QVERIFY(!QFile::exists(journaalpad(bestand)));
+    QVERIFY(!QFile::exists(bestand + QStringLiteral(".lock")));
+    QCOMPARE(*leestoernooimetjournaal(bestand), begin);
 }
 
 QTEST_GUILESS_MAIN(tst_toernooijournaal)
