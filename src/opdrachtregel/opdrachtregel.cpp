@@ -617,7 +617,13 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
             for (const gelijkbeslissing& b : lootgelijkestanden(k.schema, k.uitslag, in.punten, generator, p))
                 meld(beslissingtekst(k.schema, b));
 
-    // 4. Write, in order; nothing above wrote anything.
+    // 4. Write, in order; nothing above wrote anything. The working folder's results lock is held
+    // until the last file is written, so parallel runs there each leave a whole set.
+    const leesuitkomst<std::unique_ptr<resultatenslot>> slot = resultatenslot::neem(map.resultaten());
+    if (!slot) {
+        meld(slot.fout());
+        return uitgang::ongeldig;
+    }
     for (const verlorenuitslag& v : k.verloren)
         meld(verlorenregel(v));
     if (!o.opslaan.isEmpty() && !gemeld(bewaarwedstrijd(o.opslaan, opgegeven), fout))

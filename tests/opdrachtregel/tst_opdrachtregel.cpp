@@ -966,9 +966,10 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(o.map.resultaten()).isSymLink());
     }
 
-    // Another copy holding the lock: this run waits a few seconds, then says so and leaves
-    // results.dat as it was.
+    // Another copy holding the lock: this run waits (here five seconds), then says so and leaves
+    // results.dat and every other output as they were.
     void resultatenvergrendeld() {
+        const naadwissel<std::function<int()>> wacht(resultatenslot::zetwachttijd, [] { return 5000; });
         omgeving o;
         QCOMPARE(o.voer({QStringLiteral("@een.wed")}).code, 0);
         const QByteArray voor = leesbytes(o.map.resultaten());
@@ -976,9 +977,11 @@ private Q_SLOTS:
         QVERIFY(ander.tryLock(0));
         QElapsedTimer klok;
         klok.start();
-        const run r = o.voer({QStringLiteral("@goed.wed")});
+        const run r =
+            o.voer({QStringLiteral("--csv"), QStringLiteral("@s.csv"), QStringLiteral("@goed.wed")});
         QCOMPARE(r.code, uitgang::ongeldig);
         QVERIFY(klok.elapsed() >= 4000);
+        QVERIFY(!QFileInfo::exists(o.pad(QStringLiteral("s.csv"))));
         QVERIFY2(r.fouten.contains(
                      o.map.resultaten() +
                      QStringLiteral(" kan niet geschreven worden: een ander exemplaar van het programma "
@@ -1024,6 +1027,43 @@ private Q_SLOTS:
                     QVERIFY2(!rtf.contains(QStringLiteral("R%1t").arg(j).toLatin1()), eigen.constData());
         }
         QVERIFY(!QFileInfo::exists(werk.filePath(QStringLiteral("results.dat.lock"))));
+    }
+
+    // Copies writing the same outputs from one working folder write whole sets one after the
+    // other: the CSV file and the rich-text file found afterwards come from one run.
+    void gelijktijdigeset() {
+        const QString cli = QStringLiteral(WP_DATAMAP "/../../bin/wedstrijdplanner-cli");
+        if (!QFileInfo(cli).isExecutable())
+            QSKIP("wedstrijdplanner-cli is not built");
+        omgeving o;
+        QTemporaryDir werk;
+        for (const char* naam : {"optie.dat", "cvrtf.dtf", "poule6.dat"})
+            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam),
+                                werk.filePath(QLatin1String(naam))));
+        constexpr int aantal = 8;
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < aantal; ++i) {
+            competitie c;
+            c.poules[0].teams = teams(QStringLiteral("S%1t").arg(i), 6);
+            const QString naam = QStringLiteral("s%1.wed").arg(i);
+            o.bewaar(naam, c);
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->start(cli, {QStringLiteral("--werkmap"), werk.path(), QStringLiteral("--rtf"),
+                                     o.pad(QStringLiteral("set.rtf")), QStringLiteral("--csv"),
+                                     o.pad(QStringLiteral("set.csv")), o.pad(naam)});
+        }
+        for (const auto& p : runs) {
+            QVERIFY(p->waitForFinished(60000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+        const QByteArray rtf = leesbytes(o.pad(QStringLiteral("set.rtf")));
+        const QByteArray csv = leesbytes(o.pad(QStringLiteral("set.csv")));
+        int van = -1;
+        for (int i = 0; i < aantal; ++i)
+            if (csv.contains(QStringLiteral("S%1t1").arg(i).toLatin1()))
+                van = i;
+        QVERIFY(van >= 0);
+        QVERIFY2(rtf.contains(QStringLiteral("S%1t1").arg(van).toLatin1()), csv.constData());
     }
 
     // The venue printouts through the built program, which loads the printing module for them:

@@ -1,6 +1,7 @@
 #include "bestanden/resultatenbestand.h"
 
 #include "basis/heelbestand.h"
+#include "basis/naad.h"
 #include "bestanden/vastrecord.h"
 
 #include <QElapsedTimer>
@@ -22,12 +23,27 @@ namespace {
 const QString soort = QStringLiteral("schemabestand");
 
 constexpr int slotwachttijd = 5000; // ms: a write takes milliseconds, so this is another copy at work
+// A whole run of outputs (PDFs of the largest schedule included) takes seconds, and a dozen runs
+// started at once go one after the other.
+constexpr int runwachttijd = 60000;
+struct wachtsoort;
+using wachtnaad = naad<std::function<int()>, wachtsoort>;
+
+// The lock file this process holds for a whole run (resultatenslot), if any: its own reads and
+// writes of that results file go on under it.
+QString& gehoudenslot() {
+    static QString pad;
+    return pad;
+}
 
 // Takes the lock of the results file at `pad`: empty on success, or the message. Where no lock
 // file can be made at all (a folder nobody may write in) the caller goes on without it; writing
 // there then fails with its own reason. The lock file is made exclusively, so a link planted in
 // its place is never followed.
-QString vergrendel(QLockFile& slot, const QString& pad, const QString& handeling) {
+QString vergrendel(QLockFile& slot, const QString& pad, const QString& handeling,
+                   int wachttijd = slotwachttijd) {
+    if (!gehoudenslot().isEmpty() && gehoudenslot() == slot.fileName())
+        return {};
     // Polled in short steps: QLockFile's own waiting doubles its pauses, so with several copies
     // waiting one of them can sleep past the end without ever trying at a free moment.
     QElapsedTimer klok;
@@ -35,7 +51,7 @@ QString vergrendel(QLockFile& slot, const QString& pad, const QString& handeling
     for (;;) {
         if (slot.tryLock(0) || slot.error() != QLockFile::LockFailedError)
             return {};
-        if (klok.elapsed() >= slotwachttijd)
+        if (klok.elapsed() >= wachttijd)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -168,6 +184,28 @@ leesuitkomst<std::vector<wedstrijdrecord>> leesresultaten(const QString& pad) {
         uit.push_back(
             wedstrijdrecord::vanbytes(bytes.mid(k * wedstrijdrecord::lengte, wedstrijdrecord::lengte)));
     return uit;
+}
+
+leesuitkomst<std::unique_ptr<resultatenslot>> resultatenslot::neem(const QString& pad) {
+    using uitkomst = leesuitkomst<std::unique_ptr<resultatenslot>>;
+    std::unique_ptr<resultatenslot> s(new resultatenslot(slotpad(pad)));
+    const int wachttijd = wachtnaad::huidig() ? wachtnaad::huidig()() : runwachttijd;
+    if (const QString f = vergrendel(s->slot, pad, QStringLiteral("geschreven"), wachttijd); !f.isEmpty())
+        return uitkomst::mislukt(f);
+    if (s->slot.isLocked())
+        gehoudenslot() = s->slot.fileName();
+    return uitkomst(std::move(s));
+}
+
+resultatenslot::resultatenslot(const QString& slotpad) : slot(slotpad) {}
+
+std::function<int()> resultatenslot::zetwachttijd(std::function<int()> ms) {
+    return wachtnaad::zet(std::move(ms));
+}
+
+resultatenslot::~resultatenslot() {
+    if (slot.isLocked() && gehoudenslot() == slot.fileName())
+        gehoudenslot().clear();
 }
 
 leesuitkomst<QByteArray> leesresultatenbytes(const QString& pad) {

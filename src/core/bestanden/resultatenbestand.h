@@ -6,11 +6,34 @@
 #include "model/competitie.h"
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace wp {
+
+// The lock of the results file at `pad`, held by one run for all the files it writes (results.dat,
+// the rich-text export, the CSV files, the scoreboard, the PDFs, the competition and tournament
+// files), so that two runs in one working folder write one whole set after the other and the
+// files found afterwards all come from one run. While it lives, this process's own reads and
+// writes of that results file go on under it; another copy waits up to a minute, then gets the
+// message. Where no lock file can be made (a folder nobody may write in) the run goes on without.
+class resultatenslot {
+public:
+    static leesuitkomst<std::unique_ptr<resultatenslot>> neem(const QString& pad);
+    // Test seam: how long neem() waits for another copy, in milliseconds (a minute otherwise).
+    static std::function<int()> zetwachttijd(std::function<int()> ms);
+    ~resultatenslot();
+    resultatenslot(const resultatenslot&) = delete;
+    resultatenslot& operator=(const resultatenslot&) = delete;
+
+private:
+    explicit resultatenslot(const QString& slotpad);
+    QLockFile slot;
+};
 
 // The record of one schedule row: column 3 ("uur:minuut") is split back into its two fields.
 wedstrijdrecord recordvanrij(const schemarij& rij);
