@@ -338,6 +338,14 @@ private Q_SLOTS:
         fout("pauzeduur negatief", {"--pauzeduur", "-5", "x.wed"}, "aantal minuten");
         fout("poule H", {"--dubbel", "AH", "x.wed"}, "pouleletters");
         fout("een en meer", {"--een-per-ronde", "--meer-per-ronde", "x.wed"}, "sluiten elkaar uit");
+        fout("poort zonder serveer", {"--poort", "8080", "x.toernooi"},
+             "--poort en --adres horen bij --serveer");
+        fout("adres zonder serveer", {"--adres", "127.0.0.1", "x.toernooi"}, "horen bij --serveer");
+        fout("poort nul", {"--serveer", "--poort", "0", "x.toernooi"}, "poortnummer van 1 tot en met 65535");
+        fout("poort te groot", {"--serveer", "--poort=65536", "x.toernooi"}, "niet \"65536\"");
+        fout("serveer wedstrijdbestand", {"--serveer", "x.wed"}, "--serveer verwacht een toernooibestand");
+        fout("serveer met stand", {"--serveer", "--stand", "x.toernooi"},
+             "--stand gaat niet samen met --serveer");
         goed("uitslagen",
              {"--uitslagen", "u.txt", "--punten", "3,1,0", "--stand", "--toernooi-opslaan=t.toernooi",
               "x.toernooi"},
@@ -383,7 +391,10 @@ private Q_SLOTS:
                                   "--velden-pdf BESTAND",
                                   "--teams-pdf BESTAND",
                                   "--stand-pdf BESTAND",
-                                  "--loten-gelijk LETTERS"})
+                                  "--loten-gelijk LETTERS",
+                                  "--serveer",
+                                  "--poort N",
+                                  "--adres A"})
             QVERIFY2(t.contains(QLatin1String(optie)), optie);
         // The program's name and a dotted version number, as --version prints it.
         QVERIFY2(QRegularExpression(QStringLiteral("^wedstrijdplanner-cli [0-9]+(\\.[0-9]+)+$"))
