@@ -17,7 +17,8 @@ QString knipteamnaam(const QString& naam) {
 
 QString ingekortmelding(const QString& voluit) {
     return QStringLiteral("Teamnaam ingekort tot %1 tekens: \"%2\" wordt \"%3\".")
-        .arg(QString::number(teamnaambreedte), voluit, knipteamnaam(voluit));
+        .arg(QString::number(teamnaambreedte), zonderstuurtekens(voluit),
+             zonderstuurtekens(knipteamnaam(voluit)));
 }
 
 QStringList kortteamnamenin(const std::vector<QStringList*>& lijsten) {

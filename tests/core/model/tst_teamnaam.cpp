@@ -46,6 +46,14 @@ void tst_teamnaam::eenmaalgemeld() {
                      lang + u"2"_s)}));
     QCOMPARE(c.poules[0].teams, (QStringList{lang.left(25), u"Wit"_s}));
     QCOMPARE(c.reekshoofden, QStringList{lang.left(25)});
+    // The message reaches a terminal: control characters in the name are blanks there only.
+    competitie stuur;
+    stuur.poules[0].teams = {u"Caf\u00e9\t\x1b[0m een hele lange naam hier"_s};
+    QCOMPARE(
+        kortteamnamenin(stuur),
+        QStringList{u"Teamnaam ingekort tot 25 tekens: \"Caf\u00e9  [0m een hele lange naam hier\" wordt "
+                    u"\"Caf\u00e9  [0m een hele lange \"."_s});
+    QCOMPARE(stuur.poules[0].teams, QStringList{u"Caf\u00e9\t\x1b[0m een hele lange "_s});
     // Now equal in pool G: generation would refuse.
     c.aantalpoules = 7;
     QVERIFY(dubbeleteamnaam(c).startsWith(
