@@ -159,12 +159,13 @@ void toepassing::genereer() {
     if (uitkomst.gelukt) {
         nieuw = maakspeelschema(c, uitkomst.schema, uitkomst.sleutels);
         if (toestand.laatsteschema && !toestand.uitslag.empty()) {
-            overdracht o = draaguitslagenover(*toestand.laatsteschema, toestand.uitslag, *nieuw);
+            overdracht o =
+                draaguitslagenover(*toestand.laatsteschema, toestand.uitslag, *nieuw, toestand.punten);
             if (!o.verloren.empty() && !vraag(venster.get(), verliesvraag(o.verloren)))
                 return;
             behouden = std::move(o.behouden);
         }
-        if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), uitkomst.schema); !s) {
+        if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), poulerijen(*nieuw)); !s) {
             uitkomst.meldingen.append(s.fout());
             uitkomst.gelukt = false;
             uitkomst.schema.clear();
@@ -374,7 +375,7 @@ void toepassing::opentoernooi(const QString& pad) {
     const QStringList ingekort = kortteamnamenin(t);
     // results.dat first: when it cannot be written, nothing else has changed yet.
     if (t.schema) {
-        if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), t.schema->rijen); !s) {
+        if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), poulerijen(*t.schema)); !s) {
             gebonden.laatlos();
             toestand.toernooipad.clear();
             toonmelding(venster.get(), s.fout());

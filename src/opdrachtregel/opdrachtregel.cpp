@@ -628,7 +628,7 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
         meld(verlorenregel(v));
     if (!o.opslaan.isEmpty() && !gemeld(bewaarwedstrijd(o.opslaan, opgegeven), fout))
         return uitgang::ongeldig;
-    if (!gemeld(schrijfresultaten(map.resultaten(), k.schema.rijen), fout))
+    if (!gemeld(schrijfresultaten(map.resultaten(), poulerijen(k.schema)), fout))
         return uitgang::ongeldig;
     if (o.stand) {
         uit << standtekst(k.schema, k.uitslag, in.punten);

@@ -34,6 +34,19 @@ struct opties {
     bool operator==(const opties&) const = default;
 };
 
+// The knock-out after the pools: how many of each pool go through, how the bracket is filled and
+// which places are played out.
+enum class eindschema { kruis, rang };
+enum class eindplaatsen { geen, derde, alle };
+constexpr int maxgeplaatst = 4; // qualifiers per pool
+
+struct eindrondeinstelling {
+    int aantal = 0;                   // qualifiers per pool; 0 = no final round
+    std::optional<eindschema> schema; // none: kruis where it is allowed, else rang
+    eindplaatsen plaatsen = eindplaatsen::derde;
+    bool operator==(const eindrondeinstelling&) const = default;
+};
+
 struct competitie {
     std::array<poule, maxpoules> poules{}; // all seven slots; hidden pools keep their teams
     int aantalpoules = 1;
@@ -43,6 +56,7 @@ struct competitie {
     // blanks, in any pool), which stand first in their pool and are drawn one to a pool.
     bool clubsuitelkaar = false;
     QStringList reekshoofden;
+    eindrondeinstelling eindronde{}; // for the next generation
 };
 
 // One schedule row: number, round, start time, pool letter, field, first team, second team,

@@ -9,16 +9,6 @@
 
 namespace wp {
 
-// Points for a win, a draw and a loss; a setting of the tournament.
-struct puntentelling {
-    static constexpr int minimum = 0;
-    static constexpr int maximum = 99;
-    int winst = 2;
-    int gelijk = 1;
-    int verlies = 0;
-    bool operator==(const puntentelling&) const = default;
-};
-
 // One team's line of the standings.
 struct standregel {
     int team = 0; // 1-based position in the pool's list

@@ -1,5 +1,7 @@
 #include "model/uitslag.h"
 
+#include "model/eindronde.h"
+
 #include "basis/tekst.h"
 
 #include <QRegularExpression>
@@ -18,17 +20,26 @@ leesuitkomst<std::optional<uitslag>> leesuitslag(const QString& tekst) {
     const QString t = tekst.trimmed();
     if (t.isEmpty())
         return std::optional<uitslag>();
-    static const QRegularExpression vorm(QStringLiteral("^([0-9]+)(?:\\s*-\\s*|\\s+)([0-9]+)$"));
+    // Two scores, and optionally the decider in brackets: "21-21 (3-1)".
+    static const QRegularExpression vorm(QStringLiteral(
+        "^([0-9]+)(?:\\s*-\\s*|\\s+)([0-9]+)(?:\\s*\\(\\s*([0-9]+)(?:\\s*-\\s*|\\s+)([0-9]+)\\s*\\))?$"));
     const QRegularExpressionMatch m = vorm.match(t);
     if (m.hasMatch()) {
         const std::optional<int> a = leesgetal(m.capturedView(1), 0, maxscore);
         const std::optional<int> b = leesgetal(m.capturedView(2), 0, maxscore);
-        if (a && b)
+        if (a && b && !m.hasCaptured(3))
             return std::optional<uitslag>(uitslag{*a, *b});
+        const std::optional<int> c =
+            m.hasCaptured(3) ? leesgetal(m.capturedView(3), 0, maxscore) : std::nullopt;
+        const std::optional<int> d =
+            m.hasCaptured(4) ? leesgetal(m.capturedView(4), 0, maxscore) : std::nullopt;
+        if (a && b && c && d)
+            return std::optional<uitslag>(uitslag{*a, *b, *c, *d});
     }
     return leesuitkomst<std::optional<uitslag>>::mislukt(
         QStringLiteral("\"%1\" is geen uitslag: typ twee gehele getallen van 0 tot en met %2, bijvoorbeeld "
-                       "\"21-15\" of \"21 15\". Een lege cel wist de uitslag.")
+                       "\"21-15\" of \"21 15\"; in de eindronde bij een gelijke stand met de beslissing "
+                       "erachter, bijvoorbeeld \"21-21 (3-1)\". Een lege cel wist de uitslag.")
             .arg(tekst)
             .arg(maxscore));
 }
@@ -46,7 +57,11 @@ bool zetuitslag(uitslagen& u, const wedstrijdsleutel& k, const std::optional<uit
 }
 
 QString uitslagtekst(const uitslag& u) {
-    return QString::number(u.score1) + QLatin1Char('-') + QString::number(u.score2);
+    QString t = QString::number(u.score1) + QLatin1Char('-') + QString::number(u.score2);
+    if (u.heeftbeslissing())
+        t += QStringLiteral(" (") + QString::number(u.beslissing1) + QLatin1Char('-') +
+             QString::number(u.beslissing2) + QLatin1Char(')');
+    return t;
 }
 
 speelschema maakspeelschema(const competitie& c, schematabel rijen, std::vector<wedstrijdsleutel> sleutels) {
@@ -56,7 +71,24 @@ speelschema maakspeelschema(const competitie& c, schematabel rijen, std::vector<
     const int aantal = std::clamp(c.aantalpoules, 1, maxpoules);
     for (int p = 0; p < aantal; ++p)
         s.teams.push_back(c.poules[std::size_t(p)].teams);
+    if (poulewedstrijden(s) < s.sleutels.size())
+        s.eindronde = c.eindronde;
     return s;
+}
+
+std::size_t poulewedstrijden(const speelschema& s) {
+    // The final round's rows are always the last ones.
+    std::size_t n = s.sleutels.size();
+    while (n > 0 && iseindsleutel(s.sleutels[n - 1]))
+        --n;
+    return n;
+}
+
+schematabel poulerijen(const speelschema& s) {
+    const std::size_t n = std::min(poulewedstrijden(s), s.rijen.size());
+    if (n == s.rijen.size())
+        return s.rijen;
+    return schematabel(s.rijen.begin(), s.rijen.begin() + std::ptrdiff_t(n));
 }
 
 namespace {
@@ -70,9 +102,12 @@ wedstrijdindex::wedstrijdindex(const speelschema& s) {
             posities = std::max({posities, std::size_t(k.speler1), std::size_t(k.speler2)});
     posities = std::min(posities, maxpositie);
     rijen.assign(std::size_t(maxpoules) * posities * posities * 2, 0);
-    for (std::size_t i = 0; i < s.sleutels.size(); ++i)
-        if (const std::size_t p = plek(s.sleutels[i]); p < rijen.size() && rijen[p] == 0)
+    for (std::size_t i = 0; i < s.sleutels.size(); ++i) {
+        if (iseindsleutel(s.sleutels[i]))
+            eind.emplace_back(s.sleutels[i], i);
+        else if (const std::size_t p = plek(s.sleutels[i]); p < rijen.size() && rijen[p] == 0)
             rijen[p] = qint32(i + 1);
+    }
 }
 
 std::size_t wedstrijdindex::plek(const wedstrijdsleutel& k) const {
@@ -86,6 +121,13 @@ std::size_t wedstrijdindex::plek(const wedstrijdsleutel& k) const {
 }
 
 std::optional<std::size_t> wedstrijdindex::zoek(const wedstrijdsleutel& k) const {
+    if (iseindsleutel(k)) {
+        // A bracket has a few dozen matches at most.
+        for (const auto& [sleutel, rij] : eind)
+            if (sleutel == k)
+                return rij;
+        return std::nullopt;
+    }
     const std::size_t p = plek(k);
     if (p >= rijen.size() || rijen[p] == 0)
         return std::nullopt;
@@ -107,11 +149,17 @@ std::optional<QString> naamop(const speelschema& s, int poule, int positie) {
 
 } // namespace
 
-overdracht draaguitslagenover(const speelschema& oud, const uitslagen& u, const speelschema& nieuw) {
+overdracht draaguitslagenover(const speelschema& oud, const uitslagen& u, const speelschema& nieuw,
+                              const puntentelling& telling) {
     const wedstrijdindex oudindex(oud);
     const wedstrijdindex nieuwindex(nieuw);
     overdracht uit;
     for (const auto& [sleutel, score] : u) {
+        if (iseindsleutel(sleutel)) {
+            // Judged below, once the pools' results are known.
+            uit.behouden.emplace(sleutel, score);
+            continue;
+        }
         const std::optional<QString> a = naamop(oud, sleutel.poule, sleutel.speler1);
         const std::optional<QString> b = naamop(oud, sleutel.poule, sleutel.speler2);
         const bool blijft = a && b && nieuwindex.contains(sleutel) &&
@@ -125,6 +173,12 @@ overdracht draaguitslagenover(const speelschema& oud, const uitslagen& u, const 
         uit.verloren.push_back(
             {rij ? int(*rij + 1) : 0, sleutel, score, a.value_or(QString()), b.value_or(QString())});
     }
+    // The final round's results that the new bracket has no match for, or whose match no longer
+    // holds the same two teams.
+    if (!u.empty() && iseindsleutel(u.begin()->first))
+        for (verlorenuitslag& v :
+             houdeindronde(nieuw, uit.behouden, telling, oud, berekeneindronde(oud, u, telling)))
+            uit.verloren.push_back(std::move(v));
     std::stable_sort(uit.verloren.begin(), uit.verloren.end(),
                      [](const verlorenuitslag& x, const verlorenuitslag& y) { return x.nr < y.nr; });
     return uit;
@@ -147,6 +201,11 @@ QString verliesvraag(std::size_t aantal) {
 }
 
 QString verlorenregel(const verlorenuitslag& v) {
+    if (iseindsleutel(v.sleutel))
+        return QStringLiteral("Uitslag vervalt: wedstrijd %1, eindronde %2, %3 - %4, %5.")
+            .arg(v.nr)
+            .arg(rondetekst(v.sleutel.speler1, v.sleutel.speler2), v.speler1, v.speler2,
+                 uitslagtekst(v.score));
     return QStringLiteral("Uitslag vervalt: wedstrijd %1, poule %2, %3 - %4, %5.")
         .arg(v.nr)
         .arg(poulenaam(v.sleutel.poule), zonderstuurtekens(v.speler1), zonderstuurtekens(v.speler2),

@@ -28,11 +28,38 @@ struct wedstrijdsleutel {
     bool operator==(const wedstrijdsleutel&) const = default;
 };
 
-// The two scores of one match, each 0..maxscore; score1 belongs to speler1.
+// The two scores of one match, each 0..maxscore; score1 belongs to speler1. A final-round match
+// level on score carries a decider (a shoot-out, an extra frame), which decides it.
 struct uitslag {
     int score1 = 0;
     int score2 = 0;
+    int beslissing1 = -1; // -1: no decider
+    int beslissing2 = -1;
+    bool heeftbeslissing() const { return beslissing1 >= 0 && beslissing2 >= 0; }
     bool operator==(const uitslag&) const = default;
+};
+
+// The matches of the final round are kept under keys of their own pool number: they sort before
+// every pool, so no pool's range of results holds them. A final-round match is known by its place
+// in the bracket: the best place its bracket plays for (1 for the main bracket, 3 for 3/4, 5 for
+// 5-8), the slots of that bracket in the match's round (2 for the bracket's final, 4 for its
+// semi-finals) and its 0-based position in that round.
+constexpr int eindrondepoule = 0;
+inline wedstrijdsleutel eindsleutel(int beste, int grootte, int index) {
+    return {eindrondepoule, beste, grootte, index};
+}
+inline bool iseindsleutel(const wedstrijdsleutel& k) {
+    return k.poule == eindrondepoule;
+}
+
+// Points for a win, a draw and a loss; a setting of the tournament.
+struct puntentelling {
+    static constexpr int minimum = 0;
+    static constexpr int maximum = 99;
+    int winst = 2;
+    int gelijk = 1;
+    int verlies = 0;
+    bool operator==(const puntentelling&) const = default;
 };
 
 // Every result entered, by match. Ordered by pool first, so one pool's results are one range.
@@ -42,11 +69,12 @@ using uitslagen = std::map<wedstrijdsleutel, uitslag>;
 std::pair<uitslagen::const_iterator, uitslagen::const_iterator> uitslagenvan(const uitslagen& u, int poule);
 
 // A result as the user types it: "21-15" or "21 15", blanks around the numbers and the dash
-// allowed. Empty (or blanks only) means: clear the result (the value is then nullopt). Anything
-// else is refused with a Dutch message for the window.
+// allowed, optionally followed by a decider in brackets: "21-21 (3-1)". Empty (or blanks only)
+// means: clear the result (the value is then nullopt). Anything else is refused with a Dutch
+// message for the window. Whether a decider belongs to the match is for the entry to check.
 leesuitkomst<std::optional<uitslag>> leesuitslag(const QString& tekst);
 
-// "21-15".
+// "21-15", or with a decider "21-21 (3-1)".
 QString uitslagtekst(const uitslag& u);
 
 // Stores `nieuw` as the result of match `k`, or clears it when nullopt. Every result entered goes
@@ -79,17 +107,25 @@ struct gelijkbeslissing {
     bool operator==(const gelijkbeslissing&) const = default;
 };
 
+// The final round, when set, follows the pool matches: its rows come after every pool row and
+// carry eindsleutel()s; `eindronde` holds the settings they were made for.
 struct speelschema {
     schematabel rijen;
     std::vector<wedstrijdsleutel> sleutels;
     std::vector<QStringList> teams;
     // Settled ties, by positions of this schedule's lists; a new schedule starts without.
     std::vector<gelijkbeslissing> beslist;
+    eindrondeinstelling eindronde{};
     bool operator==(const speelschema&) const = default;
 };
 
 // Keeps `b` in `s`, in place of an earlier decision about any of its teams.
 void zetbeslissing(speelschema& s, gelijkbeslissing b);
+
+// The number of pool rows of `s` (the rows before the final round).
+std::size_t poulewedstrijden(const speelschema& s);
+// The pool rows only: what results.dat and the RTF export hold.
+schematabel poulerijen(const speelschema& s);
 
 // The schedule of `rijen` and `sleutels` (from a generation of `c`) with the lists of pools
 // 1..c.aantalpoules.
@@ -107,8 +143,9 @@ public:
 
 private:
     std::size_t plek(const wedstrijdsleutel& k) const;
-    std::size_t posities = 0;  // the largest position of a team in a key
-    std::vector<qint32> rijen; // row + 1, or 0
+    std::size_t posities = 0;                                   // the largest position of a team in a key
+    std::vector<qint32> rijen;                                  // row + 1, or 0
+    std::vector<std::pair<wedstrijdsleutel, std::size_t>> eind; // the final round's matches and rows
 };
 
 // A result that has no match in the new schedule.
@@ -126,8 +163,10 @@ struct overdracht {
 
 // Carries the results of `oud` over to `nieuw`: a result stays when the new schedule has a match
 // with the same key (pool, both positions, leg) and the same two names at those positions
-// (compared without trailing blanks); every other result is reported lost.
-overdracht draaguitslagenover(const speelschema& oud, const uitslagen& u, const speelschema& nieuw);
+// (compared without trailing blanks); every other result is reported lost. A final-round result
+// stays when the new schedule's bracket (points `telling`) gives its match the same two teams.
+overdracht draaguitslagenover(const speelschema& oud, const uitslagen& u, const speelschema& nieuw,
+                              const puntentelling& telling = {});
 
 // The question before a generation that loses results: "... 3 uitslagen ... Doorgaan?".
 QString verliesvraag(std::size_t aantal);

@@ -4,8 +4,11 @@
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdrecord.h"
+#include "model/eindronde.h"
 #include "model/teamnaam.h"
+#include "schema/eindrondeschema.h"
 #include "schema/plaatser.h"
+#include "schema/rondeklok.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -35,29 +38,6 @@ bool bestaat(const QString& pad) {
     return QFileInfo(pad).isFile();
 }
 
-QString geengetal(const char* label, const QString& tekst) {
-    return QLatin1String(label) + QStringLiteral(": \"") + tekst + QStringLiteral("\" is geen geheel getal.");
-}
-
-// Clock of a round start: hours are not wrapped at 24, minutes stay within 0..59 once the clock
-// has been advanced.
-struct klok {
-    std::int64_t uur = 0;
-    std::int64_t minuut = 0;
-    void vooruit(std::int64_t minuten) {
-        std::int64_t totaal = minuut + minuten;
-        std::int64_t uren = totaal / 60;
-        totaal %= 60;
-        if (totaal < 0) { // floor division for negative durations
-            totaal += 60;
-            --uren;
-        }
-        uur += uren;
-        minuut = totaal;
-    }
-    std::int64_t inminuten() const { return uur * 60 + minuut; }
-};
-
 // The number cells of a schedule: the number's digits, filled up with blanks to `breedte` but
 // never cut, so match 1000 reads "1000" wherever the schedule is shown (results.dat cuts its own
 // field). Made without a QString::number per row.
@@ -83,69 +63,8 @@ private:
     int breedte;
 };
 
-QString minuuttekst(std::int64_t m) {
-    return m >= 0 && m < 10 ? QLatin1Char('0') + QString::number(m) : QString::number(m);
-}
-
-} // namespace
-
-namespace {
-
-// The times of the options dialog as numbers, in minutes except the two clock times' hours.
-struct tijden {
-    std::int64_t duurwedstrijd = 0, duurpauze = 0; // a match, and the time between two
-    std::int64_t beginuur = 0, beginmin = 0;       // the first round's start
-    std::int64_t uurpauze = 0, minpauze = 0;       // the break's earliest start
-    std::int64_t pauze = 0;                        // the break's length; 0: no break
-};
-
-// A box of the dialog, the number it gives and its label in messages.
-struct optiebox {
-    QString opties::*tekst;
-    std::int64_t tijden::*waarde;
-    const char* label;
-};
-
-// Reads the boxes: the two durations must be given, every box must read as a whole number (an
-// empty time box counts as 0). The first box that does not is reported in `meldingen`.
-std::optional<tijden> leesboxen(const opties& o, QStringList& meldingen) {
-    static constexpr optiebox verplicht[] = {
-        {&opties::duurwedstrijd, &tijden::duurwedstrijd, "Duur wedstrijd (minuten)"},
-        {&opties::duurpauze, &tijden::duurpauze, "Tussen wedstrijden (minuten)"}};
-    static constexpr optiebox vrij[] = {
-        {&opties::beginuur, &tijden::beginuur, "Aanvang eerste wedstrijd (uur)"},
-        {&opties::beginmin, &tijden::beginmin, "Aanvang eerste wedstrijd (minuut)"},
-        {&opties::uurpauze, &tijden::uurpauze, "Tijdstip pauze (uur)"},
-        {&opties::minpauze, &tijden::minpauze, "Tijdstip pauze (minuut)"},
-        {&opties::pauze, &tijden::pauze, "Duur pauze (minuten)"}};
-    tijden t;
-    for (const optiebox& b : verplicht) {
-        const QString& tekst = o.*b.tekst;
-        if (tekst.trimmed().isEmpty()) {
-            meldingen.append(QLatin1String(b.label) + QStringLiteral(" is leeg; vul een geheel getal in."));
-            return std::nullopt;
-        }
-        const std::optional<int> g = leesgetal(tekst);
-        if (!g) {
-            meldingen.append(geengetal(b.label, tekst));
-            return std::nullopt;
-        }
-        t.*b.waarde = *g;
-    }
-    for (const optiebox& b : vrij) {
-        const QString& tekst = o.*b.tekst;
-        const std::optional<int> g = tekst.isEmpty() ? std::optional<int>(0) : leesgetal(tekst);
-        if (!g) {
-            meldingen.append(geengetal(b.label, tekst));
-            return std::nullopt;
-        }
-        t.*b.waarde = *g;
-    }
-    return t;
-}
-
 // The option texts the dialog takes over: empty time boxes become "0", a break of 0 is emptied.
-opties normaliseer(const opties& o, const tijden& t) {
+opties normaliseer(const opties& o, const tijdinstelling& t) {
     opties uit = o;
     for (QString* tekst : {&uit.beginmin, &uit.beginuur, &uit.uurpauze, &uit.minpauze, &uit.pauze})
         if (tekst->isEmpty())
@@ -252,10 +171,10 @@ genummerdepoules nummerteams(const competitie& c, const std::vector<std::vector<
 }
 
 // The rows of the placed matches, round by round from the first start time; the break is taken
-// once, before the first round that starts at or after it.
-void maakrijen(generatieuitkomst& uit, const std::vector<plaatsing>& plaatsingen,
-               const std::vector<std::vector<koppel>>& koppels, const genummerdepoules& g, const tijden& t,
-               int velden) {
+// once, before the first round that starts at or after it. Returns the clock at the last round.
+rondeklok maakrijen(generatieuitkomst& uit, const std::vector<plaatsing>& plaatsingen,
+                    const std::vector<std::vector<koppel>>& koppels, const genummerdepoules& g,
+                    const tijdinstelling& t, int velden) {
     const int aantal = int(koppels.size());
     // Texts shared by many rows are made once; QString's implicit sharing keeps the table small.
     QStringList poulecel, veldcel;
@@ -268,32 +187,38 @@ void maakrijen(generatieuitkomst& uit, const std::vector<plaatsing>& plaatsingen
     uit.schema.reserve(g.totaal);
     uit.sleutels.reserve(g.totaal);
     std::vector<int> gespeeld(static_cast<std::size_t>(aantal), 0);
-    const std::int64_t stap = t.duurwedstrijd + t.duurpauze;
-    klok tijd{t.beginuur, t.beginmin};
-    bool pauzegehad = false;
-    int ronde = 0;
-    QString rondecel, tijdcel;
+    rondeklok klok(t);
     for (const plaatsing& pl : plaatsingen) {
-        while (ronde < pl.ronde) {
-            if (ronde > 0) {
-                tijd.vooruit(stap);
-                if (!pauzegehad && t.pauze != 0 && tijd.inminuten() >= t.uurpauze * 60 + t.minpauze) {
-                    tijd.vooruit(t.pauze);
-                    pauzegehad = true;
-                }
-            }
-            ++ronde;
-            rondecel = QString::number(ronde).leftJustified(wedstrijdrecord::breedtes[1]);
-            tijdcel = pasbreedte(QString::number(tijd.uur), wedstrijdrecord::breedtes[2]) + QLatin1Char(':') +
-                      pasbreedte(minuuttekst(tijd.minuut), wedstrijdrecord::breedtes[3]);
-        }
+        while (klok.ronde() < pl.ronde)
+            klok.volgende();
         const auto p = std::size_t(pl.poule);
         const koppel& k = koppels[p][std::size_t(gespeeld[p])];
         uit.sleutels.push_back(g.sleutels[p][std::size_t(gespeeld[p]++)]);
-        uit.schema.push_back(schemarij{nummers.cel(uit.schema.size() + 1), rondecel, tijdcel,
+        uit.schema.push_back(schemarij{nummers.cel(uit.schema.size() + 1), klok.rondecel(), klok.tijdcel(),
                                        poulecel[qsizetype(p)], veldcel[pl.veld - 1],
                                        g.veldnamen[p][k.speler1 - 1], g.veldnamen[p][k.speler2 - 1]});
     }
+    return klok;
+}
+
+// The final round of `c` after the rows of `uit`, the clock going on from the last pool round.
+void voegeindrondetoe(generatieuitkomst& uit, const competitie& c, const rondeklok& klok, int velden) {
+    speelschema s = maakspeelschema(c, std::move(uit.schema), std::move(uit.sleutels));
+    s.eindronde = c.eindronde;
+    planeindronde(s, klok, velden, berekeneindronde(s, {}, {}));
+    uit.schema = std::move(s.rijen);
+    uit.sleutels = std::move(s.sleutels);
+}
+
+// The final round's settings against the pools to be generated; the reason when they do not fit.
+QString eindrondefout(const competitie& c, int aantal) {
+    if (c.eindronde.aantal == 0)
+        return {};
+    std::vector<QStringList> lijsten;
+    for (int p = 0; p < aantal; ++p)
+        lijsten.push_back(c.poules[std::size_t(p)].teams);
+    const leesuitkomst<eindschema> e = toetseindronde(c.eindronde, lijsten);
+    return e ? QString() : e.fout();
 }
 
 } // namespace
@@ -302,9 +227,11 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     generatieuitkomst uit;
     // Refused before anything changes: a box that is no whole number, or two teams of one pool
     // that the files cannot tell apart.
-    const std::optional<tijden> t = leesboxen(c.optie, uit.meldingen);
-    if (!t)
+    const leesuitkomst<tijdinstelling> t = leestijden(c.optie);
+    if (!t) {
+        uit.meldingen.append(t.fout());
         return uit;
+    }
     if (const QString dubbel = dubbeleteamnaam(c); !dubbel.isEmpty()) {
         uit.meldingen.append(dubbel);
         return uit;
@@ -315,10 +242,15 @@ generatieuitkomst stelschemaop(const competitie& c, const werkmap& map) {
     const int aantal = std::clamp(c.aantalpoules, 1, maxpoules);
     const int velden = std::clamp(c.aantalvelden, 1, maxvelden);
     const std::vector<std::vector<koppel>> koppels = laadtabellen(c, aantal, map, uit.meldingen);
+    if (const QString f = eindrondefout(c, aantal); !f.isEmpty())
+        uit.meldingen.append(f);
     if (!uit.meldingen.isEmpty())
         return uit;
     const genummerdepoules g = nummerteams(c, koppels);
-    maakrijen(uit, plaats(g.paren, g.teams, velden, c.optie.meerdaneen), koppels, g, *t, velden);
+    const rondeklok klok =
+        maakrijen(uit, plaats(g.paren, g.teams, velden, c.optie.meerdaneen), koppels, g, *t, velden);
+    if (c.eindronde.aantal > 0)
+        voegeindrondetoe(uit, c, klok, velden);
     uit.gelukt = true;
     return uit;
 }
@@ -327,7 +259,16 @@ generatieuitkomst genereer(const competitie& c, const werkmap& map) {
     generatieuitkomst uit = stelschemaop(c, map);
     if (!uit.gelukt)
         return uit;
-    if (const schrijfuitkomst s = schrijfresultaten(map.resultaten(), uit.schema); !s) {
+    // results.dat holds the pool matches only; the final round has no room there.
+    const auto eind = std::find_if(uit.sleutels.begin(), uit.sleutels.end(), iseindsleutel);
+    const std::size_t poulerijen = std::size_t(eind - uit.sleutels.begin());
+    const schrijfuitkomst s =
+        poulerijen == uit.schema.size()
+            ? schrijfresultaten(map.resultaten(), uit.schema)
+            : schrijfresultaten(
+                  map.resultaten(),
+                  schematabel(uit.schema.begin(), uit.schema.begin() + std::ptrdiff_t(poulerijen)));
+    if (!s) {
         uit.meldingen.append(s.fout());
         uit.gelukt = false;
         uit.schema.clear();

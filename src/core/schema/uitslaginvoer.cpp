@@ -1,0 +1,132 @@
+#include "schema/uitslaginvoer.h"
+
+#include "schema/eindrondeschema.h"
+
+#include <algorithm>
+
+namespace wp {
+
+namespace {
+
+// The match number of `k` in `s` (row + 1), 0 when the schedule lacks it.
+int nummervan(const speelschema& s, const wedstrijdsleutel& k) {
+    const std::size_t n = std::min(s.rijen.size(), s.sleutels.size());
+    if (iseindsleutel(k)) {
+        for (std::size_t i = poulewedstrijden(s); i < n; ++i)
+            if (s.sleutels[i] == k)
+                return int(i + 1);
+        return 0;
+    }
+    // Pool rows: a search from the end would do no better; the keys are in schedule order only.
+    for (std::size_t i = 0; i < n; ++i)
+        if (s.sleutels[i] == k)
+            return int(i + 1);
+    return 0;
+}
+
+QString weigering(const speelschema& s, const wedstrijdsleutel& k, const QString& reden) {
+    const int nr = nummervan(s, k);
+    return (nr > 0 ? QStringLiteral("Wedstrijd %1: ").arg(nr) : QStringLiteral("Wedstrijd: ")) + reden;
+}
+
+bool heefteinduitslagen(const uitslagen& u) {
+    return !u.empty() && iseindsleutel(u.begin()->first);
+}
+
+// Checks one change against the bracket `e` as it stands; empty when it may go in.
+QString toets(const speelschema& s, const eindronde& e, const uitslagwijziging& w) {
+    const wedstrijdsleutel& k = w.sleutel;
+    if (!iseindsleutel(k)) {
+        if (w.score && w.score->heeftbeslissing())
+            return weigering(s, k,
+                             QStringLiteral("een beslissing (%1) hoort alleen bij een gelijke stand in de "
+                                            "eindronde; een poulewedstrijd mag gelijk eindigen.")
+                                 .arg(uitslagtekst(*w.score)));
+        return {};
+    }
+    const eindwedstrijd* m = eindwedstrijdvan(e, k);
+    if (!m || !m->echt)
+        return weigering(s, k, QStringLiteral("deze wedstrijd hoort niet bij de eindronde van het schema."));
+    if (!w.score)
+        return {};
+    if (const QString waarom = nietinvoerbaar(e, s, k); !waarom.isEmpty())
+        return waarom;
+    const uitslag& u = *w.score;
+    if (u.score1 == u.score2 && !u.heeftbeslissing())
+        return weigering(
+            s, k,
+            QStringLiteral("%1 is gelijk, maar in de eindronde moet er een winnaar zijn; geef de "
+                           "beslissing erbij, bijvoorbeeld \"%1 (3-1)\".")
+                .arg(uitslagtekst(u)));
+    if (u.heeftbeslissing() && u.score1 != u.score2)
+        return weigering(s, k,
+                         QStringLiteral("een beslissing hoort alleen bij een gelijke stand; %1-%2 heeft al "
+                                        "een winnaar.")
+                             .arg(u.score1)
+                             .arg(u.score2));
+    if (u.heeftbeslissing() && u.beslissing1 == u.beslissing2)
+        return weigering(s, k,
+                         QStringLiteral("de beslissing %1-%2 wijst geen winnaar aan.")
+                             .arg(u.beslissing1)
+                             .arg(u.beslissing2));
+    return {};
+}
+
+// The changes made on `u` and what they drop; `voor` is the bracket before them.
+std::vector<verlorenuitslag> pastoe(const speelschema& s, uitslagen& u, const puntentelling& telling,
+                                    const std::vector<uitslagwijziging>& w, const eindronde& voor) {
+    for (const uitslagwijziging& x : w)
+        zetuitslag(u, x.sleutel, x.score);
+    if (!heefteinduitslagen(u))
+        return {};
+    return houdeindronde(s, u, telling, s, voor);
+}
+
+} // namespace
+
+QString nietinvoerbaar(const eindronde& e, const speelschema& s, const wedstrijdsleutel& k) {
+    const eindwedstrijd* m = eindwedstrijdvan(e, k);
+    if (!m || !m->echt || (m->team[0] && m->team[1]))
+        return {};
+    return weigering(s, k,
+                     QStringLiteral("nog niet bekend wie er speelt (%1 tegen %2); dat volgt uit de uitslagen "
+                                    "ervoor.")
+                         .arg(slottekst(e, s, *m, 0), slottekst(e, s, *m, 1)));
+}
+
+leesuitkomst<invoergevolg> toetsinvoer(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                                       const std::vector<uitslagwijziging>& w) {
+    invoergevolg g;
+    g.ronde = berekeneindronde(s, u, telling);
+    for (const uitslagwijziging& x : w)
+        if (const QString fout = toets(s, g.ronde, x); !fout.isEmpty())
+            return leesuitkomst<invoergevolg>::mislukt(fout);
+    if (g.ronde.aantal == 0 || !heefteinduitslagen(u))
+        return g;
+    // Only a copy shows what would drop; the final round's results are few, the pools' many, so
+    // the copy is made only once there are final-round results to lose.
+    uitslagen proef = u;
+    const eindronde voor = g.ronde;
+    g.vervallen = pastoe(s, proef, telling, w, voor);
+    g.ronde = berekeneindronde(s, proef, telling);
+    return g;
+}
+
+leesuitkomst<invoergevolg> voerin(speelschema& s, uitslagen& u, const puntentelling& telling,
+                                  const std::vector<uitslagwijziging>& w) {
+    invoergevolg g;
+    const eindronde voor = berekeneindronde(s, u, telling);
+    for (const uitslagwijziging& x : w)
+        if (const QString fout = toets(s, voor, x); !fout.isEmpty())
+            return leesuitkomst<invoergevolg>::mislukt(fout);
+    g.vervallen = pastoe(s, u, telling, w, voor);
+    if (voor.aantal == 0) {
+        g.ronde = voor;
+        return g;
+    }
+    g.ronde = berekeneindronde(s, u, telling);
+    werkeindrondebij(s, g.ronde);
+    return g;
+}
+
+} // namespace wp

@@ -1,0 +1,318 @@
+// The final round as a value: the settings' checks, the seed order, brackets for every number of
+// pools and qualifiers, the rule that keeps a pool's teams apart, the placement modes and the
+// final ranking.
+#include "eindrondeproef.h"
+#include "model/eindronde.h"
+
+#include <QTest>
+
+#include <set>
+
+using namespace wp;
+using namespace wp::proef;
+
+namespace {
+
+std::vector<QStringList> lijsten(const std::vector<int>& groottes) {
+    return poules(groottes).teams;
+}
+
+speelschema metinstelling(speelschema s, int aantal, eindplaatsen p = eindplaatsen::derde,
+                          std::optional<eindschema> schema = std::nullopt) {
+    s.eindronde = {aantal, schema, p};
+    return s;
+}
+
+QString teamtekst(const speelschema& s, const std::optional<eindteam>& t) {
+    return t ? eindteamnaam(s, *t) : QStringLiteral("-");
+}
+
+// The first-round slots as names ("-" for a bye), in slot order.
+QString slotnamen(const eindronde& e, const speelschema& s) {
+    QStringList uit;
+    for (const eindbron& b : e.slots) {
+        if (b.wat == eindbron::soort::geplaatst)
+            uit.append(eindteamnaam(s, e.kwalificatie[std::size_t(b.geplaatst - 1)]));
+        else if (b.wat == eindbron::soort::poule)
+            uit.append(poulenaam(b.poule) + QString::number(b.positie));
+        else
+            uit.append(QStringLiteral("-"));
+    }
+    return uit.join(QLatin1Char(' '));
+}
+
+// "place:name" for the whole ranking.
+QString standtekst(const std::vector<eindstandregel>& r) {
+    QStringList uit;
+    for (const eindstandregel& x : r)
+        uit.append(QString::number(x.plaats) + QLatin1Char(':') + x.naam);
+    return uit.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class tst_eindronde : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void volgorde();
+    void instelling_data();
+    void instelling();
+    void brackets_data();
+    void brackets();
+    void kruisschema();
+    void poulesuitelkaar_data();
+    void poulesuitelkaar();
+    void plaatsen_data();
+    void plaatsen();
+    void namenpaspoulesklaar();
+    void rest();
+};
+
+void tst_eindronde::volgorde() {
+    QCOMPARE(plaatsingsvolgorde(1), std::vector<int>({1}));
+    QCOMPARE(plaatsingsvolgorde(2), std::vector<int>({1, 2}));
+    QCOMPARE(plaatsingsvolgorde(8), std::vector<int>({1, 8, 4, 5, 2, 7, 3, 6}));
+    QCOMPARE(rondetekst(1, 32), QStringLiteral("1/16"));
+    QCOMPARE(rondetekst(1, 16), QStringLiteral("AF"));
+    QCOMPARE(rondetekst(3, 2), QStringLiteral("3/4"));
+    QCOMPARE(rondetekst(5, 4), QStringLiteral("5-8"));
+    QCOMPARE(rondetekst(9, 8), QStringLiteral("9-16"));
+}
+
+void tst_eindronde::instelling_data() {
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<std::vector<int>>("groottes");
+    QTest::addColumn<int>("schema");       // -1 none, else the eindschema asked for
+    QTest::addColumn<QString>("verwacht"); // the scheme in force, or a piece of the refusal
+
+    QTest::newRow("geen eindronde") << 0 << std::vector<int>{3} << -1 << QStringLiteral("rang");
+    QTest::newRow("twee van twee poules: kruis")
+        << 2 << std::vector<int>{4, 4} << -1 << QStringLiteral("kruis");
+    QTest::newRow("twee van vier poules: kruis")
+        << 2 << std::vector<int>{3, 3, 3, 3} << -1 << QStringLiteral("kruis");
+    QTest::newRow("een lege poule speelt niet")
+        << 2 << std::vector<int>{3, 0, 3} << -1 << QStringLiteral("kruis");
+    QTest::newRow("drie poules: rang") << 2 << std::vector<int>{3, 3, 3} << -1 << QStringLiteral("rang");
+    QTest::newRow("een per poule: rang") << 1 << std::vector<int>{3, 3} << -1 << QStringLiteral("rang");
+    QTest::newRow("rang gevraagd") << 2 << std::vector<int>{3, 3} << int(eindschema::rang)
+                                   << QStringLiteral("rang");
+    QTest::newRow("vijf") << 5 << std::vector<int>{6, 6} << -1 << QStringLiteral("kies 0 (geen eindronde)");
+    QTest::newRow("negatief") << -1 << std::vector<int>{6, 6} << -1 << QStringLiteral("-1 geplaatsten");
+    QTest::newRow("te kleine poule") << 3 << std::vector<int>{4, 2} << -1
+                                     << QStringLiteral("poule B heeft 2 teams, minder dan de 3");
+    QTest::newRow("een geplaatste") << 1 << std::vector<int>{5} << -1 << QStringLiteral("maar 1 geplaatst");
+    QTest::newRow("kruis met drie poules")
+        << 2 << std::vector<int>{3, 3, 3} << int(eindschema::kruis) << QStringLiteral("kies \"rang\"");
+    QTest::newRow("kruis met drie per poule")
+        << 3 << std::vector<int>{3, 3} << int(eindschema::kruis) << QStringLiteral("kies \"rang\"");
+}
+
+void tst_eindronde::instelling() {
+    QFETCH(int, aantal);
+    QFETCH(std::vector<int>, groottes);
+    QFETCH(int, schema);
+    QFETCH(QString, verwacht);
+    eindrondeinstelling e{aantal, std::nullopt, eindplaatsen::derde};
+    if (schema >= 0)
+        e.schema = eindschema(schema);
+    const leesuitkomst<eindschema> u = toetseindronde(e, lijsten(groottes));
+    if (u)
+        QCOMPARE(eindschemanaam(*u), verwacht);
+    else
+        QVERIFY2(u.fout().contains(verwacht), qPrintable(u.fout()));
+}
+
+void tst_eindronde::brackets_data() {
+    QTest::addColumn<int>("poules");
+    QTest::addColumn<int>("aantal");
+    for (int p = 2; p <= maxpoules; ++p)
+        for (int n = 1; n <= maxgeplaatst; ++n)
+            QTest::addRow("%d poules, %d door", p, n) << p << n;
+}
+
+// Every combination: the right qualifiers, each once; no empty first-round pair; no
+// first-round pair of one pool; every place played out under "alle".
+void tst_eindronde::brackets() {
+    QFETCH(int, poules);
+    QFETCH(int, aantal);
+    speelschema s =
+        metinstelling(proef::poules(std::vector<int>(std::size_t(poules), 5)), aantal, eindplaatsen::derde);
+    uitslagen u;
+    speelpoules(s, u);
+    const eindronde e = berekeneindronde(s, u, {});
+    const int n = poules * aantal;
+    QCOMPARE(e.aantal, n);
+    int grootte = 1;
+    while (grootte < n)
+        grootte *= 2;
+    QCOMPARE(e.grootte, grootte);
+    QCOMPARE(int(e.slots.size()), grootte);
+    QVERIFY(e.poulesklaar);
+
+    // The qualifiers: the first `aantal` of every pool (list order here), each once.
+    std::set<std::pair<int, int>> gezien;
+    for (const eindteam& t : e.kwalificatie) {
+        QVERIFY(t.team <= aantal);
+        QVERIFY(gezien.insert({t.poule, t.team}).second);
+    }
+    QCOMPARE(int(gezien.size()), n);
+
+    // First round: a bye meets one of the best seeds only, no pair of one pool.
+    int echt = 0;
+    for (const eindwedstrijd& w : e.wedstrijden) {
+        if (w.ronde == 1 && w.beste == 1) {
+            QVERIFY(w.team[0] || w.team[1]);
+            if (w.team[0] && w.team[1])
+                QVERIFY2(
+                    w.team[0]->poule != w.team[1]->poule,
+                    qPrintable(teamtekst(s, w.team[0]) + QStringLiteral(" - ") + teamtekst(s, w.team[1])));
+        }
+        echt += w.echt ? 1 : 0;
+    }
+    // derde: every team but the winner loses once, plus the match for third place.
+    QCOMPARE(echt, n - 1 + (n >= 4 ? 1 : 0));
+
+    // alle: played out, the ranking holds every place 1..n once, then the rest from n + 1.
+    s.eindronde.plaatsen = eindplaatsen::alle;
+    speeleindronde(s, u, {}, [](const eindwedstrijd& w) { return (w.nr % 3) != 0; });
+    const eindronde klaar = berekeneindronde(s, u, {});
+    const std::vector<eindstandregel> stand = eindstand(klaar, s, u, {});
+    QVERIFY(eindstandbeslist(klaar, s, stand));
+    for (int i = 0; i < n; ++i)
+        QCOMPARE(stand[std::size_t(i)].plaats, i + 1);
+    QCOMPARE(stand[std::size_t(n)].plaats, n + 1);
+    for (const eindwedstrijd& w : klaar.wedstrijden)
+        QVERIFY(!w.echt || w.winnaar >= 0);
+}
+
+void tst_eindronde::kruisschema() {
+    speelschema s = metinstelling(poules({3, 3, 3, 3}), 2);
+    uitslagen u;
+    speelpoules(s, u);
+    const eindronde e = berekeneindronde(s, u, {});
+    QCOMPARE(e.schema, eindschema::kruis);
+    QCOMPARE(slotnamen(e, s), QStringLiteral("A1 B2 C1 D2 B1 A2 D1 C2"));
+    s = metinstelling(poules({3, 3}), 2);
+    QCOMPARE(slotnamen(berekeneindronde(s, u, {}), s), QStringLiteral("A1 B2 B1 A2"));
+}
+
+void tst_eindronde::poulesuitelkaar_data() {
+    QTest::addColumn<std::vector<int>>("groottes");
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<bool>("bomenvoor"); // B2 scores more per match than A2 (so B2 is seed 3)
+    QTest::addColumn<QString>("slots");
+
+    // Seeds A1 B1 A2 B2 A3 B3: the pairs 1-bye, 4-5 (B2-A3), 2-bye, 3-6 (A2-B3) meet no pool twice.
+    QTest::newRow("niets te doen") << std::vector<int>{3, 3} << 3 << false
+                                   << QStringLiteral("A1 - B2 A3 B1 - A2 B3");
+    // Seeds B1 A1 B2 A2 A3 B3: 4-5 is A2-A3 (and 3-6 would be B2-B3); seed 6 (B3), nearest with
+    // position 3, changes places with A3: A2-B3, and B2-A3 below.
+    QTest::newRow("gewisseld") << std::vector<int>{3, 3} << 3 << true
+                               << QStringLiteral("B1 - A2 B3 A1 - B2 A3");
+    // One pool: no seed can help, the pairs stay.
+    QTest::newRow("een poule") << std::vector<int>{4} << 4 << false << QStringLiteral("A1 A4 A2 A3");
+}
+
+void tst_eindronde::poulesuitelkaar() {
+    QFETCH(std::vector<int>, groottes);
+    QFETCH(int, aantal);
+    QFETCH(bool, bomenvoor);
+    QFETCH(QString, slots);
+    const speelschema s = metinstelling(poules(groottes), aantal, eindplaatsen::derde, eindschema::rang);
+    uitslagen u;
+    speelpoules(s, u);
+    if (bomenvoor) // pool B wins by more, except B1 against B2: B2's difference per match beats A2's
+        for (auto& [k, r] : u)
+            if (k.poule == 2 && !(k.speler1 == 1 && k.speler2 == 2))
+                r = uitslag{9, 0};
+    QCOMPARE(slotnamen(berekeneindronde(s, u, {}), s), slots);
+}
+
+void tst_eindronde::plaatsen_data() {
+    QTest::addColumn<int>("plaatsen");
+    QTest::addColumn<int>("poules");
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<int>("wedstrijden");
+    QTest::addColumn<QString>("stand");
+
+    // Two pools of four, four through: seeds A1 B1 A2 B2 A3 B3 A4 B4; Speler 1 wins every match.
+    QTest::newRow("geen") << int(eindplaatsen::geen) << 2 << 4 << 7
+                          << QStringLiteral("1:A1 2:B1 3:B2 3:A2 5:B4 5:A3 5:A4 5:B3");
+    QTest::newRow("derde") << int(eindplaatsen::derde) << 2 << 4 << 8
+                           << QStringLiteral("1:A1 2:B1 3:B2 4:A2 5:B4 5:A3 5:A4 5:B3");
+    QTest::newRow("alle") << int(eindplaatsen::alle) << 2 << 4 << 12
+                          << QStringLiteral("1:A1 2:B1 3:B2 4:A2 5:B4 6:A4 7:A3 8:B3");
+    // Three pools, two through: six teams, byes for seeds 1 and 2 (and empty slots for their
+    // missing losers); C1-C2 in the first round becomes C1-B2.
+    QTest::newRow("alle met vrije plaatsen")
+        << int(eindplaatsen::alle) << 3 << 2 << 7 << QStringLiteral("1:A1 2:B1 3:A2 4:C1 5:C2 6:B2");
+    QTest::newRow("geen met vrije plaatsen")
+        << int(eindplaatsen::geen) << 3 << 2 << 5 << QStringLiteral("1:A1 2:B1 3:A2 3:C1 5:C2 5:B2");
+}
+
+void tst_eindronde::plaatsen() {
+    QFETCH(int, plaatsen);
+    QFETCH(int, poules);
+    QFETCH(int, aantal);
+    QFETCH(int, wedstrijden);
+    QFETCH(QString, stand);
+    const speelschema s = metinstelling(proef::poules(std::vector<int>(std::size_t(poules), aantal)), aantal,
+                                        eindplaatsen(plaatsen), eindschema::rang);
+    uitslagen u;
+    speelpoules(s, u);
+    speeleindronde(s, u, {}, [](const eindwedstrijd&) { return true; });
+    const eindronde e = berekeneindronde(s, u, {});
+    QCOMPARE(int(std::count_if(e.wedstrijden.begin(), e.wedstrijden.end(),
+                               [](const eindwedstrijd& w) { return w.echt; })),
+             wedstrijden);
+    const std::vector<eindstandregel> r = eindstand(e, s, u, {});
+    QCOMPARE(standtekst(r), stand);
+    QVERIFY(eindstandbeslist(e, s, r));
+}
+
+// Names come in when their pool is done (kruis) or every pool is (rang); until then the slots
+// say where their team comes from.
+void tst_eindronde::namenpaspoulesklaar() {
+    speelschema s = metinstelling(poules({3, 3}), 2);
+    uitslagen u;
+    speelpoules(s, u);
+    u.erase(u.rbegin()->first); // pool B not done
+    eindronde e = berekeneindronde(s, u, {});
+    const eindwedstrijd& eerste = e.wedstrijden.front();
+    QCOMPARE(slottekst(e, s, eerste, 0), QStringLiteral("A1"));
+    QCOMPARE(slottekst(e, s, eerste, 1), QStringLiteral("Poule B nr. 2"));
+    QCOMPARE(eindstand(e, s, u, {}).size(), std::size_t(0));
+
+    s.eindronde.schema = eindschema::rang;
+    e = berekeneindronde(s, u, {});
+    QCOMPARE(slottekst(e, s, e.wedstrijden.front(), 0), QStringLiteral("Geplaatst nr. 1"));
+    QCOMPARE(slottekst(e, s, e.wedstrijden.front(), 1), QStringLiteral("Geplaatst nr. 4"));
+    const eindwedstrijd& finale = e.wedstrijden.back();
+    QCOMPARE(rondetekst(finale.beste, finale.grootte), QStringLiteral("F"));
+    QCOMPARE(slottekst(e, s, finale, 0), QStringLiteral("Winnaar %1").arg(e.wedstrijden[0].nr));
+    const eindwedstrijd& derde = e.wedstrijden[e.wedstrijden.size() - 2];
+    QCOMPARE(rondetekst(derde.beste, derde.grootte), QStringLiteral("3/4"));
+    QCOMPARE(slottekst(e, s, derde, 1), QStringLiteral("Verliezer %1").arg(e.wedstrijden[1].nr));
+    QCOMPARE(e.wedstrijden[0].nr, int(s.rijen.size()) + 1);
+}
+
+// The teams that did not qualify: by position, then per played match; equal keys share a place,
+// in pool order.
+void tst_eindronde::rest() {
+    speelschema s = metinstelling(poules({3, 4}), 1, eindplaatsen::derde);
+    uitslagen u;
+    speelpoules(s, u);
+    speeleindronde(s, u, {}, [](const eindwedstrijd&) { return true; });
+    // B2 won 2 of 3, A2 1 of 2: B2 first.
+    QCOMPARE(standtekst(eindstand(berekeneindronde(s, u, {}), s, u, {})),
+             QStringLiteral("1:A1 2:B1 3:B2 4:A2 5:B3 6:A3 7:B4"));
+    // Every pool match 1-1 in B and A: all level within the same position.
+    for (auto& [k, r] : u)
+        if (!iseindsleutel(k))
+            r = {1, 1};
+    QCOMPARE(standtekst(eindstand(berekeneindronde(s, u, {}), s, u, {})),
+             QStringLiteral("1:A1 2:B1 3:A2 3:B2 5:A3 5:B3 7:B4"));
+}
+
+QTEST_APPLESS_MAIN(tst_eindronde)
+#include "tst_eindronde.moc"
