@@ -3,6 +3,8 @@
 #include "bestandskiezer.h"
 #include "besturingen.h"
 #include "melding.h"
+#include "eindstandmodel.h"
+#include "frmeindstand.h"
 #include "standmodel.h"
 #include "uitvoer/csvexport.h"
 
@@ -62,6 +64,8 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
                          {0, 0, 0, 285}});
         tabel.push_back({maak(grdstand[i], poulevlak), u"grdstand"_s + nr, {}, {0, 0, 0, 0}});
     }
+    tabel.push_back({maak(lbleindstand, poulevlak), u"lbleindstand"_s, u"Eindstand"_s, {0, 0, 0, 285}});
+    tabel.push_back({maak(grdeindstand, poulevlak), u"grdeindstand"_s, {}, {0, 0, 0, 0}});
     tabel.push_back({maak(lblleeg, this),
                      u"lblleeg"_s,
                      u"Nog geen wedstrijdschema: vul de poules in en kies Genereren."_s,
@@ -120,6 +124,16 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    eindtabel = new eindstandmodel(this);
+    richteindstandin(grdeindstand, eindtabel);
+    grdeindstand->setSelectionMode(QAbstractItemView::NoSelection);
+    grdeindstand->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdeindstand->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        QFont f = lbleindstand->font();
+        f.setBold(true);
+        lbleindstand->setFont(f);
+    }
     connect(comcsv, &QPushButton::clicked, this, &frmstand::slaopalscsv);
     connect(comlotgelijk, &QPushButton::clicked, this, &frmstand::lootgelijk);
     lblregel->setWordWrap(true);
@@ -152,7 +166,13 @@ void frmstand::vernieuw(int poule) {
         else
             modellen[i]->zet({});
     }
-    if (poule == 0)
+    eindstandstaat e = bepaaleindstand(gedeeld);
+    const bool was = meteindstand;
+    meteindstand = e.eindronde;
+    const int rijen = eindtabel->rowCount();
+    lbleindstand->setText(e.regels.empty() ? u"Eindstand: "_s + e.toelichting : u"Eindstand"_s);
+    eindtabel->zet(std::move(e.regels));
+    if (poule == 0 || was != meteindstand || rijen != eindtabel->rowCount())
         schik();
 }
 
@@ -262,6 +282,22 @@ void frmstand::schik() {
         g->setGeometry(0, y, w, h);
         y += h + twipsnaarpixels(180);
         breed = std::max(breed, w);
+    }
+    lbleindstand->setVisible(meteindstand);
+    grdeindstand->setVisible(meteindstand && eindtabel->rowCount() > 0);
+    if (meteindstand) {
+        const int labelhoogte = twipsnaarpixels(285);
+        lbleindstand->setGeometry(0, y, twipsnaarpixels(9000), labelhoogte);
+        y += labelhoogte + 2;
+        QTableView* g = grdeindstand;
+        const int w = g->horizontalHeader()->length() + 2 * g->frameWidth();
+        const int h = g->horizontalHeader()->sizeHint().height() +
+                      g->verticalHeader()->defaultSectionSize() * eindtabel->rowCount() + 2 * g->frameWidth();
+        if (eindtabel->rowCount() > 0) {
+            g->setGeometry(0, y, w, h);
+            y += h + twipsnaarpixels(180);
+            breed = std::max(breed, w);
+        }
     }
     poulevlak->resize(std::max(breed, 1), std::max(y, 1));
 }

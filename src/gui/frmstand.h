@@ -22,6 +22,7 @@ class QTableView;
 
 namespace wp {
 
+class eindstandmodel;
 class standmodel;
 
 class frmstand : public QWidget {
@@ -52,6 +53,10 @@ public:
     QScrollArea* scrstand = nullptr;
     std::array<QLabel*, maxpoules> lblstandpoule{};
     std::array<QTableView*, maxpoules> grdstand{};
+    // The final ranking under the pools, while the schedule has a final round.
+    QLabel* lbleindstand = nullptr;
+    QTableView* grdeindstand = nullptr;
+    eindstandmodel* eindmodel() const { return eindtabel; }
     QLabel* lblregel = nullptr;
     QLabel* lblopgeslagen = nullptr;
     QLabel* lblleeg = nullptr; // instead of the tables while there is no schedule
@@ -86,6 +91,8 @@ private:
     staat& gedeeld;
     QWidget* poulevlak = nullptr;
     std::array<standmodel*, maxpoules> modellen{};
+    eindstandmodel* eindtabel = nullptr;
+    bool meteindstand = false;
     statusregel statusregels;
     std::vector<puntentelling> terug, vooruit;
     lotgenerator eigen;

@@ -2,6 +2,8 @@
 #include "basis/tekst.h"
 
 #include "besturingen.h"
+#include "melding.h"
+#include "schema/uitslaginvoer.h"
 #include "uitslagmodel.h"
 #include "vensterregels/querykeuze.h"
 #include "vensterregels/toernooidag.h"
@@ -69,6 +71,22 @@ private:
     mutable QPersistentModelIndex bewerkt;
 };
 
+const QString eindrondekeuze = u"Eindronde"_s;
+
+// "Wedstrijd 12 krijgt een andere winnaar. Dan vervallen de uitslagen van wedstrijd 25 en 27.
+// Doorgaan?"
+QString vervalvraag(const std::vector<verlorenuitslag>& weg) {
+    QStringList nummers;
+    for (const verlorenuitslag& v : weg)
+        nummers.append(QString::number(v.nr));
+    const QString lijst = nummers.size() == 1
+                              ? nummers.front()
+                              : nummers.mid(0, nummers.size() - 1).join(u", "_s) + u" en "_s + nummers.back();
+    return QStringLiteral("Daarmee gaat een ander team door. De %1 van wedstrijd %2 %3 dan. Doorgaan?")
+        .arg(weg.size() == 1 ? u"uitslag"_s : u"uitslagen"_s, lijst,
+             weg.size() == 1 ? u"vervalt"_s : u"vervallen"_s);
+}
+
 // The combo box's entries: "Alle", then `waarden` without repeats.
 void vulkeuze(QComboBox* k, QStringList waarden) {
     const QString was = k->currentText();
@@ -110,8 +128,8 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
          {120, 540, 0, 0}},
         {maak(lbluitleg, this),
          u"lbluitleg"_s,
-         u"Typ de uitslag, bijvoorbeeld 21-15 of 21 15, en druk op Enter. Een lege cel of Delete wist de "
-         u"uitslag."_s,
+         u"Typ de uitslag, bijvoorbeeld 21-15 of 21 15, en druk op Enter; in de eindronde bij gelijke stand "
+         u"met de beslissing: 21-21 (3-1). Een lege cel of Delete wist de uitslag."_s,
          {120, 0, 0, 285}},
         {maak(lblmelding, this), u"lblmelding"_s, {}, {120, 0, 0, 285}},
         {maak(lblopgeslagen, this), u"lblopgeslagen"_s, {}, {120, 0, 0, 285}},
@@ -191,7 +209,10 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
 void frmuitslagen::vernieuw(bool nieuwschema) {
     if (gedeeld.laatsteschema) {
         const competitie c = schemacompetitie(*gedeeld.laatsteschema);
-        vulkeuze(cmbpoule, querylijst(c, selectiekolom::poule));
+        QStringList poules = querylijst(c, selectiekolom::poule);
+        if (poulewedstrijden(*gedeeld.laatsteschema) < gedeeld.laatsteschema->rijen.size())
+            poules.append(eindrondekeuze);
+        vulkeuze(cmbpoule, poules);
         vulkeuze(cmbveld, querylijst(c, selectiekolom::veld));
         QStringList teams;
         for (const QString& t : querylijst(c, selectiekolom::speler))
@@ -219,8 +240,18 @@ void frmuitslagen::filter() {
         tabel->toon({});
         return;
     }
-    tabel->toon(uitslagselectie(gedeeld.laatsteschema->rijen,
-                                {gekozen(cmbpoule), gekozen(cmbveld), gekozen(cmbteam)}));
+    // The final round's pool column holds its round ("F" is also a pool letter): a pool chosen
+    // keeps to the pool matches, "Eindronde" to the final round's.
+    const speelschema& s = *gedeeld.laatsteschema;
+    const QString poule = gekozen(cmbpoule);
+    const bool eind = poule == eindrondekeuze;
+    std::vector<std::size_t> rijen =
+        uitslagselectie(s.rijen, {eind ? QString() : poule, gekozen(cmbveld), gekozen(cmbteam)});
+    if (!poule.isEmpty())
+        std::erase_if(rijen, [&](std::size_t i) {
+            return i >= s.sleutels.size() || iseindsleutel(s.sleutels[i]) != eind;
+        });
+    tabel->toon(std::move(rijen));
     // Begin at the first match still to be entered.
     const auto eerste =
         volgendeopen(*gedeeld.laatsteschema, gedeeld.uitslag, tabel->getoond(), tabel->getoond().size() - 1);
@@ -250,6 +281,14 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
     }
     const wedstrijdsleutel k = s.sleutels[i];
     const std::optional<uitslag>& nieuw = *l;
+    // A final-round match needs its two teams and a winner; a pool match takes no decider.
+    const leesuitkomst<invoergevolg> toets = toetsinvoer(s, gedeeld.uitslag, gedeeld.punten, {{k, nieuw}});
+    if (!toets) {
+        meld(toets.fout(), true);
+        return false;
+    }
+    if (!toets->vervallen.empty() && !vraag(this, vervalvraag(toets->vervallen)))
+        return false;
     const auto gevonden = gedeeld.uitslag.find(k);
     std::optional<uitslag> oud;
     if (gevonden != gedeeld.uitslag.end())
@@ -269,9 +308,9 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
         meld(QStringLiteral("Wedstrijd %1: nog geen uitslag.").arg(wedstrijdnaam(i, false)), false);
     }
     if (oud != nieuw) {
-        terug.push_back({k, oud, nieuw});
         vooruit.clear();
-        zetuitslag(k, nieuw);
+        std::vector<verlorenuitslag> weg = zetuitslag(k, nieuw);
+        terug.push_back({k, oud, nieuw, std::move(weg)});
     }
     if (nieuw) {
         // On to the next open match after this one in schedule order, within what is shown.
@@ -281,12 +320,26 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
     return true;
 }
 
-void frmuitslagen::zetuitslag(const wedstrijdsleutel& k, const std::optional<uitslag>& waarde) {
-    wp::zetuitslag(gedeeld.uitslag, k, waarde);
+std::vector<verlorenuitslag> frmuitslagen::zetuitslag(const wedstrijdsleutel& k,
+                                                      const std::optional<uitslag>& waarde,
+                                                      const std::vector<verlorenuitslag>& terugzetten) {
+    // Through the one entry path: it drops what a changed winner no longer holds and brings the
+    // final round's names up to date.
+    leesuitkomst<invoergevolg> g =
+        wp::voerin(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, {{k, waarde}});
+    // Results put back one at a time in match order: each holds once the ones before it are in.
+    for (const verlorenuitslag& v : terugzetten)
+        wp::voerin(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, {{v.sleutel, v.score}});
+    std::vector<verlorenuitslag> weg = g ? std::move(g).waarde().vervallen : std::vector<verlorenuitslag>{};
     tabel->uitslagengewijzigd();
     werkactiesbij();
+    // Every match whose result changed: this one, those dropped, those put back.
     Q_EMIT sleutelgewijzigd(k);
+    for (const std::vector<verlorenuitslag>* lijst : {&weg, &terugzetten})
+        for (const verlorenuitslag& v : *lijst)
+            Q_EMIT sleutelgewijzigd(v.sleutel);
     Q_EMIT gewijzigd(k.poule);
+    return weg;
 }
 
 std::optional<std::size_t> frmuitslagen::rijvan(const wedstrijdsleutel& k) const {
@@ -319,7 +372,7 @@ bool frmuitslagen::ongedaanmaken() {
     const stap st = terug.back();
     terug.pop_back();
     vooruit.push_back(st);
-    zetuitslag(st.sleutel, st.voor);
+    zetuitslag(st.sleutel, st.voor, st.vervallen);
     const auto i = rijvan(st.sleutel);
     const QString nr = i ? wedstrijdnaam(*i, false) : QString();
     meld(st.voor ? QStringLiteral("Ongedaan gemaakt: wedstrijd %1 weer %2.").arg(nr, uitslagtekst(*st.voor))

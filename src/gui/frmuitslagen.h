@@ -82,9 +82,13 @@ private:
     struct stap {
         wedstrijdsleutel sleutel;
         std::optional<uitslag> voor, na;
+        // Final-round results the change dropped, put back when it is undone.
+        std::vector<verlorenuitslag> vervallen;
     };
-    // Puts `waarde` as the result of `sleutel` (nullopt: none) and tells the others.
-    void zetuitslag(const wedstrijdsleutel& sleutel, const std::optional<uitslag>& waarde);
+    // Puts `waarde` as the result of `sleutel` (nullopt: none), and the results `terugzetten`
+    // again, and tells the others. Returns the final-round results that were dropped.
+    std::vector<verlorenuitslag> zetuitslag(const wedstrijdsleutel& sleutel, const std::optional<uitslag>& waarde,
+                                            const std::vector<verlorenuitslag>& terugzetten = {});
     // The match number and its teams, "6: Oranje – Wit", of schedule row `rij`.
     QString wedstrijdnaam(std::size_t rij, bool metteams) const;
     std::optional<std::size_t> rijvan(const wedstrijdsleutel& sleutel) const;

@@ -211,6 +211,11 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     menuitslagen->addSeparator();
     menscorebord = actie(menuitslagen, QStringLiteral("menscorebord"), QStringLiteral("Score&bord..."));
     mennetwerk = actie(menuitslagen, QStringLiteral("mennetwerk"), QStringLiteral("&Netwerk..."));
+    menuitslagen->addSeparator();
+    meneindronde = actie(menuitslagen, QStringLiteral("meneindronde"), QStringLiteral("&Eindronde..."));
+    menschemaeindronde =
+        actie(menuitslagen, QStringLiteral("menschemaeindronde"), QStringLiteral("Schema eind&ronde"));
+    meneindstand = actie(menuitslagen, QStringLiteral("meneindstand"), QStringLiteral("Eindstan&d"));
 
     const auto knop = [this](QPushButton* k, int& aantal, int stap, int maximum,
                              void (menstart::*toon)(int)) {
@@ -243,6 +248,9 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     connect(menstandafdrukken, &QAction::triggered, this, &menstart::standafdrukkengevraagd);
     connect(menscorebord, &QAction::triggered, this, &menstart::scorebordgevraagd);
     connect(mennetwerk, &QAction::triggered, this, &menstart::netwerkgevraagd);
+    connect(meneindronde, &QAction::triggered, this, &menstart::eindrondegevraagd);
+    connect(menschemaeindronde, &QAction::triggered, this, &menstart::schemaeindrondegevraagd);
+    connect(meneindstand, &QAction::triggered, this, &menstart::eindstandgevraagd);
     connect(menuitslagen, &QMenu::aboutToShow, this, &menstart::werkuitslagenmenubij);
     connect(mentoernooiopslaan, &QAction::triggered, this, &menstart::toernooiopslaangevraagd);
     connect(this, &menstart::competitiegewijzigd, this, &menstart::werkongedaanbij);
@@ -344,6 +352,7 @@ competitie menstart::huidigecompetitie() const {
     c.optie = optievenster.waarden();
     c.clubsuitelkaar = chkclubsuitelkaar->isChecked();
     c.reekshoofden = reekshoofden();
+    c.eindronde = gedeeld.eindronde;
     return c;
 }
 

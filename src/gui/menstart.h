@@ -87,6 +87,9 @@ public:
     QAction* menstandafdrukken = nullptr;
     QAction* menscorebord = nullptr;
     QAction* mennetwerk = nullptr;
+    QAction* meneindronde = nullptr;
+    QAction* menschemaeindronde = nullptr;
+    QAction* meneindstand = nullptr;
 
     // Asked before the window closes and before "&Nieuw": false keeps everything as it is.
     void zetverlieswacht(std::function<bool()> wacht) { verlieswacht = std::move(wacht); }
@@ -112,6 +115,9 @@ Q_SIGNALS:
     void competitiegewijzigd();
     // The name of team `positie` (1-based) of pool `poule` was corrected in its list.
     void teamhernoemd(int poule, int positie, const QString& oud, const QString& nieuw);
+    void eindrondegevraagd();
+    void schemaeindrondegevraagd();
+    void eindstandgevraagd();
     // "Op&vragen" chose a tournament file: the application opens it.
     void toernooigevraagd(const QString& pad);
     // A start-up file failed at "&Nieuw" or "&Opties": the program must end with this text.

@@ -3,17 +3,21 @@
 #include "bestanden/resultatenbestand.h"
 #include "bestandskiezer.h"
 #include "besturingen.h"
+#include "frmeindronde.h"
+#include "frmeindstand.h"
 #include "frmnetwerk.h"
 #include "frmopslaan.h"
 #include "frmopties.h"
 #include "frmprinter.h"
 #include "frmquery.h"
+#include "frmschemaeindronde.h"
 #include "frmstand.h"
 #include "frmuitslagen.h"
 #include "melding.h"
 #include "menstart.h"
 #include "printer.h"
 #include "result.h"
+#include "schema/eindrondeschema.h"
 #include "schema/generatie.h"
 #include "uitslagmodel.h"
 #include "uitvoer/csvexport.h"
@@ -84,6 +88,9 @@ toepassing::toepassing(werkmap map, QObject* ouder)
     connect(venster.get(), &menstart::scorebordgevraagd, this, &toepassing::kiesscorebord);
     connect(venster.get(), &menstart::netwerkgevraagd, this, &toepassing::toonnetwerk);
     connect(venster.get(), &menstart::teamhernoemd, this, &toepassing::hernoem);
+    connect(venster.get(), &menstart::eindrondegevraagd, this, &toepassing::tooneindrondeinstelling);
+    connect(venster.get(), &menstart::schemaeindrondegevraagd, this, &toepassing::toonschemaeindronde);
+    connect(venster.get(), &menstart::eindstandgevraagd, this, &toepassing::tooneindstand);
     // A bound file takes every change of the competition as it takes the results; several changes
     // in one event (a draw, an opened file) are written once.
     connect(venster.get(), &menstart::competitiegewijzigd, this, &toepassing::plancompetitie);
@@ -165,6 +172,7 @@ void toepassing::genereer() {
                 return;
             behouden = std::move(o.behouden);
         }
+        // results.dat keeps to the pool matches: its records have no room for the final round.
         if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), poulerijen(*nieuw)); !s) {
             uitkomst.meldingen.append(s.fout());
             uitkomst.gelukt = false;
@@ -182,6 +190,12 @@ void toepassing::genereer() {
     toestand.schema = std::move(uitkomst.schema);
     toestand.laatsteschema = std::move(nieuw);
     toestand.uitslag = std::move(behouden);
+    // The final round's cells show what the results carried over already tell.
+    if (toestand.laatsteschema->eindronde.aantal > 0) {
+        werkeindrondebij(*toestand.laatsteschema,
+                         berekeneindronde(*toestand.laatsteschema, toestand.uitslag, toestand.punten));
+        toestand.schema = toestand.laatsteschema->rijen;
+    }
     result& r = maakresultaten();
     r.vul(*toestand.schema);
     toon(r);
@@ -219,6 +233,10 @@ void toepassing::schemagewijzigd() {
         invoer->vernieuw();
     if (stand)
         stand->vernieuw();
+    if (schemaeindronde)
+        schemaeindronde->vernieuw();
+    if (eindstand)
+        eindstand->vernieuw();
 }
 
 toernooi toepassing::huidigtoernooi(bool metschema) const {
@@ -276,12 +294,100 @@ void toepassing::meldstatus(const QString& tekst) {
 }
 
 void toepassing::uitslaggewijzigd(int poule) {
+    const bool eind = toestand.laatsteschema && toestand.laatsteschema->eindronde.aantal > 0;
+    if (eind)
+        rijengewijzigd();
     schrijfgebonden();
     werkscorebordbij();
     if (site)
         site->bijgewerkt();
     if (stand)
-        stand->vernieuw(poule);
+        stand->vernieuw(eind ? 0 : poule);
+    if (schemaeindronde)
+        schemaeindronde->vernieuw();
+    if (eindstand)
+        eindstand->vernieuw();
+}
+
+void toepassing::rijengewijzigd() {
+    if (!toestand.laatsteschema || toestand.schema == toestand.laatsteschema->rijen)
+        return;
+    toestand.schema = toestand.laatsteschema->rijen;
+    if (resultaten)
+        resultaten->vul(*toestand.schema);
+}
+
+std::optional<QString> toepassing::zeteindronde(const eindrondeinstelling& e) {
+    if (!toestand.laatsteschema || toestand.laatsteschema->rijen.empty()) {
+        // No schedule yet: checked against the pools as they stand, in force at the next generation.
+        const competitie c = venster->huidigecompetitie();
+        std::vector<QStringList> teams;
+        for (int p = 0; p < c.aantalpoules; ++p)
+            teams.push_back(c.poules[std::size_t(p)].teams);
+        if (const leesuitkomst<eindschema> t = toetseindronde(e, teams); !t)
+            return t.fout();
+        toestand.eindronde = e;
+        return std::nullopt;
+    }
+    const speelschema& oud = *toestand.laatsteschema;
+    if (oud.eindronde == e) {
+        toestand.eindronde = e;
+        return std::nullopt;
+    }
+    leesuitkomst<speelschema> nieuw = wp::zeteindronde(oud, e, optiedialoog->waarden(),
+                                                       std::max(venster->huidigecompetitie().aantalvelden, 1),
+                                                       toestand.uitslag, toestand.punten);
+    if (!nieuw)
+        return nieuw.fout();
+    overdracht o = draaguitslagenover(oud, toestand.uitslag, *nieuw, toestand.punten);
+    if (!o.verloren.empty() && !vraag(eindrondedialoog.get(), verliesvraag(o.verloren.size())))
+        return QString();
+    toestand.eindronde = e;
+    toestand.laatsteschema = std::move(nieuw).waarde();
+    toestand.uitslag = std::move(o.behouden);
+    werkeindrondebij(*toestand.laatsteschema,
+                     berekeneindronde(*toestand.laatsteschema, toestand.uitslag, toestand.punten));
+    toestand.schema = toestand.laatsteschema->rijen;
+    result& r = maakresultaten();
+    r.vul(*toestand.schema);
+    schemagewijzigd();
+    schrijfgebonden();
+    werkscorebordbij();
+    return std::nullopt;
+}
+
+void toepassing::tooneindrondeinstelling() {
+    if (!eindrondedialoog)
+        eindrondedialoog =
+            std::make_unique<frmeindronde>([this](const eindrondeinstelling& e) { return zeteindronde(e); });
+    eindrondedialoog->zet(toestand.laatsteschema ? toestand.laatsteschema->eindronde : toestand.eindronde);
+    toon(*eindrondedialoog);
+}
+
+void toepassing::toonschemaeindronde() {
+    if (!schemaeindronde) {
+        schemaeindronde = std::make_unique<frmschemaeindronde>(toestand);
+        schemaeindronde->move(venster->geometry().topLeft() + QPoint(120, 60));
+        connect(schemaeindronde.get(), &frmschemaeindronde::afdrukkengevraagd, this,
+                &toepassing::drukeindronde);
+    }
+    schemaeindronde->vernieuw();
+    toon(*schemaeindronde);
+}
+
+void toepassing::tooneindstand() {
+    if (!eindstand) {
+        eindstand = std::make_unique<frmeindstand>(toestand);
+        eindstand->move(venster->geometry().topLeft() + QPoint(160, 100));
+    }
+    eindstand->vernieuw();
+    toon(*eindstand);
+}
+
+void toepassing::drukeindronde() {
+    if (const speelschema* s = schemavooruitvoer())
+        drukstukaf(schemaeindronde ? static_cast<QWidget*>(schemaeindronde.get()) : venster.get(),
+                   eindrondestuk(*s, toestand.uitslag, toestand.punten));
 }
 
 void toepassing::puntengewijzigd() {
@@ -386,6 +492,7 @@ void toepassing::opentoernooi(const QString& pad) {
     for (const QString& m : ingekort)
         toonmelding(venster.get(), m);
     toestand.punten = t.punten;
+    toestand.eindronde = t.schema ? t.schema->eindronde : t.wedstrijd.eindronde;
     toestand.uitslag = std::move(t.uitslag);
     toestand.netwerk = std::move(t.netwerk);
     toestand.laatsteschema = std::move(t.schema);

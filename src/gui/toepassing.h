@@ -13,11 +13,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace wp {
 
 class frmnetwerk;
+class frmeindronde;
+class frmeindstand;
 class frmopslaan;
+class frmschemaeindronde;
 class frmopties;
 class frmprinter;
 class frmquery;
@@ -64,6 +68,14 @@ public:
     void toonnetwerk();
     // A result from the network: stored as one typed in the entry window, and kept in the history.
     schrijfuitkomst netwerkuitslag(const netwerkinvoer& n);
+    frmeindronde* eindrondevenster() const { return eindrondedialoog.get(); }
+    frmschemaeindronde* schemaeindrondevenster() const { return schemaeindronde.get(); }
+    frmeindstand* eindstandvenster() const { return eindstand.get(); }
+    // "OK" in the final round's settings: in force for the next generation and, on a schedule that
+    // exists, put into it at once (pool matches and their results untouched; final-round results
+    // that no longer hold are asked about first). Nothing when taken; else the refusal, or an empty
+    // text when the user kept the old settings.
+    std::optional<QString> zeteindronde(const eindrondeinstelling& e);
 
     // "&Schema genereren": generates from the windows' state and shows the outcome.
     void genereer();
@@ -99,6 +111,12 @@ private:
     void meldscorebord(const QString& tekst);
     frmuitslagen& maakinvoer();
     frmstand& maakstand();
+    void tooneindrondeinstelling();
+    void toonschemaeindronde();
+    void tooneindstand();
+    void drukeindronde();
+    // The schedule's rows changed (final-round names): the results grid follows.
+    void rijengewijzigd();
     // A window that shows the file's and the scoreboard's state, made on first use `afstand`
     // pixels right of and below the main window and connected by `verbind`.
     template <typename W, typename F> W& statusvenster(std::unique_ptr<W>& w, int afstand, F verbind);
@@ -137,6 +155,9 @@ private:
     std::unique_ptr<zaalsite> site;
     std::unique_ptr<zaalserver> server;
     std::unique_ptr<frmnetwerk> netwerk;
+    std::unique_ptr<frmeindronde> eindrondedialoog;
+    std::unique_ptr<frmschemaeindronde> schemaeindronde;
+    std::unique_ptr<frmeindstand> eindstand;
     QString bestandsstatus;   // what the windows say about the tournament file
     QString scorebordmelding; // ... and about the scoreboard page
     eindefunctie einde;

@@ -123,6 +123,11 @@ drukstuk eindrondestuk(std::vector<eindrondevak> vakken) {
     return stuk;
 }
 
+drukstuk eindrondestuk(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
+    const eindronde e = berekeneindronde(s, u, telling);
+    return eindrondestuk(e.aantal > 0 ? eindrondevakken(e, s) : std::vector<eindrondevak>{});
+}
+
 schrijfuitkomst stukpdf(const QString& pad, const drukstuk& stuk, const QPageLayout& layout) {
     if (!stuk.teken)
         return schrijfuitkomst::mislukt(stuk.leeg.arg(QStringLiteral("in %1 te zetten").arg(pad)));
@@ -140,6 +145,11 @@ schrijfuitkomst veldenpdf(const QString& pad, const speelschema& s, const uitsla
 schrijfuitkomst teamspdf(const QString& pad, const speelschema& s, const uitslagen& u,
                          const QPageLayout& layout) {
     return stukpdf(pad, teamschemasstuk(s, u), layout);
+}
+
+schrijfuitkomst eindrondepdf(const QString& pad, const speelschema& s, const uitslagen& u,
+                             const puntentelling& telling, const QPageLayout& layout) {
+    return stukpdf(pad, eindrondestuk(s, u, telling), layout);
 }
 
 schrijfuitkomst standpdf(const QString& pad, const speelschema& s, const uitslagen& u,

@@ -59,6 +59,8 @@ drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling
 // The bracket of the final round ("Eindronde"), from the matches as drawn; `vakken` empty: nothing
 // to print.
 drukstuk eindrondestuk(std::vector<eindrondevak> vakken);
+// The bracket of schedule `s` with results `u`; nothing to print without a final round.
+drukstuk eindrondestuk(const speelschema& s, const uitslagen& u, const puntentelling& telling);
 
 // A printout as a PDF file on `layout` (turned to landscape for a printout drawn across); one with nothing to
 // print is refused and an existing file left as it was. The message names the file.
@@ -67,6 +69,9 @@ schrijfuitkomst veldenpdf(const QString& pad, const speelschema& s, const uitsla
                           const QPageLayout& layout = a4layout());
 schrijfuitkomst teamspdf(const QString& pad, const speelschema& s, const uitslagen& u,
                          const QPageLayout& layout = a4layout());
+// The bracket on A4 landscape pages.
+schrijfuitkomst eindrondepdf(const QString& pad, const speelschema& s, const uitslagen& u,
+                             const puntentelling& telling, const QPageLayout& layout = a4layout());
 schrijfuitkomst standpdf(const QString& pad, const speelschema& s, const uitslagen& u,
                          const puntentelling& telling, const QPageLayout& layout = a4layout());
 

@@ -36,6 +36,8 @@ std::vector<overzichtwedstrijd> wedstrijdoverzicht(const speelschema& s, const u
         const int veld = zonderblanks(rij[4]).toInt(&getal);
         w.veld = getal && veld > 0 ? veld : 0;
         w.sleutel = k;
+        if (iseindsleutel(k))
+            w.eindronde = zonderblanks(rij[3]);
         w.team1 = naamvan(s, k.poule, k.speler1, rij[5]);
         w.team2 = naamvan(s, k.poule, k.speler2, rij[6]);
         if (const auto r = u.find(k); r != u.end())
@@ -43,6 +45,10 @@ std::vector<overzichtwedstrijd> wedstrijdoverzicht(const speelschema& s, const u
         uit.push_back(std::move(w));
     }
     return uit;
+}
+
+QString poulekolom(const overzichtwedstrijd& w) {
+    return iseindsleutel(w.sleutel) ? w.eindronde : poulenaam(w.poule);
 }
 
 std::vector<int> veldenmetwedstrijden(const std::vector<overzichtwedstrijd>& w) {

@@ -17,7 +17,8 @@ struct overzichtwedstrijd {
     int nr = 0;    // row + 1: the number the results file and the windows use, never cut
     QString ronde; // the round as the row holds it, blanks removed
     QString tijd;  // "9:30": the row's start time without its padding blanks
-    int poule = 1; // 1..7
+    int poule = 1; // 1..7; eindrondepoule for a final-round match
+    QString eindronde; // a final-round match's round as the pool column shows it ("HF", "3/4")
     int veld = 0;  // 1..7; 0 when the row's field text is no number
     wedstrijdsleutel sleutel;
     QString team1, team2; // names as typed, trailing blanks removed
@@ -28,6 +29,9 @@ struct overzichtwedstrijd {
 // (so they are not cut to the record's width), falling back to the row's own texts for a position
 // outside the list.
 std::vector<overzichtwedstrijd> wedstrijdoverzicht(const speelschema& s, const uitslagen& u);
+
+// What the pool column shows: the pool letter, or a final-round match's round.
+QString poulekolom(const overzichtwedstrijd& w);
 
 // The fields that have matches, ascending.
 std::vector<int> veldenmetwedstrijden(const std::vector<overzichtwedstrijd>& w);

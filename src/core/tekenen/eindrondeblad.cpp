@@ -293,7 +293,40 @@ void tekendeel(tekenvlak& vlak, const gepland& p, const std::vector<eindrondevak
     }
 }
 
+QString scoretekst(int score, int beslissing) {
+    return beslissing >= 0 ? QStringLiteral("%1 (%2)").arg(score).arg(beslissing) : QString::number(score);
+}
+
 } // namespace
+
+std::vector<eindrondevak> eindrondevakken(const eindronde& e, const speelschema& s) {
+    std::vector<eindrondevak> uit;
+    uit.reserve(e.wedstrijden.size());
+    for (const eindwedstrijd& w : e.wedstrijden) {
+        eindrondevak v;
+        v.beste = w.beste;
+        v.grootte = w.grootte;
+        v.index = w.index;
+        v.ronde = rondetekst(w.beste, w.grootte);
+        v.nr = w.echt ? w.nr : 0;
+        if (v.nr > 0 && std::size_t(v.nr) <= s.rijen.size()) {
+            const schemarij& r = s.rijen[std::size_t(v.nr - 1)];
+            v.tijd = r[2].trimmed();
+            v.veld = r[4].trimmed().toInt();
+        }
+        for (std::size_t k = 0; k < 2; ++k) {
+            v.bekend[k] = w.team[k].has_value();
+            v.naam[k] = v.bekend[k] ? eindteamnaam(s, *w.team[k]) : plaatshouder(e, w.bron[k]);
+        }
+        if (w.score) {
+            v.score = {scoretekst(w.score->score1, w.score->beslissing1),
+                       scoretekst(w.score->score2, w.score->beslissing2)};
+        }
+        v.winnaar = w.echt ? w.winnaar : -1;
+        uit.push_back(std::move(v));
+    }
+    return uit;
+}
 
 std::vector<eindrondedeel> eindrondeplan(const std::vector<eindrondevak>& vakken, int rijenperpagina) {
     std::vector<eindrondedeel> uit;

@@ -10,6 +10,7 @@
 // later rounds as a block of their own, so a box never shrinks below legible size. Brackets that
 // fit beside or below one another share a page. On screen the same drawing goes on one canvas of
 // the page's width and whatever height it needs.
+#include "model/eindronde.h"
 #include "tekenen/tekenvlak.h"
 
 #include <QString>
@@ -34,6 +35,10 @@ struct eindrondevak {
     std::array<QString, 2> score; // "21", "21 (3)" with a decider; empty without a result
     int winnaar = -1;             // 0 or 1 once decided
 };
+
+// The matches of bracket `e` of schedule `s` as they are drawn: names where the teams are known,
+// else where they come from, the scores (a decider in brackets), the time and field of the row.
+std::vector<eindrondevak> eindrondevakken(const eindronde& e, const speelschema& s);
 
 constexpr double eindrondebreedte = 29.7;
 constexpr double eindrondehoogte = 21.0;

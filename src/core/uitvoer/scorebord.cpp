@@ -4,6 +4,7 @@
 #include "basis/tekst.h"
 #include "bestanden/vastrecord.h"
 #include "model/competitie.h"
+#include "model/eindronde.h"
 
 #include <algorithm>
 #include <iterator>
@@ -70,11 +71,102 @@ th{text-align:left;color:#a9bccd;font-weight:normal;border-bottom:2px solid #3b5
 .poule .cijfer{width:2.8em}
 .poule tr:nth-child(even) td{background:#15304b}
 .klaar{color:#a9bccd}
+.schema{display:flex;gap:0 32px;align-items:stretch}
+.schema .ronde{display:flex;flex-direction:column;justify-content:space-around;flex:1 1 0;min-width:0}
+.schema h2{font-size:1em;margin:0 0 0.3em 0}
+.schema .wedstrijd{border:2px solid #3b5876;margin:0.2em 0;background:#15304b}
+.schema .wedstrijd div{display:flex;justify-content:space-between;padding:0.05em 0.4em;white-space:nowrap;overflow:hidden}
+.schema .wedstrijd span{overflow:hidden;text-overflow:ellipsis}
+.schema .herkomst{color:#a9bccd}
+.schema .winnaar{color:#ffd166;font-weight:bold}
+.eindstand{font-size:40px;max-width:1100px}
+.eindstand .pl{width:3em}
+.eindstand tr:nth-child(even) td{background:#15304b}
 </style>
 )";
 
 QString cel(const QString& klasse, const QString& tekst) {
     return QStringLiteral("<td class=\"%1\">%2</td>").arg(klasse, htmltekst(tekst));
+}
+
+// Height left under the heading and the band with the next matches.
+double vrijehoogte(std::size_t velden) {
+    return std::max(schermhoogte - 110 - (70 + double(velden) * 46) - 40, 100.0);
+}
+
+// The final round has begun once the teams of a match to be played are known.
+bool eindrondebegonnen(const eindronde& e) {
+    return std::any_of(e.wedstrijden.begin(), e.wedstrijden.end(),
+                       [](const eindwedstrijd& w) { return w.echt && w.team[0] && w.team[1]; });
+}
+
+QString scoretekst(const uitslag& u, int slot) {
+    const int score = slot == 0 ? u.score1 : u.score2;
+    const int beslissing = slot == 0 ? u.beslissing1 : u.beslissing2;
+    return beslissing >= 0 ? QStringLiteral("%1 (%2)").arg(score).arg(beslissing) : QString::number(score);
+}
+
+// The main bracket round by round, a column each, the match for third place under the final.
+QString schemahtml(const eindronde& e, const speelschema& s, double hoogte) {
+    std::vector<std::vector<const eindwedstrijd*>> rondes;
+    const eindwedstrijd* derde = nullptr;
+    for (int g = e.grootte; g >= 2; g /= 2) {
+        rondes.emplace_back();
+        for (const eindwedstrijd& w : e.wedstrijden)
+            if (w.beste == 1 && w.grootte == g)
+                rondes.back().push_back(&w);
+        std::sort(rondes.back().begin(), rondes.back().end(),
+                  [](const eindwedstrijd* a, const eindwedstrijd* b) { return a->index < b->index; });
+    }
+    for (const eindwedstrijd& w : e.wedstrijden)
+        if (w.beste == 3 && w.grootte == 2)
+            derde = &w;
+    // Two lines a match and a little between; as large as lets the first round fit.
+    std::size_t meeste = 1;
+    for (const auto& r : rondes)
+        meeste = std::max(meeste, r.size());
+    const int pixels = int(std::clamp(hoogte / (double(meeste) * 2.9 * 1.25 + 2), 12.0, 36.0));
+    QString h = QStringLiteral("<section class=\"schema\" style=\"font-size:%1px;height:%2px\">\n")
+                    .arg(pixels)
+                    .arg(int(hoogte));
+    const auto wedstrijd = [&](const eindwedstrijd& w) {
+        if (!w.echt && !w.team[0] && !w.team[1])
+            return QStringLiteral("<div class=\"wedstrijd\" style=\"visibility:hidden\"><div>&nbsp;</div>"
+                                  "<div>&nbsp;</div></div>\n");
+        QString m = QStringLiteral("<div class=\"wedstrijd\">");
+        for (int k = 0; k < 2; ++k) {
+            const bool bekend = w.team[std::size_t(k)].has_value();
+            QString naam = slottekst(e, s, w, k);
+            if (naam.isEmpty())
+                naam = QStringLiteral("vrij");
+            const QString klasse = w.echt && w.winnaar == k ? QStringLiteral(" class=\"winnaar\"")
+                                   : bekend                 ? QString()
+                                                            : QStringLiteral(" class=\"herkomst\"");
+            m += QStringLiteral("<div%1><span>%2</span><span>%3</span></div>")
+                     .arg(klasse, htmltekst(naam), w.score ? htmltekst(scoretekst(*w.score, k)) : QString());
+        }
+        return m + QStringLiteral("</div>\n");
+    };
+    for (std::size_t r = 0; r < rondes.size(); ++r) {
+        h += QStringLiteral("<div class=\"ronde\">\n");
+        h += QStringLiteral("<h2>%1</h2>\n").arg(htmltekst(rondetekst(1, e.grootte >> r)));
+        for (const eindwedstrijd* w : rondes[r])
+            h += wedstrijd(*w);
+        if (r + 1 == rondes.size() && derde)
+            h += QStringLiteral("<h2>3/4</h2>\n") + wedstrijd(*derde);
+        h += QStringLiteral("</div>\n");
+    }
+    return h + QStringLiteral("</section>\n");
+}
+
+QString eindstandhtml(const std::vector<eindstandregel>& regels) {
+    QString h = QStringLiteral("<section class=\"eindstand\">\n<h2>Eindstand</h2>\n<table>\n"
+                               "<tr><th class=\"getal pl\">Pl.</th><th>Team</th><th>Poule</th></tr>\n");
+    for (const eindstandregel& r : regels)
+        h += QStringLiteral("<tr>") + cel(QStringLiteral("getal"), QString::number(r.plaats)) +
+             cel(QStringLiteral("naam"), r.naam) + cel(QStringLiteral("poule"), poulenaam(r.team.poule)) +
+             QStringLiteral("</tr>\n");
+    return h + QStringLiteral("</table>\n</section>\n");
 }
 
 } // namespace
@@ -136,7 +228,9 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
             if (v.wedstrijd) {
                 const overzichtwedstrijd& m = *v.wedstrijd;
                 h += cel(QStringLiteral("tijd"), m.tijd) +
-                     cel(QStringLiteral("poule"), QStringLiteral("Poule ") + poulenaam(m.poule)) +
+                     cel(QStringLiteral("poule"), iseindsleutel(m.sleutel)
+                                                      ? m.eindronde
+                                                      : QStringLiteral("Poule ") + poulenaam(m.poule)) +
                      cel(QStringLiteral("naam"), m.team1) +
                      cel(QStringLiteral("tegen"), QStringLiteral("-")) + cel(QStringLiteral("naam"), m.team2);
             } else {
@@ -145,6 +239,17 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
             h += QStringLiteral("</tr>\n");
         }
         h += QStringLiteral("</table>\n</section>\n");
+    }
+
+    // Once the final round has begun its bracket takes the pools' place, and once every place is
+    // decided the final ranking does.
+    const eindronde e = berekeneindronde(s, u, telling);
+    if (e.aantal > 0 && eindrondebegonnen(e)) {
+        const std::vector<eindstandregel> eind = eindstand(e, s, u, telling);
+        h += eindstandbeslist(e, s, eind) ? eindstandhtml(eind)
+                                          : schemahtml(e, s, vrijehoogte(volgende.size()));
+        h += QStringLiteral("</body>\n</html>\n");
+        return h.toUtf8();
     }
 
     h += QStringLiteral("<section class=\"poules\" "

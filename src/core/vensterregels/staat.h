@@ -26,6 +26,9 @@ struct staat {
     uitslagen uitslag;
     netwerkgeschiedenis netwerk; // the results that came over the network, oldest first
     puntentelling punten;
+    // The final round's settings for the next generation (the schedule's own are in
+    // laatsteschema->eindronde).
+    eindrondeinstelling eindronde;
     QString toernooipad;
     // The scoreboard page rewritten at every change of the results (empty: none chosen). Kept for
     // the whole run, "&Nieuw" included.

@@ -1,0 +1,55 @@
+#include "frmeindstand.h"
+
+#include "eindstandmodel.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+namespace wp {
+
+using namespace Qt::StringLiterals;
+
+void richteindstandin(QTableView* g, eindstandmodel* model) {
+    g->setModel(model);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setWordWrap(false);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    g->setColumnWidth(0, twipsnaarpixels(900));
+    g->setColumnWidth(1, twipsnaarpixels(3600));
+    g->setColumnWidth(2, twipsnaarpixels(900));
+}
+
+frmeindstand::frmeindstand(const staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedeeld(s) {
+    setObjectName(u"frmeindstand"_s);
+    setWindowTitle(u"Eindstand"_s);
+    grijzeachtergrond(this);
+    bouw({
+        {maak(lbltoelichting, this), u"lbltoelichting"_s, {}, {120, 120, 0, 570}},
+        {maak(grdeindstand, this), u"grdeindstand"_s, {}, {120, 750, 0, 0}},
+    });
+    lbltoelichting->setWordWrap(true);
+    tabel = new eindstandmodel(this);
+    richteindstandin(grdeindstand, tabel);
+    resize(twipsmaat(6300, 7800));
+    vernieuw();
+}
+
+void frmeindstand::vernieuw() {
+    eindstandstaat e = bepaaleindstand(gedeeld);
+    lbltoelichting->setText(gedeeld.laatsteschema ? e.toelichting : u"Er is nog geen schema."_s);
+    tabel->zet(std::move(e.regels));
+}
+
+void frmeindstand::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const double breed = pixelsnaartwips(width()) - 240;
+    plaats(lbltoelichting, 120, 120, breed, 570);
+    plaats(grdeindstand, 120, 750, breed, std::max(600.0, pixelsnaartwips(height()) - 870.0));
+}
+
+} // namespace wp

@@ -1,0 +1,102 @@
+#include "frmschemaeindronde.h"
+
+#include "schildervlak.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace wp {
+
+using namespace Qt::StringLiterals;
+
+eindrondedoek::eindrondedoek(QWidget* ouder) : QWidget(ouder) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+void eindrondedoek::zet(std::vector<eindrondevak> vakken) {
+    getekend = std::move(vakken);
+    update();
+}
+
+int eindrondedoek::hoogtevoor(int breedte) const {
+    if (getekend.empty())
+        return 0;
+    return int(double(breedte) * eindrondedoekhoogte(getekend) / eindrondedoekbreedte(getekend) + 0.5);
+}
+
+void eindrondedoek::paintEvent(QPaintEvent*) {
+    if (getekend.empty())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    schildervlak vlak(painter, QRectF(rect()));
+    tekeneindrondedoek(vlak, getekend);
+}
+
+frmschemaeindronde::frmschemaeindronde(const staat& s, QWidget* ouder)
+    : QWidget(ouder, Qt::Window), gedeeld(s) {
+    setObjectName(u"frmschemaeindronde"_s);
+    setWindowTitle(u"Schema eindronde"_s);
+    grijzeachtergrond(this);
+    bouw({
+        {maak(comafdrukken, this), u"comafdrukken"_s, u"&Afdrukken..."_s, {120, 83, 1800, 375}},
+        {maak(lbltoelichting, this), u"lbltoelichting"_s, {}, {2100, 128, 0, 285}},
+        {maak(scrschema, this), u"scrschema"_s, {}, {120, 600, 0, 0}},
+    });
+    picschema = new eindrondedoek;
+    picschema->setObjectName(u"picschema"_s);
+    scrschema->setWidget(picschema);
+    scrschema->setWidgetResizable(false);
+    scrschema->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(comafdrukken, &QPushButton::clicked, this, &frmschemaeindronde::afdrukkengevraagd);
+    resize(twipsmaat(15000, 10500));
+    vernieuw();
+}
+
+void frmschemaeindronde::vernieuw() {
+    std::vector<eindrondevak> vakken;
+    QString toelichting;
+    if (!gedeeld.laatsteschema) {
+        toelichting = u"Er is nog geen schema."_s;
+    } else {
+        const eindronde e = berekeneindronde(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten);
+        if (e.aantal == 0)
+            toelichting = u"Er is geen eindronde. Kies Uitslagen, Eindronde... om er een te maken."_s;
+        else
+            vakken = eindrondevakken(e, *gedeeld.laatsteschema);
+    }
+    lbltoelichting->setText(toelichting);
+    comafdrukken->setEnabled(!vakken.empty());
+    picschema->zet(std::move(vakken));
+    schik();
+}
+
+void frmschemaeindronde::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    schik();
+}
+
+void frmschemaeindronde::schik() {
+    const double breed = pixelsnaartwips(width()) - 240;
+    const double hoog = pixelsnaartwips(height());
+    plaats(lbltoelichting, 2100, 128, std::max(600.0, breed - 1980), 285);
+    plaats(scrschema, 120, 600, breed, std::max(600.0, hoog - 600 - 120));
+    // The drawing as wide as the view; taller than the view, it scrolls.
+    const int b = std::max(scrschema->viewport()->width(), 400);
+    const int h = picschema->hoogtevoor(b);
+    const bool schuift = h > scrschema->viewport()->height();
+    const int breedte =
+        schuift ? std::max(scrschema->width() - scrschema->verticalScrollBar()->sizeHint().width() -
+                               2 * scrschema->frameWidth(),
+                           400)
+                : b;
+    picschema->resize(breedte, std::max(picschema->hoogtevoor(breedte), 1));
+}
+
+} // namespace wp

@@ -1,0 +1,270 @@
+// The final round through the whole program, headless: the settings dialog (refused settings
+// told in the window, a change on a schedule asked about), the final round's rows after the pool
+// matches, the entry window's "Eindronde" filter, a match whose teams are not known refused with
+// the reason, a level score without decider refused and one with a decider taken, a corrected
+// winner asked about ("Nee" changes nothing, "Ja" drops the later results, undo brings them
+// back), the bracket window, the final ranking in its window and under the pools, the bracket
+// printed to PDF, results.dat keeping to the pool matches, and the menu's accelerators.
+#include "bestanden/resultatenbestand.h"
+#include "bestandshulp.h"
+#include "eindstandmodel.h"
+#include "frmeindronde.h"
+#include "frmeindstand.h"
+#include "frmschemaeindronde.h"
+#include "frmstand.h"
+#include "frmuitslagen.h"
+#include "melding.h"
+#include "menstart.h"
+#include "printer.h"
+#include "printing/drukproef.h"
+#include "toepassing.h"
+#include "uitslagmodel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace wp;
+
+class tst_eindrondeprogramma : public QObject {
+    Q_OBJECT
+    QTemporaryDir map;
+    std::unique_ptr<toepassing> app;
+    menstart* m = nullptr;
+
+    void start() {
+        app = std::make_unique<toepassing>(werkmap(QStringLiteral(WP_DATAMAP), map.path()));
+        app->zeteinde([](int) {});
+        QCOMPARE(app->start(), 0);
+        m = &app->hoofdvenster();
+    }
+    // Four pools of three ("A1" .. "D3"), two fields.
+    void vierpoules() {
+        for (int p = 0; p < 4; ++p) {
+            if (p > 0)
+                QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+            for (int t = 1; t <= 3; ++t) {
+                m->txtteam[std::size_t(p)]->setText(QStringLiteral("%1%2").arg(QChar(u'A' + p)).arg(t));
+                QTest::keyClick(m->txtteam[std::size_t(p)], Qt::Key_Return);
+            }
+        }
+        QTest::mouseClick(m->comveldplus, Qt::LeftButton);
+    }
+    frmeindronde& instelling(int aantal, int schema, int plaatsen) {
+        m->meneindronde->trigger();
+        frmeindronde& d = *app->eindrondevenster();
+        d.spnaantal->setValue(aantal);
+        d.cmbschema->setCurrentIndex(schema);
+        d.cmbplaatsen->setCurrentIndex(plaatsen);
+        QTest::mouseClick(d.comok, Qt::LeftButton);
+        return d;
+    }
+    frmuitslagen& invoer() {
+        m->meninvoeren->trigger();
+        return *app->invoervenster();
+    }
+    // Types `tekst` into the result cell of the shown row with match number `nr` and presses Enter.
+    void voerin(int nr, const QString& tekst) {
+        frmuitslagen& f = invoer();
+        QTableView* g = f.grduitslagen;
+        int rij = -1;
+        for (int r = 0; r < f.model()->rowCount(); ++r)
+            if (f.model()->tekst(r, 0) == QString::number(nr))
+                rij = r;
+        QVERIFY2(rij >= 0, qPrintable(QString::number(nr)));
+        g->setCurrentIndex(f.model()->index(rij, uitslagmodel::uitslagkolom));
+        QTest::keyClick(g, tekst.at(0).toLatin1());
+        auto* cel = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+        QVERIFY(cel);
+        QTest::keyClicks(cel, tekst.mid(1));
+        QTest::keyClick(cel, Qt::Key_Return);
+        // A refused text stays in the cell to be corrected; Escape leaves it.
+        if (auto* open = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex())))
+            QTest::keyClick(open, Qt::Key_Escape);
+    }
+    const speelschema& schema() { return *app->gedeeld().laatsteschema; }
+    QString rijtekst(int nr, int kolom) {
+        return schema().rijen[std::size_t(nr - 1)][std::size_t(kolom)].trimmed();
+    }
+    int poulewedstrijden() { return int(wp::poulewedstrijden(schema())); }
+    // Every pool match won by the team listed first.
+    void poulesgespeeld() {
+        for (int nr = 1; nr <= poulewedstrijden(); ++nr)
+            voerin(nr, QStringLiteral("21-10"));
+    }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(map.isValid());
+        start();
+    }
+    void cleanup() { app.reset(); }
+
+    // The menu's new entries, each with its own accelerator.
+    void menu() {
+        QStringList letters;
+        for (QAction* a : m->menuitslagen->actions()) {
+            const QString t = a->text();
+            const qsizetype i = t.indexOf(u'&');
+            if (i >= 0 && i + 1 < t.size())
+                letters.append(t.at(i + 1).toLower());
+        }
+        QCOMPARE(m->meneindronde->text(), QStringLiteral("&Eindronde..."));
+        QVERIFY(m->menschemaeindronde->text().remove(u'&') == QStringLiteral("Schema eindronde"));
+        QVERIFY(m->meneindstand->text().remove(u'&') == QStringLiteral("Eindstand"));
+        QStringList uniek = letters;
+        uniek.removeDuplicates();
+        QCOMPARE(uniek, letters);
+    }
+
+    // Settings the pools do not allow are told in the window, which stays; nothing is taken.
+    void geweigerd() {
+        vierpoules();
+        frmeindronde& d = instelling(4, 0, 1);
+        QVERIFY(d.isVisible());
+        QVERIFY2(!d.lblmelding->text().isEmpty(), "no message");
+        QCOMPARE(app->gedeeld().eindronde.aantal, 0);
+        frmeindronde& k = instelling(1, 1, 1); // kruis needs two of each pool
+        QVERIFY(k.isVisible());
+        QVERIFY(!k.lblmelding->text().isEmpty());
+        instelling(2, 1, 1);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(app->gedeeld().eindronde.aantal, 2);
+    }
+
+    // The whole final round: rows, filter, refusals, decider, correction, windows, printout.
+    void avond() {
+        vierpoules();
+        instelling(2, 1, 1); // two of each pool, kruis, a match for third place
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QVERIFY(app->gedeeld().laatsteschema);
+        const int pw = poulewedstrijden();
+        QCOMPARE(pw, 12);
+        QCOMPARE(int(schema().rijen.size()), pw + 8);
+        QStringList rondes;
+        for (int nr = pw + 1; nr <= pw + 8; ++nr)
+            rondes.append(rijtekst(nr, 3));
+        QCOMPARE(rondes, (QStringList{u"KF"_qs, u"KF"_qs, u"KF"_qs, u"KF"_qs, u"HF"_qs, u"HF"_qs, u"3/4"_qs,
+                                      u"F"_qs}));
+        QCOMPARE(rijtekst(pw + 1, 5), QStringLiteral("Poule A nr. 1"));
+        // results.dat keeps to the pool matches.
+        const auto dat = leesresultaten(map.filePath(QStringLiteral("results.dat")));
+        QVERIFY(dat);
+        QCOMPARE(int(dat->size()), pw);
+
+        // The filter on the final round, and a match whose teams are not known yet.
+        frmuitslagen& f = invoer();
+        f.cmbpoule->setCurrentIndex(f.cmbpoule->findText(QStringLiteral("Eindronde")));
+        QCOMPARE(f.model()->rowCount(), 8);
+        voerin(pw + 1, QStringLiteral("21-15"));
+        QVERIFY2(f.lblmelding->text().contains(QStringLiteral("Poule A nr. 1")),
+                 qPrintable(f.lblmelding->text()));
+        QVERIFY(!app->gedeeld().uitslag.count(schema().sleutels[std::size_t(pw)]));
+        f.cmbpoule->setCurrentIndex(0);
+
+        poulesgespeeld();
+        QCOMPARE(rijtekst(pw + 1, 5), QStringLiteral("A1"));
+        QCOMPARE(rijtekst(pw + 1, 6), QStringLiteral("B2"));
+        // Level without a decider is refused; with one it is taken and decides.
+        voerin(pw + 1, QStringLiteral("21-21"));
+        QVERIFY(!app->gedeeld().uitslag.count(schema().sleutels[std::size_t(pw)]));
+        voerin(pw + 1, QStringLiteral("21-21 (1-3)"));
+        QCOMPARE(app->gedeeld().uitslag.at(schema().sleutels[std::size_t(pw)]).beslissing2, 3);
+        for (int nr = pw + 2; nr <= pw + 4; ++nr)
+            voerin(nr, QStringLiteral("21-15"));
+        QCOMPARE(rijtekst(pw + 5, 5), QStringLiteral("B2")); // the decider's winner goes on
+        for (int nr = pw + 5; nr <= pw + 8; ++nr)
+            voerin(nr, QStringLiteral("21-12"));
+        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(pw + 8));
+
+        // The final ranking, decided: in its window and under the pools.
+        m->meneindstand->trigger();
+        frmeindstand& e = *app->eindstandvenster();
+        QCOMPARE(e.model()->rowCount(), 12);
+        QCOMPARE(e.model()->tekst(0, 1), QStringLiteral("B2"));
+        QCOMPARE(e.lbltoelichting->text(), QStringLiteral("Alle plaatsen zijn beslist."));
+        m->menstand->trigger();
+        QVERIFY(app->standvenster()->grdeindstand->isVisibleTo(app->standvenster()));
+        QCOMPARE(app->standvenster()->eindmodel()->rowCount(), 12);
+
+        // The bracket window draws every match.
+        m->menschemaeindronde->trigger();
+        frmschemaeindronde& b = *app->schemaeindrondevenster();
+        QCOMPARE(b.picschema->vakken().size(), std::size_t(8));
+        QVERIFY(b.picschema->height() > 100);
+        QVERIFY(b.comafdrukken->isEnabled());
+
+        // A corrected quarter-final winner: "Nee" keeps everything, "Ja" drops what follows it.
+        {
+            vragenbeantwoorder nee(false);
+            voerin(pw + 2, QStringLiteral("10-21"));
+            QCOMPARE(nee.teksten.size(), 1);
+            QVERIFY2(nee.teksten[0].contains(QString::number(pw + 5)), qPrintable(nee.teksten[0]));
+        }
+        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(pw + 8));
+        {
+            vragenbeantwoorder ja(true);
+            voerin(pw + 2, QStringLiteral("10-21"));
+        }
+        QVERIFY(app->gedeeld().uitslag.size() < std::size_t(pw + 8));
+        QVERIFY(!app->gedeeld().uitslag.count(schema().sleutels[std::size_t(pw + 7)])); // the final
+        QCOMPARE(e.lbltoelichting->text().startsWith(QStringLiteral("Nog niet beslist")), true);
+        QVERIFY(f.ongedaanmaken());
+        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(pw + 8));
+        QCOMPARE(e.lbltoelichting->text(), QStringLiteral("Alle plaatsen zijn beslist."));
+
+        // The bracket through the print dialog, to a PDF file: one landscape page.
+        const QString pdf = map.filePath(QStringLiteral("eindronde.pdf"));
+        const naadwissel<printerkiezer> kiezer(zetprinterkiezer, [&](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        meldingenverzamelaar meldingen;
+        QTest::mouseClick(b.comafdrukken, Qt::LeftButton);
+        QCOMPARE(meldingen.teksten, QStringList());
+        QCOMPARE(proef::pdfpaginas(pdf), 1);
+        QVERIFY(proef::leesbytes(pdf).contains("/MediaBox [0 0 842.000000 595.000000]"));
+    }
+
+    // Settings changed on a schedule with final-round results ask first; "Nee" keeps them.
+    void wijzigen() {
+        vierpoules();
+        instelling(2, 1, 1);
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        poulesgespeeld();
+        const int pw = poulewedstrijden();
+        voerin(pw + 1, QStringLiteral("21-15"));
+        const uitslagen voor = app->gedeeld().uitslag;
+        {
+            vragenbeantwoorder nee(false);
+            frmeindronde& d = instelling(2, 2, 2); // rang, every place
+            QCOMPARE(nee.teksten.size(), 1);
+            QVERIFY(d.isVisible());
+        }
+        QCOMPARE(app->gedeeld().uitslag, voor);
+        QCOMPARE(int(schema().rijen.size()), pw + 8);
+        {
+            vragenbeantwoorder ja(true);
+            instelling(2, 2, 2);
+        }
+        QCOMPARE(int(schema().rijen.size()), pw + 12); // 8 slots, every place: 4 + 4 + 4
+        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(pw));
+        // No final round any more: its rows go, the pool matches and results stay.
+        instelling(0, 0, 1);
+        QCOMPARE(int(schema().rijen.size()), pw);
+        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(pw));
+    }
+};
+
+QTEST_MAIN(tst_eindrondeprogramma)
+#include "tst_eindrondeprogramma.moc"
