@@ -2,9 +2,9 @@
 
 #include "bestandskiezer.h"
 #include "besturingen.h"
-#include "melding.h"
 #include "eindstandmodel.h"
 #include "frmeindstand.h"
+#include "melding.h"
 #include "standmodel.h"
 #include "uitvoer/csvexport.h"
 

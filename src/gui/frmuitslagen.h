@@ -87,7 +87,8 @@ private:
     };
     // Puts `waarde` as the result of `sleutel` (nullopt: none), and the results `terugzetten`
     // again, and tells the others. Returns the final-round results that were dropped.
-    std::vector<verlorenuitslag> zetuitslag(const wedstrijdsleutel& sleutel, const std::optional<uitslag>& waarde,
+    std::vector<verlorenuitslag> zetuitslag(const wedstrijdsleutel& sleutel,
+                                            const std::optional<uitslag>& waarde,
                                             const std::vector<verlorenuitslag>& terugzetten = {});
     // The match number and its teams, "6: Oranje – Wit", of schedule row `rij`.
     QString wedstrijdnaam(std::size_t rij, bool metteams) const;

@@ -14,12 +14,12 @@
 namespace wp {
 
 struct overzichtwedstrijd {
-    int nr = 0;    // row + 1: the number the results file and the windows use, never cut
-    QString ronde; // the round as the row holds it, blanks removed
-    QString tijd;  // "9:30": the row's start time without its padding blanks
-    int poule = 1; // 1..7; eindrondepoule for a final-round match
+    int nr = 0;        // row + 1: the number the results file and the windows use, never cut
+    QString ronde;     // the round as the row holds it, blanks removed
+    QString tijd;      // "9:30": the row's start time without its padding blanks
+    int poule = 1;     // 1..7; eindrondepoule for a final-round match
     QString eindronde; // a final-round match's round as the pool column shows it ("HF", "3/4")
-    int veld = 0;  // 1..7; 0 when the row's field text is no number
+    int veld = 0;      // 1..7; 0 when the row's field text is no number
     wedstrijdsleutel sleutel;
     QString team1, team2; // names as typed, trailing blanks removed
     std::optional<uitslag> score;

@@ -46,8 +46,7 @@ void tekenpagina(tekenvlak& vlak, int veld, const std::vector<const overzichtwed
         const overzichtwedstrijd& w = *rijen[eerste + i];
         const double boven = veldlijstboven + double(i + 1) * veldlijststap;
         const double y = boven + inspring;
-        const std::array<QString, 5> teksten{QString::number(w.nr), w.tijd, poulekolom(w), w.team1,
-                                             w.team2};
+        const std::array<QString, 5> teksten{QString::number(w.nr), w.tijd, poulekolom(w), w.team1, w.team2};
         for (std::size_t j = 0; j < teksten.size(); ++j)
             tekenincel(vlak, kolommen[j].x, y, kolommen[j].breedte - 0.15, teksten[j], punten, minpunten);
         if (w.score)
