@@ -6,6 +6,7 @@
 #   pakket     building and checking the Debian package (scripts/pakketproef.sh)
 #   sanitizer  the clang build with sanitizers and fuzzing (scripts/sanitizer.sh)
 #   formaat    the format check (scripts/formaat.sh)
+#   beeld      running the program under Xvfb by hand, screenshots and PDFs as pictures
 # Without arguments: every list.
 set -euo pipefail
 declare -A lijst
@@ -13,12 +14,13 @@ lijst[bouw]="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev lib
              fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
 lijst[proef]="xvfb xauth poppler-utils libbenchmark-dev
               cups-daemon cups-client printer-driver-cups-pdf chromium chromium-driver python3-selenium"
+lijst[beeld]="xvfb xauth poppler-utils imagemagick xdotool"
 lijst[pakket]="dpkg-dev lintian"
 lijst[sanitizer]="clang libclang-rt-14-dev"
 lijst[formaat]="clang-format"
 
 gekozen=("$@")
-[ ${#gekozen[@]} -gt 0 ] || gekozen=(bouw proef pakket sanitizer formaat)
+[ ${#gekozen[@]} -gt 0 ] || gekozen=(bouw proef pakket sanitizer formaat beeld)
 pakketten=()
 for naam in "${gekozen[@]}"; do
   [ -n "${lijst[$naam]:-}" ] || { echo "installeer.sh: geen lijst \"$naam\" (${!lijst[*]})" >&2; exit 2; }

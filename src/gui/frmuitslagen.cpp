@@ -128,8 +128,8 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
          {120, 540, 0, 0}},
         {maak(lbluitleg, this),
          u"lbluitleg"_s,
-         u"Typ de uitslag, bijvoorbeeld 21-15 of 21 15, en druk op Enter; in de eindronde bij gelijke stand "
-         u"met de beslissing: 21-21 (3-1). Een lege cel of Delete wist de uitslag."_s,
+         u"Typ de uitslag (21-15 of 21 15; gelijk in de eindronde: 21-21 (3-1)) en druk op Enter. Leeg of "
+         u"Delete wist de uitslag."_s,
          {120, 0, 0, 285}},
         {maak(lblmelding, this), u"lblmelding"_s, {}, {120, 0, 0, 285}},
         {maak(lblopgeslagen, this), u"lblopgeslagen"_s, {}, {120, 0, 0, 285}},
