@@ -412,7 +412,7 @@ void toepassing::drukveldlijsten() {
 
 void toepassing::drukteamschemas() {
     if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(venster.get(), teamschemasstuk(*s, toestand.uitslag));
+        drukstukaf(venster.get(), teamschemasstuk(*s, toestand.uitslag, toestand.punten));
 }
 
 void toepassing::drukstand() {

@@ -85,14 +85,17 @@ drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u) {
     return stuk;
 }
 
-drukstuk teamschemasstuk(const speelschema& s, const uitslagen& u) {
+drukstuk teamschemasstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
     drukstuk stuk{QStringLiteral("Teamschema's"),
                   QStringLiteral("de teamschema's"),
                   QStringLiteral("teamschemas.pdf"),
                   geenwedstrijden,
                   {}};
     // The slips point into the matches, so both live as long as the drawing.
-    auto w = std::make_shared<const std::vector<overzichtwedstrijd>>(wedstrijdoverzicht(s, u));
+    std::vector<overzichtwedstrijd> alle = wedstrijdoverzicht(s, u);
+    if (s.eindronde.aantal > 0)
+        vuleindronde(alle, berekeneindronde(s, u, telling));
+    auto w = std::make_shared<const std::vector<overzichtwedstrijd>>(std::move(alle));
     if (!w->empty())
         stuk.teken = [w, teams = teamoverzichten(s, *w)](tekenvlak& vlak) {
             return tekenteamschemas(vlak, teams);
@@ -143,8 +146,8 @@ schrijfuitkomst veldenpdf(const QString& pad, const speelschema& s, const uitsla
 }
 
 schrijfuitkomst teamspdf(const QString& pad, const speelschema& s, const uitslagen& u,
-                         const QPageLayout& layout) {
-    return stukpdf(pad, teamschemasstuk(s, u), layout);
+                         const QPageLayout& layout, const puntentelling& telling) {
+    return stukpdf(pad, teamschemasstuk(s, u, telling), layout);
 }
 
 schrijfuitkomst eindrondepdf(const QString& pad, const speelschema& s, const uitslagen& u,

@@ -53,7 +53,9 @@ struct drukstuk {
 // The lists per field ("Wedstrijden per veld"), the team slips ("Teamschema's") and the standings
 // of every pool ("Stand"); the first two need matches, the standings teams.
 drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u);
-drukstuk teamschemasstuk(const speelschema& s, const uitslagen& u);
+// The team slips list a team's final-round matches too, as far as `telling` and the results tell
+// who plays them.
+drukstuk teamschemasstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling = {});
 drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling);
 
 // The bracket of the final round ("Eindronde"), from the matches as drawn; `vakken` empty: nothing
@@ -68,7 +70,7 @@ schrijfuitkomst stukpdf(const QString& pad, const drukstuk& stuk, const QPageLay
 schrijfuitkomst veldenpdf(const QString& pad, const speelschema& s, const uitslagen& u,
                           const QPageLayout& layout = a4layout());
 schrijfuitkomst teamspdf(const QString& pad, const speelschema& s, const uitslagen& u,
-                         const QPageLayout& layout = a4layout());
+                         const QPageLayout& layout = a4layout(), const puntentelling& telling = {});
 // The bracket on A4 landscape pages.
 schrijfuitkomst eindrondepdf(const QString& pad, const speelschema& s, const uitslagen& u,
                              const puntentelling& telling, const QPageLayout& layout = a4layout());

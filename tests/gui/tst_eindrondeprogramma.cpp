@@ -15,10 +15,12 @@
 #include "frmuitslagen.h"
 #include "melding.h"
 #include "menstart.h"
+#include "model/wedstrijdoverzicht.h"
 #include "printer.h"
 #include "printing/drukproef.h"
 #include "toepassing.h"
 #include "uitslagmodel.h"
+#include "uitvoer/scorebord.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -196,6 +198,20 @@ private Q_SLOTS:
         QVERIFY(app->standvenster()->grdeindstand->isVisibleTo(app->standvenster()));
         QCOMPARE(app->standvenster()->eindmodel()->rowCount(), 12);
 
+        // A team's slip lists its final-round matches after its pool matches.
+        {
+            const staat& st = app->gedeeld();
+            std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(schema(), st.uitslag);
+            vuleindronde(w, berekeneindronde(schema(), st.uitslag, st.punten));
+            const std::vector<teamoverzicht> slips = teamoverzichten(schema(), w);
+            const auto b2 = std::find_if(slips.begin(), slips.end(), [](const teamoverzicht& t) {
+                return t.naam == QStringLiteral("B2");
+            });
+            QVERIFY(b2 != slips.end());
+            QCOMPARE(b2->wedstrijden.size(), std::size_t(2 + 3)); // pool, KF, HF, F
+            QCOMPARE(b2->wedstrijden.back()->eindronde, QStringLiteral("F"));
+        }
+
         // The bracket window draws every match.
         m->menschemaeindronde->trigger();
         frmschemaeindronde& b = *app->schemaeindrondevenster();
@@ -218,9 +234,17 @@ private Q_SLOTS:
         QVERIFY(app->gedeeld().uitslag.size() < std::size_t(pw + 8));
         QVERIFY(!app->gedeeld().uitslag.count(schema().sleutels[std::size_t(pw + 7)])); // the final
         QCOMPARE(e.lbltoelichting->text().startsWith(QStringLiteral("Nog niet beslist")), true);
+        // The scoreboard: the bracket while the final round is on, the final ranking once decided.
+        const auto bord = [&] {
+            const staat& st = app->gedeeld();
+            return QString::fromUtf8(scorebordhtml(*st.laatsteschema, st.uitslag, st.punten));
+        };
+        QVERIFY(bord().contains(QStringLiteral("<section class=\"schema\"")));
+        QVERIFY(!bord().contains(QStringLiteral("<h2>Poule A</h2>")));
         QVERIFY(f.ongedaanmaken());
         QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(pw + 8));
         QCOMPARE(e.lbltoelichting->text(), QStringLiteral("Alle plaatsen zijn beslist."));
+        QVERIFY(bord().contains(QStringLiteral("<h2>Eindstand</h2>")));
 
         // The bracket through the print dialog, to a PDF file: one landscape page.
         const QString pdf = map.filePath(QStringLiteral("eindronde.pdf"));

@@ -47,6 +47,13 @@ std::vector<overzichtwedstrijd> wedstrijdoverzicht(const speelschema& s, const u
     return uit;
 }
 
+void vuleindronde(std::vector<overzichtwedstrijd>& w, const eindronde& e) {
+    for (const eindwedstrijd& m : e.wedstrijden)
+        if (m.echt && m.nr >= 1 && std::size_t(m.nr) <= w.size() && w[std::size_t(m.nr - 1)].nr == m.nr &&
+            iseindsleutel(w[std::size_t(m.nr - 1)].sleutel))
+            w[std::size_t(m.nr - 1)].eindteams = m.team;
+}
+
 QString poulekolom(const overzichtwedstrijd& w) {
     return iseindsleutel(w.sleutel) ? w.eindronde : poulenaam(w.poule);
 }
@@ -68,6 +75,14 @@ std::vector<teamoverzicht> teamoverzichten(const speelschema& s, const std::vect
     }
     begin[s.teams.size()] = uit.size();
     for (const overzichtwedstrijd& m : w) {
+        if (iseindsleutel(m.sleutel)) {
+            for (const std::optional<eindteam>& t : m.eindteams)
+                if (t && t->poule >= 1 && std::size_t(t->poule) <= s.teams.size() && t->team >= 1 &&
+                    std::size_t(t->team) <= begin[std::size_t(t->poule)] - begin[std::size_t(t->poule - 1)])
+                    uit[begin[std::size_t(t->poule - 1)] + std::size_t(t->team - 1)].wedstrijden.push_back(
+                        &m);
+            continue;
+        }
         const std::size_t p = std::size_t(m.poule - 1);
         if (m.poule < 1 || p >= s.teams.size())
             continue;

@@ -3,6 +3,7 @@
 // round by round) with its true number, its start time, pool, field, both full team names and its
 // result when entered. Shared by the per-field lists, the team slips, the CSV files and the
 // scoreboard page.
+#include "model/eindronde.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
 
@@ -23,12 +24,18 @@ struct overzichtwedstrijd {
     wedstrijdsleutel sleutel;
     QString team1, team2; // names as typed, trailing blanks removed
     std::optional<uitslag> score;
+    // A final-round match's two teams once known (see vuleindronde()).
+    std::array<std::optional<eindteam>, 2> eindteams{};
 };
 
 // Every row of `s` that has a key, in row order. The names come from the pool lists at generation
 // (so they are not cut to the record's width), falling back to the row's own texts for a position
 // outside the list.
 std::vector<overzichtwedstrijd> wedstrijdoverzicht(const speelschema& s, const uitslagen& u);
+
+// Gives the final-round matches of `w` (wedstrijdoverzicht() of the bracket's schedule) the teams
+// `e` knows for them, so a team's slip can list them.
+void vuleindronde(std::vector<overzichtwedstrijd>& w, const eindronde& e);
 
 // What the pool column shows: the pool letter, or a final-round match's round.
 QString poulekolom(const overzichtwedstrijd& w);
@@ -44,7 +51,8 @@ struct teamoverzicht {
     std::vector<const overzichtwedstrijd*> wedstrijden; // into the vector passed in
 };
 
-// Every team of every pool of `s`, pools in order, teams in list order.
+// Every team of every pool of `s`, pools in order, teams in list order; a final-round match counts
+// for the teams vuleindronde() gave it.
 std::vector<teamoverzicht> teamoverzichten(const speelschema& s, const std::vector<overzichtwedstrijd>& w);
 
 // The standings of every pool of `s` that has teams, pools in order.

@@ -46,8 +46,13 @@ void tekendeel(tekenvlak& vlak, const teamoverzicht& t, const teamschemadeel& d)
     vlak.lettertype(drukletter(), punten);
     for (std::size_t i = d.eerste; i < d.eerste + d.aantal; ++i) {
         const overzichtwedstrijd& w = *t.wedstrijden[i];
-        const bool thuis = w.sleutel.speler1 == t.team;
-        const std::array<QString, 5> teksten{w.tijd, QString::number(w.veld), thuis ? w.team2 : w.team1,
+        // A final-round match: the slot the team holds; its round with the opponent.
+        const bool eind = iseindsleutel(w.sleutel);
+        const bool thuis = eind ? w.eindteams[0] == eindteam{t.poule, t.team} : w.sleutel.speler1 == t.team;
+        QString tegen = thuis ? w.team2 : w.team1;
+        if (eind)
+            tegen = w.eindronde + QStringLiteral(": ") + tegen;
+        const std::array<QString, 5> teksten{w.tijd, QString::number(w.veld), tegen,
                                              thuis ? QStringLiteral("thuis") : QStringLiteral("uit"),
                                              w.score ? uitslagtekst(*w.score) : QString()};
         for (std::size_t j = 0; j < teksten.size(); ++j)
