@@ -79,8 +79,10 @@ th{text-align:left;color:#a9bccd;font-weight:normal;border-bottom:2px solid #3b5
 .schema .wedstrijd span{overflow:hidden;text-overflow:ellipsis}
 .schema .herkomst{color:#a9bccd}
 .schema .winnaar{color:#ffd166;font-weight:bold}
-.eindstand{font-size:40px;max-width:1100px}
-.eindstand .pl{width:3em}
+.eindstand{display:grid;gap:0 48px;align-items:start}
+.eindstand h2{grid-column:1/-1;font-size:1.15em;margin:0 0 0.2em 0}
+.eindstand .pl{width:2.4em}
+.eindstand .poule{width:3.5em}
 .eindstand tr:nth-child(even) td{background:#15304b}
 </style>
 )";
@@ -159,14 +161,39 @@ QString schemahtml(const eindronde& e, const speelschema& s, double hoogte) {
     return h + QStringLiteral("</section>\n");
 }
 
-QString eindstandhtml(const std::vector<eindstandregel>& regels) {
-    QString h = QStringLiteral("<section class=\"eindstand\">\n<h2>Eindstand</h2>\n<table>\n"
-                               "<tr><th class=\"getal pl\">Pl.</th><th>Team</th><th>Poule</th></tr>\n");
-    for (const eindstandregel& r : regels)
-        h += QStringLiteral("<tr>") + cel(QStringLiteral("getal"), QString::number(r.plaats)) +
-             cel(QStringLiteral("naam"), r.naam) + cel(QStringLiteral("poule"), poulenaam(r.team.poule)) +
-             QStringLiteral("</tr>\n");
-    return h + QStringLiteral("</table>\n</section>\n");
+// The final ranking in up to four tables side by side, as large as lets them fit under the band
+// of next matches (between 14 and 40 pixels); what does not fit even then is cut off at the bottom.
+QString eindstandhtml(const std::vector<eindstandregel>& regels, double hoogte) {
+    const std::size_t n = std::max<std::size_t>(regels.size(), 1);
+    int kolommen = 1;
+    double pixels = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const double rijen = double((n + std::size_t(k) - 1) / std::size_t(k)) + 3;
+        const double maat =
+            std::min(hoogte / (rijen * 1.3 * 1.2), (double(schermbreedte - 80 - (k - 1) * 48) / k) / 16);
+        if (maat > pixels + 0.5) {
+            pixels = maat;
+            kolommen = k;
+        }
+    }
+    const std::size_t perkolom = (n + std::size_t(kolommen) - 1) / std::size_t(kolommen);
+    QString h =
+        QStringLiteral("<section class=\"eindstand\" style=\"font-size:%1px;grid-template-columns:repeat(%2,"
+                       "minmax(0,1fr))\">\n<h2>Eindstand</h2>\n")
+            .arg(int(std::clamp(pixels, 14.0, 40.0)))
+            .arg(kolommen);
+    for (std::size_t begin = 0; begin < regels.size(); begin += perkolom) {
+        h += QStringLiteral(
+            "<table>\n<tr><th class=\"getal pl\">Pl.</th><th>Team</th><th class=\"poule\">Poule</th></tr>\n");
+        for (std::size_t i = begin; i < std::min(regels.size(), begin + perkolom); ++i) {
+            const eindstandregel& r = regels[i];
+            h += QStringLiteral("<tr>") + cel(QStringLiteral("getal"), QString::number(r.plaats)) +
+                 cel(QStringLiteral("naam"), r.naam) + cel(QStringLiteral("poule"), poulenaam(r.team.poule)) +
+                 QStringLiteral("</tr>\n");
+        }
+        h += QStringLiteral("</table>\n");
+    }
+    return h + QStringLiteral("</section>\n");
 }
 
 } // namespace
@@ -246,7 +273,7 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
     const eindronde e = berekeneindronde(s, u, telling);
     if (e.aantal > 0 && eindrondebegonnen(e)) {
         const std::vector<eindstandregel> eind = eindstand(e, s, u, telling);
-        h += eindstandbeslist(e, s, eind) ? eindstandhtml(eind)
+        h += eindstandbeslist(e, s, eind) ? eindstandhtml(eind, vrijehoogte(volgende.size()))
                                           : schemahtml(e, s, vrijehoogte(volgende.size()));
         h += QStringLiteral("</body>\n</html>\n");
         return h.toUtf8();
