@@ -21,6 +21,7 @@
 #include "toepassing.h"
 #include "uitslagmodel.h"
 #include "uitvoer/scorebord.h"
+#include "vensterproef.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -126,6 +127,21 @@ private Q_SLOTS:
         QStringList uniek = letters;
         uniek.removeDuplicates();
         QCOMPARE(uniek, letters);
+    }
+
+    // The dialog's controls lie inside it, apart, in the order they are read.
+    void dialoog() {
+        m->meneindronde->trigger();
+        frmeindronde& d = *app->eindrondevenster();
+        const QList<QWidget*> w{d.lblaantal,   d.spnaantal, d.lblschema,  d.cmbschema, d.lblplaatsen,
+                                d.cmbplaatsen, d.lbluitleg, d.lblmelding, d.comok,     d.comannuleren};
+        proef::binnen(&d, w);
+        proef::geenoverlap(w);
+        proef::focusvolgorde({d.spnaantal, d.cmbschema, d.cmbplaatsen, d.comok, d.comannuleren});
+        QCOMPARE(d.spnaantal->text(), QStringLiteral("geen"));
+        QVERIFY(!d.cmbschema->isEnabled());
+        QTest::mouseClick(d.comannuleren, Qt::LeftButton);
+        QVERIFY(!d.isVisible());
     }
 
     // Settings the pools do not allow are told in the window, which stays; nothing is taken.
