@@ -20,6 +20,7 @@
 #include "printing/drukproef.h"
 #include "toepassing.h"
 #include "uitslagmodel.h"
+#include "uitvoer/csvexport.h"
 #include "uitvoer/scorebord.h"
 #include "vensterproef.h"
 
@@ -203,6 +204,13 @@ private Q_SLOTS:
         for (int nr = pw + 5; nr <= pw + 8; ++nr)
             voerin(nr, QStringLiteral("21-12"));
         QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(pw + 8));
+
+        // The CSV carries the final round with the decider.
+        {
+            const QByteArray csv = schemacsv(schema(), app->gedeeld().uitslag);
+            QVERIFY(csv.contains(";Score 1;Score 2;Beslissing 1;Beslissing 2\r\n"));
+            QVERIFY2(csv.contains(";KF;1;A1;B2;21;21;1;3\r\n"), csv.constData());
+        }
 
         // The final ranking, decided: in its window and under the pools.
         m->meneindstand->trigger();

@@ -223,8 +223,14 @@ QByteArray schemacsv(const speelschema& s, const uitslagen& u, csvvorm vorm) {
     const std::size_t aantal = std::min(s.rijen.size(), s.sleutels.size());
     const uitslagzoeker zoeker(s, u, aantal);
 
-    csvbuffer uit(QByteArray(bom) + koprij({"Nr", "Ronde", "Tijd", "Poule", "Veld", "Team 1", "Team 2",
-                                            "Score 1", "Score 2"}),
+    // A schedule with a final round has two more columns, the decider of a level match; one
+    // without keeps the columns it always had.
+    const bool beslissing = poulewedstrijden(s) < aantal;
+    csvbuffer uit(QByteArray(bom) + (beslissing
+                                         ? koprij({"Nr", "Ronde", "Tijd", "Poule", "Veld", "Team 1", "Team 2",
+                                                   "Score 1", "Score 2", "Beslissing 1", "Beslissing 2"})
+                                         : koprij({"Nr", "Ronde", "Tijd", "Poule", "Veld", "Team 1", "Team 2",
+                                                   "Score 1", "Score 2"})),
                   qsizetype(aantal) * 72);
     for (std::size_t i = 0; i < aantal; ++i) {
         const schemarij& rij = s.rijen[i];
@@ -234,11 +240,20 @@ QByteArray schemacsv(const speelschema& s, const uitslagen& u, csvvorm vorm) {
             uit.kort(rij[std::size_t(kolom)], vorm);
         uit.plak(naam(k.poule, k.speler1, rij[5]));
         uit.plak(naam(k.poule, k.speler2, rij[6]));
-        if (const uitslag* r = zoeker.vind(k)) {
+        const uitslag* r = zoeker.vind(k);
+        if (r) {
             uit.score(r->score1);
             uit.score(r->score2);
         } else {
             uit.leeg(2);
+        }
+        if (beslissing) {
+            if (r && r->heeftbeslissing()) {
+                uit.score(r->beslissing1);
+                uit.score(r->beslissing2);
+            } else {
+                uit.leeg(2);
+            }
         }
         uit.regeleinde();
     }

@@ -12,7 +12,9 @@
 //
 // Schedule columns: Nr;Ronde;Tijd;Poule;Veld;Team 1;Team 2;Score 1;Score 2, one match a line in
 // time order; the scores are empty while a match has no result. The scores are two numbers, not
-// one text like "21-15", which a spreadsheet would take for a date.
+// one text like "21-15", which a spreadsheet would take for a date. A schedule with a final round
+// (its matches after the pool matches, their round in the pool column) has two more columns,
+// Beslissing 1;Beslissing 2: the decider of a level final-round match, empty otherwise.
 // Standings columns: Poule;Plaats;Team;Gespeeld;Gewonnen;Gelijk;Verloren;Voor;Tegen;Saldo;Punten,
 // pools in order, teams in ranking order.
 #include "basis/uitkomst.h"
