@@ -35,7 +35,8 @@ void eindrondedoek::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    schildervlak vlak(painter, QRectF(rect()));
+    // The drawing keeps its proportions; below it the canvas stays white.
+    schildervlak vlak(painter, QRectF(0, 0, width(), hoogtevoor(width())));
     tekeneindrondedoek(vlak, getekend);
 }
 
@@ -96,7 +97,7 @@ void frmschemaeindronde::schik() {
                                2 * scrschema->frameWidth(),
                            400)
                 : b;
-    picschema->resize(breedte, std::max(picschema->hoogtevoor(breedte), 1));
+    picschema->resize(breedte, std::max(picschema->hoogtevoor(breedte), scrschema->viewport()->height()));
 }
 
 } // namespace wp
