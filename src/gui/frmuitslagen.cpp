@@ -335,9 +335,10 @@ std::vector<verlorenuitslag> frmuitslagen::zetuitslag(const wedstrijdsleutel& k,
     werkactiesbij();
     // Every match whose result changed: this one, those dropped, those put back.
     Q_EMIT sleutelgewijzigd(k);
-    for (const std::vector<verlorenuitslag>* lijst : {&weg, &terugzetten})
-        for (const verlorenuitslag& v : *lijst)
-            Q_EMIT sleutelgewijzigd(v.sleutel);
+    for (const verlorenuitslag& v : weg)
+        Q_EMIT sleutelgewijzigd(v.sleutel);
+    for (const verlorenuitslag& v : terugzetten)
+        Q_EMIT sleutelgewijzigd(v.sleutel);
     Q_EMIT gewijzigd(k.poule);
     return weg;
 }
