@@ -249,6 +249,12 @@ httpantwoord pagina(int status, const QString& html) {
             {{"Content-Security-Policy", beleid("'self'")}, {"Cache-Control", "no-store"}}};
 }
 
+// Which match a form was made for, so a form from before a new schedule never lands on the match
+// that now has its number.
+QString sleuteltekst(const wedstrijdsleutel& k) {
+    return QStringLiteral("%1-%2-%3-%4").arg(k.poule).arg(k.speler1).arg(k.speler2).arg(k.keer);
+}
+
 const overzichtwedstrijd* zoek(const std::vector<overzichtwedstrijd>& w, int nr) {
     if (nr >= 1 && std::size_t(nr) <= w.size() && w[std::size_t(nr - 1)].nr == nr)
         return &w[std::size_t(nr - 1)];
@@ -265,6 +271,7 @@ zaalsite::zaalsite(zaalbron& b) : bron(b) {}
 void zaalsite::bijgewerkt() {
     ++versie;
     bordcache.clear();
+    bijgewerkttijd = QStringLiteral("om ") + klok().toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString zaalsite::link(int veld) const {
@@ -368,6 +375,7 @@ httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, in
         html += verborgen(QStringLiteral("code"), geheimen.code(link)) +
                 verborgen(QStringLiteral("veld"), QString::number(veld)) +
                 verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
+                verborgen(QStringLiteral("wedstrijd"), sleuteltekst(m.sleutel)) +
                 verborgen(QStringLiteral("was"), {}) + verborgen(QStringLiteral("id"), willekeurigid()) +
                 QLatin1Char('\n');
         html += QStringLiteral("<div class=\"teams\">\n");
@@ -416,6 +424,7 @@ httpantwoord zaalsite::organisatorpagina(const QString& melding, int status) {
                     .arg(h(m.team1), h(m.team2));
         html += QStringLiteral("<form method=\"post\" action=\"/uitslag\" autocomplete=\"off\">") +
                 verborgen(QStringLiteral("code"), geheimen.code(0)) +
+                verborgen(QStringLiteral("wedstrijd"), sleuteltekst(m.sleutel)) +
                 verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
                 verborgen(QStringLiteral("was"), nu) + verborgen(QStringLiteral("id"), willekeurigid());
         html +=
@@ -489,6 +498,10 @@ httpantwoord zaalsite::verstuur(const httpverzoek& v, const QHostAddress& afzend
     const overzichtwedstrijd* m = nrgoed ? zoek(w, nr) : nullptr;
     if (!m)
         return terug(QStringLiteral("Wedstrijd \"%1\" bestaat niet.").arg(veld("nr").left(20)), 400);
+    if (const QString w = veld("wedstrijd"); !w.isEmpty() && w != sleuteltekst(m->sleutel))
+        return terug(
+            QStringLiteral("Het schema is intussen veranderd; kijk de wedstrijd na en verstuur opnieuw."),
+            409);
     if (*link != zaalcodes::organisator && m->veld != *link)
         return {403,
                 platteltekst,
@@ -540,7 +553,6 @@ httpantwoord zaalsite::verstuur(const httpverzoek& v, const QHostAddress& afzend
         klok().toString(Qt::ISODate), linknaam(*link), adrestekst(afzender), m->sleutel, nieuw, id};
     bron.bewaar(n);
     bijgewerkt();
-    bijgewerkttijd = QStringLiteral("om ") + klok().toString(QStringLiteral("HH:mm:ss"));
     const QString melding = nieuw ? QStringLiteral("Opgeslagen: %1.").arg(wedstrijdtekst(*m, *nieuw))
                                   : QStringLiteral("Uitslag van wedstrijd %1 gewist.").arg(m->nr);
     if (verstuurd.size() > 100000)

@@ -223,6 +223,7 @@ void tst_zaalserver::invoeraantafel() {
     QCOMPARE(a.status, 200);
     QVERIFY(a.lijf.contains("Wedstrijd 1 \xc2\xb7 9:10"));
     QVERIFY(a.lijf.contains("name=\"nr\" value=\"1\""));
+    QVERIFY(a.lijf.contains("name=\"wedstrijd\" value=\"1-1-2-1\""));
     QVERIFY(a.lijf.contains("<h2>Daarna</h2>\n<p>Wedstrijd 3"));
     QVERIFY(a.lijf.contains("&lt;b&gt;Blauw&lt;/b&gt;"));
     QVERIFY(!a.lijf.contains("<b>Blauw"));
@@ -285,6 +286,9 @@ void tst_zaalserver::weigeringen_data() {
                                << 400 << QByteArray("niet compleet");
     QTest::newRow("geen wedstrijd") << QByteArray("code=@1&nr=99&score1=21&score2=15&id=abcdefgh12") << form
                                     << 400 << QByteArray("Wedstrijd &quot;99&quot; bestaat niet");
+    QTest::newRow("ander schema") << QByteArray(
+                                         "code=@1&nr=1&wedstrijd=1-3-4-1&score1=21&score2=15&id=abcdefgh12")
+                                  << form << 409 << QByteArray("Het schema is intussen veranderd");
     QTest::newRow("geen formulier") << "code=@1&" + goed << QByteArray("application/json") << 415
                                     << QByteArray("formulier");
     QTest::newRow("te groot") << "code=@1&" + goed + "&x=" + QByteArray(5000, 'x') << form << 413
