@@ -1004,7 +1004,8 @@ private Q_SLOTS:
     }
 
     // Many copies of the program in one working folder at once: each --rtf holds its own
-    // schedule, whatever results.dat holds when it writes.
+    // schedule, whatever results.dat holds when it writes; and the files they all write (two CSV
+    // files here) come from one run, written one whole set after the other.
     void gelijktijdig() {
         const QString cli = QStringLiteral(WP_DATAMAP "/../../bin/wedstrijdplanner-cli");
         if (!QFileInfo(cli).isExecutable())
@@ -1024,7 +1025,9 @@ private Q_SLOTS:
             o.bewaar(naam, c);
             runs.push_back(std::make_unique<QProcess>());
             runs.back()->start(cli, {QStringLiteral("--werkmap"), werk.path(), QStringLiteral("--rtf"),
-                                     o.pad(QStringLiteral("r%1.rtf").arg(i)), o.pad(naam)});
+                                     o.pad(QStringLiteral("r%1.rtf").arg(i)), QStringLiteral("--csv"),
+                                     o.pad(QStringLiteral("set.csv")), QStringLiteral("--stand-csv"),
+                                     o.pad(QStringLiteral("setstand.csv")), o.pad(naam)});
         }
         for (int i = 0; i < aantal; ++i) {
             QProcess& p = *runs[std::size_t(i)];
@@ -1037,44 +1040,15 @@ private Q_SLOTS:
                 if (j != i)
                     QVERIFY2(!rtf.contains(QStringLiteral("R%1t").arg(j).toLatin1()), eigen.constData());
         }
-        QVERIFY(!QFileInfo::exists(werk.filePath(QStringLiteral("results.dat.lock"))));
-    }
-
-    // Copies writing the same outputs from one working folder write whole sets one after the
-    // other: the CSV file and the rich-text file found afterwards come from one run.
-    void gelijktijdigeset() {
-        const QString cli = QStringLiteral(WP_DATAMAP "/../../bin/wedstrijdplanner-cli");
-        if (!QFileInfo(cli).isExecutable())
-            QSKIP("wedstrijdplanner-cli is not built");
-        omgeving o;
-        QTemporaryDir werk;
-        for (const char* naam : {"optie.dat", "cvrtf.dtf", "poule6.dat"})
-            QVERIFY(QFile::copy(QStringLiteral(WP_DATAMAP "/") + QLatin1String(naam),
-                                werk.filePath(QLatin1String(naam))));
-        constexpr int aantal = 8;
-        std::vector<std::unique_ptr<QProcess>> runs;
-        for (int i = 0; i < aantal; ++i) {
-            competitie c;
-            c.poules[0].teams = teams(QStringLiteral("S%1t").arg(i), 6);
-            const QString naam = QStringLiteral("s%1.wed").arg(i);
-            o.bewaar(naam, c);
-            runs.push_back(std::make_unique<QProcess>());
-            runs.back()->start(cli, {QStringLiteral("--werkmap"), werk.path(), QStringLiteral("--rtf"),
-                                     o.pad(QStringLiteral("set.rtf")), QStringLiteral("--csv"),
-                                     o.pad(QStringLiteral("set.csv")), o.pad(naam)});
-        }
-        for (const auto& p : runs) {
-            QVERIFY(p->waitForFinished(60000));
-            QCOMPARE(p->exitCode(), 0);
-        }
-        const QByteArray rtf = leesbytes(o.pad(QStringLiteral("set.rtf")));
         const QByteArray csv = leesbytes(o.pad(QStringLiteral("set.csv")));
+        const QByteArray stand = leesbytes(o.pad(QStringLiteral("setstand.csv")));
         int van = -1;
         for (int i = 0; i < aantal; ++i)
-            if (csv.contains(QStringLiteral("S%1t1").arg(i).toLatin1()))
+            if (csv.contains(QStringLiteral("R%1t1").arg(i).toLatin1()))
                 van = i;
         QVERIFY(van >= 0);
-        QVERIFY2(rtf.contains(QStringLiteral("S%1t1").arg(van).toLatin1()), csv.constData());
+        QVERIFY2(stand.contains(QStringLiteral("R%1t1").arg(van).toLatin1()), stand.constData());
+        QVERIFY(!QFileInfo::exists(werk.filePath(QStringLiteral("results.dat.lock"))));
     }
 
     // The venue printouts through the built program, which loads the printing module for them:
