@@ -100,7 +100,11 @@ toepassing::toepassing(werkmap map, QObject* ouder)
         connect(vak, &QLineEdit::textChanged, this, &toepassing::plancompetitie);
     connect(optiedialoog->chkmeerdaneen, &QCheckBox::toggled, this, &toepassing::plancompetitie);
     venster->zetverlieswacht([this] { return magweg(); });
-    connect(venster.get(), &menstart::nieuwbegonnen, this, [this] { meldstatus(nietopgeslagenstatus()); });
+    // The file bound before is let go at once, so another copy may open it.
+    connect(venster.get(), &menstart::nieuwbegonnen, this, [this] {
+        volgbinding();
+        meldstatus(nietopgeslagenstatus());
+    });
 }
 
 void toepassing::plancompetitie() {

@@ -894,9 +894,12 @@ private Q_SLOTS:
         // The next change writes everything again, the kept result included.
         voerin(3, QStringLiteral("1 1"));
         QCOMPARE(leestoernooimetjournaal(bestand)->uitslag.size(), std::size_t(3));
-        // "&Nieuw" ends the binding.
+        // "&Nieuw" ends the binding and lets go of the file's lock.
+        QVERIFY(QFile::exists(bestand + QStringLiteral(".lock")));
         m->mennieuw->trigger();
         QVERIFY(app->gedeeld().toernooipad.isEmpty());
+        QVERIFY(!app->binding().gebonden());
+        QVERIFY(!QFile::exists(bestand + QStringLiteral(".lock")));
     }
 
     void gevuldvoorbeeld() {
