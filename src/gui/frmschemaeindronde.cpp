@@ -54,7 +54,7 @@ frmschemaeindronde::frmschemaeindronde(const staat& s, QWidget* ouder)
     picschema->setObjectName(u"picschema"_s);
     scrschema->setWidget(picschema);
     scrschema->setWidgetResizable(false);
-    scrschema->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
     connect(comafdrukken, &QPushButton::clicked, this, &frmschemaeindronde::afdrukkengevraagd);
     resize(twipsmaat(15000, 10500));
     vernieuw();
@@ -88,15 +88,18 @@ void frmschemaeindronde::schik() {
     const double hoog = pixelsnaartwips(height());
     plaats(lbltoelichting, 2100, 128, std::max(600.0, breed - 1980), 285);
     plaats(scrschema, 120, 600, breed, std::max(600.0, hoog - 600 - 120));
-    // The drawing as wide as the view; taller than the view, it scrolls.
-    const int b = std::max(scrschema->viewport()->width(), 400);
+    // The drawing as wide as the view, but never smaller than about a centimetre a unit, so the
+    // names stay legible (the print's type sizes are kept); what is taller or wider scrolls.
+    const int kleinst = picschema->vakken().empty() ? 0 : int(36 * eindrondedoekbreedte(picschema->vakken()));
+    const int b = std::max({scrschema->viewport()->width(), 400, kleinst});
     const int h = picschema->hoogtevoor(b);
     const bool schuift = h > scrschema->viewport()->height();
     const int breedte =
-        schuift ? std::max(scrschema->width() - scrschema->verticalScrollBar()->sizeHint().width() -
-                               2 * scrschema->frameWidth(),
-                           400)
-                : b;
+        schuift && b > kleinst
+            ? std::max({scrschema->width() - scrschema->verticalScrollBar()->sizeHint().width() -
+                            2 * scrschema->frameWidth(),
+                        400, kleinst})
+            : b;
     picschema->resize(breedte, std::max(picschema->hoogtevoor(breedte), scrschema->viewport()->height()));
 }
 
