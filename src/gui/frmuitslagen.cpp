@@ -73,20 +73,6 @@ private:
 
 const QString eindrondekeuze = u"Eindronde"_s;
 
-// "Wedstrijd 12 krijgt een andere winnaar. Dan vervallen de uitslagen van wedstrijd 25 en 27.
-// Doorgaan?"
-QString vervalvraag(const std::vector<verlorenuitslag>& weg) {
-    QStringList nummers;
-    for (const verlorenuitslag& v : weg)
-        nummers.append(QString::number(v.nr));
-    const QString lijst = nummers.size() == 1
-                              ? nummers.front()
-                              : nummers.mid(0, nummers.size() - 1).join(u", "_s) + u" en "_s + nummers.back();
-    return QStringLiteral("Daarmee gaat een ander team door. De %1 van wedstrijd %2 %3 dan. Doorgaan?")
-        .arg(weg.size() == 1 ? u"uitslag"_s : u"uitslagen"_s, lijst,
-             weg.size() == 1 ? u"vervalt"_s : u"vervallen"_s);
-}
-
 // The combo box's entries: "Alle", then `waarden` without repeats.
 void vulkeuze(QComboBox* k, QStringList waarden) {
     const QString was = k->currentText();

@@ -19,6 +19,7 @@
 #include "result.h"
 #include "schema/eindrondeschema.h"
 #include "schema/generatie.h"
+#include "schema/uitslaginvoer.h"
 #include "uitslagmodel.h"
 #include "uitvoer/csvexport.h"
 #include "uitvoer/scorebord.h"
@@ -652,9 +653,16 @@ void toepassing::beeindig(int status) {
 schrijfuitkomst toepassing::netwerkuitslag(const netwerkinvoer& n) {
     // The entry window's path: the same store, the same journal line, the same rewrite of the
     // scoreboard page and the standings.
-    zetuitslag(toestand.uitslag, n.sleutel, n.score);
+    if (!toestand.laatsteschema)
+        return {};
+    const leesuitkomst<invoergevolg> g =
+        voerin(*toestand.laatsteschema, toestand.uitslag, toestand.punten, {{n.sleutel, n.score}});
+    if (!g)
+        return schrijfuitkomst::mislukt(g.fout());
     toestand.netwerk.push_back(n);
     gewijzigdesleutels.push_back(n.sleutel);
+    for (const verlorenuitslag& v : g->vervallen)
+        gewijzigdesleutels.push_back(v.sleutel);
     if (invoer)
         invoer->model()->uitslagengewijzigd();
     uitslaggewijzigd(n.sleutel.poule);

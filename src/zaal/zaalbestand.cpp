@@ -1,5 +1,7 @@
 #include "zaal/zaalbestand.h"
 
+#include "schema/uitslaginvoer.h"
+
 namespace wp {
 
 zaalbestand::zaalbestand()
@@ -42,9 +44,15 @@ const netwerkgeschiedenis& zaalbestand::geschiedenis() const {
 }
 
 schrijfuitkomst zaalbestand::bewaar(const netwerkinvoer& n) {
-    zetuitslag(t.uitslag, n.sleutel, n.score);
+    if (!t.schema)
+        return {};
+    const leesuitkomst<invoergevolg> g = voerin(*t.schema, t.uitslag, t.punten, {{n.sleutel, n.score}});
+    if (!g)
+        return laatsteuitkomst = schrijfuitkomst::mislukt(g.fout());
     t.netwerk.push_back(n);
-    const std::vector<wedstrijdsleutel> gewijzigd{n.sleutel};
+    std::vector<wedstrijdsleutel> gewijzigd{n.sleutel};
+    for (const verlorenuitslag& v : g->vervallen)
+        gewijzigd.push_back(v.sleutel);
     laatsteuitkomst = binding.wijzig(t.schema, t.uitslag, &gewijzigd);
     return laatsteuitkomst;
 }

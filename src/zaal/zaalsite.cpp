@@ -2,6 +2,7 @@
 
 #include "model/competitie.h"
 #include "model/wedstrijdoverzicht.h"
+#include "schema/uitslaginvoer.h"
 #include "uitvoer/scorebord.h"
 
 #include <QCryptographicHash>
@@ -387,6 +388,15 @@ httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, in
                                "pattern=\"[0-9]*\" maxlength=\"3\" required>\n")
                     .arg(i + 1)
                     .arg(h(teams[i]));
+        if (iseindsleutel(m.sleutel))
+            // A final-round match must have a winner: the decider when the score is level.
+            html += QStringLiteral(
+                        "<p class=\"kop\">Bij gelijke stand: de beslissing</p>\n"
+                        "<label for=\"beslissing1\">%1</label><input id=\"beslissing1\" name=\"beslissing1\" "
+                        "type=\"text\" inputmode=\"numeric\" pattern=\"[0-9]*\" maxlength=\"3\">\n"
+                        "<label for=\"beslissing2\">%2</label><input id=\"beslissing2\" name=\"beslissing2\" "
+                        "type=\"text\" inputmode=\"numeric\" pattern=\"[0-9]*\" maxlength=\"3\">\n")
+                        .arg(h(m.team1), h(m.team2));
         html += QStringLiteral("</div>\n<button type=\"submit\">Versturen</button>\n</form>\n</section>\n");
         if (open.size() > 1) {
             const overzichtwedstrijd& d = *open[1];
@@ -521,6 +531,18 @@ httpantwoord zaalsite::verstuur(const httpverzoek& v, const QHostAddress& afzend
                 QStringLiteral("De scores moeten hele getallen van 0 tot en met %1 zijn.").arg(maxscore),
                 400);
         nieuw = uitslag{*s1, *s2};
+        // A final-round match level on score: its decider, both or neither.
+        const QString b1 = veld("beslissing1").trimmed(), b2 = veld("beslissing2").trimmed();
+        if (!b1.isEmpty() || !b2.isEmpty()) {
+            const std::optional<int> d1 = leesscore(b1), d2 = leesscore(b2);
+            if (!d1 || !d2)
+                return terug(
+                    QStringLiteral("De beslissing moet twee hele getallen van 0 tot en met %1 hebben.")
+                        .arg(maxscore),
+                    400);
+            nieuw->beslissing1 = *d1;
+            nieuw->beslissing2 = *d2;
+        }
     }
     // Closed already: a field's link is told what is stored; the organiser only changes what the
     // page showed, so two organisers never overwrite each other unseen.
@@ -547,6 +569,27 @@ httpantwoord zaalsite::verstuur(const httpverzoek& v, const QHostAddress& afzend
                                    .arg(uitslagtekst(*m->score))
                              : QStringLiteral("De uitslag van wedstrijd %1 is intussen gewist.").arg(m->nr),
                          409);
+    }
+
+    // The checks of every entry (a final-round match needs its teams and a winner), and the
+    // question the window asks before results drop: asked here on the page, stored once confirmed.
+    const leesuitkomst<invoergevolg> toets =
+        toetsinvoer(*s, bron.uitslag(), bron.punten(), {{m->sleutel, nieuw}});
+    if (!toets)
+        return terug(toets.fout(), 400);
+    if (!toets->vervallen.empty() && veld("bevestigd") != QStringLiteral("ja")) {
+        httpantwoord a = terug(vervalvraag(toets->vervallen), 409);
+        // The same send once more, confirmed, under a new id.
+        QUrlQuery bevestig(q);
+        bevestig.removeAllQueryItems(QStringLiteral("id"));
+        bevestig.addQueryItem(QStringLiteral("id"), willekeurigid());
+        bevestig.addQueryItem(QStringLiteral("bevestigd"), QStringLiteral("ja"));
+        QString formulier = QStringLiteral("<form method=\"post\" action=\"/uitslag\">");
+        for (const auto& [naam, waarde] : bevestig.queryItems(QUrl::FullyDecoded))
+            formulier += verborgen(naam, waarde);
+        formulier += QStringLiteral("<button type=\"submit\">Ja, doorgaan</button></form>\n");
+        a.lijf.replace("</main>", formulier.toUtf8() + "</main>");
+        return a;
     }
 
     netwerkinvoer n{

@@ -289,6 +289,12 @@ void tst_zaalserver::weigeringen_data() {
     QTest::newRow("ander schema") << QByteArray(
                                          "code=@1&nr=1&wedstrijd=1-3-4-1&score1=21&score2=15&id=abcdefgh12")
                                   << form << 409 << QByteArray("Het schema is intussen veranderd");
+    QTest::newRow("beslissing in een poule")
+        << QByteArray("code=@1&nr=1&score1=21&score2=21&beslissing1=3&beslissing2=1&id=abcdefgh12") << form
+        << 400 << QByteArray("Wedstrijd 1: een beslissing (21-21 (3-1)) hoort alleen bij");
+    QTest::newRow("halve beslissing")
+        << QByteArray("code=@1&nr=1&score1=2&score2=2&beslissing1=3&id=abcdefgh12") << form << 400
+        << QByteArray("De beslissing moet twee hele getallen");
     QTest::newRow("geen formulier") << "code=@1&" + goed << QByteArray("application/json") << 415
                                     << QByteArray("formulier");
     QTest::newRow("te groot") << "code=@1&" + goed + "&x=" + QByteArray(5000, 'x') << form << 413

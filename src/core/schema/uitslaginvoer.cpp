@@ -129,4 +129,17 @@ leesuitkomst<invoergevolg> voerin(speelschema& s, uitslagen& u, const puntentell
     return g;
 }
 
+QString vervalvraag(const std::vector<verlorenuitslag>& weg) {
+    QStringList nummers;
+    for (const verlorenuitslag& v : weg)
+        nummers.append(QString::number(v.nr));
+    const QString lijst = nummers.size() == 1
+                              ? nummers.front()
+                              : nummers.mid(0, nummers.size() - 1).join(QStringLiteral(", ")) +
+                                    QStringLiteral(" en ") + nummers.back();
+    return QStringLiteral("Daarmee gaat een ander team door. De %1 van wedstrijd %2 %3 dan. Doorgaan?")
+        .arg(weg.size() == 1 ? QStringLiteral("uitslag") : QStringLiteral("uitslagen"), lijst,
+             weg.size() == 1 ? QStringLiteral("vervalt") : QStringLiteral("vervallen"));
+}
+
 } // namespace wp

@@ -35,6 +35,11 @@ leesuitkomst<invoergevolg> toetsinvoer(const speelschema& s, const uitslagen& u,
 leesuitkomst<invoergevolg> voerin(speelschema& s, uitslagen& u, const puntentelling& telling,
                                   const std::vector<uitslagwijziging>& w);
 
+// The question before a change that drops results: "Daarmee gaat een ander team door. De
+// uitslagen van wedstrijd 25 en 27 vervallen dan. Doorgaan?" (the window asks it, the venue's
+// organiser page too).
+QString vervalvraag(const std::vector<verlorenuitslag>& weg);
+
 // Why a final-round match cannot be entered yet, or empty when it can: "Wedstrijd 25: nog niet
 // bekend wie er speelt (Winnaar 21 tegen Poule B nr. 2)."
 QString nietinvoerbaar(const eindronde& e, const speelschema& s, const wedstrijdsleutel& k);
