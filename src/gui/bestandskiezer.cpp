@@ -18,6 +18,8 @@ QString eersteextensie(const QString& filter) {
     return ext.contains(QLatin1Char('*')) || ext.contains(QLatin1Char(';')) ? QString() : ext;
 }
 
+} // namespace
+
 // "Description (*.ext)|*.ext" -> the Qt filter "Description (*.ext)"; Qt reads the pattern from
 // the parentheses.
 QString qtfilter(const QString& filter) {
@@ -29,8 +31,6 @@ QString qtfilter(const QString& filter) {
                        : delen.at(i) + QStringLiteral(" (") + delen.at(i + 1) + QLatin1Char(')'));
     return uit.join(QStringLiteral(";;"));
 }
-} // namespace
-
 std::optional<QString> kiesbestand(QWidget* ouder, const QString& titel, const QString& filter) {
     if (const auto& kiezer = openennaad::huidig())
         return kiezer(ouder, titel, filter);

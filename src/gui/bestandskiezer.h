@@ -15,6 +15,9 @@ namespace wp {
 using bestandskeuze =
     std::function<std::optional<QString>(QWidget* ouder, const QString& titel, const QString& filter)>;
 
+// "Description (*.ext)|*.ext|..." -> the Qt dialog's filter list "Description (*.ext);;...".
+QString qtfilter(const QString& filter);
+
 std::optional<QString> kiesbestand(QWidget* ouder, const QString& titel, const QString& filter);
 
 // Replaces the chooser; an empty function restores the dialog. Returns the previous one.

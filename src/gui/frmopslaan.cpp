@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -105,6 +106,10 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
     // A click on the file that is already selected changes nothing in the selection model, yet
     // must put its name back over a name typed since.
     connect(File1, &QListView::clicked, this, &frmopslaan::bestandgekozen);
+    // Enter in the name box saves; without this the first button, "Annuleren", would take it.
+    comok->setDefault(true);
+    Dir1->installEventFilter(this);
+    File1->installEventFilter(this);
     connect(comannuleren, &QPushButton::clicked, this, &QWidget::hide);
     connect(comok, &QPushButton::clicked, this, &frmopslaan::ok);
 
@@ -114,6 +119,10 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
 }
 
 bool frmopslaan::zetmap(const QString& pad) {
+    return zetmap(pad, true);
+}
+
+bool frmopslaan::zetmap(const QString& pad, bool midden) {
     const QString schoon = QDir::cleanPath(QFileInfo(pad).absoluteFilePath());
     if (!leesbaar(schoon)) {
         toonmelding(
@@ -121,6 +130,7 @@ bool frmopslaan::zetmap(const QString& pad) {
         return false;
     }
     map = schoon;
+    centreren = midden;
     File1->clearSelection();
     File1->setRootIndex(bestanden->setRootPath(map));
     const QModelIndex m = mappen->index(map);
@@ -137,7 +147,22 @@ bool frmopslaan::zetmap(const QString& pad) {
 
 void frmopslaan::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    centreren = true;
     toonhuidigemap();
+}
+
+bool frmopslaan::eventFilter(QObject* object, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && (object == Dir1 || object == File1)) {
+        const int toets = static_cast<QKeyEvent*>(e)->key();
+        if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
+            if (object == Dir1)
+                mapgekozen(Dir1->currentIndex());
+            else
+                bestandgekozen(File1->currentIndex());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(object, e);
 }
 
 void frmopslaan::toonhuidigemap() {
@@ -145,7 +170,8 @@ void frmopslaan::toonhuidigemap() {
     QTimer::singleShot(0, this, [this] {
         const QModelIndex m = mappen->index(map);
         if (m.isValid())
-            Dir1->scrollTo(m, QAbstractItemView::PositionAtCenter);
+            Dir1->scrollTo(m, centreren ? QAbstractItemView::PositionAtCenter
+                                        : QAbstractItemView::EnsureVisible);
     });
 }
 
@@ -166,7 +192,7 @@ void frmopslaan::mapgekozen(const QModelIndex& index) {
     const QString pad = mappen->filePath(index);
     if (pad == map)
         return;
-    if (!zetmap(pad)) {
+    if (!zetmap(pad, false)) {
         // Keep the selection on the folder that is still shown.
         Dir1->setCurrentIndex(mappen->index(map));
     }

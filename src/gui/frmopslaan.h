@@ -66,9 +66,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Enter in a list picks its entry and stays in the dialog; only the name box saves.
+    bool eventFilter(QObject* object, QEvent* e) override;
 
 private:
-    // Brings the current folder into the middle of Dir1 (after the tree's rows have settled).
+    // `midden`: bring the folder into the middle of Dir1; a folder the user clicked stays where
+    // it is, so the tree never jumps under the mouse.
+    bool zetmap(const QString& pad, bool midden);
+    // Brings the current folder into view (after the tree's rows have settled).
     void toonhuidigemap();
     void kiestype(int index);
     void mapgekozen(const QModelIndex& index);
@@ -82,6 +87,7 @@ private:
     QFileSystemModel* mappen;
     QFileSystemModel* bestanden;
     QString map;
+    bool centreren = true;
     int gekozentype = 0;
 };
 

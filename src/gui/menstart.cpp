@@ -795,9 +795,13 @@ void menstart::nieuw() {
 }
 
 void menstart::opvragen() {
+    // Both kinds together first, so a file of either kind shows without changing the type.
+    const QString toernooi = QStringLiteral("*.") + toernooiextensie();
     const auto pad = kiesbestand(this, QStringLiteral("Opvragen"),
-                                 QStringLiteral("TAVO wedstrijd (*.wed)|*.wed|") + toernooifilter() +
-                                     QStringLiteral("|*.") + toernooiextensie());
+                                 QStringLiteral("Alle plannerbestanden (*.wed %1)|*.wed;%1|"
+                                                "TAVO wedstrijd (*.wed)|*.wed|")
+                                         .arg(toernooi) +
+                                     toernooifilter() + QLatin1Char('|') + toernooi);
     if (pad && extensie(*pad).toLower() == toernooiextensie()) {
         Q_EMIT toernooigevraagd(*pad);
         return;

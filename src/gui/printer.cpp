@@ -9,6 +9,7 @@
 #include "tekenen/veldlijsten.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -63,12 +64,13 @@ void onthoud(const QPrinter& printer) {
     k.kleur = printer.colorMode();
 }
 
-// The destination first: choosing a printer resets the page settings to its own.
-void herstel(QPrinter& printer) {
+// The destination first: choosing a printer resets the page settings to its own. A file is
+// never offered again under its old name: `standaardnaam` in the folder of the last one.
+void herstel(QPrinter& printer, const QString& standaardnaam) {
     const printerkeuze& k = vorigekeuze();
     if (k.pdf) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(k.bestand);
+        printer.setOutputFileName(QFileInfo(k.bestand).dir().filePath(standaardnaam));
     } else if (!QPrinterInfo::printerInfo(k.printernaam).isNull()) {
         printer.setOutputFormat(QPrinter::NativeFormat);
         printer.setPrinterName(k.printernaam);
@@ -81,10 +83,13 @@ void herstel(QPrinter& printer) {
 }
 
 // Sets the printer up through the chooser, starting from the last choice of this run; the first
-// time, where no printer is installed, PDF output to a file is what the dialog offers first.
+// time, where no printer is installed, PDF output to a file is what the dialog offers first. The
+// dialog itself asks before it lets an existing file be replaced.
 bool kies(QWidget* ouder, QPrinter& printer, const QString& standaardnaam) {
+    // The print dialog names a file it proposes after the document.
+    printer.setDocName(QFileInfo(standaardnaam).completeBaseName());
     if (vorigekeuze().gekozen) {
-        herstel(printer);
+        herstel(printer, standaardnaam);
     } else if (QPrinterInfo::availablePrinters().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir::home().filePath(standaardnaam));
@@ -197,7 +202,7 @@ void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::v
 }
 
 void druklijst(QWidget* ouder, const std::vector<lijstrij>& rijen) {
-    drukaf(ouder, QStringLiteral("wedstrijdschema.pdf"),
+    drukaf(ouder, QStringLiteral("wedstrijdlijst.pdf"),
            [&](QPrinter& printer) { return lijstafdrukken(printer, rijen); });
 }
 

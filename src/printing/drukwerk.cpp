@@ -77,7 +77,7 @@ schrijfuitkomst lijstpdf(const QString& pad, const std::vector<lijstrij>& rijen,
 drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u) {
     drukstuk stuk{QStringLiteral("Wedstrijden per veld"),
                   QStringLiteral("de wedstrijden per veld"),
-                  QStringLiteral("wedstrijden-per-veld.pdf"),
+                  QStringLiteral("veldlijsten.pdf"),
                   geenwedstrijden,
                   {}};
     if (std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u); !w.empty())

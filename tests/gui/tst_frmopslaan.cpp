@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 using namespace wp;
@@ -257,6 +259,50 @@ private Q_SLOTS:
         QCOMPARE(leesbytes(QDir(o.doel).filePath(bestand)),
                  schemacsv(s, u, ruw ? csvvorm::ruw : csvvorm::beschermd));
         QCOMPARE(leesbytes(QDir(o.doel).filePath(bestand)).contains("\"'=regel"), !ruw);
+    }
+
+    // A full path typed in the name box is the file, whatever folder is shown; Enter in the name
+    // box saves like "OK".
+    void volledigpadenenter() {
+        opzet o;
+        frmopslaan& d = *o.d;
+        meldingenverzamelaar meldingen;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QString pad = QDir(o.werk).filePath(QStringLiteral("elders.wed"));
+        d.txtfile->setFocus();
+        QTest::keyClicks(d.txtfile, pad);
+        QTest::keyClick(d.txtfile, Qt::Key_Return);
+        QVERIFY(d.isHidden());
+        QCOMPARE(meldingen.teksten, QStringList());
+        QCOMPARE(leesbytes(pad), o.wedbytes);
+        QVERIFY(QDir(o.doel).isEmpty());
+    }
+
+    // Enter in the folder tree enters the folder, in the file list takes the file's name; neither
+    // saves nor closes the dialog.
+    void enterinlijsten() {
+        opzet o;
+        frmopslaan& d = *o.d;
+        schrijfbytes(QDir(o.doel).filePath(QStringLiteral("oud.wed")), "x");
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTRY_COMPARE(getoond(d), QStringList{QStringLiteral("oud.wed")});
+        d.File1->setFocus();
+        d.File1->setCurrentIndex(d.bestandsmodel()->index(QDir(o.doel).filePath(QStringLiteral("oud.wed"))));
+        d.txtfile->clear();
+        QTest::keyClick(d.File1, Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.txtfile->text(), QStringLiteral("oud.wed"));
+        QCOMPARE(leesbytes(QDir(o.doel).filePath(QStringLiteral("oud.wed"))), QByteArray("x"));
+
+        auto* mappen = qobject_cast<QFileSystemModel*>(d.Dir1->model());
+        d.Dir1->setFocus();
+        d.Dir1->setCurrentIndex(mappen->index(o.werk));
+        QTest::keyClick(d.Dir1, Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.huidigemap(), o.werk);
+        QCOMPARE(QDir(o.werk).entryList(QDir::Files), QStringList{QStringLiteral("results.dat")});
     }
 
     void legenaam() {

@@ -544,7 +544,13 @@ private Q_SLOTS:
         m->menopvragen->trigger();
         QCOMPARE(titel, QStringLiteral("Opvragen"));
         QCOMPARE(filter,
-                 QStringLiteral("TAVO wedstrijd (*.wed)|*.wed|TAVO toernooi (*.toernooi)|*.toernooi"));
+                 QStringLiteral("Alle plannerbestanden (*.wed *.toernooi)|*.wed;*.toernooi|"
+                                "TAVO wedstrijd (*.wed)|*.wed|TAVO toernooi (*.toernooi)|*.toernooi"));
+        // The file dialog's type list: both kinds first (the one shown), then each kind.
+        QCOMPARE(qtfilter(filter).split(QStringLiteral(";;")),
+                 (QStringList{QStringLiteral("Alle plannerbestanden (*.wed *.toernooi)"),
+                              QStringLiteral("TAVO wedstrijd (*.wed)"),
+                              QStringLiteral("TAVO toernooi (*.toernooi)")}));
         QCOMPARE(meldingen.teksten.size(), melding ? 1 : 0);
         if (melding)
             QVERIFY2(meldingen.teksten.at(0).contains(pad), qPrintable(meldingen.teksten.at(0)));

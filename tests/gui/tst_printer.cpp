@@ -7,11 +7,18 @@
 #include "printing/drukproef.h"
 #include "schemaproef.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace wp;
 using proef::bladen;
@@ -45,6 +52,7 @@ private Q_SLOTS:
     void failingprintergivesmessage();
     void dialogremembersacceptedchoice();
     void venueprintoutsneedmatches();
+    void realdialogproposesnameandasks();
 };
 
 void tst_printer::dialogpdfonedocumentpercommand() {
@@ -104,7 +112,7 @@ struct dialoogbeurt {
     QPageLayout layout;
 };
 
-// The next command, sheets or list, opens the dialog on the file, copies and page settings last
+// The next command, sheets or list, opens the dialog on the folder, copies and page settings last
 // accepted; a cancelled dialog leaves that choice as it was.
 void tst_printer::dialogremembersacceptedchoice() {
     QTemporaryDir map;
@@ -134,14 +142,18 @@ void tst_printer::dialogremembersacceptedchoice() {
     drukpoulebladen(nullptr, glyphs(), bladen(1));
     QCOMPARE(meldingen.teksten, QStringList());
     QCOMPARE(beurten.size(), std::size_t{4});
+    // The folder of the file chosen, the printout's own name: never the last file silently again.
+    QCOMPARE(beurten[1].bestand, map.filePath(QStringLiteral("wedstrijdlijst.pdf")));
+    QCOMPARE(beurten[2].bestand, map.filePath(QStringLiteral("poulebladen.pdf")));
+    QCOMPARE(beurten[3].bestand, map.filePath(QStringLiteral("poulebladen.pdf")));
     for (std::size_t i = 1; i < beurten.size(); ++i) {
-        QCOMPARE(beurten[i].bestand, gekozen);
         QCOMPARE(beurten[i].kopieen, 3);
         QVERIFY(beurten[i].layout.pageSize().isEquivalentTo(a5.pageSize()));
         QCOMPARE(beurten[i].layout.orientation(), QPageLayout::Landscape);
         QCOMPARE(beurten[i].layout.margins(QPageLayout::Millimeter), a5.margins());
     }
-    QCOMPARE(pdfpaginas(gekozen), 1); // the last accepted command: one sheet, in the file chosen first
+    QCOMPARE(pdfpaginas(gekozen), 2); // the first command's two sheets, not overwritten since
+    QCOMPARE(pdfpaginas(map.filePath(QStringLiteral("poulebladen.pdf"))), 1); // the last command
     QVERIFY(!QFile::exists(map.filePath(QStringLiteral("verworpen.pdf"))));
 }
 
@@ -163,3 +175,51 @@ void tst_printer::venueprintoutsneedmatches() {
 
 QTEST_MAIN(tst_printer)
 #include "tst_printer.moc"
+
+// The program's own print dialog: after a file was chosen, the next printout is proposed under
+// its own name in that folder, and an existing file is replaced only after a question.
+void tst_printer::realdialogproposesnameandasks() {
+    QTemporaryDir map;
+    {
+        pdfkiezer eerst(map.filePath(QStringLiteral("eerst.pdf")));
+        drukpoulebladen(nullptr, glyphs(), bladen(1));
+    }
+    const QString stand = map.filePath(QStringLiteral("stand.pdf"));
+    QVERIFY(QFile(stand).open(QIODevice::WriteOnly));
+    const drukstuk stuk = standstuk(proef::maakschema({{QStringLiteral("Rood"), QStringLiteral("Wit")}},
+                                                      {{1, 1, 2, 1, QStringLiteral("9:30")}}),
+                                    {}, {});
+    QString voorgesteld;
+    bool gevraagd = false;
+    // Answers the dialog: reads the proposed file, presses Print, says No to the question and
+    // cancels the dialog that stays open.
+    std::function<void()> antwoord = [&] {
+        auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialoog) {
+            QTimer::singleShot(20, antwoord);
+            return;
+        }
+        if (auto* vraag = qobject_cast<QMessageBox*>(dialoog)) {
+            gevraagd = vraag->text().contains(stand);
+            vraag->button(QMessageBox::No)->click();
+            QTimer::singleShot(20, antwoord);
+            return;
+        }
+        if (voorgesteld.isEmpty()) {
+            if (auto* naam = dialoog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                voorgesteld = naam->text();
+            if (auto* knoppen = dialoog->findChild<QDialogButtonBox*>())
+                QTimer::singleShot(0, knoppen->button(QDialogButtonBox::Ok), &QPushButton::click);
+            QTimer::singleShot(20, antwoord);
+            return;
+        }
+        dialoog->reject();
+    };
+    QTimer::singleShot(20, antwoord);
+    meldingenverzamelaar meldingen;
+    drukstukaf(nullptr, stuk);
+    QCOMPARE(voorgesteld, stand);
+    QVERIFY(gevraagd);
+    QCOMPARE(QFileInfo(stand).size(), 0); // left as it was
+    QCOMPARE(meldingen.teksten, QStringList());
+}

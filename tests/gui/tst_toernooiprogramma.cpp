@@ -204,8 +204,10 @@ private Q_SLOTS:
         QCOMPARE(meldingen.teksten, QStringList());
         QCOMPARE(aangeboden.size(), 3);
         if (QPrinterInfo::availablePrinters().isEmpty())
-            QVERIFY2(aangeboden[0].endsWith(QStringLiteral("/wedstrijden-per-veld.pdf")),
-                     qPrintable(aangeboden[0]));
+            QVERIFY2(aangeboden[0].endsWith(QStringLiteral("/veldlijsten.pdf")), qPrintable(aangeboden[0]));
+        // Never the last file's name again: the printout's own name in the last file's folder.
+        QCOMPARE(aangeboden[1], pad(QStringLiteral("teamschemas.pdf")));
+        QCOMPARE(aangeboden[2], pad(QStringLiteral("stand.pdf")));
         QCOMPARE(proef::pdfpaginas(pad(QStringLiteral("velden.pdf"))), veldlijstenpaginas(w));
         QCOMPARE(proef::pdfpaginas(pad(QStringLiteral("teams.pdf"))),
                  teamschemapaginas(teamoverzichten(*st.laatsteschema, w)));

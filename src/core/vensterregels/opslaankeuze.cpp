@@ -5,6 +5,8 @@
 #include "bestanden/wedstrijdbestand.h"
 #include "uitvoer/csvexport.h"
 
+#include <QDir>
+
 namespace wp {
 
 const QStringList& opslaantypen() {
@@ -47,6 +49,8 @@ QStringList bestandspatroon(const QString& typetekst) {
 }
 
 QString doelpad(const QString& map, const QString& naam) {
+    if (QDir::isAbsolutePath(naam))
+        return naam;
     if (map.endsWith(QLatin1Char('/')) || map.endsWith(QLatin1Char('\\')))
         return map + naam;
     return map + QLatin1Char('/') + naam;

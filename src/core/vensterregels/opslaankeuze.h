@@ -22,7 +22,8 @@ opslaanactie kiesactie(const QString& naam, int type);
 // type's pattern is its whole extension.
 QStringList bestandspatroon(const QString& typetekst);
 
-// Folder + "/" + name as typed, without doubling the separator of a root folder.
+// Folder + "/" + name as typed, without doubling the separator of a root folder; a full path typed
+// as the name is the path itself.
 QString doelpad(const QString& map, const QString& naam);
 
 // The tournament file's path: doelpad(), with ".toernooi" added to a name without an extension,

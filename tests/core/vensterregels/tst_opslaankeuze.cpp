@@ -76,6 +76,14 @@ private Q_SLOTS:
                  QStringLiteral("/m/dag.txt"));
         QCOMPARE(csvdoelpad(QStringLiteral("/m"), QStringLiteral("dag")), QStringLiteral("/m/dag.csv"));
         QCOMPARE(csvdoelpad(QStringLiteral("/m"), QStringLiteral("dag.CSV")), QStringLiteral("/m/dag.CSV"));
+        // A full path typed as the name is used as typed, not put under the shown folder; a
+        // relative one with a folder in it stays under the shown folder.
+        QCOMPARE(doelpad(QStringLiteral("/m"), QStringLiteral("/elders/dag.wed")),
+                 QStringLiteral("/elders/dag.wed"));
+        QCOMPARE(toernooidoelpad(QStringLiteral("/m"), QStringLiteral("/elders/dag")),
+                 QStringLiteral("/elders/dag.toernooi"));
+        QCOMPARE(doelpad(QStringLiteral("/m"), QStringLiteral("sub/dag.wed")),
+                 QStringLiteral("/m/sub/dag.wed"));
     }
 };
 
