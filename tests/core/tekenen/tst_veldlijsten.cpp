@@ -43,7 +43,26 @@ private Q_SLOTS:
     void namenincel_data();
     void namenincel();
     void paginasop();
+    void eindronde();
 };
+
+// A final-round match shows its round where a pool match shows its pool.
+void tst_veldlijsten::eindronde() {
+    std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(proef::reeks(2, 1), {});
+    overzichtwedstrijd f = w.back();
+    f.nr = 3;
+    f.poule = eindrondepoule;
+    f.sleutel = eindsleutel(1, 4, 0);
+    f.eindronde = QStringLiteral("HF");
+    f.team1 = QStringLiteral("Winnaar 1");
+    w.push_back(f);
+    opnamevlak vlak;
+    QVERIFY(tekenveldlijsten(vlak, w));
+    const QStringList t = teksten(vlak, 0);
+    QVERIFY2(t.contains(QStringLiteral("HF")), qPrintable(t.join(u'|')));
+    QVERIFY(t.contains(QStringLiteral("Winnaar 1")));
+    QCOMPARE(poulekolom(w.front()), QStringLiteral("A"));
+}
 
 void tst_veldlijsten::paginas_data() {
     QTest::addColumn<int>("wedstrijden");
