@@ -278,8 +278,9 @@ void toepassing::schrijfgebonden() {
         gewijzigdesleutels.clear();
         return;
     }
-    const schrijfuitkomst u = gebonden.wijzig(toestand.laatsteschema, toestand.uitslag,
-                                              gewijzigdesleutels.empty() ? nullptr : &gewijzigdesleutels);
+    const schrijfuitkomst u =
+        gebonden.wijzig(toestand.laatsteschema, toestand.uitslag,
+                        gewijzigdesleutels.empty() ? nullptr : &gewijzigdesleutels, &toestand.netwerk);
     gewijzigdesleutels.clear();
     meldstatus(opslagstatus(toestand.toernooipad, u, QTime::currentTime()));
 }

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLockFile>
 
+#include <algorithm>
 #include <utility>
 
 #include <fcntl.h>
@@ -148,6 +149,7 @@ void toernooibinding::laatlos() {
 // too.
 void toernooibinding::onthoud(toernooi& t) {
     opgeslagen = t.uitslag;
+    netwerkopgeslagen = t.netwerk.size();
     schemavingerafdruk = vingerafdruk(t.schema);
     std::optional<speelschema> schema = std::exchange(t.schema, std::nullopt);
     uitslagen u = std::exchange(t.uitslag, {});
@@ -332,7 +334,8 @@ schrijfuitkomst toernooibinding::voegtoe(const QByteArray& regels) {
 }
 
 schrijfuitkomst toernooibinding::wijzig(const std::optional<speelschema>& schema, const uitslagen& u,
-                                        const std::vector<wedstrijdsleutel>* gewijzigd) {
+                                        const std::vector<wedstrijdsleutel>* gewijzigd,
+                                        const netwerkgeschiedenis* netwerk) {
     if (!gebonden())
         return {};
     if (stempelvan(bestand) != stempel)
@@ -386,11 +389,15 @@ schrijfuitkomst toernooibinding::wijzig(const std::optional<speelschema>& schema
     }
     for (const auto& [k, w] : veranderd)
         regels += uitslagrecord(k, w);
+    const std::size_t netwerknu = netwerk ? netwerk->size() : netwerkopgeslagen;
+    for (std::size_t i = netwerkopgeslagen; i < netwerknu; ++i)
+        regels += netwerkrecord((*netwerk)[i]);
     if (regels.isEmpty())
         return {};
     if (const schrijfuitkomst s = voegtoe(regels); !s)
         return s;
     kleinbytes = nieuwklein;
+    netwerkopgeslagen = std::max(netwerkopgeslagen, netwerknu);
     for (const auto& [k, w] : veranderd) {
         if (w)
             opgeslagen[k] = *w;

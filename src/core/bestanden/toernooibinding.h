@@ -67,8 +67,11 @@ public:
     // A change: results named in `gewijzigd` (every result and the schedule compared when it is
     // nullptr), and every other part of the file compared with what was stored last. Appended to
     // the journal; the whole file is written when a rewrite is due or the schedule changed.
+    // Entries added to the network history `netwerk` (oldest first, only ever added to) since the
+    // last call are journaled too.
     schrijfuitkomst wijzig(const std::optional<speelschema>& schema, const uitslagen& u,
-                           const std::vector<wedstrijdsleutel>* gewijzigd);
+                           const std::vector<wedstrijdsleutel>* gewijzigd,
+                           const netwerkgeschiedenis* netwerk = nullptr);
     // Writes the whole file now (a new schedule).
     schrijfuitkomst herschrijf();
     // Writes the whole file, removes the journal and lets go.
@@ -88,8 +91,9 @@ private:
     std::unique_ptr<QFile> journaal; // open for appending once the first line is written
     QByteArray kop;                  // the journal's first line for the file as written last
     bestandsstempel stempel;
-    QByteArray kleinbytes; // the file without schedule and results, as stored last
-    uitslagen opgeslagen;  // the results as stored last
+    QByteArray kleinbytes;             // the file without schedule and results, as stored last
+    uitslagen opgeslagen;              // the results as stored last
+    std::size_t netwerkopgeslagen = 0; // entries of the network history stored
     std::size_t schemavingerafdruk = 0;
     bool allesvergelijken = false; // an append failed: compare everything at the next change
     int aantal = 0;

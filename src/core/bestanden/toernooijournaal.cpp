@@ -1,6 +1,7 @@
 #include "bestanden/toernooijournaal.h"
 
 #include "basis/heelbestand.h"
+#include "bestanden/toernooicontrole.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -127,6 +128,23 @@ QByteArray zetrecord(const QString& sleutel, const QJsonValue& waarde) {
     return r;
 }
 
+QByteArray netwerkrecord(const netwerkinvoer& n) {
+    const wedstrijdsleutel& k = n.sleutel;
+    QJsonObject e;
+    e.insert(QStringLiteral("tijd"), n.tijd);
+    e.insert(QStringLiteral("link"), n.link);
+    e.insert(QStringLiteral("adres"), n.adres);
+    e.insert(QStringLiteral("uitslag"), QJsonArray{k.poule, k.speler1, k.speler2, k.keer});
+    e.insert(QStringLiteral("score"), n.score ? QJsonValue(QJsonArray{n.score->score1, n.score->score2})
+                                              : QJsonValue(QJsonValue::Null));
+    e.insert(QStringLiteral("id"), n.id);
+    QJsonObject o;
+    o.insert(QStringLiteral("netwerk"), e);
+    QByteArray r = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    r += '\n';
+    return r;
+}
+
 bool journaalhoortbij(const QByteArray& journaal, const QByteArray& bestand) {
     const qsizetype eind = journaal.indexOf('\n');
     if (eind < 0)
@@ -160,6 +178,7 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
         qsizetype regel;
     };
     std::vector<wijziging> uitslagen;
+    std::vector<std::pair<netwerkinvoer, qsizetype>> netwerk;
     std::map<QString, QJsonValue> zetten;
     for (std::size_t i = 1; i < r.size(); ++i) {
         const qsizetype nr = qsizetype(i) + 1;
@@ -188,6 +207,34 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
                 w.score = uitslag{*a1, *a2};
             }
             uitslagen.push_back(w);
+        } else if (o.contains(QStringLiteral("netwerk"))) {
+            const QJsonObject e = o.value(QStringLiteral("netwerk")).toObject();
+            const QJsonArray a = e.value(QStringLiteral("uitslag")).toArray();
+            const QJsonValue s = e.value(QStringLiteral("score"));
+            netwerkinvoer n;
+            for (auto [veld, naam] :
+                 {std::pair{&n.tijd, "tijd"}, {&n.link, "link"}, {&n.adres, "adres"}, {&n.id, "id"}}) {
+                const QJsonValue v = e.value(QLatin1StringView(naam));
+                if (!v.isString())
+                    return beschadigd();
+                *veld = v.toString();
+            }
+            if (a.size() != 4 || (!s.isNull() && !s.isArray()))
+                return beschadigd();
+            const auto poule = geheel(a.at(0), 1, maxpoules), s1 = geheel(a.at(1), 1, 999),
+                       s2 = geheel(a.at(2), 1, 999), keer = geheel(a.at(3), 1, 2);
+            if (!poule || !s1 || !s2 || !keer)
+                return beschadigd();
+            n.sleutel = {*poule, *s1, *s2, *keer};
+            if (s.isArray()) {
+                const QJsonArray sc = s.toArray();
+                const auto a1 = sc.size() == 2 ? geheel(sc.at(0), 0, maxscore) : std::nullopt;
+                const auto a2 = sc.size() == 2 ? geheel(sc.at(1), 0, maxscore) : std::nullopt;
+                if (!a1 || !a2)
+                    return beschadigd();
+                n.score = uitslag{*a1, *a2};
+            }
+            netwerk.emplace_back(std::move(n), nr);
         } else if (o.contains(QStringLiteral("zet"))) {
             const QString sleutel = o.value(QStringLiteral("zet")).toString();
             if (sleutel.isEmpty() || sleutel == QStringLiteral("versie") ||
@@ -214,22 +261,37 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
                           l.fout());
         return l;
     }();
-    if (!t || uitslagen.empty())
+    if (!t || (uitslagen.empty() && netwerk.empty()))
         return t;
     toernooi& w = t.waarde();
     if (!w.schema)
         return weiger(QStringLiteral("het heeft uitslagen maar het toernooi heeft geen schema."));
     std::vector<wedstrijdsleutel> bekend = w.schema->sleutels;
     std::sort(bekend.begin(), bekend.end());
+    const auto bestaat = [&](const wedstrijdsleutel& k) {
+        return std::binary_search(bekend.begin(), bekend.end(), k);
+    };
+    const auto onbekend = [&](qsizetype regel) {
+        return weiger(QStringLiteral("regel %1 noemt een wedstrijd die het schema niet heeft.").arg(regel));
+    };
     for (const wijziging& u : uitslagen) {
-        if (!std::binary_search(bekend.begin(), bekend.end(), u.sleutel))
-            return weiger(
-                QStringLiteral("regel %1 noemt een wedstrijd die het schema niet heeft.").arg(u.regel));
+        if (!bestaat(u.sleutel))
+            return onbekend(u.regel);
         if (u.score)
             w.uitslag[u.sleutel] = *u.score;
         else
             w.uitslag.erase(u.sleutel);
     }
+    for (auto& [n, regel] : netwerk) {
+        if (!bestaat(n.sleutel))
+            return onbekend(regel);
+        w.netwerk.push_back(std::move(n));
+    }
+    // What the file could not hold (a text too long) would be refused when it is written.
+    if (!netwerk.empty())
+        if (const QString f = toernooifout(w); !f.isEmpty())
+            return weiger(QStringLiteral("met de wijzigingen erin kan het toernooi niet bewaard worden: ") +
+                          f);
     return t;
 }
 

@@ -8,6 +8,8 @@
 //   {"journaal": 1, "grootte": N, "sha256": "<hex>"}       first line: the file it extends
 //   {"uitslag": [poule, speler1, speler2, keer], "score": [a, b]}   a result stored or changed
 //   {"uitslag": [poule, speler1, speler2, keer], "score": null}     a result cleared
+//   {"netwerk": {"tijd": .., "link": .., "adres": .., "uitslag": [poule, speler1, speler2, keer],
+//                "score": [a, b] or null, "id": ..}}   one entry added to the network history
 //   {"zet": "<key>", "waarde": <value>}   a top-level key of the file takes a new value, as the
 //                                         file writes it (any key except versie, schema, uitslagen)
 // A last line without its newline was being written when the program stopped; it was never
@@ -40,6 +42,7 @@ QByteArray journaalhash(const QByteArray& bestand);
 QByteArray journaalkop(const QByteArray& bestand);
 QByteArray uitslagrecord(const wedstrijdsleutel& k, const std::optional<uitslag>& u);
 QByteArray zetrecord(const QString& sleutel, const QJsonValue& waarde);
+QByteArray netwerkrecord(const netwerkinvoer& n);
 
 // The tournament of `bestand` (read from `pad`) with the journal's changes applied. A journal
 // that does not belong to these bytes, is damaged or names a match the schedule lacks is refused

@@ -47,7 +47,7 @@ struct programma {
         const std::vector<wedstrijdsleutel> g{k};
         return binding.wijzig(t.schema, t.uitslag, &g);
     }
-    schrijfuitkomst overig() { return binding.wijzig(t.schema, t.uitslag, nullptr); }
+    schrijfuitkomst overig() { return binding.wijzig(t.schema, t.uitslag, nullptr, &t.netwerk); }
 };
 
 } // namespace
@@ -68,6 +68,7 @@ private Q_SLOTS:
     void eldersgewijzigd();
     void schrijffout();
     void eenmaalschrijven();
+    void netwerkgeschiedenis();
     void koppelingalsjournaal();
 
 private:
@@ -393,6 +394,29 @@ void tst_toernooijournaal::eenmaalschrijven() {
     QVERIFY(!QFile::exists(journaalpad(bestand)));
     QVERIFY(!QFile::exists(bestand + QStringLiteral(".lock")));
     QCOMPARE(*leestoernooimetjournaal(bestand), begin);
+}
+
+// A result sent over the network: its entry in the history is a journal line of its own and is
+// back after a crash, in order, and in the file once it is written whole.
+void tst_toernooijournaal::netwerkgeschiedenis() {
+    programma p;
+    bindmet(p, 1);
+    for (int i = 0; i < 2; ++i) {
+        const wedstrijdsleutel k = begin.schema->sleutels[std::size_t(i + 1)];
+        p.t.netwerk.push_back({QStringLiteral("2026-12-24T20:1%1:00").arg(i),
+                               QStringLiteral("veld %1").arg(i), QStringLiteral("192.0.2.%1").arg(i), k,
+                               i == 0 ? std::optional(uitslag{3, 4}) : std::nullopt,
+                               QStringLiteral("id\"%1").arg(i)});
+        p.t.uitslag[k] = uitslag{3, 4};
+        QVERIFY(p.overig());
+    }
+    QVERIFY(leesbytes(journaalpad(bestand)).contains("\"netwerk\""));
+    const leesuitkomst<toernooi> terug = leestoernooimetjournaal(bestand);
+    QVERIFY2(terug, qPrintable(terug.fout()));
+    QCOMPARE(terug->netwerk, p.t.netwerk);
+    QCOMPARE(*terug, p.t);
+    QVERIFY(p.binding.sluit());
+    QCOMPARE(leestoernooi(bestand)->netwerk, p.t.netwerk);
 }
 
 QTEST_GUILESS_MAIN(tst_toernooijournaal)
