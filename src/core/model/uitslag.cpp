@@ -64,6 +64,17 @@ QString uitslagtekst(const uitslag& u) {
     return t;
 }
 
+QString teamuitslagtekst(const uitslag& u, bool thuis) {
+    const uitslag eigen = thuis ? u : uitslag{u.score2, u.score1, u.beslissing2, u.beslissing1};
+    int verschil = eigen.score1 - eigen.score2;
+    if (verschil == 0 && eigen.heeftbeslissing())
+        verschil = eigen.beslissing1 - eigen.beslissing2;
+    const QString hoe = verschil > 0   ? QStringLiteral("gewonnen ")
+                        : verschil < 0 ? QStringLiteral("verloren ")
+                                       : QStringLiteral("gelijk ");
+    return hoe + uitslagtekst(eigen);
+}
+
 speelschema maakspeelschema(const competitie& c, schematabel rijen, std::vector<wedstrijdsleutel> sleutels) {
     speelschema s;
     s.rijen = std::move(rijen);

@@ -76,6 +76,9 @@ leesuitkomst<std::optional<uitslag>> leesuitslag(const QString& tekst);
 
 // "21-15", or with a decider "21-21 (3-1)".
 QString uitslagtekst(const uitslag& u);
+// The result from one team's side: its own score first and how it went for it, "verloren 2-6",
+// "gewonnen 21-21 (3-1)", "gelijk 4-4". `thuis`: the team is the match's first team.
+QString teamuitslagtekst(const uitslag& u, bool thuis);
 
 // Stores `nieuw` as the result of match `k`, or clears it when nullopt. Every result entered goes
 // through here, whether typed in a window, sent from the network or read from a results file.

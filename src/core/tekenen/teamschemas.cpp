@@ -54,7 +54,7 @@ void tekendeel(tekenvlak& vlak, const teamoverzicht& t, const teamschemadeel& d)
             tegen = w.eindronde + QStringLiteral(": ") + tegen;
         const std::array<QString, 5> teksten{w.tijd, QString::number(w.veld), tegen,
                                              thuis ? QStringLiteral("thuis") : QStringLiteral("uit"),
-                                             w.score ? uitslagtekst(*w.score) : QString()};
+                                             w.score ? teamuitslagtekst(*w.score, thuis) : QString()};
         for (std::size_t j = 0; j < teksten.size(); ++j)
             tekenincel(vlak, kolommen[j].x, y + 0.08, kolommen[j].breedte - 0.15, teksten[j], punten,
                        minpunten);

@@ -221,6 +221,12 @@ void tst_uitslag::volgtwedstrijddoornieuweplanning() {
 
 void tst_uitslag::teksten() {
     QCOMPARE(uitslagtekst({21, 5}), QStringLiteral("21-5"));
+    // From a team's side: its own score first, and how it went for it (a decider settles a tie).
+    QCOMPARE(teamuitslagtekst({6, 2}, false), QStringLiteral("verloren 2-6"));
+    QCOMPARE(teamuitslagtekst({6, 2}, true), QStringLiteral("gewonnen 6-2"));
+    QCOMPARE(teamuitslagtekst({4, 4}, false), QStringLiteral("gelijk 4-4"));
+    QCOMPARE(teamuitslagtekst({21, 21, 1, 3}, false), QStringLiteral("gewonnen 21-21 (3-1)"));
+    QCOMPARE(teamuitslagtekst({21, 21, 1, 3}, true), QStringLiteral("verloren 21-21 (1-3)"));
     QVERIFY(verliesvraag(1).contains(QStringLiteral("1 uitslag;")));
     QVERIFY(verliesvraag(3).contains(QStringLiteral("3 uitslagen")));
     QCOMPARE(verlorenregel({12, {1, 1, 2, 1}, {21, 15}, QStringLiteral("Rood"), QStringLiteral("Wit")}),

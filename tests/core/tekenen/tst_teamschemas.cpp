@@ -53,13 +53,13 @@ void tst_teamschemas::inhoud() {
     slip(QStringLiteral("Rood"), QStringLiteral("Poule A"),
          {{QStringLiteral("9:30"), QStringLiteral("2"), QStringLiteral("Wit"), QStringLiteral("thuis")},
           {QStringLiteral("9:45"), QStringLiteral("1"), QStringLiteral("Geel"), QStringLiteral("uit"),
-           QStringLiteral("7-11")}});
+           QStringLiteral("gewonnen 11-7")}});
     slip(QStringLiteral("Wit"), QStringLiteral("Poule A"),
          {{QStringLiteral("9:30"), QStringLiteral("2"), QStringLiteral("Rood"), QStringLiteral("uit")},
           {QStringLiteral("10:00"), QStringLiteral("3"), QStringLiteral("Geel"), QStringLiteral("thuis")}});
     slip(QStringLiteral("Geel"), QStringLiteral("Poule A"),
          {{QStringLiteral("9:45"), QStringLiteral("1"), QStringLiteral("Rood"), QStringLiteral("thuis"),
-           QStringLiteral("7-11")},
+           QStringLiteral("verloren 7-11")},
           {QStringLiteral("10:00"), QStringLiteral("3"), QStringLiteral("Wit"), QStringLiteral("uit")}});
     slip(QStringLiteral("Zwart"), QStringLiteral("Poule B"), {});
     QCOMPARE(t, verwacht);
