@@ -24,8 +24,6 @@
 
 namespace wp {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 bool leesbaar(const QString& pad) {
     const QFileInfo f(pad);
@@ -36,22 +34,25 @@ bool leesbaar(const QString& pad) {
 frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& beginmap, QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), wedstrijd(std::move(w)),
       werkmapbron(std::move(m)) {
-    vastvenster(this, u"frmopslaan"_s, u"Opslaan als"_s, {2250, 1500, 5085, 4230});
+    vastvenster(this, QStringLiteral("frmopslaan"), QStringLiteral("Opslaan als"), {2250, 1500, 5085, 4230});
     setModal(false);
 
     // In focus order: name, files, folders, type, then the buttons left to right.
     bouw({
-        {maak(lblmap, this), u"lblmap"_s, {}, {480, 60, 4095, 255}},
-        {maak(txtfile, this), u"txtfile"_s, {}, {480, 360, 4095, 285}},
-        {maak(File1, this), u"File1"_s, {}, {480, 720, 2175, 1785}},
-        {maak(Dir1, this), u"Dir1"_s, {}, {2760, 720, 1815, 1830}},
-        {maak(comfilter, this), u"comfilter"_s, {}, {480, 3000, 4095, 300}},
+        {maak(lblmap, this), QStringLiteral("lblmap"), {}, {480, 60, 4095, 255}},
+        {maak(txtfile, this), QStringLiteral("txtfile"), {}, {480, 360, 4095, 285}},
+        {maak(File1, this), QStringLiteral("File1"), {}, {480, 720, 2175, 1785}},
+        {maak(Dir1, this), QStringLiteral("Dir1"), {}, {2760, 720, 1815, 1830}},
+        {maak(comfilter, this), QStringLiteral("comfilter"), {}, {480, 3000, 4095, 300}},
         {maak(chkcsvruw, this),
-         u"chkcsvruw"_s,
-         u"CSV: namen precies zoals getypt, ook formules"_s,
+         QStringLiteral("chkcsvruw"),
+         QStringLiteral("CSV: namen precies zoals getypt, ook formules"),
          {480, 2640, 4095, 255}},
-        {maak(comannuleren, this), u"comannuleren"_s, u"Annuleren"_s, {480, 3480, 1935, 375}},
-        {maak(comok, this), u"comok"_s, u"OK"_s, {2640, 3480, 1935, 375}},
+        {maak(comannuleren, this),
+         QStringLiteral("comannuleren"),
+         QStringLiteral("Annuleren"),
+         {480, 3480, 1935, 375}},
+        {maak(comok, this), QStringLiteral("comok"), QStringLiteral("OK"), {2640, 3480, 1935, 375}},
     });
 
     bestanden = new QFileSystemModel(this);

@@ -17,8 +17,6 @@
 
 namespace wp {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 constexpr double buitenbreedte = 7365;
@@ -75,29 +73,36 @@ void poulevoorbeeld::teken(tekenvlak& vlak) const {
 
 frmprinter::frmprinter(const staat& s, std::function<competitie()> nu, QWidget* ouder)
     : QDialog(ouder), gedeeld(s), competitienu(std::move(nu)) {
-    setObjectName(u"frmprinter"_s);
-    setWindowTitle(u"Print"_s);
+    setObjectName(QStringLiteral("frmprinter"));
+    setWindowTitle(QStringLiteral("Print"));
     setModal(false);
     setFixedSize(twipsmaat(buitenbreedte, buitenhoogte));
     grijzeachtergrond(this);
 
     std::vector<besturing> tabel{
         {maak(Label1, this),
-         u"Label1"_s,
-         u"Selecteer de poules die uitgeprint moeten worden."_s,
+         QStringLiteral("Label1"),
+         QStringLiteral("Selecteer de poules die uitgeprint moeten worden."),
          {240, 120, 6135, 255}},
         {maak(Label2, this),
-         u"Label2"_s,
-         u"Schema's worden uitgevuld op A4-formaat"_s,
+         QStringLiteral("Label2"),
+         QStringLiteral("Schema's worden uitgevuld op A4-formaat"),
          {240, 360, 6255, 255}},
     };
     for (int i = 0; i < maxpoules; ++i) {
         const QString nr = QString::number(i);
-        tabel.push_back({maak(Check1[i], this), u"Check1"_s + nr, u"Poule "_s + poulenaam(i + 1), checkvak});
-        tabel.push_back({maak(Picture1[i], this), u"Picture1"_s + nr, {}, voorbeeldvak});
+        tabel.push_back({maak(Check1[i], this), QStringLiteral("Check1") + nr,
+                         QStringLiteral("Poule ") + poulenaam(i + 1), checkvak});
+        tabel.push_back({maak(Picture1[i], this), QStringLiteral("Picture1") + nr, {}, voorbeeldvak});
     }
-    tabel.push_back({maak(Command1, this), u"Command1"_s, u"&Annuleren"_s, {240, 4440, 1935, 375}});
-    tabel.push_back({maak(Command2, this), u"Command2"_s, u"&Print"_s, {5160, 4440, 1935, 375}});
+    tabel.push_back({maak(Command1, this),
+                     QStringLiteral("Command1"),
+                     QStringLiteral("&Annuleren"),
+                     {240, 4440, 1935, 375}});
+    tabel.push_back({maak(Command2, this),
+                     QStringLiteral("Command2"),
+                     QStringLiteral("&Print"),
+                     {5160, 4440, 1935, 375}});
     bouw(tabel);
     for (QCheckBox* vak : Check1)
         vak->setChecked(true);
@@ -123,7 +128,7 @@ std::optional<bladinvulling> frmprinter::invulling(int p, const QStringList& tea
 
 void frmprinter::schikprintvenster(int n) {
     n = std::clamp(n, 1, maxpoules);
-    const std::vector<kolom> kolommen = pouleindeling(widthtwips(this) - 100.0, n);
+    const std::vector<kolom> kolommen = pouleindeling(breedtetwips(this) - 100.0, n);
     for (int i = 0; i < maxpoules; ++i) {
         const bool zichtbaar = i < n;
         if (zichtbaar) {

@@ -12,22 +12,26 @@
 
 namespace wp {
 
-using namespace Qt::StringLiterals;
-
 frmquery::frmquery(bronfunctie b, toonfunctie t, QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), bron(std::move(b)),
       toon(std::move(t)) {
-    vastvenster(this, u"frmquery"_s, u"Query"_s, {1095, 1485, 4545, 2820});
+    vastvenster(this, QStringLiteral("frmquery"), QStringLiteral("Query"), {1095, 1485, 4545, 2820});
     setModal(false);
 
     // In focus order: options, list, "&Ok", "&Annuleren".
     bouw({
-        {maak(Option1[0], this), u"Option10"_s, u"Poule"_s, {240, 360, 1335, 255}},
-        {maak(Option1[1], this), u"Option11"_s, u"Veld"_s, {240, 960, 1335, 255}},
-        {maak(Option1[2], this), u"Option12"_s, u"Speler"_s, {240, 1560, 1335, 255}},
-        {maak(lstmatch, this), u"lstmatch"_s, {}, {1680, 360, 2655, 1590}},
-        {maak(Command2, this), u"Command2"_s, u"&Ok"_s, {3000, 2280, 1335, 375}},
-        {maak(Command1, this), u"Command1"_s, u"&Annuleren"_s, {240, 2280, 1335, 375}},
+        {maak(Option1[0], this), QStringLiteral("Option10"), QStringLiteral("Poule"), {240, 360, 1335, 255}},
+        {maak(Option1[1], this), QStringLiteral("Option11"), QStringLiteral("Veld"), {240, 960, 1335, 255}},
+        {maak(Option1[2], this),
+         QStringLiteral("Option12"),
+         QStringLiteral("Speler"),
+         {240, 1560, 1335, 255}},
+        {maak(lstmatch, this), QStringLiteral("lstmatch"), {}, {1680, 360, 2655, 1590}},
+        {maak(Command2, this), QStringLiteral("Command2"), QStringLiteral("&Ok"), {3000, 2280, 1335, 375}},
+        {maak(Command1, this),
+         QStringLiteral("Command1"),
+         QStringLiteral("&Annuleren"),
+         {240, 2280, 1335, 375}},
     });
     auto* groep = new QButtonGroup(this);
     for (int i = 0; i < int(Option1.size()); ++i) {

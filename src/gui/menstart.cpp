@@ -323,9 +323,9 @@ void menstart::plaatsknoppen() {
     for (size_t i = 0; i < 4; ++i)
         plaats(boven[i], k.boven[i].links, 0, k.boven[i].breedte, 375);
     for (QPushButton* b : {comannuleren, comschema, comwis})
-        plaats(b, lefttwips(b), k.ondertop, widthtwips(b), 375);
-    plaats(chkclubsuitelkaar, lefttwips(comannuleren), k.ondertop - hoofdmaten::vinkrij,
-           widthtwips(comannuleren), 285);
+        plaats(b, linkstwips(b), k.ondertop, breedtetwips(b), 375);
+    plaats(chkclubsuitelkaar, linkstwips(comannuleren), k.ondertop - hoofdmaten::vinkrij,
+           breedtetwips(comannuleren), 285);
     plaats(opmerking, 0, k.opmerkingtop, k.opmerkingbreedte, 375);
 }
 

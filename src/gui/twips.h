@@ -19,8 +19,9 @@ inline int pixelsnaartwips(int pixels) {
     return static_cast<int>(std::lround(pixels * twipsperpixel));
 }
 
-inline QRect twipsrect(double left, double top, double width, double height) {
-    return {twipsnaarpixels(left), twipsnaarpixels(top), twipsnaarpixels(width), twipsnaarpixels(height)};
+inline QRect twipsrechthoek(double links, double boven, double breedte, double hoogte) {
+    return {twipsnaarpixels(links), twipsnaarpixels(boven), twipsnaarpixels(breedte),
+            twipsnaarpixels(hoogte)};
 }
 
 // A rectangle in twips, as the windows' tables give it.
@@ -32,22 +33,22 @@ struct twipsvak {
 };
 
 // Places a widget by its twips geometry.
-inline void plaats(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(twipsrect(left, top, width, height));
+inline void plaats(QWidget* w, double links, double boven, double breedte, double hoogte) {
+    w->setGeometry(twipsrechthoek(links, boven, breedte, hoogte));
 }
 inline void plaats(QWidget* w, const twipsvak& v) {
     plaats(w, v.links, v.boven, v.breedte, v.hoogte);
 }
 
 // A size in twips as a widget size.
-inline QSize twipsmaat(double width, double height) {
-    return {twipsnaarpixels(width), twipsnaarpixels(height)};
+inline QSize twipsmaat(double breedte, double hoogte) {
+    return {twipsnaarpixels(breedte), twipsnaarpixels(hoogte)};
 }
 
-inline int lefttwips(const QWidget* w) {
+inline int linkstwips(const QWidget* w) {
     return pixelsnaartwips(w->x());
 }
-inline int widthtwips(const QWidget* w) {
+inline int breedtetwips(const QWidget* w) {
     return pixelsnaartwips(w->width());
 }
 

@@ -106,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(d.palette().color(QPalette::Window), QColor(192, 192, 192));
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QCOMPARE(d.frameGeometry(), twipsrect(345, 2985, 7365, 4020));
+        QCOMPARE(d.frameGeometry(), twipsrechthoek(345, 2985, 7365, 4020));
         QCOMPARE(d.minimumSize(), d.maximumSize()); // fixed border
         proef::focusvolgorde({d.txtduurwedstrijd, d.txtduurpauze, d.txtbeginuur, d.txtbeginmin,
                               d.chkmeerdaneen, d.comok, d.txtpauze, d.txtuurpauze, d.txtminpauze});

@@ -121,9 +121,9 @@ void tst_frmprinter::kolommen() {
             continue;
         zichtbaar << vak << beeld;
         // Within the rounding to whole pixels (15 twips).
-        QVERIFY2(std::abs(lefttwips(vak) - ((i + 1) * tussen + i * breedte)) <= 15,
-                 qPrintable(QString::number(lefttwips(vak))));
-        QVERIFY(std::abs(widthtwips(vak) - breedte) <= 15);
+        QVERIFY2(std::abs(linkstwips(vak) - ((i + 1) * tussen + i * breedte)) <= 15,
+                 qPrintable(QString::number(linkstwips(vak))));
+        QVERIFY(std::abs(breedtetwips(vak) - breedte) <= 15);
         // The check box above its preview, both in the column.
         QCOMPARE(beeld->x(), vak->x());
         QCOMPARE(beeld->width(), vak->width());
@@ -137,7 +137,7 @@ void tst_frmprinter::kolommen() {
     QVERIFY(dlg->Label2->geometry().bottom() < dlg->Check1[0]->y());
     // The last column ends a gap from the right: the columns span the width.
     const QWidget* laatste = dlg->Picture1[n - 1];
-    QVERIFY(std::abs(lefttwips(laatste) + widthtwips(laatste) + tussen - 7265) <= 30);
+    QVERIFY(std::abs(linkstwips(laatste) + breedtetwips(laatste) + tussen - 7265) <= 30);
 }
 
 // Every caption stands whole beside its box, at every pool count: at seven pools at least the

@@ -73,7 +73,7 @@ private Q_SLOTS:
     void beginindeling() {
         QCOMPARE(m->windowTitle(), QStringLiteral("TAVO wedstrijdschema planner 1.2"));
         // The height is the least at which the lower row clears the field icons.
-        QCOMPARE(m->frameGeometry(), twipsrect(960, 1545, 7920, 5980));
+        QCOMPARE(m->frameGeometry(), twipsrechthoek(960, 1545, 7920, 5980));
         QCOMPARE(m->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(app->gedeeld().vensterbreedte, 7820);
         QCOMPARE(app->gedeeld().vensterhoogte, 5885); // 399 pixels, 5985 twips
@@ -83,13 +83,13 @@ private Q_SLOTS:
         QCOMPARE(m->veldlinks().size(), size_t(1));
         QCOMPARE(m->veldlinks()[0], 3670.0);
         // The widgets stand where the twips say, rounded to whole pixels.
-        QCOMPARE(m->lstpoule[0]->geometry(), twipsrect(782, 1440, 6256, 1980));
-        QCOMPARE(m->txtteam[0]->geometry(), twipsrect(782, 1080, 6256, 285));
-        QCOMPARE(m->comaantal[0]->geometry(), twipsrect(782, 600, 6256, 375));
-        QCOMPARE(m->picveld[0]->geometry(), twipsrect(3670, 3600, 480, 480));
-        QCOMPARE(m->compoulemin->geometry(), twipsrect(1955, 0, 1955, 375));
-        QCOMPARE(m->comschema->geometry(), twipsrect(5400, 5885 - 1500, 2175, 375));
-        QCOMPARE(m->opmerking->geometry(), twipsrect(0, 5885 - 990, 7820, 375));
+        QCOMPARE(m->lstpoule[0]->geometry(), twipsrechthoek(782, 1440, 6256, 1980));
+        QCOMPARE(m->txtteam[0]->geometry(), twipsrechthoek(782, 1080, 6256, 285));
+        QCOMPARE(m->comaantal[0]->geometry(), twipsrechthoek(782, 600, 6256, 375));
+        QCOMPARE(m->picveld[0]->geometry(), twipsrechthoek(3670, 3600, 480, 480));
+        QCOMPARE(m->compoulemin->geometry(), twipsrechthoek(1955, 0, 1955, 375));
+        QCOMPARE(m->comschema->geometry(), twipsrechthoek(5400, 5885 - 1500, 2175, 375));
+        QCOMPARE(m->opmerking->geometry(), twipsrechthoek(0, 5885 - 990, 7820, 375));
         QVERIFY(m->picveld[0]->isVisible() && !m->picveld[1]->isVisible());
         QVERIFY(m->lstpoule[0]->isVisible() && !m->lstpoule[1]->isVisible());
         QVERIFY(!m->windowIcon().isNull());
@@ -144,8 +144,8 @@ private Q_SLOTS:
         QVERIFY(qFuzzyCompare(13400 - rechts, 13400 * 0.2 / 4));
         // The pool's controls stand in its column, the top buttons share the width.
         const kolom& derde = m->poulekolommen()[2];
-        QCOMPARE(m->lstpoule[2]->geometry(), twipsrect(derde.links, 1440, derde.breedte, 1980));
-        QCOMPARE(m->comveldmin->geometry(), twipsrect(10050, 0, 3350, 375));
+        QCOMPARE(m->lstpoule[2]->geometry(), twipsrechthoek(derde.links, 1440, derde.breedte, 1980));
+        QCOMPARE(m->comveldmin->geometry(), twipsrechthoek(10050, 0, 3350, 375));
         // Two field icons with three equal gaps.
         const double veldtussen = m->veldlinks()[0];
         QVERIFY(qFuzzyCompare(m->veldlinks()[1] - (veldtussen + 480), veldtussen));
@@ -158,9 +158,9 @@ private Q_SLOTS:
         m->resize(m->width(), 600 - (m->frameGeometry().height() - m->height())); // 9000 twips, H = 8900
         QTRY_COMPARE(app->gedeeld().vensterhoogte, 8900);
         QCOMPARE(m->knoppen().ondertop, 7400.0);
-        QCOMPARE(m->comschema->geometry(), twipsrect(5400, 7400, 2175, 375));
-        QCOMPARE(m->comannuleren->geometry(), twipsrect(360, 7400, 2175, 375));
-        QCOMPARE(m->opmerking->geometry(), twipsrect(0, 7910, 13400, 375));
+        QCOMPARE(m->comschema->geometry(), twipsrechthoek(5400, 7400, 2175, 375));
+        QCOMPARE(m->comannuleren->geometry(), twipsrechthoek(360, 7400, 2175, 375));
+        QCOMPARE(m->opmerking->geometry(), twipsrechthoek(0, 7910, 13400, 375));
         QVERIFY(m->comschema->y() > schemavoor);
         QCOMPARE(m->lstpoule[0]->y(), lijstvoor.y());
         QCOMPARE(m->picveld[0]->y(), veldvoor.y());
@@ -475,7 +475,7 @@ private Q_SLOTS:
         if (minimum) {
             m->resize(10, 10);
             QTRY_COMPARE(m->size(), m->minimumSize());
-            QCOMPARE(m->frameGeometry().size(), twipsrect(0, 0, 7680, 5985).size());
+            QCOMPARE(m->frameGeometry().size(), twipsrechthoek(0, 0, 7680, 5985).size());
         }
         QList<QWidget*> zichtbaar;
         for (QWidget* w : m->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -47,15 +47,15 @@ struct pdfkiezer {
 class tst_printer : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void dialogpdfonedocumentpercommand();
-    void cancelleddialogprintsnothing();
-    void failingprintergivesmessage();
-    void dialogremembersacceptedchoice();
-    void venueprintoutsneedmatches();
-    void realdialogproposesnameandasks();
+    void dialoogpdfeendocumentperopdracht();
+    void geannuleerdedialoogdruktniets();
+    void falendeprintergeeftmelding();
+    void dialoogonthoudtkeuze();
+    void zaaldrukwerkvraagtwedstrijden();
+    void echtedialoogsteltnaamvoorenvraagt();
 };
 
-void tst_printer::dialogpdfonedocumentpercommand() {
+void tst_printer::dialoogpdfeendocumentperopdracht() {
     QTemporaryDir map;
     pdfkiezer kiezer(map.filePath(QStringLiteral("gekozen.pdf")));
     meldingenverzamelaar meldingen;
@@ -73,7 +73,7 @@ void tst_printer::dialogpdfonedocumentpercommand() {
     QCOMPARE(kiezer.gevraagd, 2);
 }
 
-void tst_printer::cancelleddialogprintsnothing() {
+void tst_printer::geannuleerdedialoogdruktniets() {
     QTemporaryDir map;
     pdfkiezer kiezer(map.filePath(QStringLiteral("nooit.pdf")));
     kiezer.akkoord = false;
@@ -87,7 +87,7 @@ void tst_printer::cancelleddialogprintsnothing() {
 
 // Neither a queue nor a file: whatever printers the machine has, nothing can be printed, and each
 // command says so.
-void tst_printer::failingprintergivesmessage() {
+void tst_printer::falendeprintergeeftmelding() {
     const naadwissel<printerkiezer> kiezer(zetprinterkiezer, [](QWidget*, QPrinter& printer) {
         printer.setOutputFileName(QString());
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -114,7 +114,7 @@ struct dialoogbeurt {
 
 // The next command, sheets or list, opens the dialog on the folder, copies and page settings last
 // accepted; a cancelled dialog leaves that choice as it was.
-void tst_printer::dialogremembersacceptedchoice() {
+void tst_printer::dialoogonthoudtkeuze() {
     QTemporaryDir map;
     const QString gekozen = map.filePath(QStringLiteral("gekozen.pdf"));
     const QPageLayout a5(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(5, 7, 5, 7),
@@ -158,7 +158,7 @@ void tst_printer::dialogremembersacceptedchoice() {
 }
 
 // A schedule without matches or teams: said at once, no dialog, no file.
-void tst_printer::venueprintoutsneedmatches() {
+void tst_printer::zaaldrukwerkvraagtwedstrijden() {
     QTemporaryDir map;
     pdfkiezer kiezer(map.filePath(QStringLiteral("nooit.pdf")));
     meldingenverzamelaar meldingen;
@@ -178,7 +178,7 @@ QTEST_MAIN(tst_printer)
 
 // The program's own print dialog: after a file was chosen, the next printout is proposed under
 // its own name in that folder, and an existing file is replaced only after a question.
-void tst_printer::realdialogproposesnameandasks() {
+void tst_printer::echtedialoogsteltnaamvoorenvraagt() {
     QTemporaryDir map;
     {
         pdfkiezer eerst(map.filePath(QStringLiteral("eerst.pdf")));

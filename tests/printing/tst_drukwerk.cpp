@@ -28,26 +28,26 @@ using proef::pdfpaginas;
 class tst_drukwerk : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void sheetsettings();
-    void filledsheet();
-    void surfacemapsuserunits();
-    void textsasdrawtext();
-    void textclippedtoline();
-    void sheetspdf_data();
-    void sheetspdf();
-    void listpdfcontinues();
-    void pdffailures();
-    void shortwritekeepspreviouspdf_data();
-    void shortwritekeepspreviouspdf();
-    void venuepdfs_data();
-    void venuepdfs();
-    void bracketpdf();
-    void commandlinewithoutmodule();
-    void commandlinewrongmodule_data();
-    void commandlinewrongmodule();
+    void bladinstellingen();
+    void gevuldblad();
+    void vlakrekentgebruikerseenhedenom();
+    void tekstenalstekenopdracht();
+    void tekstbinnenderegel();
+    void bladenalspdf_data();
+    void bladenalspdf();
+    void lijstpdfloopdoor();
+    void pdffouten();
+    void korteschrijfbewaartvorigepdf_data();
+    void korteschrijfbewaartvorigepdf();
+    void zaalpdfs_data();
+    void zaalpdfs();
+    void eindrondealspdf();
+    void opdrachtregelzondermodule();
+    void opdrachtregelverkeerdemodule_data();
+    void opdrachtregelverkeerdemodule();
 };
 
-void tst_drukwerk::sheetsettings() {
+void tst_drukwerk::bladinstellingen() {
     opnamevlak vlak;
     tekenprintblad(vlak, glyphs(), bladen(1).front());
     QCOMPARE(vlak.opnamen[0].wat, opname::soort::lijndikte);
@@ -60,7 +60,7 @@ void tst_drukwerk::sheetsettings() {
 }
 
 // A sheet with a fill draws the empty sheet first and the fill after it, in the same settings.
-void tst_drukwerk::filledsheet() {
+void tst_drukwerk::gevuldblad() {
     pouleblad blad = bladen(1).front();
     opnamevlak leeg;
     tekenprintblad(leeg, glyphs(), blad);
@@ -81,7 +81,7 @@ void tst_drukwerk::filledsheet() {
         QCOMPARE(o.dikte, 5);
 }
 
-void tst_drukwerk::surfacemapsuserunits() {
+void tst_drukwerk::vlakrekentgebruikerseenhedenom() {
     // 10 x 20 units over a 100 x 400 picture: one unit is 10 pixels across and 20 down.
     QImage beeld(101, 401, QImage::Format_RGB32);
     beeld.fill(Qt::white);
@@ -102,7 +102,7 @@ void tst_drukwerk::surfacemapsuserunits() {
     QCOMPARE(QColor(beeld.pixel(50, 100)), QColor(Qt::white));
 }
 
-void tst_drukwerk::textsasdrawtext() {
+void tst_drukwerk::tekstenalstekenopdracht() {
     // The surface shapes each text once, leaves out blanks and draws a row's texts as one run; the
     // picture must be what drawing every text on its own with drawText gives.
     const QStringList teksten{
@@ -148,7 +148,7 @@ void tst_drukwerk::textsasdrawtext() {
 
 // A text is clipped to its line: a letter under hundreds of combining marks draws nothing far
 // above or below the line it stands on, while the letter itself is drawn.
-void tst_drukwerk::textclippedtoline() {
+void tst_drukwerk::tekstbinnenderegel() {
     for (const QString& tekst : {QStringLiteral("A") + QString(300, QChar(0x0301)) + QStringLiteral("B"),
                                  QStringLiteral("g") + QString(300, QChar(0x0323)) + QStringLiteral("h")}) {
         QImage beeld(400, 600, QImage::Format_RGB32);
@@ -172,13 +172,13 @@ void tst_drukwerk::textclippedtoline() {
     }
 }
 
-void tst_drukwerk::sheetspdf_data() {
+void tst_drukwerk::bladenalspdf_data() {
     QTest::addColumn<int>("aantal");
     QTest::newRow("one pool") << 1;
     QTest::newRow("seven pools") << 7;
 }
 
-void tst_drukwerk::sheetspdf() {
+void tst_drukwerk::bladenalspdf() {
     QFETCH(int, aantal);
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("bladen.pdf"));
@@ -186,7 +186,7 @@ void tst_drukwerk::sheetspdf() {
     QCOMPARE(pdfpaginas(pad), aantal);
 }
 
-void tst_drukwerk::listpdfcontinues() {
+void tst_drukwerk::lijstpdfloopdoor() {
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("lijst.pdf"));
     QCOMPARE(lijstpdf(pad, lijst(3)).fout(), QString());
@@ -196,7 +196,7 @@ void tst_drukwerk::listpdfcontinues() {
     QVERIFY(pdfpaginas(pad) > 1);
 }
 
-void tst_drukwerk::pdffailures() {
+void tst_drukwerk::pdffouten() {
     QTemporaryDir map;
     const QString nergens = map.filePath(QStringLiteral("bestaat/niet/bladen.pdf"));
     const schrijfuitkomst fout = bladenpdf(nergens, glyphs(), bladen(2));
@@ -214,7 +214,7 @@ void tst_drukwerk::pdffailures() {
     QCOMPARE(proef::leesbytes(pad), QByteArray("oud"));
 }
 
-void tst_drukwerk::shortwritekeepspreviouspdf_data() {
+void tst_drukwerk::korteschrijfbewaartvorigepdf_data() {
     QTest::addColumn<bool>("lijst");
     QTest::addColumn<qint64>("limiet");
     for (const bool l : {false, true}) {
@@ -228,7 +228,7 @@ void tst_drukwerk::shortwritekeepspreviouspdf_data() {
 
 // Every cut of the PDF stream is reported with the file's name, leaves the previous PDF byte for
 // byte and leaves no temporary file beside it.
-void tst_drukwerk::shortwritekeepspreviouspdf() {
+void tst_drukwerk::korteschrijfbewaartvorigepdf() {
     QFETCH(bool, lijst);
     QFETCH(qint64, limiet);
     QTemporaryDir map;
@@ -256,14 +256,14 @@ void tst_drukwerk::shortwritekeepspreviouspdf() {
 
 // The venue printouts as PDF: as many pages as their layouts, an empty schedule refused, and a
 // short write anywhere leaving the previous file as it was.
-void tst_drukwerk::venuepdfs_data() {
+void tst_drukwerk::zaalpdfs_data() {
     QTest::addColumn<int>("soort");
     QTest::newRow("per field") << 0;
     QTest::newRow("team slips") << 1;
     QTest::newRow("standings") << 2;
 }
 
-void tst_drukwerk::venuepdfs() {
+void tst_drukwerk::zaalpdfs() {
     QFETCH(int, soort);
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("afdruk.pdf"));
@@ -301,7 +301,7 @@ void tst_drukwerk::venuepdfs() {
 
 // The bracket across an A4 page, whatever the layout handed in: a page up to 16 slots, more
 // beyond; no final round is refused and the file is left alone.
-void tst_drukwerk::bracketpdf() {
+void tst_drukwerk::eindrondealspdf() {
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("eindronde.pdf"));
     std::vector<eindrondevak> vakken;
@@ -328,7 +328,7 @@ void tst_drukwerk::bracketpdf() {
 
 // The command line loads its printing only for a PDF option; without the module it still runs and
 // says so instead of printing, and writes nothing.
-void tst_drukwerk::commandlinewithoutmodule() {
+void tst_drukwerk::opdrachtregelzondermodule() {
     QTemporaryDir map;
     const QString cli = map.filePath(QStringLiteral("wedstrijdplanner-cli"));
     QVERIFY(QFile::copy(QStringLiteral(WP_CLI), cli));
@@ -350,7 +350,7 @@ void tst_drukwerk::commandlinewithoutmodule() {
 // At the module's place in the installed layout: a file that is no library, a Qt plugin of
 // another kind, and the real module. Only the last prints; the others are refused with the
 // message, and nothing is written.
-void tst_drukwerk::commandlinewrongmodule_data() {
+void tst_drukwerk::opdrachtregelverkeerdemodule_data() {
     QTest::addColumn<QString>("module"); // copied to the module's place; empty: the real one
     QTest::addColumn<QByteArray>("reden");
     QTest::newRow("no library") << QStringLiteral(WP_BRONMAP "/tst_drukwerk.cpp") << QByteArray();
@@ -361,7 +361,7 @@ void tst_drukwerk::commandlinewrongmodule_data() {
     QTest::newRow("the module") << QString() << QByteArray();
 }
 
-void tst_drukwerk::commandlinewrongmodule() {
+void tst_drukwerk::opdrachtregelverkeerdemodule() {
     QFETCH(QString, module);
     QFETCH(QByteArray, reden);
     QTemporaryDir map;
