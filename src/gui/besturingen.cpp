@@ -91,8 +91,15 @@ bool statusregel::zetscorebord(const QString& tekst) {
     return regelserbij;
 }
 
+bool statusregel::zeteinde(const QString& tekst) {
+    const bool regelserbij = einde.isEmpty() != tekst.isEmpty();
+    einde = tekst;
+    toon();
+    return regelserbij;
+}
+
 void statusregel::toon() {
-    QStringList regels{opslag, scorebord};
+    QStringList regels{opslag, einde, scorebord};
     regels.removeAll(QString());
     label->setText(regels.join(QLatin1Char('\n')));
 }

@@ -73,10 +73,14 @@ public:
     // True when the scoreboard's line comes or goes, so the window makes room for it.
     bool zetscorebord(const QString& tekst);
     bool metscorebord() const { return !scorebord.isEmpty(); }
+    // The schedule's end, a line between the two; true when it comes or goes.
+    bool zeteinde(const QString& tekst);
+    // Lines the window keeps for the label beyond the file's two.
+    int extraregels() const { return (scorebord.isEmpty() ? 0 : 2) + (einde.isEmpty() ? 0 : 1); }
 
 private:
     void toon();
-    QString opslag, scorebord;
+    QString opslag, scorebord, einde;
 };
 
 } // namespace wp

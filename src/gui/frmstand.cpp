@@ -243,6 +243,11 @@ void frmstand::zetopslagstatus(const QString& tekst) {
     statusregels.zetopslag(tekst);
 }
 
+void frmstand::zeteindestatus(const QString& tekst) {
+    if (statusregels.zeteinde(tekst))
+        plaatsonder();
+}
+
 void frmstand::zetscorebordstatus(const QString& tekst) {
     if (statusregels.zetscorebord(tekst))
         plaatsonder();
@@ -353,7 +358,7 @@ void frmstand::plaatsonder() {
     const double breed = pixelsnaartwips(width()) - 240;
     const double hoog = pixelsnaartwips(height());
     // Two lines for the file's state, two more for the scoreboard once there is one.
-    const double status = statusregels.metscorebord() ? 1140 : 570;
+    const double status = 285.0 * (2 + statusregels.extraregels());
     const double onder = hoog - 570 - status - 120;
     const double melding = onder - 285;
     plaats(scrstand, 120, 600, breed, std::max(600.0, melding - 600 - 60));

@@ -35,6 +35,8 @@ public:
     void vernieuw(int poule = 0);
     void zetopslagstatus(const QString& tekst);
     void zetscorebordstatus(const QString& tekst);
+    // "Laatste wedstrijd 23:40, klaar om 24:00" in the same line (empty: none).
+    void zeteindestatus(const QString& tekst);
 
     standmodel* model(int poule) const { return modellen[std::size_t(poule - 1)]; }
 

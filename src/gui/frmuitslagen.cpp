@@ -438,6 +438,11 @@ void frmuitslagen::zetopslagstatus(const QString& tekst) {
     statusregels.zetopslag(tekst);
 }
 
+void frmuitslagen::zeteindestatus(const QString& tekst) {
+    if (statusregels.zeteinde(tekst))
+        schik();
+}
+
 void frmuitslagen::zetscorebordstatus(const QString& tekst) {
     if (statusregels.zetscorebord(tekst))
         schik();
@@ -497,7 +502,7 @@ void frmuitslagen::schik() {
     const double regel = 285;
     // One line of explanation, then two lines each for the message and the file's state, and two
     // more for the scoreboard once there is one.
-    const double status = statusregels.metscorebord() ? 4 * regel : 2 * regel;
+    const double status = (2 + statusregels.extraregels()) * regel;
     const double onder = hoog - 3 * regel - status - 180;
     plaats(grduitslagen, 120, 540, breed, std::max(600.0, onder - 540 - 60));
     plaats(lblleeg, 120, 540, breed, std::max(600.0, onder - 540 - 60));

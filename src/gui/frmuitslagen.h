@@ -37,6 +37,8 @@ public:
     // in the line under the grid.
     void zetopslagstatus(const QString& tekst);
     void zetscorebordstatus(const QString& tekst);
+    // "Laatste wedstrijd 23:40, klaar om 24:00" in the same line (empty: none).
+    void zeteindestatus(const QString& tekst);
 
     uitslagmodel* model() const { return tabel; }
 

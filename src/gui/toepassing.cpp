@@ -207,6 +207,11 @@ void toepassing::genereer() {
     schemagewijzigd();
     herschrijfgebonden();
     werkscorebordbij();
+    // Past midnight is allowed (a night tournament), but said once.
+    if (const auto e =
+            eindevan(*toestand.schema, venster->huidigecompetitie().optie.duurwedstrijd.trimmed().toInt()))
+        if (const QString w = middernachtwaarschuwing(*e); !w.isEmpty())
+            toonmelding(venster.get(), w);
 }
 
 void toepassing::hernoem(int poule, int positie, const QString& oud, const QString& nieuw) {
@@ -229,6 +234,13 @@ void toepassing::hernoem(int poule, int positie, const QString& oud, const QStri
 }
 
 void toepassing::schemagewijzigd() {
+    // The schedule's end, once per schedule (not per result: a schedule can be long).
+    eindestatus.clear();
+    if (toestand.laatsteschema)
+        if (const auto e = eindevan(toestand.laatsteschema->rijen,
+                                    venster->huidigecompetitie().optie.duurwedstrijd.trimmed().toInt()))
+            eindestatus = eindetekst(*e);
+    toonstatus();
     if (site)
         site->bijgewerkt();
     if (netwerk)
@@ -527,6 +539,7 @@ template <typename W> void toepassing::geefstatus(W& w) {
     if (!bestandsstatus.isEmpty())
         w.zetopslagstatus(bestandsstatus);
     w.zetscorebordstatus(scorebordmelding);
+    w.zeteindestatus(eindestatus);
 }
 
 template <typename W, typename F>

@@ -160,6 +160,7 @@ private:
     std::unique_ptr<frmeindstand> eindstand;
     QString bestandsstatus;   // what the windows say about the tournament file
     QString scorebordmelding; // ... and about the scoreboard page
+    QString eindestatus;      // ... and when the schedule ends
     eindefunctie einde;
     bool beeindigd = false;
     toernooibinding gebonden;

@@ -775,6 +775,19 @@ private Q_SLOTS:
 
     // Once bound, every change of the competition is in the file as results are: teams, modes,
     // counts and option boxes. After "&Nieuw" the windows say nothing is saved any more.
+    // A schedule into the night is made, with a warning.
+    void middernacht() {
+        tweepoules();
+        app->optievenster().txtbeginuur->setText(QStringLiteral("23"));
+        meldingenverzamelaar meldingen;
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QVERIFY(app->gedeeld().laatsteschema);
+        QCOMPARE(meldingen.teksten.size(), 1);
+        QVERIFY2(meldingen.teksten[0].startsWith(
+                     QStringLiteral("Let op: het schema loopt door na middernacht (Laatste wedstrijd 2")),
+                 qPrintable(meldingen.teksten[0]));
+    }
+
     void competitieinbestand() {
         tweepoules();
         QTest::mouseClick(m->comschema, Qt::LeftButton);
@@ -794,7 +807,10 @@ private Q_SLOTS:
         frmuitslagen& f = invoer();
         QVERIFY(f.lblopgeslagen->text().startsWith(QStringLiteral("Opgeslagen in ")));
         m->mennieuw->trigger(); // bound: nothing asked
-        QCOMPARE(f.lblopgeslagen->text(), nietopgeslagenstatus());
+        QVERIFY2(f.lblopgeslagen->text().startsWith(nietopgeslagenstatus()),
+                 qPrintable(f.lblopgeslagen->text()));
+        // The status also says when the schedule ends.
+        QVERIFY(f.lblopgeslagen->text().contains(QStringLiteral("\nLaatste wedstrijd ")));
     }
 
     void vraagvoorverlies() {
@@ -862,7 +878,9 @@ private Q_SLOTS:
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         voerin(0, QStringLiteral("1-0")); // no file yet: nothing written
         frmuitslagen& f = invoer();
-        QCOMPARE(f.lblopgeslagen->text(), QStringLiteral("Nog niet opgeslagen als toernooibestand."));
+        QCOMPARE(f.lblopgeslagen->text(),
+                 QStringLiteral(
+                     "Nog niet opgeslagen als toernooibestand.\nLaatste wedstrijd 10:30, klaar om 10:42"));
         slaop(QStringLiteral("avond.toernooi"));
         const QString bestand = pad(QStringLiteral("avond.toernooi"));
         QCOMPARE(leestoernooimetjournaal(bestand)->uitslag.size(), std::size_t(1));

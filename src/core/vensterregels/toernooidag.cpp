@@ -103,6 +103,40 @@ QString opslagstatus(const QString& pad, const schrijfuitkomst& uitkomst, const 
                " De uitslagen blijven in het programma; sla het toernooi elders op met \"Opslaan\".");
 }
 
+std::optional<schemaeinde> eindevan(const schematabel& rijen, int duur) {
+    std::optional<schemaeinde> e;
+    for (const schemarij& r : rijen) {
+        const qsizetype dubbelepunt = r[2].indexOf(QLatin1Char(':'));
+        if (dubbelepunt < 0)
+            return std::nullopt;
+        bool a = false, b = false;
+        const int uur = r[2].left(dubbelepunt).trimmed().toInt(&a);
+        const int minuut = r[2].mid(dubbelepunt + 1).trimmed().toInt(&b);
+        if (!a || !b)
+            return std::nullopt;
+        const int begin = uur * 60 + minuut;
+        if (!e || begin > e->laatste)
+            e = schemaeinde{begin, begin + std::max(duur, 0)};
+    }
+    return e;
+}
+
+namespace {
+QString kloktekst(int minuten) {
+    return QStringLiteral("%1:%2").arg(minuten / 60).arg(minuten % 60, 2, 10, QLatin1Char('0'));
+}
+} // namespace
+
+QString eindetekst(const schemaeinde& e) {
+    return QStringLiteral("Laatste wedstrijd %1, klaar om %2").arg(kloktekst(e.laatste), kloktekst(e.klaar));
+}
+
+QString middernachtwaarschuwing(const schemaeinde& e) {
+    if (e.klaar <= 24 * 60)
+        return {};
+    return QStringLiteral("Let op: het schema loopt door na middernacht (%1).").arg(eindetekst(e));
+}
+
 QString nietopgeslagenstatus() {
     return QStringLiteral(
         "Niet opgeslagen: geen toernooibestand. Kies \"Opslaan\" om schema en uitslagen te bewaren.");

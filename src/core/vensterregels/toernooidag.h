@@ -46,6 +46,19 @@ QString verliesvraag(const std::vector<verlorenuitslag>& verloren);
 
 // "Opgeslagen in <pad> om 20:14:03", or the writer's message and that the result is kept.
 QString opslagstatus(const QString& pad, const schrijfuitkomst& uitkomst, const QTime& tijd);
+// When the schedule ends: the start of its last match and that start plus the match duration,
+// in minutes after midnight of the first day (past 24:00 when it runs into the night); nothing
+// for an empty schedule or unreadable times.
+struct schemaeinde {
+    int laatste = 0;
+    int klaar = 0;
+};
+std::optional<schemaeinde> eindevan(const schematabel& rijen, int duur);
+// "Laatste wedstrijd 23:40, klaar om 24:00".
+QString eindetekst(const schemaeinde& e);
+// The warning when the schedule runs past midnight, empty when it does not.
+QString middernachtwaarschuwing(const schemaeinde& e);
+
 // What the windows say while no tournament file takes the results.
 QString nietopgeslagenstatus();
 // "Geopend: <pad> om 20:14:03".

@@ -107,6 +107,24 @@ private Q_SLOTS:
         QVERIFY(!verliesvraag(v).contains(QStringLiteral("en nog")));
     }
 
+    // The end of the schedule: the latest start plus a match; past midnight told, not refused.
+    void einde() {
+        speelschema s = schema();
+        s.rijen[2][2] = QStringLiteral("23:40");
+        const auto e = eindevan(s.rijen, 20);
+        QVERIFY(e);
+        QCOMPARE(e->laatste, 23 * 60 + 40);
+        QCOMPARE(eindetekst(*e), QStringLiteral("Laatste wedstrijd 23:40, klaar om 24:00"));
+        QVERIFY(middernachtwaarschuwing(*e).isEmpty());
+        s.rijen[3][2] = QStringLiteral("24: 5");
+        const auto laat = eindevan(s.rijen, 12);
+        QCOMPARE(eindetekst(*laat), QStringLiteral("Laatste wedstrijd 24:05, klaar om 24:17"));
+        QVERIFY(middernachtwaarschuwing(*laat).contains(eindetekst(*laat)));
+        QVERIFY(!eindevan({}, 12));
+        s.rijen[0][2] = QStringLiteral("x");
+        QVERIFY(!eindevan(s.rijen, 12));
+    }
+
     void status() {
         const QTime t(20, 14, 3);
         QCOMPARE(opslagstatus(QStringLiteral("/m/dag.toernooi"), {}, t),
