@@ -29,8 +29,8 @@ namespace {
 
 // One request on a fresh connection to 127.0.0.1:`poort`; the status of the answer (0: none).
 int status(quint16 poort, const QByteArray& verzoek, QByteArray* lijf = nullptr) {
+    QByteArray terug; // outlives the socket, which signals as it goes
     QTcpSocket s;
-    QByteArray terug;
     QObject::connect(&s, &QTcpSocket::readyRead, &s, [&] { terug += s.readAll(); });
     s.connectToHost(QHostAddress::LocalHost, poort);
     if (!QTest::qWaitFor([&] { return s.state() == QAbstractSocket::ConnectedState; }, 2000))

@@ -138,10 +138,11 @@ void tst_zaalserver::cleanup() {
 }
 
 std::vector<antwoord> tst_zaalserver::stuur(const QByteArray& ruw, int aantal, quint16 poort) {
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, poort ? poort : server->poort());
+    // What the socket's signals write to outlives the socket, which signals as it goes.
     QByteArray terug;
     bool dicht = false;
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, poort ? poort : server->poort());
     connect(&s, &QTcpSocket::readyRead, &s, [&] { terug += s.readAll(); });
     connect(&s, &QTcpSocket::disconnected, &s, [&] { dicht = true; });
     if (!QTest::qWaitFor([&] { return s.state() == QAbstractSocket::ConnectedState; }, 2000))
@@ -341,8 +342,8 @@ void tst_zaalserver::herhaaldeverzending() {
 
 void tst_zaalserver::tweezenders() {
     // Both phones show match 2 open and send before either has an answer.
-    QTcpSocket a, b;
     QByteArray terug[2];
+    QTcpSocket a, b;
     QTcpSocket* s[2] = {&a, &b};
     for (int i = 0; i < 2; ++i) {
         connect(s[i], &QTcpSocket::readyRead, s[i], [&, i] { terug[i] += s[i]->readAll(); });
@@ -468,9 +469,9 @@ void tst_zaalserver::grenzen() {
 void tst_zaalserver::trageklanten() {
     // A silent client, one halfway through its headers and one with half a body: all dropped after
     // the request time, while another is served meanwhile.
-    QTcpSocket stil, half, lijf;
     bool dicht[3] = {false, false, false};
     QByteArray terug;
+    QTcpSocket stil, half, lijf;
     QTcpSocket* s[3] = {&stil, &half, &lijf};
     for (int i = 0; i < 3; ++i) {
         connect(s[i], &QTcpSocket::disconnected, s[i], [&dicht, i] { dicht[i] = true; });
