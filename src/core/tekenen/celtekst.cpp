@@ -83,6 +83,12 @@ QString tekenincel(tekenvlak& vlak, double x, double y, double breedte, const QS
     return getekend;
 }
 
+void tekenkoppen(tekenvlak& vlak, std::span<const tabelkolom> kolommen, double y, double inkorting,
+                 int punten, int minpunten) {
+    for (const tabelkolom& k : kolommen)
+        tekenincel(vlak, k.x, y, k.breedte - inkorting, QString::fromUtf16(k.kop), punten, minpunten);
+}
+
 QString bladnummer(int pagina, int paginas) {
     return QStringLiteral("blad %1 van %2").arg(pagina).arg(paginas);
 }

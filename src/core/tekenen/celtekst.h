@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <span>
+
 namespace wp {
 
 // The font family the venue printouts ask for: empty, which the painter surface resolves to the
@@ -22,6 +24,17 @@ QString afgekapt(tekenvlak& vlak, const QString& tekst, double breedte);
 // `punten`. Returns the text as drawn.
 QString tekenincel(tekenvlak& vlak, double x, double y, double breedte, const QString& tekst, int punten,
                    int minpunten, bool rechts = false);
+
+// A column of a venue table: its left edge and width on the page, and its header.
+struct tabelkolom {
+    double x, breedte;
+    const char16_t* kop;
+};
+
+// Every column's header drawn in its cell at height y, the cell `inkorting` narrower than the
+// column, as tekenincel() draws a text.
+void tekenkoppen(tekenvlak& vlak, std::span<const tabelkolom> kolommen, double y, double inkorting,
+                 int punten, int minpunten);
 
 // "blad 2 van 3".
 QString bladnummer(int pagina, int paginas);

@@ -19,15 +19,11 @@ constexpr double kophoogte = 0.55;
 constexpr blokmaat maat{teamschemaboven, teamschemaonder, 2 * marge + naamhoogte + kophoogte, teamschemastap,
                         0};
 
-struct kolom {
-    double x, breedte;
-    const char16_t* kop;
-};
-constexpr std::array<kolom, 5> kolommen{{{1.8, 1.6, u"Tijd"},
-                                         {3.4, 1.2, u"Veld"},
-                                         {4.6, 8.6, u"Tegenstander"},
-                                         {13.4, 2.2, u"Thuis/uit"},
-                                         {15.8, 3.4, u"Uitslag"}}};
+constexpr std::array<tabelkolom, 5> kolommen{{{1.8, 1.6, u"Tijd"},
+                                              {3.4, 1.2, u"Veld"},
+                                              {4.6, 8.6, u"Tegenstander"},
+                                              {13.4, 2.2, u"Thuis/uit"},
+                                              {15.8, 3.4, u"Uitslag"}}};
 
 void tekendeel(tekenvlak& vlak, const teamoverzicht& t, const teamschemadeel& d) {
     double y = d.boven + marge;
@@ -39,8 +35,7 @@ void tekendeel(tekenvlak& vlak, const teamoverzicht& t, const teamschemadeel& d)
                d.vervolg ? t.naam + QStringLiteral(" (vervolg)") : t.naam, naampunten, minpunten);
     y += naamhoogte;
     vlak.lettertype(drukletter(), koppunten);
-    for (const kolom& k : kolommen)
-        tekenincel(vlak, k.x, y, k.breedte - 0.15, QString::fromUtf16(k.kop), koppunten, minpunten);
+    tekenkoppen(vlak, kolommen, y, 0.15, koppunten, minpunten);
     vlak.lijn(1.8, y + kophoogte - 0.05, rechts - 0.3, y + kophoogte - 0.05);
     y += kophoogte;
     vlak.lettertype(drukletter(), punten);

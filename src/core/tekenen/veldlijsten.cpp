@@ -13,16 +13,12 @@ constexpr double links = 1.5, rechts = 19.5;
 constexpr int punten = 12, minpunten = 8;
 constexpr double inspring = 0.25; // text below a row's top line
 
-struct kolom {
-    double x, breedte;
-    const char16_t* kop;
-};
-constexpr std::array<kolom, 6> kolommen{{{1.5, 1.4, u"Nr."},
-                                         {2.9, 1.6, u"Tijd"},
-                                         {4.5, 1.4, u"Poule"},
-                                         {5.9, 4.95, u"Team 1"},
-                                         {10.85, 4.95, u"Team 2"},
-                                         {15.9, 3.6, u"Uitslag"}}};
+constexpr std::array<tabelkolom, 6> kolommen{{{1.5, 1.4, u"Nr."},
+                                              {2.9, 1.6, u"Tijd"},
+                                              {4.5, 1.4, u"Poule"},
+                                              {5.9, 4.95, u"Team 1"},
+                                              {10.85, 4.95, u"Team 2"},
+                                              {15.9, 3.6, u"Uitslag"}}};
 
 // Two boxes for the scores with a dash between them, in the last column.
 void tekenvakjes(tekenvlak& vlak, double boven) {
@@ -36,9 +32,7 @@ void tekenpagina(tekenvlak& vlak, int veld, const std::vector<const overzichtwed
                  std::size_t eerste, std::size_t aantal, int pagina, int paginas) {
     tekenkop(vlak, links, rechts, 1.0, QStringLiteral("Wedstrijden veld %1").arg(veld), 16, pagina, paginas);
     vlak.lettertype(drukletter(), punten);
-    for (const kolom& k : kolommen)
-        tekenincel(vlak, k.x, veldlijstboven + inspring, k.breedte, QString::fromUtf16(k.kop), punten,
-                   minpunten);
+    tekenkoppen(vlak, kolommen, veldlijstboven + inspring, 0, punten, minpunten);
     vlak.lijndikte(3);
     vlak.lijn(links, veldlijstboven + veldlijststap, rechts, veldlijstboven + veldlijststap);
     vlak.lijndikte(1);
