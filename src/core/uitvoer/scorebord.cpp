@@ -15,71 +15,101 @@ namespace {
 
 constexpr int schermbreedte = 1920, schermhoogte = 1080;
 
-// The size of the standings' type: as large as lets the tables fit the screen, between 14 and
-// 40 pixels, with the number of tables side by side (one to four) that gives the largest.
-struct standmaat {
-    int kolommen = 1;
-    int pixels = 40;
-};
+// Proportions the sizes are chosen for (16:9); each size is given in the viewport unit it is
+// bound by, and in the other one as well where the screen may be narrower (min()).
+constexpr double beeldverhouding = double(schermbreedte) / schermhoogte;
+// Heights in vh: the body's padding top and bottom, the heading, the gap under the band.
+constexpr double randvh = 2.2, kopvh = 6.8, bandmargevh = 1.5;
+// Widths in vw: the body's padding left and right, the gap between tables.
+constexpr double randvw = 2.0, tussenvw = 2.5;
+// Lines are 1.3 type high; a pool's table is its title, head and gap (4 lines) and a line a team;
+// across it takes about 24 type widths (place, a name, three figures, the cells' padding).
+constexpr double regel = 1.3, tabelextra = 4.0, tabelbreedte = 24.0;
+constexpr double grootstevh = 3.7;
 
-standmaat bepaalmaat(const std::vector<poulestand>& standen, std::size_t velden) {
-    const int poules = std::max(int(standen.size()), 1);
-    std::size_t teams = 1;
-    for (const poulestand& p : standen)
-        teams = std::max(teams, p.regels.size());
-    // Heading, the band with the next matches (a line a field), margins.
-    const double vrij = std::max(schermhoogte - 110 - (70 + double(velden) * 46) - 40, 100.0);
-    standmaat beste{1, 0};
-    double grootste = -1;
-    for (int kolommen = 1; kolommen <= std::min(poules, 4); ++kolommen) {
-        const int rijen = (poules + kolommen - 1) / kolommen;
-        // A table: its title, its head, a line a team, the gap below; lines 1.3 times the type.
-        const double hoog = vrij / (double(rijen) * (double(teams) + 3.2) * 1.3);
-        // Across: about 24 type widths a table (place, a name of some 16 letters, three figures).
-        const double breed = (double(schermbreedte - 80 - (kolommen - 1) * 48) / kolommen) / 24.0;
-        const double maat = std::min(hoog, breed);
-        if (maat > grootste + 0.5) {
-            grootste = maat;
-            beste.kolommen = kolommen;
+// The band with the next matches: its type in vh and the height it takes.
+double bandletter(std::size_t velden) {
+    return velden == 0 ? 0 : std::min(3.2, 32.0 / (1.6 + regel * double(velden)));
+}
+double bandhoogte(std::size_t velden) {
+    return velden == 0 ? 0 : bandletter(velden) * (1.6 + regel * double(velden)) + bandmargevh;
+}
+
+// Height left under the heading and the band, in vh.
+double vrijehoogte(std::size_t velden) {
+    return 100.0 - 2 * randvh - kopvh - bandhoogte(velden) - 1.0;
+}
+
+} // namespace
+
+bordindeling deelbordin(std::size_t poules, std::size_t teams, std::size_t velden) {
+    const int p = int(std::max<std::size_t>(poules, 1));
+    const double t = double(std::max<std::size_t>(teams, 1));
+    const double vrij = vrijehoogte(velden);
+    std::optional<bordindeling> beste;
+    bordindeling noodgeval;
+    noodgeval.vh = -1;
+    for (int kolommen = 1; kolommen <= std::min(p, 4); ++kolommen) {
+        const double breedvw = (100.0 - 2 * randvw - (kolommen - 1) * tussenvw) / kolommen / tabelbreedte;
+        for (int rijen = 1; (rijen - 1) * kolommen < p; ++rijen) {
+            const double hoogvh = vrij / (rijen * (regel * t + tabelextra));
+            const double vh = std::min({hoogvh, breedvw * beeldverhouding, grootstevh});
+            bordindeling d;
+            d.kolommen = kolommen;
+            d.perbeeld = std::min(p, kolommen * rijen);
+            d.beelden = (p + d.perbeeld - 1) / d.perbeeld;
+            d.vh = vh;
+            d.vw = std::min(breedvw, grootstevh / beeldverhouding);
+            if (vh > noodgeval.vh)
+                noodgeval = d;
+            if (vh + 1e-9 < minstandvh)
+                continue;
+            // Fewest views first, then the largest type.
+            if (!beste || d.beelden < beste->beelden ||
+                (d.beelden == beste->beelden && d.vh > beste->vh + 0.05))
+                beste = d;
         }
     }
-    beste.pixels = int(std::clamp(grootste, 14.0, 40.0));
-    return beste;
+    return beste ? *beste : noodgeval;
 }
+
+namespace {
 
 const char* stijl = R"(<style>
 html,body{margin:0;padding:0;background:#0d2236;color:#f4f7fa;
-font-family:"Segoe UI",Roboto,"Helvetica Neue",Arial,"DejaVu Sans",sans-serif}
-body{box-sizing:border-box;width:100vw;height:100vh;overflow:hidden;padding:24px 40px}
-header{display:flex;justify-content:space-between;align-items:baseline}
-h1{font-size:64px;margin:0 0 8px 0}
-.bijgewerkt{font-size:32px;color:#a9bccd}
-h2{font-size:36px;margin:8px 0;color:#ffd166}
+font-family:"Segoe UI",Roboto,"Helvetica Neue",Arial,"DejaVu Sans",sans-serif;line-height:1.2}
+body{box-sizing:border-box;width:100vw;height:100vh;overflow:hidden;padding:2.2vh 2vw}
+header{display:flex;justify-content:space-between;align-items:baseline;height:6.8vh;overflow:hidden}
+h1{font-size:min(5vh,3vw);margin:0}
+.bijgewerkt{font-size:min(2.6vh,1.6vw);color:#a9bccd}
+h2{margin:0.2em 0;color:#ffd166;font-size:1em}
 table{border-collapse:collapse;width:100%;table-layout:fixed}
-td,th{padding:0.1em 0.4em;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
-th{text-align:left;color:#a9bccd;font-weight:normal;border-bottom:2px solid #3b5876}
+td,th{padding:0.05em 0.4em;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
+th{text-align:left;color:#a9bccd;font-weight:normal;border-bottom:0.15em solid #3b5876}
 .getal{text-align:right}
-.volgende{font-size:38px;margin-bottom:24px}
-.volgende td{padding:0.08em 0.5em}
+.volgende{margin-bottom:1.5vh}
+.volgende td{padding:0.05em 0.5em}
 .volgende .veld{color:#ffd166;font-weight:bold;width:5em}
 .volgende .tijd{width:3.5em;text-align:right}
 .volgende .poule{width:4.5em}
 .volgende .tegen{width:1em;text-align:center}
-.poules{display:grid;gap:0 48px;align-items:start}
+.poules{display:grid;gap:0 2.5vw;align-items:start}
+.beelden{position:relative}
+.beelden .poules{position:absolute;left:0;right:0;top:0;visibility:hidden}
 .poule h2{font-size:1.15em;margin:0.4em 0 0.2em 0}
 .poule .pl{width:1.8em}
 .poule .cijfer{width:2.8em}
 .poule tr:nth-child(even) td{background:#15304b}
 .klaar{color:#a9bccd}
-.schema{display:flex;gap:0 32px;align-items:stretch}
+.schema{display:flex;gap:0 2vw;align-items:stretch}
 .schema .ronde{display:flex;flex-direction:column;justify-content:space-around;flex:1 1 0;min-width:0}
 .schema h2{font-size:1em;margin:0 0 0.3em 0}
-.schema .wedstrijd{border:2px solid #3b5876;margin:0.2em 0;background:#15304b}
+.schema .wedstrijd{border:0.1em solid #3b5876;margin:0.2em 0;background:#15304b}
 .schema .wedstrijd div{display:flex;justify-content:space-between;padding:0.05em 0.4em;white-space:nowrap;overflow:hidden}
 .schema .wedstrijd span{overflow:hidden;text-overflow:ellipsis}
 .schema .herkomst{color:#a9bccd}
 .schema .winnaar{color:#ffd166;font-weight:bold}
-.eindstand{display:grid;gap:0 48px;align-items:start}
+.eindstand{display:grid;gap:0 2.5vw;align-items:start}
 .eindstand h2{grid-column:1/-1;font-size:1.15em;margin:0 0 0.2em 0}
 .eindstand .pl{width:2.4em}
 .eindstand .poule{width:3.5em}
@@ -89,11 +119,6 @@ th{text-align:left;color:#a9bccd;font-weight:normal;border-bottom:2px solid #3b5
 
 QString cel(const QString& klasse, const QString& tekst) {
     return QStringLiteral("<td class=\"%1\">%2</td>").arg(klasse, htmltekst(tekst));
-}
-
-// Height left under the heading and the band with the next matches.
-double vrijehoogte(std::size_t velden) {
-    return std::max(schermhoogte - 110 - (70 + double(velden) * 46) - 40, 100.0);
 }
 
 // The final round has begun once the teams of a match to be played are known.
@@ -127,10 +152,10 @@ QString schemahtml(const eindronde& e, const speelschema& s, double hoogte) {
     std::size_t meeste = 1;
     for (const auto& r : rondes)
         meeste = std::max(meeste, r.size());
-    const int pixels = int(std::clamp(hoogte / (double(meeste) * 2.9 * 1.25 + 2), 12.0, 36.0));
-    QString h = QStringLiteral("<section class=\"schema\" style=\"font-size:%1px;height:%2px\">\n")
-                    .arg(pixels)
-                    .arg(int(hoogte));
+    const double letter = std::clamp(hoogte / (double(meeste) * 2.9 * 1.25 + 2), 1.1, 3.3);
+    QString h = QStringLiteral("<section class=\"schema\" style=\"font-size:%1vh;height:%2vh\">\n")
+                    .arg(letter, 0, 'f', 2)
+                    .arg(hoogte, 0, 'f', 2);
     const auto wedstrijd = [&](const eindwedstrijd& w) {
         if (!w.echt && !w.team[0] && !w.team[1])
             return QStringLiteral("<div class=\"wedstrijd\" style=\"visibility:hidden\"><div>&nbsp;</div>"
@@ -169,8 +194,8 @@ QString eindstandhtml(const std::vector<eindstandregel>& regels, double hoogte) 
     double pixels = 0;
     for (int k = 1; k <= 4; ++k) {
         const double rijen = double((n + std::size_t(k) - 1) / std::size_t(k)) + 3;
-        const double maat =
-            std::min(hoogte / (rijen * 1.3 * 1.2), (double(schermbreedte - 80 - (k - 1) * 48) / k) / 16);
+        const double maat = std::min(hoogte / (rijen * 1.3 * 1.2),
+                                     (100.0 - 2 * randvw - (k - 1) * tussenvw) / k / 16 * beeldverhouding);
         if (maat > pixels + 0.5) {
             pixels = maat;
             kolommen = k;
@@ -178,9 +203,9 @@ QString eindstandhtml(const std::vector<eindstandregel>& regels, double hoogte) 
     }
     const std::size_t perkolom = (n + std::size_t(kolommen) - 1) / std::size_t(kolommen);
     QString h =
-        QStringLiteral("<section class=\"eindstand\" style=\"font-size:%1px;grid-template-columns:repeat(%2,"
+        QStringLiteral("<section class=\"eindstand\" style=\"font-size:%1vh;grid-template-columns:repeat(%2,"
                        "minmax(0,1fr))\">\n<h2>Eindstand</h2>\n")
-            .arg(int(std::clamp(pixels, 14.0, 40.0)))
+            .arg(std::clamp(pixels, minstandvh, grootstevh), 0, 'f', 2)
             .arg(kolommen);
     for (std::size_t begin = 0; begin < regels.size(); begin += perkolom) {
         h += QStringLiteral(
@@ -236,11 +261,16 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
     const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
     const std::vector<veldvolgende> volgende = volgendewedstrijden(w);
     const std::vector<poulestand> standen = allestanden(s, u, telling);
-    const standmaat maat = bepaalmaat(standen, volgende.size());
+    std::size_t teams = 1;
+    for (const poulestand& p : standen)
+        teams = std::max(teams, p.regels.size());
+    const bordindeling maat = deelbordin(standen.size(), teams, volgende.size());
 
     QString h;
     h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n");
-    h += QStringLiteral("<meta http-equiv=\"refresh\" content=\"%1\">\n").arg(scorebordverversing);
+    // Pools in turns: the page is read again only after every view has been shown once.
+    h += QStringLiteral("<meta http-equiv=\"refresh\" content=\"%1\">\n")
+             .arg(std::max(scorebordverversing, maat.beelden * scorebordbeurt));
     h += QStringLiteral("<title>Stand</title>\n");
     h += QString::fromUtf8(stijl);
     h += QStringLiteral("</head>\n<body>\n<header><h1>Stand</h1>");
@@ -249,7 +279,10 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
     h += QStringLiteral("</header>\n");
 
     if (!volgende.empty()) {
-        h += QStringLiteral("<section class=\"volgende\">\n<h2>Volgende wedstrijden</h2>\n<table>\n");
+        h += QStringLiteral("<section class=\"volgende\" style=\"font-size:min(%1vh,%2vw)\">\n"
+                            "<h2>Volgende wedstrijden</h2>\n<table>\n")
+                 .arg(bandletter(volgende.size()), 0, 'f', 2)
+                 .arg(bandletter(volgende.size()) / beeldverhouding * 1.4, 0, 'f', 2);
         for (const veldvolgende& v : volgende) {
             h += QStringLiteral("<tr>") + cel(QStringLiteral("veld"), QStringLiteral("Veld %1").arg(v.veld));
             if (v.wedstrijd) {
@@ -279,24 +312,51 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
         return h.toUtf8();
     }
 
-    h += QStringLiteral("<section class=\"poules\" "
-                        "style=\"font-size:%1px;grid-template-columns:repeat(%2,minmax(0,1fr))\">\n")
-             .arg(maat.pixels)
-             .arg(maat.kolommen);
-    for (const poulestand& p : standen) {
-        h += QStringLiteral("<div class=\"poule\">\n<h2>Poule %1</h2>\n<table>\n").arg(poulenaam(p.poule));
+    // One view, or several shown in turns by CSS alone (no script): view i is visible from
+    // i * 15 s for 15 s of every cycle.
+    const int beelden = std::max(maat.beelden, 1);
+    const QString poulestijl =
+        QStringLiteral("font-size:min(%1vh,%2vw);grid-template-columns:repeat(%3,minmax(0,1fr))")
+            .arg(maat.vh, 0, 'f', 2)
+            .arg(maat.vw, 0, 'f', 2)
+            .arg(maat.kolommen);
+    if (beelden > 1) {
         h += QStringLiteral(
-            "<tr><th class=\"getal pl\">Pl.</th><th>Team</th><th class=\"getal cijfer\">Gesp.</th>"
-            "<th class=\"getal cijfer\">Saldo</th><th class=\"getal cijfer\">Pnt.</th></tr>\n");
-        for (const standregel& r : p.regels)
-            h += QStringLiteral("<tr>") + cel(QStringLiteral("getal"), QString::number(r.plaats)) +
-                 cel(QStringLiteral("naam"), kaal(r.naam)) +
-                 cel(QStringLiteral("getal"), QString::number(r.gespeeld)) +
-                 cel(QStringLiteral("getal"), QString::number(r.saldo)) +
-                 cel(QStringLiteral("getal"), QString::number(r.punten)) + QStringLiteral("</tr>\n");
-        h += QStringLiteral("</table>\n</div>\n");
+                 "<style>@keyframes beurt{0%{visibility:visible}%1%{visibility:hidden}100%{visibility:"
+                 "hidden}}</style>\n")
+                 .arg(100.0 / beelden, 0, 'f', 3);
+        h += QStringLiteral("<div class=\"beelden\" style=\"height:%1vh\">\n")
+                 .arg(vrijehoogte(volgende.size()), 0, 'f', 2);
     }
-    h += QStringLiteral("</section>\n</body>\n</html>\n");
+    for (int b = 0; b < beelden; ++b) {
+        QString stijlb = poulestijl;
+        if (beelden > 1)
+            stijlb += QStringLiteral(";animation:beurt %1s step-end %2s infinite")
+                          .arg(beelden * scorebordbeurt)
+                          .arg(b * scorebordbeurt);
+        h += QStringLiteral("<section class=\"poules\" style=\"%1\">\n").arg(stijlb);
+        const std::size_t van = std::size_t(b * maat.perbeeld);
+        const std::size_t tot = std::min(standen.size(), van + std::size_t(maat.perbeeld));
+        for (std::size_t i = van; i < tot; ++i) {
+            const poulestand& p = standen[i];
+            h +=
+                QStringLiteral("<div class=\"poule\">\n<h2>Poule %1</h2>\n<table>\n").arg(poulenaam(p.poule));
+            h += QStringLiteral(
+                "<tr><th class=\"getal pl\">Pl.</th><th>Team</th><th class=\"getal cijfer\">Gesp.</th>"
+                "<th class=\"getal cijfer\">Saldo</th><th class=\"getal cijfer\">Pnt.</th></tr>\n");
+            for (const standregel& r : p.regels)
+                h += QStringLiteral("<tr>") + cel(QStringLiteral("getal"), QString::number(r.plaats)) +
+                     QStringLiteral("<td class=\"naam\" title=\"%1\">%1</td>").arg(htmltekst(kaal(r.naam))) +
+                     cel(QStringLiteral("getal"), QString::number(r.gespeeld)) +
+                     cel(QStringLiteral("getal"), QString::number(r.saldo)) +
+                     cel(QStringLiteral("getal"), QString::number(r.punten)) + QStringLiteral("</tr>\n");
+            h += QStringLiteral("</table>\n</div>\n");
+        }
+        h += QStringLiteral("</section>\n");
+    }
+    if (beelden > 1)
+        h += QStringLiteral("</div>\n");
+    h += QStringLiteral("</body>\n</html>\n");
     return h.toUtf8();
 }
 

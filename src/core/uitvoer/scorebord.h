@@ -16,6 +16,21 @@
 namespace wp {
 
 constexpr int scorebordverversing = 30; // seconds
+constexpr int scorebordbeurt = 15;      // seconds a view of the pools is shown when they take turns
+constexpr double minstandvh = 2.2;      // least type of the standings, percent of the screen height
+
+// How the standings share the screen: tables side by side, pools a view and views (shown in
+// turns when more than one), the type in vh and its bound by the width in vw.
+struct bordindeling {
+    int kolommen = 1;
+    int perbeeld = 1;
+    int beelden = 1;
+    double vh = 3.7;
+    double vw = 2.0;
+};
+// The layout with the fewest views in which the type is at least minstandvh, the largest type
+// among those; where none reaches it, the largest type in one view.
+bordindeling deelbordin(std::size_t poules, std::size_t teams, std::size_t velden);
 
 // `tekst` safe as HTML text or attribute value: & < > " ' as character references, control
 // characters as blanks.

@@ -21,6 +21,9 @@ private Q_SLOTS:
     void volgendeperveld();
     void opzichzelf();
     void schrijvenheelofniet();
+    void indeling_data();
+    void indeling();
+    void beurten();
 };
 
 void tst_scorebord::ontsnappen_data() {
@@ -42,7 +45,8 @@ void tst_scorebord::ontsnappen() {
     QCOMPARE(htmltekst(tekst), html);
 }
 
-// A name shows escaped in the standings and in the next matches, and never raw.
+// A name shows escaped in the standings (its cell and the cell's tooltip) and in the next matches,
+// and never raw.
 void tst_scorebord::namenopdepagina() {
     const QString kwaad = QStringLiteral("<script>alert(1)</script>");
     const speelschema s =
@@ -51,8 +55,9 @@ void tst_scorebord::namenopdepagina() {
     QVERIFY(!html.contains(kwaad));
     QVERIFY(!html.contains(QStringLiteral("<b>")));
     QVERIFY(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
-    QCOMPARE(html.count(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;")), 2);
+    QCOMPARE(html.count(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;")), 3);
     QCOMPARE(html.count(QStringLiteral(">&amp;amp;<")), 2);
+    QCOMPARE(html.count(QStringLiteral("title=\"&amp;amp;\"")), 1);
     QVERIFY(html.contains(QStringLiteral("Bijgewerkt &lt;b&gt;20:15&lt;/b&gt;")));
 }
 
@@ -111,9 +116,57 @@ void tst_scorebord::opzichzelf() {
     QVERIFY(!html.contains(QStringLiteral("Poule B</h2>")));
     // The type of the standings is large on a board this small.
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("font-size:(\\d+)px;grid")).match(html);
+        QRegularExpression(QStringLiteral("font-size:min\\((\\d+\\.\\d+)vh,[0-9.]+vw\\);grid")).match(html);
     QVERIFY(m.hasMatch());
-    QCOMPARE(m.captured(1).toInt(), 40);
+    QCOMPARE(m.captured(1), QStringLiteral("3.70"));
+    QVERIFY(!html.contains(QStringLiteral("px")));
+}
+
+// Sizes for any screen: the least type kept, pools in turns where they do not fit at it.
+void tst_scorebord::indeling_data() {
+    QTest::addColumn<int>("poules");
+    QTest::addColumn<int>("teams");
+    QTest::addColumn<int>("velden");
+    QTest::addColumn<int>("beelden");
+    QTest::newRow("klein") << 1 << 4 << 1 << 1;
+    QTest::newRow("twee poules") << 2 << 6 << 2 << 1;
+    QTest::newRow("vier van acht") << 4 << 8 << 4 << 1;
+    QTest::newRow("zeven van twaalf") << 7 << 12 << 7 << 3;
+    QTest::newRow("zeven van drie") << 7 << 3 << 1 << 1;
+}
+
+void tst_scorebord::indeling() {
+    QFETCH(int, poules);
+    QFETCH(int, teams);
+    QFETCH(int, velden);
+    QFETCH(int, beelden);
+    const bordindeling d = deelbordin(std::size_t(poules), std::size_t(teams), std::size_t(velden));
+    QCOMPARE(d.beelden, beelden);
+    QVERIFY(d.vh >= minstandvh);
+    QVERIFY(d.perbeeld * d.beelden >= poules);
+    QVERIFY(d.kolommen >= 1 && d.kolommen <= 4);
+}
+
+// Several views are shown in turns by CSS alone, and the page is read again after a whole turn.
+void tst_scorebord::beurten() {
+    std::vector<QStringList> teams;
+    std::vector<proef::proefwedstrijd> w;
+    for (int p = 1; p <= 7; ++p) {
+        QStringList t;
+        for (int i = 1; i <= 12; ++i)
+            t.append(QStringLiteral("T%1").arg(i));
+        teams.push_back(t);
+        for (int v = 1; v <= 7; ++v)
+            w.push_back({p, 1, 2, v, QStringLiteral("9:30"), 1});
+    }
+    const QString html = QString::fromUtf8(scorebordhtml(proef::maakschema(teams, w), {}, {}));
+    QVERIFY(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+    QVERIFY(html.contains(QStringLiteral("@keyframes beurt")));
+    QCOMPARE(html.count(QStringLiteral("<section class=\"poules\"")), 3);
+    QCOMPARE(html.count(QStringLiteral("<div class=\"poule\">")), 7);
+    QVERIFY(html.contains(QStringLiteral("animation:beurt 45s step-end 30s infinite")));
+    QVERIFY(html.contains(QStringLiteral("<meta http-equiv=\"refresh\" content=\"45\">")));
+    QVERIFY(html.contains(QStringLiteral("Volgende wedstrijden")));
 }
 
 void tst_scorebord::schrijvenheelofniet() {
