@@ -153,9 +153,14 @@ int main(int argc, char** argv) {
         zet(1, wp::uitslag{21, 15});
         zet(0, std::nullopt);
         zet(1, wp::uitslag{0, 999});
+        const wp::wedstrijdsleutel netwerksleutel = staat.schema->sleutels[2];
+        staat.uitslag[netwerksleutel] = {5, 6};
+        staat.netwerk.push_back({QStringLiteral("2026-12-24T20:14:03"), QStringLiteral("veld 1"),
+                                 QStringLiteral("127.0.0.1"), netwerksleutel, wp::uitslag{5, 6},
+                                 QStringLiteral("a1")});
         staat.punten = {2, 1, 0};
         staat.wedstrijd.poules[6].teams = teams(QStringLiteral("laat"), 2);
-        eis(binding.wijzig(staat.schema, staat.uitslag, nullptr).gelukt(), "journaal");
+        eis(binding.wijzig(staat.schema, staat.uitslag, nullptr, &staat.netwerk).gelukt(), "journaal");
         const QByteArray journaal = lees(wp::journaalpad(bestand));
         binding.laatlos();
         eis(wp::schrijfheel(pad("journaal", "journaal.zaad"), bytes + '\0' + journaal).gelukt(),
