@@ -60,14 +60,21 @@ frmopties::frmopties(const werkmap& m, QWidget* ouder) : QDialog(ouder), map(m) 
         {maak(txtpauze, this), QStringLiteral("txtpauze"), {}, {3360, 1680, 1215, 285}},
         {maak(txtuurpauze, this), QStringLiteral("txtuurpauze"), {}, {3360, 1320, 495, 285}},
         {maak(txtminpauze, this), QStringLiteral("txtminpauze"), {}, {4080, 1320, 495, 285}},
+        {maak(lbltoernooi, this),
+         QStringLiteral("lbltoernooi"),
+         QStringLiteral("&Toernooi"),
+         {240, 2040, 1095, 255}},
+        {maak(txttoernooi, this), QStringLiteral("txttoernooi"), {}, {1440, 2040, 3135, 285}},
     });
-    for (QLabel* l : {Label1, Label2, Label3[0], Label5[0], Label3[1], Label5[1], Label3[2], Label4})
+    lbltoernooi->setBuddy(txttoernooi);
+    for (QLabel* l :
+         {Label1, Label2, Label3[0], Label5[0], Label3[1], Label5[1], Label3[2], Label4, lbltoernooi})
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label4->setWordWrap(true);
     chkmeerdaneen->setChecked(true);
 
     QWidget* volgorde[] = {txtduurwedstrijd, txtduurpauze, txtbeginuur, txtbeginmin, chkmeerdaneen, comok,
-                           txtpauze,         txtuurpauze,  txtminpauze};
+                           txtpauze,         txtuurpauze,  txtminpauze, txttoernooi};
     for (size_t i = 0; i + 1 < std::size(volgorde); ++i)
         setTabOrder(volgorde[i], volgorde[i + 1]);
 
@@ -104,6 +111,7 @@ opties frmopties::waarden() const {
     o.minpauze = txtminpauze->text();
     o.pauze = txtpauze->text();
     o.meerdaneen = chkmeerdaneen->isChecked();
+    o.toernooi = txttoernooi->text();
     return o;
 }
 
@@ -116,6 +124,7 @@ void frmopties::zetopties(const opties& o) {
     txtminpauze->setText(o.minpauze);
     txtpauze->setText(o.pauze);
     chkmeerdaneen->setChecked(o.meerdaneen);
+    txttoernooi->setText(o.toernooi);
 }
 
 void frmopties::zetwedstrijdopties(const QString& duurwedstrijd, const QString& duurpauze,

@@ -40,6 +40,8 @@ public:
     QLineEdit* txtuurpauze = nullptr;
     QLineEdit* txtminpauze = nullptr;
     QLineEdit* txtpauze = nullptr;
+    QLineEdit* txttoernooi = nullptr; // the tournament's name, printed with the date
+    QLabel* lbltoernooi = nullptr;
     QCheckBox* chkmeerdaneen = nullptr;
     QPushButton* comok = nullptr;
     QLabel* Label1 = nullptr;

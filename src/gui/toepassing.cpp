@@ -1,5 +1,7 @@
 #include "toepassing.h"
 
+#include "tekenen/toernooiregel.h"
+
 #include "bestanden/resultatenbestand.h"
 #include "bestandskiezer.h"
 #include "besturingen.h"
@@ -97,7 +99,7 @@ toepassing::toepassing(werkmap map, QObject* ouder)
     connect(venster.get(), &menstart::competitiegewijzigd, this, &toepassing::plancompetitie);
     for (QLineEdit* vak : {optiedialoog->txtduurwedstrijd, optiedialoog->txtduurpauze,
                            optiedialoog->txtbeginuur, optiedialoog->txtbeginmin, optiedialoog->txtuurpauze,
-                           optiedialoog->txtminpauze, optiedialoog->txtpauze})
+                           optiedialoog->txtminpauze, optiedialoog->txtpauze, optiedialoog->txttoernooi})
         connect(vak, &QLineEdit::textChanged, this, &toepassing::plancompetitie);
     connect(optiedialoog->chkmeerdaneen, &QCheckBox::toggled, this, &toepassing::plancompetitie);
     venster->zetverlieswacht([this] { return magweg(); });
@@ -405,7 +407,7 @@ void toepassing::tooneindstand() {
 void toepassing::drukeindronde() {
     if (const speelschema* s = schemavooruitvoer())
         drukstukaf(schemaeindronde ? static_cast<QWidget*>(schemaeindronde.get()) : venster.get(),
-                   eindrondestuk(*s, toestand.uitslag, toestand.punten));
+                   mettoernooi(eindrondestuk(*s, toestand.uitslag, toestand.punten)));
 }
 
 void toepassing::puntengewijzigd() {
@@ -413,6 +415,12 @@ void toepassing::puntengewijzigd() {
     werkscorebordbij();
     if (site)
         site->bijgewerkt();
+}
+
+drukstuk toepassing::mettoernooi(drukstuk stuk) const {
+    stuk.teken = metvoet(std::move(stuk.teken),
+                         toernooiregel(optiedialoog->txttoernooi->text(), QDate::currentDate()));
+    return stuk;
 }
 
 const speelschema* toepassing::schemavooruitvoer() {
@@ -425,17 +433,17 @@ const speelschema* toepassing::schemavooruitvoer() {
 
 void toepassing::drukveldlijsten() {
     if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(venster.get(), veldlijstenstuk(*s, toestand.uitslag));
+        drukstukaf(venster.get(), mettoernooi(veldlijstenstuk(*s, toestand.uitslag)));
 }
 
 void toepassing::drukteamschemas() {
     if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(venster.get(), teamschemasstuk(*s, toestand.uitslag, toestand.punten));
+        drukstukaf(venster.get(), mettoernooi(teamschemasstuk(*s, toestand.uitslag, toestand.punten)));
 }
 
 void toepassing::drukstand() {
     if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(venster.get(), standstuk(*s, toestand.uitslag, toestand.punten));
+        drukstukaf(venster.get(), mettoernooi(standstuk(*s, toestand.uitslag, toestand.punten)));
 }
 
 void toepassing::kiesscorebord() {

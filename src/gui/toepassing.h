@@ -17,6 +17,7 @@
 
 namespace wp {
 
+struct drukstuk;
 class frmnetwerk;
 class frmeindronde;
 class frmeindstand;
@@ -102,6 +103,8 @@ private:
     void toonstand();
     // The venue printouts and the scoreboard page of the last schedule.
     const speelschema* schemavooruitvoer();
+    // The printout with the tournament's name and today's date at the foot of its pages.
+    drukstuk mettoernooi(drukstuk stuk) const;
     void drukveldlijsten();
     void drukteamschemas();
     void drukstand();

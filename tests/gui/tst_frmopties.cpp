@@ -73,7 +73,8 @@ private Q_SLOTS:
         frmopties d(map);
         const std::pair<QLabel*, QWidget*> regels[] = {
             {d.Label1, d.txtduurwedstrijd}, {d.Label2, d.txtduurpauze}, {d.Label3[0], d.txtbeginuur},
-            {d.Label3[1], d.txtuurpauze},   {d.Label3[2], d.txtpauze},  {d.Label4, d.chkmeerdaneen}};
+            {d.Label3[1], d.txtuurpauze},   {d.Label3[2], d.txtpauze},  {d.Label4, d.chkmeerdaneen},
+            {d.lbltoernooi, d.txttoernooi}};
         for (const auto& [label, waarde] : regels) {
             QCOMPARE(waarde->y(), label->y());
             QVERIFY(waarde->x() > label->x());
@@ -90,7 +91,9 @@ private Q_SLOTS:
         for (QWidget* w : d.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!w->objectName().isEmpty())
                 besturingen.append(w);
-        QCOMPARE(besturingen.size(), 17);
+        QCOMPARE(besturingen.size(), 19);
+        QCOMPARE(d.lbltoernooi->text(), QStringLiteral("&Toernooi"));
+        QCOMPARE(d.lbltoernooi->buddy(), d.txttoernooi);
         proef::binnen(&d, besturingen);
         besturingen.removeOne(d.Label5[0]);
         besturingen.removeOne(d.Label5[1]);
@@ -109,7 +112,8 @@ private Q_SLOTS:
         QCOMPARE(d.frameGeometry(), twipsrechthoek(345, 2985, 7365, 4020));
         QCOMPARE(d.minimumSize(), d.maximumSize()); // fixed border
         proef::focusvolgorde({d.txtduurwedstrijd, d.txtduurpauze, d.txtbeginuur, d.txtbeginmin,
-                              d.chkmeerdaneen, d.comok, d.txtpauze, d.txtuurpauze, d.txtminpauze});
+                              d.chkmeerdaneen, d.comok, d.txtpauze, d.txtuurpauze, d.txtminpauze,
+                              d.txttoernooi});
         QTest::mouseClick(d.comok, Qt::LeftButton);
         QVERIFY(!d.isVisible());
     }
@@ -126,6 +130,7 @@ private Q_SLOTS:
         o.minpauze = QStringLiteral("f");
         o.pauze = QStringLiteral("g");
         o.meerdaneen = false;
+        o.toernooi = QStringLiteral("Clubtoernooi");
         d.zetopties(o);
         QCOMPARE(d.waarden(), o);
         d.zetwedstrijdopties(QStringLiteral("12 "), QStringLiteral("3 "), QStringLiteral("9 "),

@@ -187,7 +187,13 @@ QByteArray toernooibytes(const toernooi& t) {
     j.veld("uurpauze", o.uurpauze) << ",\n        ";
     j.veld("minpauze", o.minpauze) << ",\n        ";
     j.veld("pauze", o.pauze) << ",\n        ";
-    j.veld("meerdaneen", o.meerdaneen) << "\n    },\n    ";
+    j.veld("meerdaneen", o.meerdaneen);
+    // Only a name given is written, so a file without one reads as before.
+    if (!o.toernooi.isEmpty()) {
+        j << ",\n        ";
+        j.veld("toernooi", o.toernooi);
+    }
+    j << "\n    },\n    ";
     j.veld("aantalpoules", qint64(c.aantalpoules)) << ",\n    ";
     j.veld("aantalvelden", qint64(c.aantalvelden)) << ",\n    \"loting\": {\n        ";
     j.veld("clubsuitelkaar", c.clubsuitelkaar) << ",\n        \"reekshoofden\": ";
@@ -700,6 +706,8 @@ leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& 
     c.optie.meerdaneen =
         l.waarheid(l.veld(opties, QStringLiteral("meerdaneen"), QStringLiteral("opties.meerdaneen")),
                    QStringLiteral("opties.meerdaneen"));
+    if (const QJsonValue v = opties.value(QStringLiteral("toernooi")); !v.isUndefined())
+        c.optie.toernooi = l.tekst(v, QStringLiteral("opties.toernooi"));
     c.aantalpoules = l.getal(l.veld(o, QStringLiteral("aantalpoules"), QStringLiteral("aantalpoules")),
                              QStringLiteral("aantalpoules"), 1, maxpoules);
     c.aantalvelden = l.getal(l.veld(o, QStringLiteral("aantalvelden"), QStringLiteral("aantalvelden")),

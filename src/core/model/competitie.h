@@ -31,6 +31,8 @@ struct opties {
     QString minpauze;
     QString pauze;
     bool meerdaneen = true;
+    // The tournament's name on every printout and the scoreboard; empty: only the date.
+    QString toernooi;
     bool operator==(const opties&) const = default;
 };
 

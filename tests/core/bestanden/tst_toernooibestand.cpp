@@ -53,8 +53,15 @@ competitie volledig() {
     competitie c;
     c.aantalpoules = 7;
     c.aantalvelden = 3;
-    c.optie = {QStringLiteral("10"), QStringLiteral("5 "), QStringLiteral("9"),  QStringLiteral("05"),
-               QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("20"), false};
+    c.optie = {QStringLiteral("10"),
+               QStringLiteral("5 "),
+               QStringLiteral("9"),
+               QStringLiteral("05"),
+               QStringLiteral("10"),
+               QStringLiteral("30"),
+               QStringLiteral("20"),
+               false,
+               QString()};
     c.poules[0] = {lijst({"Rood", "Wit", "ROOD"}), false}; // a name twice, in other letters
     c.poules[1] = {lijst({"\"aanhalings\"tekens", "back\\slash", "<b>vet</b>", "{a}"}), true};
     c.poules[2] = {lijst({"\xf0\x9f\x8f\x90 volley", "caf\xc3\xa9", "  voor", "achter   "}), false};
@@ -75,6 +82,7 @@ private Q_SLOTS:
     void initTestCase();
     void rondgang();
     void verborgenpoulesengeenschema();
+    void toernooinaam();
     void leesbaar();
     void fout_data();
     void fout();
@@ -169,6 +177,33 @@ void tst_toernooibestand::verborgenpoulesengeenschema() {
     QCOMPARE(terug->wedstrijd.poules[4].teams, t.wedstrijd.poules[4].teams);
     QVERIFY(terug->wedstrijd.poules[4].dubbel);
     QCOMPARE(terug->wedstrijd.poules[6].teams, QStringList{QString()});
+}
+
+// The tournament's name is kept with its quotes and accents; a file without a name has no such key
+// (its bytes as before) and reads with an empty name.
+void tst_toernooibestand::toernooinaam() {
+    toernooi t;
+    t.wedstrijd.poules[0].teams = lijst({"a", "b"});
+    const QByteArray zonder = toernooibytes(t);
+    QVERIFY(!zonder.contains("\"toernooi\""));
+    t.wedstrijd.optie.toernooi = QStringLiteral("Caf\u00e9toernooi \"'t Veld\"");
+    const QString p = pad(QStringLiteral("naam.toernooi"));
+    QVERIFY(schrijftoernooi(p, t).gelukt());
+    const leesuitkomst<toernooi> terug = leestoernooi(p);
+    QVERIFY2(terug.gelukt(), qPrintable(terug.fout()));
+    QCOMPARE(terug->wedstrijd.optie.toernooi, t.wedstrijd.optie.toernooi);
+    QVERIFY(*terug == t);
+    const leesuitkomst<toernooi> oud = toernooivanbytes(zonder, p);
+    QVERIFY2(oud.gelukt(), qPrintable(oud.fout()));
+    QVERIFY(oud->wedstrijd.optie.toernooi.isEmpty());
+    // Not a text: refused, naming the field.
+    QByteArray fout = toernooibytes(t);
+    fout.replace(QByteArray("\"toernooi\": \"") + t.wedstrijd.optie.toernooi.toUtf8().replace("\"", "\\\"") +
+                     "\"",
+                 "\"toernooi\": 3");
+    const leesuitkomst<toernooi> geweigerd = toernooivanbytes(fout, p);
+    QVERIFY(!geweigerd.gelukt());
+    QVERIFY2(geweigerd.fout().contains(QStringLiteral("opties.toernooi")), qPrintable(geweigerd.fout()));
 }
 
 void tst_toernooibestand::leesbaar() {

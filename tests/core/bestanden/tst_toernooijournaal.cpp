@@ -95,7 +95,8 @@ void tst_toernooijournaal::initTestCase() {
                              QString(),
                              QString(),
                              QString(),
-                             true};
+                             true,
+                             QString()};
     begin.wedstrijd.poules[0].teams = {QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw"),
                                        QStringLiteral("Groen")};
     begin.wedstrijd.poules[1] = {{QStringLiteral("Oranje"), QStringLiteral("Zwart"), QStringLiteral("Geel")},
