@@ -2,14 +2,18 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace wp {
 
@@ -45,6 +49,23 @@ void grijzeachtergrond(QWidget* venster) {
 }
 
 void toon(QWidget& venster) {
+    // Wholly on the screen the user works on (that of the window active now, the main window as
+    // a rule): a size or place from a larger screen or an earlier run is brought inside.
+    const QWidget* actief = QApplication::activeWindow();
+    if (const QScreen* scherm = actief ? actief->screen() : venster.screen()) {
+        const QRect vrij = scherm->availableGeometry();
+        const QSize rand = (venster.frameGeometry().size() - venster.size()).expandedTo(QSize(0, 0));
+        const QSize maat = venster.size().boundedTo(vrij.size() - rand).expandedTo(venster.minimumSize());
+        if (maat != venster.size())
+            venster.resize(maat);
+        const QSize buiten = maat + rand;
+        const int x =
+            std::clamp(venster.x(), vrij.left(), std::max(vrij.left(), vrij.right() + 1 - buiten.width()));
+        const int y =
+            std::clamp(venster.y(), vrij.top(), std::max(vrij.top(), vrij.bottom() + 1 - buiten.height()));
+        if (QPoint(x, y) != venster.pos())
+            venster.move(x, y);
+    }
     venster.show();
     venster.raise();
     venster.activateWindow();

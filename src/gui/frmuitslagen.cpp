@@ -180,7 +180,12 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
     const int breedte[uitslagmodel::kolommen] = {600, 750, 750, 750, 600, 2400, 2400, 1050};
     for (int k = 0; k < uitslagmodel::kolommen; ++k)
         g->setColumnWidth(k, twipsnaarpixels(breedte[k]));
-    g->horizontalHeader()->setStretchLastSection(true);
+    // Extra width goes to the two names, shared; a name that does not fit ends in "…" and shows
+    // whole as the cell's tooltip.
+    g->horizontalHeader()->setStretchLastSection(false);
+    g->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
+    g->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
+    g->setTextElideMode(Qt::ElideRight);
     g->installEventFilter(this);
     // The current cell is always a result cell, so typing anywhere in a row enters its result.
     connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
@@ -188,6 +193,8 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
             grduitslagen->setCurrentIndex(tabel->index(i.row(), uitslagmodel::uitslagkolom));
     });
 
+    // Small enough for a laptop, never so small that the top row or the lines below are cut off.
+    setMinimumSize(twipsmaat(9900, 4500));
     resize(twipsmaat(10500, 7800));
     vernieuw();
 }

@@ -19,6 +19,9 @@ QString schemamodel::tekst(int rij, int kolom) const {
 }
 
 QVariant schemamodel::data(const QModelIndex& index, int rol) const {
+    // A team's whole name as the tooltip of a cell too narrow for it.
+    if (index.isValid() && rol == Qt::ToolTipRole && (index.column() == 5 || index.column() == 6))
+        return tekst(index.row(), index.column()).trimmed();
     if (!index.isValid() || (rol != Qt::DisplayRole && rol != Qt::EditRole))
         return {};
     return tekst(index.row(), index.column());

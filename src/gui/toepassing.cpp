@@ -159,6 +159,12 @@ toepassing::~toepassing() {
     delete resultaten.data();
 }
 
+bool toepassing::eventFilter(QObject* object, QEvent* e) {
+    if (object == resultaten.data() && e->type() == QEvent::Hide)
+        resultaatvak = resultaten->geometry();
+    return QObject::eventFilter(object, e);
+}
+
 result* toepassing::resultatenvenster() const {
     return resultaten.data();
 }
@@ -589,6 +595,10 @@ void toepassing::toonstand() {
 result& toepassing::maakresultaten() {
     if (!resultaten) {
         resultaten = new result(toestand);
+        // Made anew after the user closed it: back at the size and place it had then.
+        if (resultaatvak.isValid())
+            resultaten->setGeometry(resultaatvak);
+        resultaten->installEventFilter(this);
         connect(resultaten, &result::printgevraagd, this, &toepassing::druklijst);
         connect(resultaten, &result::opslaangevraagd, this, &toepassing::toonopslaan);
         connect(resultaten, &result::selecterengevraagd, this, &toepassing::toonquery);

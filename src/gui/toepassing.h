@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QTime>
 
 #include <functional>
@@ -90,6 +91,9 @@ public:
     // The bound tournament file with its lock and journal.
     const toernooibinding& binding() const { return gebonden; }
 
+protected:
+    bool eventFilter(QObject* object, QEvent* e) override;
+
 private:
     void meldfout(const QString& tekst);
     void fataal(const QString& tekst);
@@ -164,6 +168,7 @@ private:
     QString bestandsstatus;   // what the windows say about the tournament file
     QString scorebordmelding; // ... and about the scoreboard page
     QString eindestatus;      // ... and when the schedule ends
+    QRect resultaatvak;       // where the results window was when it was closed last
     eindefunctie einde;
     bool beeindigd = false;
     toernooibinding gebonden;

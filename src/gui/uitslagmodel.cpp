@@ -33,6 +33,8 @@ QVariant uitslagmodel::data(const QModelIndex& index, int rol) const {
         return {};
     if (rol == Qt::DisplayRole || rol == Qt::EditRole)
         return tekst(index.row(), index.column());
+    if (rol == Qt::ToolTipRole && (index.column() == 5 || index.column() == 6))
+        return tekst(index.row(), index.column()).trimmed();
     if (rol == Qt::TextAlignmentRole && index.column() == uitslagkolom)
         return int(Qt::AlignCenter);
     return {};

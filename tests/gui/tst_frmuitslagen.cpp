@@ -4,10 +4,12 @@
 #include "frmuitslagen.h"
 #include "schema/generatie.h"
 #include "uitslagmodel.h"
+#include "vensterproef.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -331,6 +333,24 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), grid());
         QVERIFY(!f->ganaarwedstrijd(QStringLiteral("99")));
         QCOMPARE(f->lblmelding->text(), QStringLiteral("Er is geen wedstrijd 99."));
+    }
+
+    // Extra width goes to the two name columns alike; at the least size every control is whole;
+    // a name shows whole as its cell's tooltip.
+    void kolommenenminimum() {
+        QHeaderView* kop = grid()->horizontalHeader();
+        const int naam1 = kop->sectionSize(5), naam2 = kop->sectionSize(6), nr = kop->sectionSize(0);
+        f->resize(f->width() + 300, f->height());
+        QTRY_VERIFY(kop->sectionSize(5) > naam1);
+        QVERIFY(std::abs((kop->sectionSize(5) - naam1) - (kop->sectionSize(6) - naam2)) <= 1);
+        QCOMPARE(kop->sectionSize(0), nr);
+        f->resize(f->minimumSize());
+        const QList<QWidget*> alles{f->lblpoule,     f->cmbpoule,  f->lblveld,    f->cmbveld,
+                                    f->lblteam,      f->cmbteam,   f->lblganaar,  f->txtganaar,
+                                    f->grduitslagen, f->lbluitleg, f->lblmelding, f->lblopgeslagen};
+        proef::binnen(f.get(), alles);
+        QCOMPARE(f->model()->data(f->model()->index(0, 5), Qt::ToolTipRole).toString(),
+                 f->model()->tekst(0, 5));
     }
 
     void zonderschema() {

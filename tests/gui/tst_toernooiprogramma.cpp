@@ -48,6 +48,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
@@ -775,6 +776,37 @@ private Q_SLOTS:
 
     // Once bound, every change of the competition is in the file as results are: teams, modes,
     // counts and option boxes. After "&Nieuw" the windows say nothing is saved any more.
+    // A window opens wholly on the screen, and the results window comes back where it was.
+    void vensterophetscherm() {
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        m->menstand->trigger();
+        frmstand* st = app->standvenster();
+        st->hide();
+        st->move(20000, 20000);
+        st->resize(20000, 20000);
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        m->menstand->trigger();
+        const QRect scherm = m->screen()->availableGeometry();
+        QVERIFY2(scherm.contains(st->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                      .arg(st->frameGeometry().x())
+                                                                      .arg(st->frameGeometry().y())
+                                                                      .arg(st->frameGeometry().width())
+                                                                      .arg(st->frameGeometry().height())));
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        result* r = app->resultatenvenster();
+        QVERIFY(r);
+        r->setGeometry(QRect(scherm.topLeft() + QPoint(30, 40), QSize(500, 300)));
+        const QRect was = r->geometry();
+        r->close();
+        QTRY_VERIFY(!app->resultatenvenster());
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QVERIFY(app->resultatenvenster());
+        QCOMPARE(app->resultatenvenster()->geometry(), was);
+    }
+
     // A schedule into the night is made, with a warning.
     void middernacht() {
         tweepoules();
