@@ -106,14 +106,6 @@ bool wijzigtcompetitie(const opdracht& o);
 int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream& fout,
             const afdrukstap& afdrukken = {});
 
-// True when `u` (a reader's or a writer's outcome) succeeded; otherwise its message goes to `fout`
-// as one line.
-template <typename U> bool gemeld(const uitkomstbasis<U>& u, QTextStream& fout) {
-    if (!u)
-        fout << u.fout() << '\n';
-    return bool(u);
-}
-
 // One schedule line: the seven grid texts, trailing blanks removed, separated by TAB. Control
 // characters in a text are blanks here, so every match is one line of seven columns.
 QString schemaregel(const schemarij& rij);

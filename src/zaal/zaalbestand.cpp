@@ -15,10 +15,10 @@ zaalbestand::zaalbestand()
           return k;
       }) {}
 
-QString zaalbestand::open(const QString& pad) {
+uitkomst zaalbestand::open(const QString& pad) {
     leesuitkomst<toernooi> l = binding.open(pad);
     if (!l)
-        return l.fout();
+        return uitkomst::mislukt(l.fout());
     t = std::move(l).waarde();
     return {};
 }

@@ -11,7 +11,7 @@ class zaalbestand : public zaalbron {
 public:
     zaalbestand();
     // Opens and binds `pad`; the message says why not.
-    QString open(const QString& pad);
+    uitkomst open(const QString& pad);
     // Writes the whole file and lets go.
     schrijfuitkomst sluit();
     // The outcome of the last store, for the command line to report.

@@ -53,10 +53,8 @@ QStringList zaallinks(const zaalsite& site, const QString& basis, const std::vec
 int serveer(const QString& pad, const QHostAddress& adres, quint16 poort, QTextStream& uit,
             QTextStream& fout) {
     zaalbestand bestand;
-    if (const QString f = bestand.open(pad); !f.isEmpty()) {
-        fout << f << '\n';
+    if (!gemeld(bestand.open(pad), fout))
         return 2;
-    }
     zaalsite site(bestand);
     zaalserver server([&](const httpverzoek& v, const QHostAddress& a) {
         httpantwoord antwoord = site.behandel(v, a);

@@ -3,6 +3,7 @@
 // writer gives success or a message. Messages are for the user: they name the file (its path as
 // given) and say what is wrong, always through bestandsfout().
 #include <QString>
+#include <QTextStream>
 
 #include <optional>
 #include <utility>
@@ -40,6 +41,14 @@ public:
 
 // Outcome of writing. After a failure the previous file is always as it was.
 using schrijfuitkomst = uitkomst;
+
+// True when `u` (a reader's or a writer's outcome) succeeded; otherwise its message goes to `fout`
+// as one line.
+template <typename U> bool gemeld(const uitkomstbasis<U>& u, QTextStream& fout) {
+    if (!u)
+        fout << u.fout() << '\n';
+    return bool(u);
+}
 
 // Outcome of reading: the value, or the message (never both).
 template <typename T> class leesuitkomst : public uitkomstbasis<leesuitkomst<T>> {
