@@ -449,7 +449,8 @@ void toepassing::drukteamschemas() {
 
 void toepassing::drukstand() {
     if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(venster.get(), mettoernooi(standstuk(*s, toestand.uitslag, toestand.punten)));
+        drukstukaf(venster.get(),
+                   mettoernooi(standstuk(*s, toestand.uitslag, toestand.punten, QTime::currentTime())));
 }
 
 void toepassing::kiesscorebord() {

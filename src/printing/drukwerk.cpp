@@ -103,14 +103,26 @@ drukstuk teamschemasstuk(const speelschema& s, const uitslagen& u, const puntent
     return stuk;
 }
 
-drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
+QString standbijschrift(const puntentelling& telling, const std::optional<QTime>& tijd) {
+    QString t = QStringLiteral("Punten: winst %1, gelijk %2, verlies %3.")
+                    .arg(telling.winst)
+                    .arg(telling.gelijk)
+                    .arg(telling.verlies);
+    if (tijd)
+        t += QStringLiteral(" Stand van %1.").arg(tijd->toString(QStringLiteral("H:mm")));
+    return t;
+}
+
+drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                   const std::optional<QTime>& tijd) {
     drukstuk stuk{QStringLiteral("Stand"),
                   QStringLiteral("de stand"),
                   QStringLiteral("stand.pdf"),
                   QStringLiteral("Er is geen stand om %1."),
                   {}};
     if (std::vector<poulestand> standen = allestanden(s, u, telling); !standen.empty())
-        stuk.teken = [standen = std::move(standen)](tekenvlak& vlak) { return tekenstand(vlak, standen); };
+        stuk.teken = [standen = std::move(standen), bijschrift = standbijschrift(telling, tijd)](
+                         tekenvlak& vlak) { return tekenstand(vlak, standen, bijschrift); };
     return stuk;
 }
 

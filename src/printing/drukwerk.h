@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <functional>
 #include <optional>
@@ -56,7 +57,11 @@ drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u);
 // The team slips list a team's final-round matches too, as far as `telling` and the results tell
 // who plays them.
 drukstuk teamschemasstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling = {});
-drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling);
+// The line under the standings: the points for a win, a draw and a loss, and when given the time
+// the standings were printed ("Stand van 20:14.").
+QString standbijschrift(const puntentelling& telling, const std::optional<QTime>& tijd);
+drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                   const std::optional<QTime>& tijd = std::nullopt);
 
 // The bracket of the final round ("Eindronde"), from the matches as drawn; `vakken` empty: nothing
 // to print.

@@ -32,15 +32,39 @@ constexpr std::array<kolom, 11> kolommen{{{1.5, 0.9, true},
                                           {15.5, 1.3, true},
                                           {17.0, 2.5, false}}};
 
-constexpr blokmaat maat{standboven, standonder, titelhoogte + kophoogte, standstap, tussen};
+// The sizes at `k` times the smallest: fonts and every height grow together, the columns stay.
+struct standmaat {
+    double k = 1;
+    int punt(int p) const { return int(p * k + 0.5); }
+    double titel() const { return titelhoogte * k; }
+    double kop() const { return kophoogte * k; }
+    double stap() const { return standstap * k; }
+    blokmaat blok() const { return {standboven, standonder, titel() + kop(), stap(), tussen * k}; }
+};
 
-void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d) {
+// The largest size at which every table and the lines under them fit on one page (names at 14
+// points or more where that fits), else the smallest, the tables then running over pages.
+standmaat kiesmaat(const std::vector<std::size_t>& regels, std::size_t onderregels) {
+    constexpr double grootste = 20.0 / punten;
+    for (double k = grootste; k > 1.0; k -= 0.05) {
+        const standmaat m{k};
+        const blokplan plan = planblokken(regels, m.blok());
+        if (plan.delen.back().pagina == 0 &&
+            plan.verder - m.blok().tussen + 0.4 + double(onderregels) * regelstap <= standonder + 1e-9)
+            return m;
+    }
+    return {};
+}
+
+void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const standmaat& m) {
+    const int punten = m.punt(wp::punten), koppunten = m.punt(wp::koppunten);
+    const double kophoogte = m.kop(), standstap = m.stap();
     double y = d.boven;
-    vlak.lettertype(drukletter(), titelpunten);
+    vlak.lettertype(drukletter(), m.punt(titelpunten));
     vlak.tekst(links, y,
                QStringLiteral("Poule ") + poulenaam(s.poule) +
                    (d.eerste > 0 ? QStringLiteral(" (vervolg)") : QString()));
-    y += titelhoogte;
+    y += m.titel();
     vlak.lettertype(drukletter(), koppunten);
     for (std::size_t j = 0; j < kolommen.size(); ++j)
         tekenincel(vlak, kolommen[j].x, y, kolommen[j].breedte, standkoppen()[j], koppunten, minpunten,
@@ -62,8 +86,9 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d) {
                                               QString::number(r.punten),
                                               r.beslistdoor};
         for (std::size_t j = 0; j < teksten.size(); ++j)
-            tekenincel(vlak, kolommen[j].x, y + 0.06, kolommen[j].breedte - (kolommen[j].rechts ? 0 : 0.15),
-                       teksten[j], punten, minpunten, kolommen[j].rechts);
+            tekenincel(vlak, kolommen[j].x, y + 0.06 * m.k,
+                       kolommen[j].breedte - (kolommen[j].rechts ? 0 : 0.15), teksten[j], punten, minpunten,
+                       kolommen[j].rechts);
         y += standstap;
         vlak.lijn(links, y, rechts, y);
     }
@@ -80,20 +105,23 @@ const std::vector<QString>& standkoppen() {
     return koppen;
 }
 
-bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen) {
+bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen, const QString& bijschrift) {
     vlak.lijndikte(1);
     vlak.schaal(21, 29.7);
     vlak.lettertype(drukletter(), regelpunten);
     if (standen.empty())
         return true;
-    const QStringList regel = afgebroken(vlak, rangschikkingsregel(), rechts - links);
+    QStringList regel = afgebroken(vlak, rangschikkingsregel(), rechts - links);
+    if (!bijschrift.isEmpty())
+        regel += afgebroken(vlak, bijschrift, rechts - links);
 
     // Plan first, so every page can say how many there are.
     std::vector<std::size_t> regels;
     for (const poulestand& s : standen)
         regels.push_back(s.regels.size());
-    const blokplan plan = planblokken(regels, maat);
-    double regelboven = plan.verder - tussen + 0.4;
+    const standmaat m = kiesmaat(regels, std::size_t(regel.size()));
+    const blokplan plan = planblokken(regels, m.blok());
+    double regelboven = plan.verder - m.blok().tussen + 0.4;
     int regelpagina = plan.delen.back().pagina;
     if (regelboven + double(regel.size()) * regelstap > standonder + 1e-9) {
         ++regelpagina;
@@ -114,7 +142,7 @@ bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen) {
     for (const blokdeel& d : plan.delen) {
         if (!naarpagina(d.pagina))
             return false;
-        tekendeel(vlak, standen[d.blok], d);
+        tekendeel(vlak, standen[d.blok], d, m);
     }
     if (!naarpagina(regelpagina))
         return false;

@@ -20,6 +20,8 @@ const std::vector<QString>& standkoppen();
 
 // Draws the standings of `standen` and the rule; sets line width, the coordinate system and the
 // font itself. False when the surface could not start a further page. No pools draw nothing.
-bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen);
+// The tables take the largest size at which they all fit on one page. `bijschrift` (the points
+// and the time) stands under the rule.
+bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen, const QString& bijschrift = {});
 
 } // namespace wp

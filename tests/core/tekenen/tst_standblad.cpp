@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace wp;
 
 class tst_standblad : public QObject {
@@ -15,6 +17,8 @@ private Q_SLOTS:
     void tabellen();
     void regelonderdetabellen();
     void tabelnietgesplitst();
+    void wandblad_data();
+    void wandblad();
 };
 
 void tst_standblad::tabellen() {
@@ -118,3 +122,52 @@ void tst_standblad::tabelnietgesplitst() {
 
 QTEST_MAIN(tst_standblad)
 #include "tst_standblad.moc"
+
+// The wall sheet: as large as one page allows, the names at 14 points or more where the pools fit
+// at that size, smaller only where they must, and at the smallest size the tables run over pages;
+// the points and the time under the rule.
+void tst_standblad::wandblad_data() {
+    QTest::addColumn<int>("poules");
+    QTest::addColumn<int>("teams");
+    QTest::addColumn<int>("minpunten"); // the names' size at least
+    QTest::addColumn<int>("maxpunten"); // and at most
+    QTest::addColumn<int>("paginas");
+    QTest::newRow("1 x 4") << 1 << 4 << 19 << 20 << 1;
+    QTest::newRow("2 x 6") << 2 << 6 << 14 << 20 << 1;
+    QTest::newRow("4 x 5") << 4 << 5 << 12 << 13 << 1; // not at 14: a little smaller, one page
+    QTest::newRow("4 x 8") << 4 << 8 << 11 << 11 << 2;
+    QTest::newRow("7 x 12") << 7 << 12 << 11 << 11 << 4;
+}
+
+void tst_standblad::wandblad() {
+    QFETCH(int, poules);
+    QFETCH(int, teams);
+    QFETCH(int, minpunten);
+    QFETCH(int, maxpunten);
+    QFETCH(int, paginas);
+    std::vector<QStringList> lijsten;
+    for (int p = 0; p < poules; ++p) {
+        QStringList l;
+        for (int t = 0; t < teams; ++t)
+            l << QStringLiteral("Team %1%2").arg(QChar(u'A' + p)).arg(t + 1);
+        lijsten.push_back(l);
+    }
+    const QString bijschrift = QStringLiteral("Punten: winst 3, gelijk 1, verlies 0. Stand van 20:14.");
+    opnamevlak vlak;
+    QVERIFY(tekenstand(vlak, allestanden(proef::maakschema(lijsten, {}), {}, {}), bijschrift));
+    QCOMPARE(vlak.paginas(), paginas);
+    int namen = 0;
+    double laagste = 0;
+    bool onder = false;
+    for (const opname& o : vlak.van(opname::soort::tekst)) {
+        laagste = std::max(laagste, o.y1);
+        if (o.tekst.startsWith(QStringLiteral("Team "))) {
+            ++namen;
+            QVERIFY2(o.getal >= minpunten && o.getal <= maxpunten, qPrintable(QString::number(o.getal)));
+        }
+        onder = onder || o.tekst.contains(QStringLiteral("Stand van 20:14."));
+    }
+    QCOMPARE(namen, poules * teams);
+    QVERIFY(onder);
+    QVERIFY(laagste <= standonder);
+}
