@@ -133,8 +133,8 @@ void tst_veldlijsten::uitslagofvakjes() {
         QVERIFY(o.y1 > tweede && o.y2 < tweede + veldlijststap && o.x1 >= 15.9 && o.x2 <= 19.5);
 }
 
-// A name that does not fit is drawn smaller or cut with an ellipsis, and ends before the next
-// column starts (Team 1 from 5.9, Team 2 from 10.85, the result from 15.9).
+// A name that does not fit is drawn smaller or cut with an ellipsis, and ends clear of the next
+// column (Team 1 from 5.9, Team 2 from 10.85, the result from 15.9).
 void tst_veldlijsten::namenincel_data() {
     QTest::addColumn<double>("tekenbreedte");
     QTest::addColumn<QString>("naam");
@@ -160,7 +160,8 @@ void tst_veldlijsten::namenincel() {
             continue;
         ++gevonden;
         const double eind = o.x1 + double(o.tekst.size()) * tekenbreedte * o.getal / 10.0;
-        QVERIFY2(eind <= (dicht(o.x1, 5.9) ? 10.85 : 15.9), qPrintable(QString::number(eind)));
+        // A clear gap before the next column: a name never touches the score boxes.
+        QVERIFY2(eind <= (dicht(o.x1, 5.9) ? 10.85 : 15.9) - 0.15 + 1e-9, qPrintable(QString::number(eind)));
         QVERIFY(o.getal >= 8);
     }
     QCOMPARE(gevonden, 2);
