@@ -2,6 +2,7 @@
 
 #include "basis/heelbestand.h"
 #include "bestanden/toernooicontrole.h"
+#include "bestanden/toernooieindronde.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdrecord.h"
 #include "model/teamnaam.h"
@@ -169,8 +170,8 @@ private:
 } // namespace
 
 bool toernooi::operator==(const toernooi& o) const {
-    return zelfdepoules(wedstrijd, o.wedstrijd) && punten == o.punten && schema == o.schema &&
-           uitslag == o.uitslag && netwerk == o.netwerk;
+    return zelfdepoules(wedstrijd, o.wedstrijd) && wedstrijd.eindronde == o.wedstrijd.eindronde &&
+           punten == o.punten && schema == o.schema && uitslag == o.uitslag && netwerk == o.netwerk;
 }
 
 QByteArray toernooibytes(const toernooi& t) {
@@ -210,7 +211,11 @@ QByteArray toernooibytes(const toernooi& t) {
     j << "    ],\n    \"punten\": {";
     j.veld("winst", qint64(t.punten.winst)) << ", ";
     j.veld("gelijk", qint64(t.punten.gelijk)) << ", ";
-    j.veld("verlies", qint64(t.punten.verlies)) << "},\n    \"schema\": ";
+    j.veld("verlies", qint64(t.punten.verlies)) << "},\n    ";
+    // The final round's settings only when set: without them the file reads as it always did.
+    if (c.eindronde != eindrondeinstelling{})
+        j << "\"eindronde\": " << eindrondeinstellingjson(c.eindronde).constData() << ",\n    ";
+    j << "\"schema\": ";
     if (!t.schema) {
         j << "null,\n    \"uitslagen\": []\n}\n";
         return j.uit;
@@ -230,7 +235,8 @@ QByteArray toernooibytes(const toernooi& t) {
         return p >= 1 && p <= maxpoules ? letters[std::size_t(p)] : poulenaam(p);
     };
     j << "        \"wedstrijden\": [";
-    const std::size_t n = std::min(s.rijen.size(), s.sleutels.size());
+    // The pool matches; the final round's follow in an object of their own.
+    const std::size_t n = std::min({poulewedstrijden(s), s.rijen.size(), s.sleutels.size()});
     for (std::size_t i = 0; i < n; ++i) {
         const schemarij& r = s.rijen[i];
         const wedstrijdsleutel& k = s.sleutels[i];
@@ -246,6 +252,8 @@ QByteArray toernooibytes(const toernooi& t) {
         j.veld("keer", qint64(k.keer)) << "}";
     }
     j << (n == 0 ? "]" : "\n        ]");
+    if (s.eindronde.aantal > 0)
+        j << ",\n        \"eindronde\": " << eindrondejson(s, t.uitslag, t.punten, 8).constData();
     // Settled ties only when there are any: without them the file reads as it always did.
     if (!s.beslist.empty()) {
         j << ",\n        \"beslist\": [";
@@ -760,6 +768,12 @@ leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& 
                                  QStringLiteral("uitslagen"));
     if (l.goed())
         leesuitslagen(l, u, t);
+    // The final round came later: a file without it has none.
+    if (l.goed() && t.schema)
+        if (const QJsonValue e = schema.toObject().value(QStringLiteral("eindronde")); !e.isUndefined())
+            l.weiger(leeseindronde(e, *t.schema, t.uitslag, t.punten));
+    if (const QJsonValue e = o.value(QStringLiteral("eindronde")); l.goed() && !e.isUndefined())
+        l.weiger(leeseindrondeinstelling(e, QStringLiteral("eindronde"), c.eindronde));
     if (const QJsonValue n = o.value(QStringLiteral("netwerk")); l.goed() && !n.isUndefined())
         leesnetwerk(l, l.lijst(n, QStringLiteral("netwerk")), t);
     if (l.goed())

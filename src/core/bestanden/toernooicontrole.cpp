@@ -255,9 +255,9 @@ QString toernooifout(const toernooi& t) {
     for (std::size_t p = 0; p < s.teams.size(); ++p)
         if (QString f = teamsfout(s.teams[p], QStringLiteral("schema.teams[%1]").arg(p)); !f.isEmpty())
             return f;
-    if (const qint64 grens = maxwedstrijden(s.teams); qint64(s.rijen.size()) > grens)
+    if (const qint64 grens = maxwedstrijden(s.teams); qint64(poulewedstrijden(s)) > grens)
         return QStringLiteral("het schema heeft %1 wedstrijden; de poules kunnen er hoogstens %2 spelen.")
-            .arg(s.rijen.size())
+            .arg(poulewedstrijden(s))
             .arg(grens);
     return {};
 }

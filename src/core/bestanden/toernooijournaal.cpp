@@ -1,5 +1,7 @@
 #include "bestanden/toernooijournaal.h"
 
+#include "bestanden/eindronderij.h"
+
 #include "basis/heelbestand.h"
 #include "bestanden/toernooicontrole.h"
 
@@ -112,6 +114,13 @@ QByteArray uitslagrecord(const wedstrijdsleutel& k, const std::optional<uitslag>
         r += ", ";
         r += QByteArray::number(u->score2);
         r += ']';
+        if (u->heeftbeslissing()) {
+            r += ", \"beslissing\": [";
+            r += QByteArray::number(u->beslissing1);
+            r += ", ";
+            r += QByteArray::number(u->beslissing2);
+            r += ']';
+        }
     } else {
         r += "null";
     }
@@ -193,8 +202,10 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
             const QJsonValue s = o.value(QStringLiteral("score"));
             if (a.size() != 4 || (!s.isNull() && !s.isArray()))
                 return beschadigd();
-            const auto poule = geheel(a.at(0), 1, maxpoules), s1 = geheel(a.at(1), 1, 999),
-                       s2 = geheel(a.at(2), 1, 999), keer = geheel(a.at(3), 1, 2);
+            // A final-round match: pool 0, then its place in the bracket (best place, slots, index).
+            const auto poule = geheel(a.at(0), 0, maxpoules), s1 = geheel(a.at(1), 1, 999),
+                       s2 = geheel(a.at(2), 1, 999),
+                       keer = poule == eindrondepoule ? geheel(a.at(3), 0, 999) : geheel(a.at(3), 1, 2);
             if (!poule || !s1 || !s2 || !keer)
                 return beschadigd();
             wijziging w{{*poule, *s1, *s2, *keer}, std::nullopt, nr};
@@ -205,6 +216,15 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
                 if (!a1 || !a2)
                     return beschadigd();
                 w.score = uitslag{*a1, *a2};
+                if (const QJsonValue b = o.value(QStringLiteral("beslissing")); !b.isUndefined()) {
+                    const QJsonArray ba = b.toArray();
+                    const auto b1 = ba.size() == 2 ? geheel(ba.at(0), 0, maxscore) : std::nullopt;
+                    const auto b2 = ba.size() == 2 ? geheel(ba.at(1), 0, maxscore) : std::nullopt;
+                    if (!b1 || !b2)
+                        return beschadigd();
+                    w.score->beslissing1 = *b1;
+                    w.score->beslissing2 = *b2;
+                }
             }
             uitslagen.push_back(w);
         } else if (o.contains(QStringLiteral("netwerk"))) {
@@ -292,6 +312,9 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
         if (const QString f = toernooifout(w); !f.isEmpty())
             return weiger(QStringLiteral("met de wijzigingen erin kan het toernooi niet bewaard worden: ") +
                           f);
+    // The final round's names follow its results.
+    if (w.schema->eindronde.aantal > 0)
+        werkeindrondebij(*w.schema, berekeneindronde(*w.schema, w.uitslag, w.punten));
     return t;
 }
 

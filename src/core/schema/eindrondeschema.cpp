@@ -7,21 +7,6 @@
 
 namespace wp {
 
-namespace {
-
-QString spelercel(const QString& tekst) {
-    return pasbreedte(tekst, wedstrijdrecord::breedtes[6]);
-}
-
-// The pool column of a final-round row: the round's text, filled up to the column's width but
-// never cut ("1/16" is wider than a pool letter).
-QString rondecel(const eindwedstrijd& w) {
-    const QString t = rondetekst(w.beste, w.grootte);
-    return pasbreedte(t, std::max(int(t.size()), wedstrijdrecord::breedtes[5]));
-}
-
-} // namespace
-
 void planeindronde(speelschema& s, rondeklok klok, int velden, const eindronde& e) {
     velden = std::clamp(velden, 1, maxvelden);
     int ronde = 0;
@@ -35,10 +20,8 @@ void planeindronde(speelschema& s, rondeklok klok, int velden, const eindronde& 
             veld = 0;
         }
         ++veld;
-        s.rijen.push_back(schemarij{QString::number(w.nr).leftJustified(wedstrijdrecord::breedtes[0]),
-                                    klok.rondecel(), klok.tijdcel(), rondecel(w),
-                                    pasbreedte(QString::number(veld), wedstrijdrecord::breedtes[4]),
-                                    spelercel(slottekst(e, s, w, 0)), spelercel(slottekst(e, s, w, 1))});
+        s.rijen.push_back(eindronderij(e, s, w, klok.rondecel(), klok.tijdcel(),
+                                       pasbreedte(QString::number(veld), wedstrijdrecord::breedtes[4])));
         s.sleutels.push_back(w.sleutel());
     }
 }
@@ -66,23 +49,6 @@ leesuitkomst<speelschema> zeteindronde(speelschema s, const eindrondeinstelling&
     const eindronde e = berekeneindronde(s, u, telling);
     planeindronde(s, klok, velden, e);
     return s;
-}
-
-void werkeindrondebij(speelschema& s, const eindronde& e) {
-    const std::size_t n = std::min(s.rijen.size(), s.sleutels.size());
-    for (const eindwedstrijd& w : e.wedstrijden) {
-        if (!w.echt)
-            continue;
-        const std::size_t rij = std::size_t(w.nr - 1);
-        if (rij >= n || s.sleutels[rij] != w.sleutel())
-            continue;
-        for (int slot = 0; slot < 2; ++slot) {
-            QString& cel = s.rijen[rij][std::size_t(5 + slot)];
-            const QString nieuw = spelercel(slottekst(e, s, w, slot));
-            if (cel != nieuw)
-                cel = nieuw;
-        }
-    }
 }
 
 } // namespace wp

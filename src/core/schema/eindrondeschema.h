@@ -2,6 +2,7 @@
 // The final round in the schedule: its rows after the pool matches (numbers, rounds, times and
 // fields going on from the pools), and the names in them as results come in.
 #include "basis/uitkomst.h"
+#include "bestanden/eindronderij.h"
 #include "model/competitie.h"
 #include "model/eindronde.h"
 #include "model/uitslag.h"
@@ -22,9 +23,5 @@ void planeindronde(speelschema& s, rondeklok klok, int velden, const eindronde& 
 // final round is taken away.
 leesuitkomst<speelschema> zeteindronde(speelschema s, const eindrondeinstelling& instelling, const opties& o,
                                        int velden, const uitslagen& u, const puntentelling& telling);
-
-// The final round's player cells of `s` brought in line with the bracket `e`: the team's name
-// when known, else where it comes from.
-void werkeindrondebij(speelschema& s, const eindronde& e);
 
 } // namespace wp

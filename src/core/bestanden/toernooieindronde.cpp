@@ -1,0 +1,265 @@
+#include "bestanden/toernooieindronde.h"
+
+#include "basis/tekst.h"
+#include "bestanden/eindronderij.h"
+#include "bestanden/wedstrijdrecord.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <set>
+
+namespace wp {
+
+namespace {
+
+const QString plekbasis = QStringLiteral("schema.eindronde");
+
+QJsonObject instellingobject(const eindrondeinstelling& e) {
+    QJsonObject o;
+    o.insert(QStringLiteral("aantal"), e.aantal);
+    o.insert(QStringLiteral("schema"), e.schema ? QJsonValue(eindschemanaam(*e.schema)) : QJsonValue());
+    o.insert(QStringLiteral("plaatsen"), eindplaatsennaam(e.plaatsen));
+    return o;
+}
+
+QByteArray ingesprongen(const QJsonObject& o, int inspringen) {
+    QByteArray tekst = QJsonDocument(o).toJson(QJsonDocument::Indented);
+    tekst.chop(1); // the final newline
+    return tekst.replace("\n", "\n" + QByteArray(inspringen, ' '));
+}
+
+QJsonArray paar(int a, int b) {
+    return QJsonArray{a, b};
+}
+
+// A whole number of a JSON value within bounds.
+std::optional<int> geheel(const QJsonValue& v, int van, int tot) {
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (d != double(qint64(d)) || d < van || d > tot)
+        return std::nullopt;
+    return int(d);
+}
+
+QString plekvan(const QString& deel) {
+    return QStringLiteral("\"") + plekbasis + deel + QStringLiteral("\"");
+}
+
+} // namespace
+
+QByteArray eindrondeinstellingjson(const eindrondeinstelling& e) {
+    return QJsonDocument(instellingobject(e)).toJson(QJsonDocument::Compact);
+}
+
+QByteArray eindrondejson(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                         int inspringen) {
+    QJsonObject o = instellingobject(s.eindronde);
+    const eindronde e = berekeneindronde(s, u, telling);
+    QJsonArray wedstrijden, uitslagen;
+    for (const eindwedstrijd& w : e.wedstrijden) {
+        if (!w.echt || std::size_t(w.nr) > s.rijen.size())
+            continue;
+        const schemarij& r = s.rijen[std::size_t(w.nr - 1)];
+        QJsonObject m;
+        m.insert(QStringLiteral("nr"), QString::number(w.nr));
+        m.insert(QStringLiteral("ronde"), kaal(r[1]));
+        m.insert(QStringLiteral("tijd"), kaal(r[2].section(QLatin1Char(':'), 0, 0)) + QLatin1Char(':') +
+                                             kaal(r[2].section(QLatin1Char(':'), 1)));
+        m.insert(QStringLiteral("veld"), kaal(r[4]));
+        m.insert(QStringLiteral("beste"), w.beste);
+        m.insert(QStringLiteral("grootte"), w.grootte);
+        m.insert(QStringLiteral("index"), w.index);
+        wedstrijden.append(m);
+        if (!w.score || !w.team[0] || !w.team[1])
+            continue;
+        QJsonObject x;
+        x.insert(QStringLiteral("beste"), w.beste);
+        x.insert(QStringLiteral("grootte"), w.grootte);
+        x.insert(QStringLiteral("index"), w.index);
+        QJsonArray teams;
+        for (const std::optional<eindteam>& t : w.team) {
+            QJsonObject team;
+            team.insert(QStringLiteral("poule"), poulenaam(t->poule));
+            team.insert(QStringLiteral("team"), t->team);
+            team.insert(QStringLiteral("naam"), eindteamnaam(s, *t));
+            teams.append(team);
+        }
+        x.insert(QStringLiteral("teams"), teams);
+        x.insert(QStringLiteral("score"), paar(w.score->score1, w.score->score2));
+        if (w.score->heeftbeslissing())
+            x.insert(QStringLiteral("beslissing"), paar(w.score->beslissing1, w.score->beslissing2));
+        uitslagen.append(x);
+    }
+    o.insert(QStringLiteral("wedstrijden"), wedstrijden);
+    o.insert(QStringLiteral("uitslagen"), uitslagen);
+    return ingesprongen(o, inspringen);
+}
+
+QString leeseindrondeinstelling(const QJsonValue& v, const QString& plek, eindrondeinstelling& e) {
+    if (!v.isObject())
+        return QStringLiteral("\"%1\" moet een object zijn.").arg(plek);
+    const QJsonObject o = v.toObject();
+    const std::optional<int> aantal = geheel(o.value(QStringLiteral("aantal")), 0, maxgeplaatst);
+    if (!aantal)
+        return QStringLiteral("\"%1.aantal\" moet een geheel getal van 0 tot en met %2 zijn.")
+            .arg(plek)
+            .arg(maxgeplaatst);
+    const QJsonValue schema = o.value(QStringLiteral("schema"));
+    std::optional<eindschema> s;
+    if (!schema.isNull() && !schema.isUndefined()) {
+        s = leeseindschema(schema.toString());
+        if (!schema.isString() || !s)
+            return QStringLiteral("\"%1.schema\" moet \"kruis\", \"rang\" of null zijn.").arg(plek);
+    }
+    const std::optional<eindplaatsen> p = leeseindplaatsen(o.value(QStringLiteral("plaatsen")).toString());
+    if (!p)
+        return QStringLiteral("\"%1.plaatsen\" moet \"geen\", \"derde\" of \"alle\" zijn.").arg(plek);
+    e = {*aantal, s, *p};
+    return {};
+}
+
+QString leeseindronde(const QJsonValue& v, speelschema& s, uitslagen& u, const puntentelling& telling) {
+    eindrondeinstelling instelling;
+    if (QString f = leeseindrondeinstelling(v, plekbasis, instelling); !f.isEmpty())
+        return f;
+    if (instelling.aantal == 0)
+        return {};
+    if (const leesuitkomst<eindschema> e = toetseindronde(instelling, s.teams); !e)
+        return e.fout();
+    s.eindronde = instelling;
+    const QJsonObject o = v.toObject();
+
+    // The rows: one per match of the bracket, in its order.
+    const eindronde leeg = berekeneindronde(s, u, telling);
+    std::vector<const eindwedstrijd*> echt;
+    for (const eindwedstrijd& w : leeg.wedstrijden)
+        if (w.echt)
+            echt.push_back(&w);
+    const QJsonValue wv = o.value(QStringLiteral("wedstrijden"));
+    const QJsonArray wedstrijden = wv.toArray();
+    if (!wv.isArray() || std::size_t(wedstrijden.size()) != echt.size())
+        return QStringLiteral("%1 moet een lijst van de %2 wedstrijden van de eindronde zijn.")
+            .arg(plekvan(QStringLiteral(".wedstrijden")))
+            .arg(echt.size());
+    static const QRegularExpression getal(QStringLiteral("^[0-9]{1,6}$"));
+    static const QRegularExpression tijd(QStringLiteral("^[0-9]{1,2}:[0-9]{1,2}$"));
+    for (std::size_t i = 0; i < echt.size(); ++i) {
+        const eindwedstrijd& w = *echt[i];
+        const QJsonObject m = wedstrijden.at(qsizetype(i)).toObject();
+        const QString plek = plekvan(QStringLiteral(".wedstrijden[%1]").arg(i));
+        const QString nr = m.value(QStringLiteral("nr")).toString();
+        const QString ronde = m.value(QStringLiteral("ronde")).toString();
+        const QString t = m.value(QStringLiteral("tijd")).toString();
+        const QString veld = m.value(QStringLiteral("veld")).toString();
+        if (nr != QString::number(w.nr))
+            return QStringLiteral("%1: het nummer moet \"%2\" zijn.").arg(plek).arg(w.nr);
+        if (!getal.match(ronde).hasMatch() || !tijd.match(t).hasMatch() || !getal.match(veld).hasMatch() ||
+            veld.size() > wedstrijdrecord::breedtes[4])
+            return QStringLiteral("%1: ronde, tijd of veld is geen ronde, tijd (\"9:30\") of veld.")
+                .arg(plek);
+        if (geheel(m.value(QStringLiteral("beste")), 1, 64) != w.beste ||
+            geheel(m.value(QStringLiteral("grootte")), 2, 64) != w.grootte ||
+            geheel(m.value(QStringLiteral("index")), 0, 64) != w.index)
+            return QStringLiteral("%1 hoort op die plaats de wedstrijd %2 (%3) te zijn.")
+                .arg(plek, rondetekst(w.beste, w.grootte))
+                .arg(w.index + 1);
+        const QString uur = t.section(QLatin1Char(':'), 0, 0), minuut = t.section(QLatin1Char(':'), 1);
+        s.rijen.push_back(eindronderij(leeg, s, w, ronde.leftJustified(wedstrijdrecord::breedtes[1]),
+                                       pasbreedte(uur, wedstrijdrecord::breedtes[2]) + QLatin1Char(':') +
+                                           pasbreedte(minuut, wedstrijdrecord::breedtes[3]),
+                                       pasbreedte(veld, wedstrijdrecord::breedtes[4])));
+        s.sleutels.push_back(w.sleutel());
+    }
+
+    // The results, each with the teams it was entered for.
+    const QJsonValue uv = o.value(QStringLiteral("uitslagen"));
+    if (!uv.isArray())
+        return QStringLiteral("%1 moet een lijst zijn.").arg(plekvan(QStringLiteral(".uitslagen")));
+    const QJsonArray lijst = uv.toArray();
+    struct voor {
+        wedstrijdsleutel sleutel;
+        eindteam team[2];
+        QString naam[2];
+        QString plek;
+    };
+    std::vector<voor> gelezen;
+    std::set<wedstrijdsleutel> gezien;
+    for (qsizetype i = 0; i < lijst.size(); ++i) {
+        const QJsonObject x = lijst.at(i).toObject();
+        const QString plek = plekvan(QStringLiteral(".uitslagen[%1]").arg(i));
+        const std::optional<int> beste = geheel(x.value(QStringLiteral("beste")), 1, 64);
+        const std::optional<int> grootte = geheel(x.value(QStringLiteral("grootte")), 2, 64);
+        const std::optional<int> index = geheel(x.value(QStringLiteral("index")), 0, 64);
+        const eindwedstrijd* w = beste && grootte && index
+                                     ? eindwedstrijdvan(leeg, eindsleutel(*beste, *grootte, *index))
+                                     : nullptr;
+        if (!w || !w->echt)
+            return QStringLiteral("%1 hoort bij geen wedstrijd van de eindronde.").arg(plek);
+        if (!gezien.insert(w->sleutel()).second)
+            return QStringLiteral("%1: wedstrijd %2 heeft meer dan een uitslag.").arg(plek).arg(w->nr);
+        const QJsonArray sc = x.value(QStringLiteral("score")).toArray();
+        const std::optional<int> s1 = sc.size() == 2 ? geheel(sc.at(0), 0, maxscore) : std::nullopt;
+        const std::optional<int> s2 = sc.size() == 2 ? geheel(sc.at(1), 0, maxscore) : std::nullopt;
+        if (!s1 || !s2)
+            return QStringLiteral("%1: de score moet twee gehele getallen van 0 tot en met %2 zijn.")
+                .arg(plek)
+                .arg(maxscore);
+        uitslag r{*s1, *s2};
+        if (const QJsonValue b = x.value(QStringLiteral("beslissing")); !b.isUndefined()) {
+            const QJsonArray ba = b.toArray();
+            const std::optional<int> b1 = ba.size() == 2 ? geheel(ba.at(0), 0, maxscore) : std::nullopt;
+            const std::optional<int> b2 = ba.size() == 2 ? geheel(ba.at(1), 0, maxscore) : std::nullopt;
+            if (!b1 || !b2)
+                return QStringLiteral("%1: de beslissing moet twee gehele getallen van 0 tot en met %2 zijn.")
+                    .arg(plek)
+                    .arg(maxscore);
+            r.beslissing1 = *b1;
+            r.beslissing2 = *b2;
+        }
+        const bool gelijk = r.score1 == r.score2;
+        if (gelijk != r.heeftbeslissing() || (r.heeftbeslissing() && r.beslissing1 == r.beslissing2))
+            return QStringLiteral("%1: wedstrijd %2 heeft geen winnaar (%3).")
+                .arg(plek)
+                .arg(w->nr)
+                .arg(uitslagtekst(r));
+        voor v{w->sleutel(), {}, {}, plek};
+        const QJsonArray teams = x.value(QStringLiteral("teams")).toArray();
+        for (qsizetype k = 0; k < 2; ++k) {
+            const QJsonObject t = teams.at(k).toObject();
+            int poule = 0;
+            for (int p = 1; p <= int(s.teams.size()); ++p)
+                if (poulenaam(p) == t.value(QStringLiteral("poule")).toString())
+                    poule = p;
+            const std::optional<int> team = geheel(t.value(QStringLiteral("team")), 1, 1000);
+            if (teams.size() != 2 || poule == 0 || !team || !t.value(QStringLiteral("naam")).isString())
+                return QStringLiteral("%1: \"teams\" moet de twee teams noemen (poule, team, naam).")
+                    .arg(plek);
+            v.team[k] = {poule, *team};
+            v.naam[k] = t.value(QStringLiteral("naam")).toString();
+        }
+        u[v.sleutel] = r;
+        gelezen.push_back(v);
+    }
+
+    // Every result must still belong to the two teams its match holds.
+    const eindronde e = berekeneindronde(s, u, telling);
+    for (const voor& v : gelezen) {
+        const eindwedstrijd* w = eindwedstrijdvan(e, v.sleutel);
+        for (std::size_t k = 0; k < 2; ++k)
+            if (!w->team[k] || !(*w->team[k] == v.team[k]) || eindteamnaam(s, *w->team[k]) != kaal(v.naam[k]))
+                return QStringLiteral(
+                           "%1 is ingevoerd voor %2 - %3, maar volgens de andere uitslagen spelen in "
+                           "wedstrijd %4 nu %5 - %6.")
+                    .arg(v.plek, zonderstuurtekens(v.naam[0]), zonderstuurtekens(v.naam[1]))
+                    .arg(w->nr)
+                    .arg(slottekst(e, s, *w, 0), slottekst(e, s, *w, 1));
+    }
+    werkeindrondebij(s, e);
+    return {};
+}
+
+} // namespace wp
