@@ -284,6 +284,36 @@ private Q_SLOTS:
         QVERIFY(proef::leesbytes(pdf).contains("/MediaBox [0 0 842.000000 595.000000]"));
     }
 
+    // Saved as a tournament file and opened again: settings, rows and results of the final round
+    // come back, and entry goes on where it stood.
+    void bewaren() {
+        vierpoules();
+        instelling(2, 1, 1);
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        poulesgespeeld();
+        const int pw = poulewedstrijden();
+        voerin(pw + 1, QStringLiteral("21-21 (3-1)"));
+        voerin(pw + 2, QStringLiteral("21-15"));
+        const QString pad = map.filePath(QStringLiteral("avond.toernooi"));
+        meldingenverzamelaar meldingen;
+        QCOMPARE(app->bewaartoernooi(pad).fout(), QString());
+        const speelschema voor = schema();
+        const uitslagen uitslagenvoor = app->gedeeld().uitslag;
+        app.reset();
+        start();
+        app->opentoernooi(pad);
+        QVERIFY2(meldingen.teksten.isEmpty(), qPrintable(meldingen.teksten.join(u'|')));
+        QVERIFY(app->gedeeld().laatsteschema);
+        QCOMPARE(schema().eindronde, voor.eindronde);
+        QCOMPARE(schema().rijen, voor.rijen);
+        QCOMPARE(app->gedeeld().uitslag, uitslagenvoor);
+        QCOMPARE(app->gedeeld().eindronde.aantal, 2);
+        voerin(pw + 3, QStringLiteral("21-15"));
+        QCOMPARE(app->gedeeld().uitslag.size(), uitslagenvoor.size() + 1);
+        m->menschemaeindronde->trigger();
+        QCOMPARE(app->schemaeindrondevenster()->picschema->vakken().size(), std::size_t(8));
+    }
+
     // Settings changed on a schedule with final-round results ask first; "Nee" keeps them.
     void wijzigen() {
         vierpoules();
