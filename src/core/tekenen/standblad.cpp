@@ -45,7 +45,8 @@ struct standmaat {
 // The largest size at which every table and the lines under them fit on one page (names at 14
 // points or more where that fits), else the smallest, the tables then running over pages.
 standmaat kiesmaat(const std::vector<std::size_t>& regels, std::size_t onderregels) {
-    constexpr double grootste = 20.0 / punten;
+    // Above 16 points the figures crowd their narrow columns.
+    constexpr double grootste = 16.0 / punten;
     for (double k = grootste; k > 1.0; k -= 0.05) {
         const standmaat m{k};
         const blokplan plan = planblokken(regels, m.blok());

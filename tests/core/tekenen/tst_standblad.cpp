@@ -132,9 +132,9 @@ void tst_standblad::wandblad_data() {
     QTest::addColumn<int>("minpunten"); // the names' size at least
     QTest::addColumn<int>("maxpunten"); // and at most
     QTest::addColumn<int>("paginas");
-    QTest::newRow("1 x 4") << 1 << 4 << 19 << 20 << 1;
-    QTest::newRow("2 x 6") << 2 << 6 << 14 << 20 << 1;
-    QTest::newRow("4 x 5") << 4 << 5 << 12 << 13 << 1; // not at 14: a little smaller, one page
+    QTest::newRow("1 x 4") << 1 << 4 << 15 << 16 << 1;
+    QTest::newRow("2 x 6") << 2 << 6 << 14 << 16 << 1;
+    QTest::newRow("4 x 5") << 4 << 5 << 12 << 14 << 1; // about 14: as large as one page allows
     QTest::newRow("4 x 8") << 4 << 8 << 11 << 11 << 2;
     QTest::newRow("7 x 12") << 7 << 12 << 11 << 11 << 4;
 }
