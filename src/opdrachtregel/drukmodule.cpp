@@ -54,6 +54,9 @@ int drukplugin::drukaf(const opdracht& o, const uitvoering& r, const werkmap& ma
         return uitgang::ongeldig;
     if (!o.teamspdf.isEmpty() && !gemeld(teamspdf(o.teamspdf, r.schema, r.uitslag), fout))
         return uitgang::ongeldig;
+    if (!o.eindrondepdf.isEmpty() &&
+        !gemeld(eindrondepdf(o.eindrondepdf, r.schema, r.uitslag, r.punten), fout))
+        return uitgang::ongeldig;
     if (!o.standpdf.isEmpty() && !gemeld(standpdf(o.standpdf, r.schema, r.uitslag, r.punten), fout))
         return uitgang::ongeldig;
     return uitgang::gelukt;

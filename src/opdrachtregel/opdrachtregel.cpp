@@ -9,6 +9,7 @@
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "opdrachtregel/uitslagopdracht.h"
+#include "schema/eindrondeschema.h"
 #include "schema/generatie.h"
 #include "schema/loting.h"
 #include "uitvoer/csvexport.h"
@@ -131,7 +132,8 @@ std::vector<optiedef> schemaopties() {
 std::vector<optiedef> uitslagopties() {
     return {
         {"uitslagen", "BESTAND",
-         "voer de uitslagen in, per regel NR<TAB>SCORE1<TAB>SCORE2 (lege scores wissen)",
+         "voer de uitslagen in, per regel NR<TAB>SCORE1<TAB>SCORE2 (lege scores wissen), in de eindronde bij "
+         "gelijke stand <TAB>B1<TAB>B2",
          tekst(&opdracht::uitslagen)},
         {"punten", "W,G,V", "punten voor winst, gelijkspel en verlies, bijvoorbeeld 2,1,0",
          [](opdracht& o, const QString& w) {
@@ -147,6 +149,42 @@ std::vector<optiedef> uitslagopties() {
          [](opdracht& o, const QString& w) {
              return pouleletters(QStringLiteral("loten-gelijk"), w, o.lotengelijk);
          }},
+    };
+}
+
+std::vector<optiedef> eindrondeopties() {
+    return {
+        {"eindronde", "N", "speel een eindronde met de eerste N (0 tot en met 4) van elke poule; 0: geen",
+         [](opdracht& o, const QString& w) {
+             const std::optional<int> n = leesgetal(w, 0, maxgeplaatst);
+             if (!n)
+                 return nodig(QStringLiteral("eindronde"),
+                              QStringLiteral("een aantal van 0 tot en met %1, niet \"%2\"")
+                                  .arg(maxgeplaatst)
+                                  .arg(zonderstuurtekens(w)));
+             o.eindronde = *n;
+             return QString();
+         }},
+        {"eindronde-schema", "kruis|rang", "hoe de eindronde gevuld wordt: kruislings of op rang",
+         [](opdracht& o, const QString& w) {
+             o.eindrondeschema = leeseindschema(w);
+             return o.eindrondeschema
+                        ? QString()
+                        : nodig(QStringLiteral("eindronde-schema"),
+                                QStringLiteral("kruis of rang, niet \"%1\"").arg(zonderstuurtekens(w)));
+         }},
+        {"eindronde-plaatsen", "geen|derde|alle", "welke plaatsen gespeeld worden (standaard derde)",
+         [](opdracht& o, const QString& w) {
+             o.eindrondeplaatsen = leeseindplaatsen(w);
+             return o.eindrondeplaatsen
+                        ? QString()
+                        : nodig(QStringLiteral("eindronde-plaatsen"),
+                                QStringLiteral("geen, derde of alle, niet \"%1\"").arg(zonderstuurtekens(w)));
+         }},
+        {"eindstand", nullptr, "toon de eindstand in plaats van het schema",
+         schakelaar(&opdracht::eindstand)},
+        {"eindronde-pdf", "BESTAND", "druk het schema van de eindronde af als PDF",
+         tekst(&opdracht::eindrondepdf)},
     };
 }
 
@@ -203,8 +241,8 @@ std::vector<optiedef> afdrukopties() {
 
 std::vector<optiedef> alleopties() {
     std::vector<optiedef> alle;
-    for (auto groep : {algemeneopties, bestandsopties, schemaopties, uitslagopties, zaalopties, netwerkopties,
-                       afdrukopties})
+    for (auto groep : {algemeneopties, bestandsopties, schemaopties, uitslagopties, eindrondeopties,
+                       zaalopties, netwerkopties, afdrukopties})
         for (optiedef& s : groep())
             alle.push_back(std::move(s));
     return alle;
@@ -413,7 +451,7 @@ void schrijfschema(QTextStream& uit, const schematabel& rijen) {
 
 bool druktpdf(const opdracht& o) {
     return !o.bladenpdf.isEmpty() || !o.lijstpdf.isEmpty() || !o.veldenpdf.isEmpty() ||
-           !o.teamspdf.isEmpty() || !o.standpdf.isEmpty();
+           !o.eindrondepdf.isEmpty() || !o.teamspdf.isEmpty() || !o.standpdf.isEmpty();
 }
 
 bool wijzigtcompetitie(const opdracht& o) {
@@ -588,6 +626,27 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
     if (o.loten)
         for (const QString& m : lootteams(in.wedstrijd, generator))
             meld(m);
+    // The final round's options over the file's settings; refused before anything is made.
+    const bool eindrondegegeven = o.eindronde || o.eindrondeschema || o.eindrondeplaatsen;
+    if (eindrondegegeven) {
+        eindrondeinstelling& e = in.wedstrijd.eindronde;
+        if (o.eindronde)
+            e.aantal = *o.eindronde;
+        if (o.eindrondeschema)
+            e.schema = o.eindrondeschema;
+        if (o.eindrondeplaatsen)
+            e.plaatsen = *o.eindrondeplaatsen;
+        std::vector<QStringList> lijsten;
+        if (in.opgeslagen && !wijzigtcompetitie(o))
+            lijsten = in.opgeslagen->teams;
+        else
+            for (int p = 0; p < in.wedstrijd.aantalpoules; ++p)
+                lijsten.push_back(in.wedstrijd.poules[std::size_t(p)].teams);
+        if (const leesuitkomst<eindschema> t = toetseindronde(e, lijsten); !t) {
+            meld(t.fout());
+            return uitgang::ongeldig;
+        }
+    }
     const competitie opgegeven = in.wedstrijd; // as opened and drawn, before generation
 
     // 2. The schedule. A refused generation still keeps the drawn competition with --opslaan.
@@ -600,14 +659,32 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
         return uitgang::geweigerd;
     }
 
+    // A stored schedule gets the final round asked for, its pool matches untouched.
+    if (eindrondegegeven && k.schema.eindronde != in.wedstrijd.eindronde) {
+        leesuitkomst<speelschema> z = zeteindronde(k.schema, in.wedstrijd.eindronde, in.wedstrijd.optie,
+                                                   in.wedstrijd.aantalvelden, k.uitslag, in.punten);
+        if (!z) {
+            meld(z.fout());
+            return uitgang::ongeldig;
+        }
+        const eindronde voor = berekeneindronde(k.schema, k.uitslag, in.punten);
+        for (verlorenuitslag& v : houdeindronde(*z, k.uitslag, in.punten, k.schema, voor))
+            k.verloren.push_back(std::move(v));
+        k.schema = std::move(z).waarde();
+    }
+
     // 3. The results to enter, numbered as this run's schedule.
     if (!o.uitslagen.isEmpty()) {
-        leesuitkomst<uitslagen> u = leesuitslagenbestand(o.uitslagen, k.schema, std::move(k.uitslag));
+        leesuitkomst<ingevoerdeuitslagen> u =
+            leesuitslagenbestand(o.uitslagen, k.schema, std::move(k.uitslag), in.punten);
         if (!u) {
             meld(u.fout());
             return uitgang::ongeldig;
         }
-        k.uitslag = std::move(u).waarde();
+        k.schema = std::move(u.waarde().schema);
+        k.uitslag = std::move(u.waarde().uitslag);
+        for (verlorenuitslag& v : u.waarde().vervallen)
+            k.verloren.push_back(std::move(v));
     }
 
     // Full ties settled by lot where asked, with the results in; the order goes into the
@@ -630,7 +707,11 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
         return uitgang::ongeldig;
     if (!gemeld(schrijfresultaten(map.resultaten(), poulerijen(k.schema)), fout))
         return uitgang::ongeldig;
-    if (o.stand) {
+    if (o.eindstand) {
+        const eindronde e = berekeneindronde(k.schema, k.uitslag, in.punten);
+        for (const eindstandregel& r : eindstand(e, k.schema, k.uitslag, in.punten))
+            uit << r.plaats << '\t' << zonderstuurtekens(r.naam) << '\t' << poulenaam(r.team.poule) << '\n';
+    } else if (o.stand) {
         uit << standtekst(k.schema, k.uitslag, in.punten);
     } else {
         schrijfschema(uit, k.schema.rijen);
@@ -638,7 +719,7 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
     uit.flush();
     // The schedule this run made, not what results.dat holds by now: another copy of the program
     // in the same folder may have replaced it in the meantime.
-    if (!o.rtf.isEmpty() && !gemeld(exporteerrtf(o.rtf, k.schema.rijen, map), fout))
+    if (!o.rtf.isEmpty() && !gemeld(exporteerrtf(o.rtf, poulerijen(k.schema), map), fout))
         return uitgang::ongeldig;
 
     // 5. The venue files, printing, then the tournament file as the last step.

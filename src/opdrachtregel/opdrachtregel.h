@@ -6,6 +6,7 @@
 #include "basis/uitkomst.h"
 #include "basis/werkmap.h"
 #include "model/competitie.h"
+#include "model/eindronde.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
 
@@ -40,10 +41,17 @@ struct opdracht {
     bool dubbelgegeven = false;
 
     // Results
-    QString uitslagen;                         // --uitslagen: the results file to enter
-    std::optional<puntentelling> punten;       // --punten W,G,V; otherwise the file's (or 2,1,0)
-    bool stand = false;                        // --stand: the standings on standard output
-    std::array<bool, maxpoules> lotengelijk{}; // --loten-gelijk LETTERS: settle full ties by lot
+    QString uitslagen;                   // --uitslagen: the results file to enter
+    std::optional<puntentelling> punten; // --punten W,G,V; otherwise the file's (or 2,1,0)
+    bool stand = false;                  // --stand: the standings on standard output
+
+    // The final round
+    std::optional<int> eindronde;                  // --eindronde N: qualifiers per pool, 0 none
+    std::optional<eindschema> eindrondeschema;     // --eindronde-schema kruis|rang
+    std::optional<eindplaatsen> eindrondeplaatsen; // --eindronde-plaatsen geen|derde|alle
+    bool eindstand = false;                        // --eindstand: the final ranking, not the schedule
+    QString eindrondepdf;                          // --eindronde-pdf: the bracket
+    std::array<bool, maxpoules> lotengelijk{};     // --loten-gelijk LETTERS: settle full ties by lot
 
     // For the venue, with the results of --uitslagen in
     QString csv;         // --csv: the schedule with its results as a CSV file

@@ -9,15 +9,27 @@ namespace {
 
 const QString soort = QStringLiteral("uitslagenbestand");
 
+// One line of the file, read: the match and its result (nullopt: clear it).
+struct uitslagregel {
+    qsizetype regel = 0; // 1-based
+    int nr = 0;
+    wedstrijdsleutel sleutel;
+    std::optional<uitslag> score;
+};
+
 } // namespace
 
-leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad, const speelschema& schema,
-                                        uitslagen huidige) {
+leesuitkomst<ingevoerdeuitslagen> voeruitslagenin(const QString& tekst, const QString& pad,
+                                                  speelschema schema, uitslagen huidige,
+                                                  const puntentelling& telling) {
+    using uitkomst = leesuitkomst<ingevoerdeuitslagen>;
     const auto fout = [&](qsizetype regel, const QString& reden) {
-        return leesuitkomst<uitslagen>::mislukt(bestandsfout(
-            soort, pad, QStringLiteral("gelezen"), QStringLiteral("regel %1: ").arg(regel) + reden));
+        return uitkomst::mislukt(bestandsfout(soort, pad, QStringLiteral("gelezen"),
+                                              QStringLiteral("regel %1: ").arg(regel) + reden));
     };
     const qsizetype aantal = qsizetype(std::min(schema.rijen.size(), schema.sleutels.size()));
+    std::vector<uitslagwijziging> poule;
+    std::vector<uitslagregel> eind;
     // Line by line over the text itself: a list of every line would cost far more than the file.
     qsizetype r = -1;
     for (QStringView regel : qTokenize(tekst, QLatin1Char('\n'))) {
@@ -27,9 +39,10 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
         if (regel.trimmed().isEmpty())
             continue;
         const QList<QStringView> velden = regel.split(QLatin1Char('\t'));
-        if (velden.size() != 3)
+        if (velden.size() != 3 && velden.size() != 5)
             return fout(r + 1, QStringLiteral("een regel heeft drie velden, gescheiden door een tab: het "
-                                              "wedstrijdnummer en de twee scores; deze heeft er %1.")
+                                              "wedstrijdnummer en de twee scores, en in de eindronde bij een "
+                                              "gelijke stand nog twee voor de beslissing; deze heeft er %1.")
                                    .arg(velden.size()));
         const std::optional<int> nr = leesgetal(velden.at(0), 1, int(std::min<qsizetype>(aantal, 1 << 30)));
         if (!nr)
@@ -39,18 +52,13 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
                             .arg(zonderstuurtekens(velden.at(0).trimmed().toString()))
                             .arg(aantal));
         const wedstrijdsleutel& k = schema.sleutels[std::size_t(*nr - 1)];
-        const bool leeg1 = velden.at(1).trimmed().isEmpty(), leeg2 = velden.at(2).trimmed().isEmpty();
-        if (leeg1 && leeg2) {
-            zetuitslag(huidige, k, std::nullopt);
-            continue;
-        }
-        if (leeg1 || leeg2)
-            return fout(r + 1, QStringLiteral(
-                                   "wedstrijd %1 heeft maar een score; geef er twee, of laat beide leeg om "
-                                   "de uitslag te wissen.")
-                                   .arg(*nr));
-        std::optional<int> score[2];
-        for (int i = 0; i < 2; ++i) {
+        // The scores, then the decider: each pair both given or both empty.
+        std::optional<int> score[4];
+        bool leeg[4] = {true, true, true, true};
+        for (int i = 0; i + 1 < int(velden.size()); ++i) {
+            leeg[i] = velden.at(i + 1).trimmed().isEmpty();
+            if (leeg[i])
+                continue;
             score[i] = leesgetal(velden.at(i + 1), 0, maxscore);
             if (!score[i])
                 return fout(r + 1, QStringLiteral(
@@ -60,17 +68,91 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
                                        .arg(*nr)
                                        .arg(maxscore));
         }
-        zetuitslag(huidige, k, uitslag{*score[0], *score[1]});
+        if (leeg[0] != leeg[1])
+            return fout(r + 1, QStringLiteral(
+                                   "wedstrijd %1 heeft maar een score; geef er twee, of laat beide leeg om "
+                                   "de uitslag te wissen.")
+                                   .arg(*nr));
+        if (leeg[2] != leeg[3] || (leeg[0] && !leeg[2]))
+            return fout(r + 1, QStringLiteral("de beslissing van wedstrijd %1 heeft twee getallen nodig, na "
+                                              "de twee scores.")
+                                   .arg(*nr));
+        uitslagregel u{r + 1, *nr, k, std::nullopt};
+        if (!leeg[0]) {
+            u.score = uitslag{*score[0], *score[1]};
+            if (!leeg[2]) {
+                u.score->beslissing1 = *score[2];
+                u.score->beslissing2 = *score[3];
+            }
+        }
+        if (iseindsleutel(k)) {
+            // A later line for the same match wins.
+            std::erase_if(eind, [&](const uitslagregel& x) { return x.sleutel == k; });
+            eind.push_back(u);
+        } else if (u.score && u.score->heeftbeslissing()) {
+            // Refused as every entry refuses it, with the line named.
+            const leesuitkomst<invoergevolg> t = toetsinvoer(schema, huidige, telling, {{k, u.score}});
+            return fout(r + 1, t ? QString() : t.fout());
+        } else {
+            poule.push_back({k, u.score});
+        }
     }
-    return huidige;
+
+    ingevoerdeuitslagen uit;
+    leesuitkomst<invoergevolg> g = voerin(schema, huidige, telling, poule);
+    if (!g)
+        return uitkomst::mislukt(g.fout());
+    uit.vervallen = std::move(g.waarde().vervallen);
+    eindronde ronde = std::move(g.waarde().ronde);
+    // The final round's lines once their teams follow from the rest, earlier matches first.
+    std::sort(eind.begin(), eind.end(),
+              [](const uitslagregel& a, const uitslagregel& b) { return a.nr < b.nr; });
+    while (!eind.empty()) {
+        bool verder = false;
+        for (auto it = eind.begin(); it != eind.end();) {
+            if (it->score && !nietinvoerbaar(ronde, schema, it->sleutel).isEmpty()) {
+                ++it;
+                continue;
+            }
+            leesuitkomst<invoergevolg> e = voerin(schema, huidige, telling, {{it->sleutel, it->score}});
+            if (!e)
+                return fout(it->regel, e.fout());
+            for (verlorenuitslag& v : e.waarde().vervallen)
+                uit.vervallen.push_back(std::move(v));
+            ronde = std::move(e.waarde().ronde);
+            it = eind.erase(it);
+            verder = true;
+        }
+        if (!verder)
+            return fout(eind.front().regel, nietinvoerbaar(ronde, schema, eind.front().sleutel));
+    }
+    uit.schema = std::move(schema);
+    uit.uitslag = std::move(huidige);
+    return uit;
+}
+
+leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad, const speelschema& schema,
+                                        uitslagen huidige) {
+    leesuitkomst<ingevoerdeuitslagen> u = voeruitslagenin(tekst, pad, schema, std::move(huidige), {});
+    if (!u)
+        return leesuitkomst<uitslagen>::mislukt(u.fout());
+    return std::move(u.waarde().uitslag);
+}
+
+leesuitkomst<ingevoerdeuitslagen> leesuitslagenbestand(const QString& pad, speelschema schema,
+                                                       uitslagen huidige, const puntentelling& telling) {
+    const leesuitkomst<QByteArray> bytes = leesheel(pad, soort, uitslagenbestandgrens);
+    if (!bytes)
+        return leesuitkomst<ingevoerdeuitslagen>::mislukt(bytes.fout());
+    return voeruitslagenin(QString::fromUtf8(*bytes), pad, std::move(schema), std::move(huidige), telling);
 }
 
 leesuitkomst<uitslagen> leesuitslagenbestand(const QString& pad, const speelschema& schema,
                                              uitslagen huidige) {
-    const leesuitkomst<QByteArray> bytes = leesheel(pad, soort, uitslagenbestandgrens);
-    if (!bytes)
-        return leesuitkomst<uitslagen>::mislukt(bytes.fout());
-    return voeruitslagenin(QString::fromUtf8(*bytes), pad, schema, std::move(huidige));
+    leesuitkomst<ingevoerdeuitslagen> u = leesuitslagenbestand(pad, schema, std::move(huidige), {});
+    if (!u)
+        return leesuitkomst<uitslagen>::mislukt(u.fout());
+    return std::move(u.waarde().uitslag);
 }
 
 leesuitkomst<puntentelling> leespunten(const QString& tekst) {

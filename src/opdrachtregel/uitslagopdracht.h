@@ -4,6 +4,7 @@
 #include "basis/uitkomst.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
+#include "schema/uitslaginvoer.h"
 
 #include <QString>
 
@@ -20,6 +21,24 @@ leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad
 // "67914<TAB>999<TAB>999<CR><LF>" is 15 bytes) takes about 1 MB; twice that leaves room for blanks
 // and corrections. A larger file is refused before it is read.
 constexpr qint64 uitslagenbestandgrens = qint64(2) << 20;
+
+// What entering a results file gives: the schedule (its final round's names filled in), the
+// results, and the final-round results that no longer hold and were dropped.
+struct ingevoerdeuitslagen {
+    speelschema schema;
+    uitslagen uitslag;
+    std::vector<verlorenuitslag> vervallen;
+};
+
+// The results file's lines entered through the one entry path: "NR<TAB>SCORE1<TAB>SCORE2", and for
+// a final-round match level on score two more fields, the decider. The lines may come in any order:
+// a final-round line counts once its match's teams follow from the others (earlier matches first);
+// a line whose match's teams never follow refuses the file like a bad line, naming it.
+leesuitkomst<ingevoerdeuitslagen> voeruitslagenin(const QString& tekst, const QString& pad,
+                                                  speelschema schema, uitslagen huidige,
+                                                  const puntentelling& telling);
+leesuitkomst<ingevoerdeuitslagen> leesuitslagenbestand(const QString& pad, speelschema schema,
+                                                       uitslagen huidige, const puntentelling& telling);
 
 // The same, reading the file at `pad`.
 leesuitkomst<uitslagen> leesuitslagenbestand(const QString& pad, const speelschema& schema,

@@ -65,7 +65,7 @@ void tst_uitslagopdracht::fouteregel_data() {
     rij("een score", "2\t3\t", "regel 1: wedstrijd 2 heeft maar een score");
     rij("twee velden", "1\t2",
         "regel 1: een regel heeft drie velden, gescheiden door een tab: het wedstrijdnummer en de twee "
-        "scores; deze heeft er 2.");
+        "scores, en in de eindronde bij een gelijke stand nog twee voor de beslissing; deze heeft er 2.");
     rij("vier velden", "1\t2\t3\t4", "deze heeft er 4");
     rij("spaties in plaats van tabs", "1 2 3", "regel 1: een regel heeft drie velden");
     // What the file holds reaches the terminal with its control characters blanked.
