@@ -415,9 +415,16 @@ private Q_SLOTS:
         QVERIFY(mappen);
         QModelIndex m;
         QTRY_VERIFY((m = mappen->index(sub)).isValid() && !d.Dir1->visualRect(m).isEmpty());
-        d.Dir1->scrollTo(m);
-        QTest::mouseClick(d.Dir1->viewport(), Qt::LeftButton, {}, d.Dir1->visualRect(m).center());
-        QCOMPARE(d.huidigemap(), sub);
+        // The tree shows the whole system's temporary folder, whose other entries come and go while
+        // the test runs (other tests write there) and move the rows: the click is aimed at the row
+        // as laid out just before it, and made again if a change moved the row in between.
+        const auto klik = [&] {
+            d.Dir1->scrollTo(m);
+            QCoreApplication::processEvents();
+            QTest::mouseClick(d.Dir1->viewport(), Qt::LeftButton, {}, d.Dir1->visualRect(m).center());
+            return d.huidigemap() == sub;
+        };
+        QTRY_VERIFY(klik());
 
         kiestype(d, 1);
         QTRY_COMPARE(getoond(d), QStringList{QStringLiteral("oud.rtf")});
