@@ -795,6 +795,65 @@ private Q_SLOTS:
             QVERIFY2(!QFileInfo::exists(o.pad(QLatin1String(naam))), naam);
     }
 
+    // The final round from the command line: a number out of range refuses before anything is
+    // written; four pools with two through put KF/HF/3-4/F rows after the pool matches; results with
+    // the decider (in any order) give the final ranking; a level final-round score without one
+    // refuses naming the line.
+    void eindronde() {
+        omgeving o;
+        competitie c;
+        c.aantalpoules = 4;
+        c.aantalvelden = 2;
+        for (int p = 0; p < 4; ++p)
+            c.poules[std::size_t(p)].teams = teams(poulenaam(p + 1), 3);
+        o.bewaar(QStringLiteral("vier.wed"), c);
+        proef::schrijfbytes(o.map.resultaten(), "oud");
+
+        run r = o.voer(lijst({"--eindronde", "5", "--opslaan", "@s.wed", "@vier.wed"}));
+        QCOMPARE(r.code, uitgang::ongeldig);
+        QVERIFY2(!r.fouten.isEmpty(), "no message");
+        QCOMPARE(r.regels, QStringList());
+        QCOMPARE(leesbytes(o.map.resultaten()), QByteArray("oud"));
+        QVERIFY(!QFileInfo::exists(o.pad(QStringLiteral("s.wed"))));
+
+        const QStringList argumenten = lijst({"--eindronde", "2", "@vier.wed"});
+        const run schema = o.voer(argumenten);
+        QCOMPARE(schema.code, 0);
+        QCOMPARE(schema.regels.size(), 12 + 8);
+        QStringList kolom;
+        for (const QString& regel : schema.regels)
+            kolom.append(regel.split(QLatin1Char('\t')).at(3).trimmed());
+        QCOMPARE(kolom.join(QLatin1Char(' ')),
+                 QStringLiteral("A B C D A B C D A B C D KF KF KF KF HF HF 3/4 F"));
+        QVERIFY(schema.regels.at(12).startsWith(QStringLiteral("13\t")));
+
+        // Pool matches won by Speler 1; the first quarter-final level, won on the decider by
+        // Speler 2, entered first; the rest of the final round won by Speler 1.
+        QString tekst = QStringLiteral("13\t21\t21\t1\t3\n");
+        for (int nr = 1; nr <= 12; ++nr)
+            tekst += QString::number(nr) + QStringLiteral("\t2\t1\n");
+        for (int nr = 14; nr <= 20; ++nr)
+            tekst += QString::number(nr) + QStringLiteral("\t21\t15\n");
+        proef::schrijfbytes(o.pad(QStringLiteral("u.txt")), tekst.toUtf8());
+        r = o.voer(lijst({"--eindstand", "--uitslagen", "@u.txt"}) + argumenten);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.fouten, QString());
+        // Slots A1 B2 C1 D2 B1 A2 D1 C2: B2 goes on past A1 on the decider and wins it all; the
+        // quarter-final losers share 5th in slot order, the pools' thirds 9th.
+        QCOMPARE(tekstvan(r.regels), QStringLiteral("1\tB2\tB\n2\tB1\tB\n3\tC1\tC\n4\tD1\tD\n"
+                                                    "5\tA1\tA\n5\tD2\tD\n5\tA2\tA\n5\tC2\tC\n"
+                                                    "9\tA3\tA\n9\tB3\tB\n9\tC3\tC\n9\tD3\tD\n"));
+
+        proef::schrijfbytes(o.pad(QStringLiteral("u.txt")),
+                            tekst.replace(QStringLiteral("\t1\t3\n"), QStringLiteral("\n")).toUtf8());
+        proef::schrijfbytes(o.map.resultaten(), "oud");
+        r = o.voer(lijst({"--eindstand", "--uitslagen", "@u.txt"}) + argumenten);
+        QCOMPARE(r.code, uitgang::ongeldig);
+        QVERIFY2(r.fouten.contains(QStringLiteral("regel 1")), qPrintable(r.fouten));
+        QCOMPARE(r.regels, QStringList());
+        QCOMPARE(leesbytes(o.map.resultaten()), QByteArray("oud"));
+    }
+
     // --csv, --stand-csv and --scorebord write what the program's own export writes for the run's
     // schedule and every result: the stored ones and those of --uitslagen. What the run used is
     // read back from the tournament file it saved last.

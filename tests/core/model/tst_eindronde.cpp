@@ -3,6 +3,8 @@
 // final ranking.
 #include "eindrondeproef.h"
 #include "model/eindronde.h"
+#include "schema/eindrondeschema.h"
+#include "schema/uitslaginvoer.h"
 
 #include <QTest>
 
@@ -49,6 +51,24 @@ QString standtekst(const std::vector<eindstandregel>& r) {
     return uit.join(QLatin1Char(' '));
 }
 
+// Two pools of three, two through (kruis, derde), the pools played and the final round scheduled:
+// semi-finals A1-B2 and B1-A2, then 3/4 and F.
+speelschema halvefinales(uitslagen& u) {
+    speelschema s = poules({3, 3});
+    speelpoules(s, u);
+    const leesuitkomst<speelschema> z = zeteindronde(s, {2, std::nullopt, eindplaatsen::derde}, {}, 2, u, {});
+    if (!z)
+        qFatal("%s", qPrintable(z.fout()));
+    return *z;
+}
+
+const eindwedstrijd& wedstrijd(const eindronde& e, const QString& ronde, int index = 0) {
+    for (const eindwedstrijd& w : e.wedstrijden)
+        if (w.echt && rondetekst(w.beste, w.grootte) == ronde && w.index == index)
+            return w;
+    qFatal("no match %s", qPrintable(ronde));
+}
+
 } // namespace
 
 class tst_eindronde : public QObject {
@@ -66,6 +86,9 @@ private Q_SLOTS:
     void plaatsen();
     void namenpaspoulesklaar();
     void rest();
+    void beslissing_data();
+    void beslissing();
+    void correctie();
 };
 
 void tst_eindronde::volgorde() {
@@ -312,6 +335,95 @@ void tst_eindronde::rest() {
             r = {1, 1};
     QCOMPARE(standtekst(eindstand(berekeneindronde(s, u, {}), s, u, {})),
              QStringLiteral("1:A1 2:B1 3:A2 3:B2 5:A3 5:B3 7:B4"));
+}
+
+void tst_eindronde::beslissing_data() {
+    QTest::addColumn<bool>("poule"); // the result goes on the first pool match
+    QTest::addColumn<int>("score1");
+    QTest::addColumn<int>("score2");
+    QTest::addColumn<int>("beslissing1"); // -1: none
+    QTest::addColumn<int>("beslissing2");
+    QTest::addColumn<int>("winnaar");     // slot of the semi-final's winner, -1: refused
+    QTest::addColumn<QString>("melding"); // a piece of the refusal; "#" stands for the match number
+
+    QTest::newRow("gelijk, beslissing voor 2") << false << 21 << 21 << 1 << 3 << 1 << QString();
+    QTest::newRow("gelijk, beslissing voor 1") << false << 0 << 0 << 5 << 4 << 0 << QString();
+    QTest::newRow("gelijk zonder beslissing")
+        << false << 21 << 21 << -1 << -1 << -1 << QStringLiteral("Wedstrijd #: ");
+    QTest::newRow("beslissing op een poulewedstrijd")
+        << true << 2 << 2 << 3 << 1 << -1 << QStringLiteral("Wedstrijd 1: een beslissing");
+}
+
+// A level final-round score needs the decider, which then decides who goes on; a pool match takes
+// none. A refusal changes nothing.
+void tst_eindronde::beslissing() {
+    QFETCH(bool, poule);
+    QFETCH(int, score1);
+    QFETCH(int, score2);
+    QFETCH(int, beslissing1);
+    QFETCH(int, beslissing2);
+    QFETCH(int, winnaar);
+    QFETCH(QString, melding);
+    uitslagen u;
+    speelschema s = halvefinales(u);
+    const eindwedstrijd halve = wedstrijd(berekeneindronde(s, u, {}), QStringLiteral("HF"));
+    const wedstrijdsleutel k = poule ? s.sleutels.front() : halve.sleutel();
+    const uitslagen voor = u;
+    const schematabel rijen = s.rijen;
+    const leesuitkomst<invoergevolg> g =
+        voerin(s, u, {}, {{k, uitslag{score1, score2, beslissing1, beslissing2}}});
+    if (winnaar < 0) {
+        QVERIFY(!g);
+        QVERIFY2(g.fout().contains(melding.replace(QLatin1Char('#'), QString::number(halve.nr))),
+                 qPrintable(g.fout()));
+        QCOMPARE(u, voor);
+        QCOMPARE(s.rijen, rijen);
+        return;
+    }
+    QVERIFY2(g, qPrintable(g.fout()));
+    const eindronde e = berekeneindronde(s, u, {});
+    QCOMPARE(wedstrijd(e, QStringLiteral("HF")).winnaar, winnaar);
+    const QString door = eindteamnaam(s, *halve.team[std::size_t(winnaar)]);
+    const QString eruit = eindteamnaam(s, *halve.team[std::size_t(1 - winnaar)]);
+    QCOMPARE(teamtekst(s, wedstrijd(e, QStringLiteral("F")).team[0]), door);
+    QCOMPARE(teamtekst(s, wedstrijd(e, QStringLiteral("3/4")).team[0]), eruit);
+    // The schedule's final row names the team that goes on.
+    const int finale = wedstrijd(e, QStringLiteral("F")).nr;
+    QCOMPARE(s.rijen[std::size_t(finale - 1)][5].trimmed(), door);
+}
+
+// A corrected semi-final that changes its winner drops the final and the match for third place
+// (their teams change); the other semi-final keeps its two teams and its result.
+void tst_eindronde::correctie() {
+    uitslagen u;
+    speelschema s = halvefinales(u);
+    speeleindronde(s, u, {}, [](const eindwedstrijd&) { return true; });
+    const eindronde e = berekeneindronde(s, u, {});
+    const eindwedstrijd eerste = wedstrijd(e, QStringLiteral("HF"), 0);
+    const wedstrijdsleutel tweede = wedstrijd(e, QStringLiteral("HF"), 1).sleutel();
+    const wedstrijdsleutel finale = wedstrijd(e, QStringLiteral("F")).sleutel();
+    const wedstrijdsleutel derde = wedstrijd(e, QStringLiteral("3/4")).sleutel();
+    QVERIFY(u.contains(finale) && u.contains(derde));
+
+    const std::vector<uitslagwijziging> w{{eerste.sleutel(), uitslag{0, 3}}};
+    const leesuitkomst<invoergevolg> vooraf = toetsinvoer(s, u, {}, w);
+    QVERIFY2(vooraf, qPrintable(vooraf.fout()));
+    QCOMPARE(vooraf->vervallen.size(), std::size_t(2));
+    QVERIFY(u.contains(finale)); // the check alone changes nothing
+
+    const uitslag tweedescore = u.at(tweede);
+    const leesuitkomst<invoergevolg> g = voerin(s, u, {}, w);
+    QVERIFY2(g, qPrintable(g.fout()));
+    std::set<wedstrijdsleutel> weg;
+    for (const verlorenuitslag& v : g->vervallen)
+        weg.insert(v.sleutel);
+    QCOMPARE(weg, (std::set<wedstrijdsleutel>{finale, derde}));
+    QVERIFY(!u.contains(finale));
+    QVERIFY(!u.contains(derde));
+    QCOMPARE(u.at(tweede), tweedescore);
+    const eindronde na = berekeneindronde(s, u, {});
+    QCOMPARE(teamtekst(s, wedstrijd(na, QStringLiteral("F")).team[0]), eindteamnaam(s, *eerste.team[1]));
+    QCOMPARE(teamtekst(s, wedstrijd(na, QStringLiteral("3/4")).team[0]), eindteamnaam(s, *eerste.team[0]));
 }
 
 QTEST_APPLESS_MAIN(tst_eindronde)
