@@ -160,8 +160,10 @@ toepassing::~toepassing() {
 }
 
 bool toepassing::eventFilter(QObject* object, QEvent* e) {
-    if (object == resultaten.data() && e->type() == QEvent::Hide)
-        resultaatvak = resultaten->geometry();
+    // Compared as an object and read as a widget: the window's own destructor sends it events too,
+    // when it is no longer a result (and a Hide no later than while it is still a widget).
+    if (e->type() == QEvent::Hide && object == resultatenfilter)
+        resultaatvak = static_cast<QWidget*>(object)->geometry();
     return QObject::eventFilter(object, e);
 }
 
@@ -600,6 +602,7 @@ result& toepassing::maakresultaten() {
         if (resultaatvak.isValid())
             resultaten->setGeometry(resultaatvak);
         resultaten->installEventFilter(this);
+        resultatenfilter = resultaten.data();
         connect(resultaten, &result::printgevraagd, this, &toepassing::druklijst);
         connect(resultaten, &result::opslaangevraagd, this, &toepassing::toonopslaan);
         connect(resultaten, &result::selecterengevraagd, this, &toepassing::toonquery);

@@ -152,7 +152,8 @@ private:
     lotgenerator lot;
     std::unique_ptr<frmopties> optiedialoog; // created first: the main window fills it
     std::unique_ptr<menstart> venster;
-    QPointer<result> resultaten; // deletes itself when closed; made anew by the next generation
+    QPointer<result> resultaten;         // deletes itself when closed; made anew by the next generation
+    QObject* resultatenfilter = nullptr; // the window the event filter watches, only compared
     std::unique_ptr<frmopslaan> opslaan;
     std::unique_ptr<frmquery> query;
     std::unique_ptr<frmprinter> printkeuze;
