@@ -40,7 +40,7 @@ std::optional<int> geheel(const QJsonValue& v, int van, int tot) {
     if (!v.isDouble())
         return std::nullopt;
     const double d = v.toDouble();
-    if (d != double(qint64(d)) || d < van || d > tot)
+    if (!(d >= van && d <= tot) || d != double(qint64(d)))
         return std::nullopt;
     return int(d);
 }

@@ -32,7 +32,7 @@ std::optional<int> geheel(const QJsonValue& v, int van, int tot) {
     if (!v.isDouble())
         return std::nullopt;
     const double d = v.toDouble();
-    if (d != double(qint64(d)) || d < van || d > tot)
+    if (!(d >= van && d <= tot) || d != double(qint64(d)))
         return std::nullopt;
     return int(d);
 }
@@ -52,9 +52,13 @@ std::optional<kop> leeskop(QByteArrayView regel) {
         return std::nullopt;
     const QJsonValue g = o.value(QStringLiteral("grootte"));
     const QJsonValue h = o.value(QStringLiteral("sha256"));
-    if (!g.isDouble() || !h.isString())
+    // A size is a whole number a file can have; checked before the conversion, which is undefined
+    // for a double outside qint64's range.
+    const double grootte = g.toDouble();
+    if (!g.isDouble() || !h.isString() || !(grootte >= 0 && grootte <= 9007199254740992.0) ||
+        grootte != double(qint64(grootte)))
         return std::nullopt;
-    return kop{qint64(g.toDouble()), h.toString().toLatin1()};
+    return kop{qint64(grootte), h.toString().toLatin1()};
 }
 
 // The complete lines of `j` (a last one without its newline left out).

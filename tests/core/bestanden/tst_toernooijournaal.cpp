@@ -204,6 +204,7 @@ void tst_toernooijournaal::nietvanditbestand_data() {
     QTest::newRow("onbekende wedstrijd") << 2 << QStringLiteral("regel 2 noemt een wedstrijd");
     QTest::newRow("geen journaal") << 3 << QStringLiteral("geen journaal van dit programma");
     QTest::newRow("score buiten bereik") << 4 << QStringLiteral("regel 2 is beschadigd");
+    QTest::newRow("grootte buiten bereik") << 5 << QStringLiteral("geen journaal van dit programma");
 }
 
 // A journal that cannot be applied to this file: refused, naming the journal, and both files
@@ -234,6 +235,9 @@ void tst_toernooijournaal::nietvanditbestand() {
         break;
     case 4:
         j.replace(j.indexOf("\"score\": [") + 10, 1, "1000");
+        break;
+    case 5: // a size no file has, beyond every whole number the program keeps
+        j = "{\"journaal\": 1, \"grootte\": 1e300, \"sha256\": \"0\"}\n" + j.mid(j.indexOf('\n') + 1);
         break;
     }
     schrijfbytes(jpad, j);
