@@ -67,6 +67,38 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     achtergrond->installEventFilter(this);
     setCentralWidget(achtergrond);
 
+    const std::vector<besturing> tabel = maakbesturingen();
+    bouw(tabel);
+    for (int i = 0; i < maxpoules; ++i)
+        koppelpoule(i);
+    for (QLabel* v : picveld) {
+        v->setPixmap(veldpictogram());
+        v->setScaledContents(true);
+    }
+
+    // Every control reports mouse moves here, those with a help text and those over which the
+    // help line must keep its text; passed on, a move would reach the background, which empties it.
+    for (const besturing& b : tabel) {
+        b.widget->setMouseTracking(true);
+        b.widget->installEventFilter(this);
+    }
+
+    bouwmenus();
+    koppelknoppen();
+    connect(this, &menstart::competitiegewijzigd, this, &menstart::werkongedaanbij);
+    werkongedaanbij();
+    connect(chkclubsuitelkaar, &QCheckBox::toggled, this, &menstart::competitiegewijzigd);
+    werkuitslagenmenubij();
+
+    // The outer size: without a window manager frame it equals the geometry. The height is the
+    // least at which the lower button row clears the field icons.
+    move(twipsnaarpixels(960), twipsnaarpixels(1545));
+    resize(twipsnaarpixels(7920), pixelsomvattend(minimumhoofdvenster().hoogte));
+    zetminimummaat();
+    txtteam[0]->setFocus();
+}
+
+std::vector<besturing> menstart::maakbesturingen() {
     // The table's order is the focus order: the four top buttons, then pool by pool entry box,
     // list and mode button, then the lower row. Lefts, widths and the lower tops are computed by
     // the layout (toonpoules, plaatsknoppen, toonvelden).
@@ -96,127 +128,72 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     tabel.push_back(
         {maak(comschema, achtergrond), u"comschema"_s, u"&Schema genereren"_s, {5400, 0, 2175, 375}});
     tabel.push_back({maak(opmerking, achtergrond), u"opmerking"_s, {}, {0, 0, 0, 375}});
-    bouw(tabel);
+    return tabel;
+}
 
-    for (int i = 0; i < maxpoules; ++i) {
-        QListWidget* l = lstpoule[static_cast<size_t>(i)];
-        l->setSelectionMode(QAbstractItemView::SingleSelection);
-        // Teams are dragged between the lists and within one; the drop is done here (laatvallen),
-        // so it is one step to undo and seeds stay first.
-        l->setDragDropMode(QAbstractItemView::DragDrop);
-        l->setDefaultDropAction(Qt::MoveAction);
-        l->installEventFilter(this);
-        txtteam[static_cast<size_t>(i)]->setMaxLength(teamnaambreedte);
-        connect(txtteam[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i] { teamgetypt(i); });
-        // The context menu marks or unmarks the current team as seed.
-        auto* zaad = new QAction(u"&Reekshoofd"_s, l);
-        zaad->setObjectName(u"menreekshoofd"_s + QString::number(i));
-        zaad->setCheckable(true);
-        l->addAction(zaad);
-        l->setContextMenuPolicy(Qt::ActionsContextMenu);
-        connect(l, &QListWidget::currentRowChanged, zaad, [l, zaad](int rij) {
-            zaad->setEnabled(rij >= 0);
-            zaad->setChecked(rij >= 0 && l->item(rij)->data(Qt::UserRole).toBool());
-        });
-        connect(zaad, &QAction::triggered, this, [this, i](bool aan) { zetreekshoofd(i, aan); });
-        // The list last worked in is the one whose selection "&Wis selectie" removes.
-        connect(l, &QListWidget::itemSelectionChanged, this, [this, l, i] {
-            if (!l->selectedItems().isEmpty())
-                laatstelijst = i;
-        });
-        l->viewport()->setMouseTracking(true);
-        l->viewport()->installEventFilter(this);
-        // A name is corrected in place (double-click or F2); each entry remembers the name it
-        // had, so the correction can follow the team into the schedule.
-        l->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-        connect(l->model(), &QAbstractItemModel::rowsInserted, this,
-                [l](const QModelIndex&, int van, int tot) {
-                    const QSignalBlocker stil(l);
-                    for (int r = van; r <= tot; ++r) {
-                        QListWidgetItem* item = l->item(r);
-                        item->setFlags(item->flags() | Qt::ItemIsEditable);
-                        item->setData(naamrol, item->text());
-                    }
-                });
-        connect(l, &QListWidget::itemChanged, this, [this, i, l](QListWidgetItem* item) {
-            const QString oud = item->data(naamrol).toString();
-            const QString nieuw = item->text();
-            const QSignalBlocker stil(l);
-            if (kaal(nieuw).isEmpty()) {
-                item->setText(oud); // a name cannot be emptied; removing is "&Wis selectie"
-                return;
-            }
-            if (nieuw == oud)
-                return;
-            item->setData(naamrol, nieuw);
-            Q_EMIT teamhernoemd(i + 1, l->row(item) + 1, oud, nieuw);
-        });
-        connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { wisselmodus(i); });
-        // Every change of a list, however made, is a change of the competition.
-        for (auto signaal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-            connect(l->model(), signaal, this, &menstart::competitiegewijzigd);
-        connect(l->model(), &QAbstractItemModel::rowsMoved, this, &menstart::competitiegewijzigd);
-        connect(l->model(), &QAbstractItemModel::dataChanged, this, &menstart::competitiegewijzigd);
-        connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this,
-                &menstart::competitiegewijzigd);
-        connect(txtteam[static_cast<size_t>(i)], &QLineEdit::returnPressed, this,
-                [this, i] { voegteamtoe(i); });
-    }
-    for (QLabel* v : picveld) {
-        v->setPixmap(veldpictogram());
-        v->setScaledContents(true);
-    }
+void menstart::koppelpoule(int i) {
+    QListWidget* l = lstpoule[static_cast<size_t>(i)];
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Teams are dragged between the lists and within one; the drop is done here (laatvallen),
+    // so it is one step to undo and seeds stay first.
+    l->setDragDropMode(QAbstractItemView::DragDrop);
+    l->setDefaultDropAction(Qt::MoveAction);
+    l->installEventFilter(this);
+    txtteam[static_cast<size_t>(i)]->setMaxLength(teamnaambreedte);
+    connect(txtteam[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i] { teamgetypt(i); });
+    // The context menu marks or unmarks the current team as seed.
+    auto* zaad = new QAction(u"&Reekshoofd"_s, l);
+    zaad->setObjectName(u"menreekshoofd"_s + QString::number(i));
+    zaad->setCheckable(true);
+    l->addAction(zaad);
+    l->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(l, &QListWidget::currentRowChanged, zaad, [l, zaad](int rij) {
+        zaad->setEnabled(rij >= 0);
+        zaad->setChecked(rij >= 0 && l->item(rij)->data(Qt::UserRole).toBool());
+    });
+    connect(zaad, &QAction::triggered, this, [this, i](bool aan) { zetreekshoofd(i, aan); });
+    // The list last worked in is the one whose selection "&Wis selectie" removes.
+    connect(l, &QListWidget::itemSelectionChanged, this, [this, l, i] {
+        if (!l->selectedItems().isEmpty())
+            laatstelijst = i;
+    });
+    l->viewport()->setMouseTracking(true);
+    l->viewport()->installEventFilter(this);
+    // A name is corrected in place (double-click or F2); each entry remembers the name it
+    // had, so the correction can follow the team into the schedule.
+    l->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    connect(l->model(), &QAbstractItemModel::rowsInserted, this, [l](const QModelIndex&, int van, int tot) {
+        const QSignalBlocker stil(l);
+        for (int r = van; r <= tot; ++r) {
+            QListWidgetItem* item = l->item(r);
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+            item->setData(naamrol, item->text());
+        }
+    });
+    connect(l, &QListWidget::itemChanged, this, [this, i, l](QListWidgetItem* item) {
+        const QString oud = item->data(naamrol).toString();
+        const QString nieuw = item->text();
+        const QSignalBlocker stil(l);
+        if (kaal(nieuw).isEmpty()) {
+            item->setText(oud); // a name cannot be emptied; removing is "&Wis selectie"
+            return;
+        }
+        if (nieuw == oud)
+            return;
+        item->setData(naamrol, nieuw);
+        Q_EMIT teamhernoemd(i + 1, l->row(item) + 1, oud, nieuw);
+    });
+    connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { wisselmodus(i); });
+    // Every change of a list, however made, is a change of the competition.
+    for (auto signaal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(l->model(), signaal, this, &menstart::competitiegewijzigd);
+    connect(l->model(), &QAbstractItemModel::rowsMoved, this, &menstart::competitiegewijzigd);
+    connect(l->model(), &QAbstractItemModel::dataChanged, this, &menstart::competitiegewijzigd);
+    connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this, &menstart::competitiegewijzigd);
+    connect(txtteam[static_cast<size_t>(i)], &QLineEdit::returnPressed, this, [this, i] { voegteamtoe(i); });
+}
 
-    // Every control reports mouse moves here, those with a help text and those over which the
-    // help line must keep its text; passed on, a move would reach the background, which empties it.
-    for (const besturing& b : tabel) {
-        b.widget->setMouseTracking(true);
-        b.widget->installEventFilter(this);
-    }
-
-    menbestand = menuBar()->addMenu(QStringLiteral("&Bestand"));
-    menbestand->setObjectName(QStringLiteral("menbestand"));
-    const auto actie = [this](QMenu* menu, const QString& naam, const QString& tekst) {
-        return menu ? menuactie(menu, naam, tekst) : menuactie(menuBar(), naam, tekst);
-    };
-    // The standard shortcuts; an item that opens a dialog says so with "...".
-    mennieuw = actie(menbestand, QStringLiteral("mennieuw"), QStringLiteral("&Nieuw"));
-    mennieuw->setShortcut(QKeySequence::New);
-    menopvragen = actie(menbestand, QStringLiteral("menopvragen"), QStringLiteral("Op&vragen..."));
-    menopvragen->setShortcut(QKeySequence::Open);
-    menopslaan = actie(menbestand, QStringLiteral("menopslaan"), QStringLiteral("&Opslaan..."));
-    mentoernooiopslaan =
-        actie(menbestand, QStringLiteral("mentoernooiopslaan"), QStringLiteral("Toernooi op&slaan"));
-    mentoernooiopslaan->setShortcut(QKeySequence::Save);
-    menprinten = actie(menbestand, QStringLiteral("menprinten"), QStringLiteral("&Uitprinten..."));
-    menprinten->setShortcut(QKeySequence::Print);
-    menongedaan = actie(menbestand, QStringLiteral("menongedaan"), QStringLiteral("Ongedaan maken"));
-    menongedaan->setShortcut(QKeySequence::Undo);
-    menafsluiten = actie(menbestand, QStringLiteral("menafsluiten"), QStringLiteral("&Afsluiten"));
-    menafsluiten->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    menkopie = actie(nullptr, QStringLiteral("menkopie"), QStringLiteral("&Kopieren"));
-    menopties = actie(nullptr, QStringLiteral("menopties"), QStringLiteral("&Opties..."));
-    menuitslagen = menuBar()->addMenu(QStringLiteral("&Uitslagen"));
-    menuitslagen->setObjectName(QStringLiteral("menuitslagen"));
-    meninvoeren = actie(menuitslagen, QStringLiteral("meninvoeren"), QStringLiteral("&Invoeren"));
-    menstand = actie(menuitslagen, QStringLiteral("menstand"), QStringLiteral("&Stand"));
-    menuitslagen->addSeparator();
-    menveldlijsten = actie(menuitslagen, QStringLiteral("menveldlijsten"),
-                           QStringLiteral("Wedstrijden per &veld afdrukken"));
-    menteamschemas =
-        actie(menuitslagen, QStringLiteral("menteamschemas"), QStringLiteral("&Teamschema's afdrukken"));
-    menstandafdrukken =
-        actie(menuitslagen, QStringLiteral("menstandafdrukken"), QStringLiteral("Stand &afdrukken"));
-    menuitslagen->addSeparator();
-    menscorebord = actie(menuitslagen, QStringLiteral("menscorebord"), QStringLiteral("Score&bord..."));
-    mennetwerk = actie(menuitslagen, QStringLiteral("mennetwerk"), QStringLiteral("&Netwerk..."));
-    menuitslagen->addSeparator();
-    meneindronde = actie(menuitslagen, QStringLiteral("meneindronde"), QStringLiteral("&Eindronde..."));
-    menschemaeindronde =
-        actie(menuitslagen, QStringLiteral("menschemaeindronde"), QStringLiteral("Schema eind&ronde"));
-    meneindstand = actie(menuitslagen, QStringLiteral("meneindstand"), QStringLiteral("Eindstan&d"));
-
+void menstart::koppelknoppen() {
     const auto knop = [this](QPushButton* k, int& aantal, int stap, int maximum,
                              void (menstart::*toon)(int)) {
         connect(k, &QPushButton::clicked, this,
@@ -228,42 +205,171 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     knop(comveldmin, gedeeld.aantalvelden, -1, maxvelden, &menstart::toonvelden);
     connect(comwis, &QPushButton::clicked, this, &menstart::wisselectie);
     connect(comannuleren, &QPushButton::clicked, this, &menstart::lotenuit);
-    connect(menongedaan, &QAction::triggered, this, &menstart::ongedaanmaken);
     // A click changes what these buttons would do next; the help line says so at once, not only
     // when the mouse moves again. Connected after the buttons' own handlers, so it reads the new counts.
     for (QPushButton* b : {compouleplus, compoulemin, comveldplus, comveldmin})
         connect(b, &QPushButton::clicked, this, [this, b] { opmerking->setText(hulptekst(b)); });
     connect(comschema, &QPushButton::clicked, this, &menstart::schemagevraagd);
-    connect(mennieuw, &QAction::triggered, this, &menstart::nieuw);
-    connect(menopvragen, &QAction::triggered, this, &menstart::opvragen);
-    connect(menopslaan, &QAction::triggered, this, &menstart::opslaangevraagd);
-    connect(menprinten, &QAction::triggered, this, &menstart::uitprintengevraagd);
-    connect(menafsluiten, &QAction::triggered, this, &QWidget::close);
-    connect(menkopie, &QAction::triggered, this, &menstart::kopieer);
-    connect(menopties, &QAction::triggered, this, &menstart::openopties);
-    connect(meninvoeren, &QAction::triggered, this, &menstart::invoerengevraagd);
-    connect(menstand, &QAction::triggered, this, &menstart::standgevraagd);
-    connect(menveldlijsten, &QAction::triggered, this, &menstart::veldlijstengevraagd);
-    connect(menteamschemas, &QAction::triggered, this, &menstart::teamschemasgevraagd);
-    connect(menstandafdrukken, &QAction::triggered, this, &menstart::standafdrukkengevraagd);
-    connect(menscorebord, &QAction::triggered, this, &menstart::scorebordgevraagd);
-    connect(mennetwerk, &QAction::triggered, this, &menstart::netwerkgevraagd);
-    connect(meneindronde, &QAction::triggered, this, &menstart::eindrondegevraagd);
-    connect(menschemaeindronde, &QAction::triggered, this, &menstart::schemaeindrondegevraagd);
-    connect(meneindstand, &QAction::triggered, this, &menstart::eindstandgevraagd);
-    connect(menuitslagen, &QMenu::aboutToShow, this, &menstart::werkuitslagenmenubij);
-    connect(mentoernooiopslaan, &QAction::triggered, this, &menstart::toernooiopslaangevraagd);
-    connect(this, &menstart::competitiegewijzigd, this, &menstart::werkongedaanbij);
-    werkongedaanbij();
-    connect(chkclubsuitelkaar, &QCheckBox::toggled, this, &menstart::competitiegewijzigd);
-    werkuitslagenmenubij();
+}
 
-    // The outer size: without a window manager frame it equals the geometry. The height is the
-    // least at which the lower button row clears the field icons.
-    move(twipsnaarpixels(960), twipsnaarpixels(1545));
-    resize(twipsnaarpixels(7920), pixelsomvattend(minimumhoofdvenster().hoogte));
-    zetminimummaat();
-    txtteam[0]->setFocus();
+// One row of the menu table: a drop-down on the menu bar, a separator line in a drop-down, or a
+// command in a drop-down (`menu`) or, without one, on the menu bar itself.
+struct menstart::menuregel {
+    using menulid = QMenu* menstart::*;
+    // The drop-down `menu` with caption `tekst`.
+    menuregel(menulid m, QString n, QString t) : menu(m), naam(std::move(n)), tekst(std::move(t)) {}
+    // A separator line in `menu`.
+    menuregel(menulid m) : menu(m) {}
+    menuregel(menulid m, QAction* menstart::*a, QString n, QString t, QKeySequence k, void (menstart::*d)(),
+              bool (menstart::*r)() const = nullptr)
+        : menu(m), actie(a), naam(std::move(n)), tekst(std::move(t)), toets(std::move(k)), doe(d), aan(r) {}
+
+    menulid menu = nullptr;
+    QAction* menstart::*actie = nullptr;
+    QString naam;
+    QString tekst;
+    QKeySequence toets;
+    void (menstart::*doe)() = nullptr;       // what choosing it does: a signal or a handler
+    bool (menstart::*aan)() const = nullptr; // when it can be chosen; none: always
+};
+
+// The menus in the order the menu bar shows them. The standard shortcuts; an item that opens a
+// dialog says so with "...".
+std::vector<menstart::menuregel> menstart::menutabel() {
+    using m = menstart;
+    return {
+        {&m::menbestand, QStringLiteral("menbestand"), QStringLiteral("&Bestand")},
+        {&m::menbestand, &m::mennieuw, QStringLiteral("mennieuw"), QStringLiteral("&Nieuw"),
+         QKeySequence::New, &m::nieuw},
+        {&m::menbestand, &m::menopvragen, QStringLiteral("menopvragen"), QStringLiteral("Op&vragen..."),
+         QKeySequence::Open, &m::opvragen},
+        {&m::menbestand,
+         &m::menopslaan,
+         QStringLiteral("menopslaan"),
+         QStringLiteral("&Opslaan..."),
+         {},
+         &m::opslaangevraagd},
+        {&m::menbestand, &m::mentoernooiopslaan, QStringLiteral("mentoernooiopslaan"),
+         QStringLiteral("Toernooi op&slaan"), QKeySequence::Save, &m::toernooiopslaangevraagd},
+        {&m::menbestand, &m::menprinten, QStringLiteral("menprinten"), QStringLiteral("&Uitprinten..."),
+         QKeySequence::Print, &m::uitprintengevraagd},
+        // Its caption and whether it can be chosen follow the undo steps (werkongedaanbij).
+        {&m::menbestand, &m::menongedaan, QStringLiteral("menongedaan"), QStringLiteral("Ongedaan maken"),
+         QKeySequence::Undo, &m::ongedaanmaken},
+        {&m::menbestand, &m::menafsluiten, QStringLiteral("menafsluiten"), QStringLiteral("&Afsluiten"),
+         QKeySequence(Qt::CTRL | Qt::Key_Q), &m::afsluiten},
+        {nullptr, &m::menkopie, QStringLiteral("menkopie"), QStringLiteral("&Kopieren"), {}, &m::kopieer},
+        {nullptr,
+         &m::menopties,
+         QStringLiteral("menopties"),
+         QStringLiteral("&Opties..."),
+         {},
+         &m::openopties},
+        {&m::menuitslagen, QStringLiteral("menuitslagen"), QStringLiteral("&Uitslagen")},
+        {&m::menuitslagen,
+         &m::meninvoeren,
+         QStringLiteral("meninvoeren"),
+         QStringLiteral("&Invoeren"),
+         {},
+         &m::invoerengevraagd},
+        {&m::menuitslagen,
+         &m::menstand,
+         QStringLiteral("menstand"),
+         QStringLiteral("&Stand"),
+         {},
+         &m::standgevraagd},
+        {&m::menuitslagen},
+        {&m::menuitslagen,
+         &m::menveldlijsten,
+         QStringLiteral("menveldlijsten"),
+         QStringLiteral("Wedstrijden per &veld afdrukken"),
+         {},
+         &m::veldlijstengevraagd,
+         &m::heeftschema},
+        {&m::menuitslagen,
+         &m::menteamschemas,
+         QStringLiteral("menteamschemas"),
+         QStringLiteral("&Teamschema's afdrukken"),
+         {},
+         &m::teamschemasgevraagd,
+         &m::heeftschema},
+        {&m::menuitslagen,
+         &m::menstandafdrukken,
+         QStringLiteral("menstandafdrukken"),
+         QStringLiteral("Stand &afdrukken"),
+         {},
+         &m::standafdrukkengevraagd,
+         &m::heeftschema},
+        {&m::menuitslagen},
+        {&m::menuitslagen,
+         &m::menscorebord,
+         QStringLiteral("menscorebord"),
+         QStringLiteral("Score&bord..."),
+         {},
+         &m::scorebordgevraagd},
+        {&m::menuitslagen,
+         &m::mennetwerk,
+         QStringLiteral("mennetwerk"),
+         QStringLiteral("&Netwerk..."),
+         {},
+         &m::netwerkgevraagd},
+        {&m::menuitslagen},
+        {&m::menuitslagen,
+         &m::meneindronde,
+         QStringLiteral("meneindronde"),
+         QStringLiteral("&Eindronde..."),
+         {},
+         &m::eindrondegevraagd},
+        {&m::menuitslagen,
+         &m::menschemaeindronde,
+         QStringLiteral("menschemaeindronde"),
+         QStringLiteral("Schema eind&ronde"),
+         {},
+         &m::schemaeindrondegevraagd},
+        {&m::menuitslagen,
+         &m::meneindstand,
+         QStringLiteral("meneindstand"),
+         QStringLiteral("Eindstan&d"),
+         {},
+         &m::eindstandgevraagd},
+    };
+}
+
+void menstart::bouwmenus() {
+    for (const menuregel& r : menutabel()) {
+        if (!r.actie) {
+            if (r.naam.isEmpty()) {
+                (this->*r.menu)->addSeparator();
+            } else {
+                QMenu* menu = menuBar()->addMenu(r.tekst);
+                menu->setObjectName(r.naam);
+                this->*r.menu = menu;
+            }
+            continue;
+        }
+        QAction* a =
+            r.menu ? menuactie(this->*r.menu, r.naam, r.tekst) : menuactie(menuBar(), r.naam, r.tekst);
+        if (!r.toets.isEmpty())
+            a->setShortcut(r.toets);
+        connect(a, &QAction::triggered, this, r.doe);
+        this->*r.actie = a;
+    }
+    // A drop-down's rules are applied as it opens.
+    connect(menuitslagen, &QMenu::aboutToShow, this, &menstart::werkuitslagenmenubij);
+}
+
+void menstart::werkuitslagenmenubij() {
+    for (const menuregel& r : menutabel())
+        if (r.aan)
+            (this->*r.actie)->setEnabled((this->*r.aan)());
+}
+
+bool menstart::heeftschema() const {
+    return gedeeld.laatsteschema && !gedeeld.laatsteschema->rijen.empty();
+}
+
+void menstart::afsluiten() {
+    close();
 }
 
 uitkomst menstart::startvolgorde() {
@@ -776,12 +882,6 @@ void menstart::werkongedaanbij() {
     menongedaan->setEnabled(kan);
     menongedaan->setText(kan ? stapnamen.back() + QStringLiteral(" ongedaan maken")
                              : QStringLiteral("Ongedaan maken"));
-}
-
-void menstart::werkuitslagenmenubij() {
-    const bool schema = gedeeld.laatsteschema && !gedeeld.laatsteschema->rijen.empty();
-    for (QAction* a : {menveldlijsten, menteamschemas, menstandafdrukken})
-        a->setEnabled(schema);
 }
 
 void menstart::nieuw() {

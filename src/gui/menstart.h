@@ -27,6 +27,7 @@ class QPushButton;
 namespace wp {
 
 class frmopties;
+struct besturing;
 
 class menstart : public QMainWindow {
     Q_OBJECT
@@ -94,7 +95,8 @@ public:
     // Asked before the window closes and before "&Nieuw": false keeps everything as it is.
     void zetverlieswacht(std::function<bool()> wacht) { verlieswacht = std::move(wacht); }
 
-    // The printouts of the last schedule can be chosen only once there is one with matches.
+    // Applies the menu table's rules of when an item can be chosen: the printouts of the last
+    // schedule only once there is one with matches.
     void werkuitslagenmenubij();
 
 Q_SIGNALS:
@@ -132,6 +134,15 @@ protected:
     bool eventFilter(QObject* object, QEvent* e) override;
 
 private:
+    struct menuregel;
+    static std::vector<menuregel> menutabel();
+    std::vector<besturing> maakbesturingen();
+    // The pool list, entry box and mode button of pool i (0-based): their signals and actions.
+    void koppelpoule(int i);
+    void koppelknoppen();
+    void bouwmenus();
+    bool heeftschema() const;
+    void afsluiten();
     void wisselmodus(int i);
     void voegteamtoe(int i);
     // The plus and minus buttons: `aantal` becomes `nieuw` and is shown by `toon`, within

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -122,6 +123,55 @@ private Q_SLOTS:
         QCOMPARE(m->menafsluiten->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QCOMPARE(m->menongedaan->shortcut(), QKeySequence(QKeySequence::Undo));
         QVERIFY(!m->menongedaan->isEnabled()); // nothing to undo yet
+    }
+
+    // The menu bar as the user meets it: every item in order with its name, caption, shortcut
+    // and whether it can be chosen at the start ("-" a separator line).
+    void menubalk() {
+        const auto regel = [](const QAction* a) {
+            if (a->isSeparator())
+                return QStringLiteral("-");
+            return QStringList{a->objectName(), a->text(), a->shortcut().toString(QKeySequence::PortableText),
+                               a->isEnabled() ? QStringLiteral("aan") : QStringLiteral("uit")}
+                .join(QLatin1Char('|'));
+        };
+        QStringList werkelijk;
+        for (const QAction* a : m->menuBar()->actions()) {
+            if (QMenu* menu = a->menu()) {
+                werkelijk.append(menu->objectName() + QLatin1Char('|') + menu->title());
+                for (const QAction* b : menu->actions())
+                    werkelijk.append(QStringLiteral("  ") + regel(b));
+            } else {
+                werkelijk.append(regel(a));
+            }
+        }
+        const QStringList verwacht{
+            QStringLiteral("menbestand|&Bestand"),
+            QStringLiteral("  mennieuw|&Nieuw|Ctrl+N|aan"),
+            QStringLiteral("  menopvragen|Op&vragen...|Ctrl+O|aan"),
+            QStringLiteral("  menopslaan|&Opslaan...||aan"),
+            QStringLiteral("  mentoernooiopslaan|Toernooi op&slaan|Ctrl+S|aan"),
+            QStringLiteral("  menprinten|&Uitprinten...|Ctrl+P|aan"),
+            QStringLiteral("  menongedaan|Ongedaan maken|Ctrl+Z|uit"),
+            QStringLiteral("  menafsluiten|&Afsluiten|Ctrl+Q|aan"),
+            QStringLiteral("menkopie|&Kopieren||aan"),
+            QStringLiteral("menopties|&Opties...||aan"),
+            QStringLiteral("menuitslagen|&Uitslagen"),
+            QStringLiteral("  meninvoeren|&Invoeren||aan"),
+            QStringLiteral("  menstand|&Stand||aan"),
+            QStringLiteral("  -"),
+            QStringLiteral("  menveldlijsten|Wedstrijden per &veld afdrukken||uit"),
+            QStringLiteral("  menteamschemas|&Teamschema's afdrukken||uit"),
+            QStringLiteral("  menstandafdrukken|Stand &afdrukken||uit"),
+            QStringLiteral("  -"),
+            QStringLiteral("  menscorebord|Score&bord...||aan"),
+            QStringLiteral("  mennetwerk|&Netwerk...||aan"),
+            QStringLiteral("  -"),
+            QStringLiteral("  meneindronde|&Eindronde...||aan"),
+            QStringLiteral("  menschemaeindronde|Schema eind&ronde||aan"),
+            QStringLiteral("  meneindstand|Eindstan&d||aan"),
+        };
+        QCOMPARE(werkelijk, verwacht);
     }
 
     void breder_en_hoger() {
