@@ -38,13 +38,9 @@ namespace wp {
 namespace {
 // The name an entry had before it was edited (Qt::UserRole marks a seed).
 constexpr int naamrol = Qt::UserRole + 1;
-} // namespace
 
-using namespace Qt::StringLiterals;
-
-namespace {
-const QString enkel = u"Enkel"_s;
-const QString dubbel = u"Dubbel"_s;
+const QString enkel = QStringLiteral("Enkel");
+const QString dubbel = QStringLiteral("Dubbel");
 
 constexpr double veldbreedte = hoofdmaten::veldhoogte; // twips, the field icon
 
@@ -56,13 +52,13 @@ int pixelsomvattend(double twips) {
 
 menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QWidget* ouder)
     : QMainWindow(ouder), gedeeld(s), map(m), optievenster(o), generator(g) {
-    setObjectName(u"menstart"_s);
-    setWindowTitle(u"TAVO wedstrijdschema planner "_s + QLatin1String(versie));
+    setObjectName(QStringLiteral("menstart"));
+    setWindowTitle(QStringLiteral("TAVO wedstrijdschema planner ") + QLatin1String(versie));
     setWindowIcon(vensterpictogram());
     grijzeachtergrond(this);
 
     achtergrond = new QWidget(this);
-    achtergrond->setObjectName(u"achtergrond"_s);
+    achtergrond->setObjectName(QStringLiteral("achtergrond"));
     achtergrond->setMouseTracking(true);
     achtergrond->installEventFilter(this);
     setCentralWidget(achtergrond);
@@ -103,31 +99,54 @@ std::vector<besturing> menstart::maakbesturingen() {
     // list and mode button, then the lower row. Lefts, widths and the lower tops are computed by
     // the layout (toonpoules, plaatsknoppen, toonvelden).
     std::vector<besturing> tabel{
-        {maak(compouleplus, achtergrond), u"compouleplus"_s, u"Poule &toevoegen"_s, {0, 0, 0, 375}},
-        {maak(compoulemin, achtergrond), u"compoulemin"_s, u"Poule &verwijderen"_s, {0, 0, 0, 375}},
-        {maak(comveldplus, achtergrond), u"comveldplus"_s, u"Veld toevoegen"_s, {0, 0, 0, 375}},
-        {maak(comveldmin, achtergrond), u"comveldmin"_s, u"veld verwijderen"_s, {0, 0, 0, 375}},
+        {maak(compouleplus, achtergrond),
+         QStringLiteral("compouleplus"),
+         QStringLiteral("Poule &toevoegen"),
+         {0, 0, 0, 375}},
+        {maak(compoulemin, achtergrond),
+         QStringLiteral("compoulemin"),
+         QStringLiteral("Poule &verwijderen"),
+         {0, 0, 0, 375}},
+        {maak(comveldplus, achtergrond),
+         QStringLiteral("comveldplus"),
+         QStringLiteral("Veld toevoegen"),
+         {0, 0, 0, 375}},
+        {maak(comveldmin, achtergrond),
+         QStringLiteral("comveldmin"),
+         QStringLiteral("veld verwijderen"),
+         {0, 0, 0, 375}},
     };
     for (std::size_t i = 0; i < maxpoules; ++i) {
         const QString nr = QString::number(i);
-        tabel.push_back({maak(txtteam[i], achtergrond), u"txtteam"_s + nr, {}, {0, 1080, 0, 285}});
-        tabel.push_back({maak(lstpoule[i], achtergrond), u"lstpoule"_s + nr, {}, {0, 1440, 0, 1980}});
-        tabel.push_back({maak(comaantal[i], achtergrond), u"comaantal"_s + nr, enkel, {0, 600, 0, 375}});
+        tabel.push_back(
+            {maak(txtteam[i], achtergrond), QStringLiteral("txtteam") + nr, {}, {0, 1080, 0, 285}});
+        tabel.push_back(
+            {maak(lstpoule[i], achtergrond), QStringLiteral("lstpoule") + nr, {}, {0, 1440, 0, 1980}});
+        tabel.push_back(
+            {maak(comaantal[i], achtergrond), QStringLiteral("comaantal") + nr, enkel, {0, 600, 0, 375}});
     }
     for (std::size_t k = 0; k < maxvelden; ++k)
         tabel.push_back({maak(picveld[k], achtergrond),
-                         u"picveld"_s + QString::number(k),
+                         QStringLiteral("picveld") + QString::number(k),
                          {},
                          {0, 3600, veldbreedte, 480}});
-    tabel.push_back({maak(comannuleren, achtergrond), u"comannuleren"_s, u"&Loten"_s, {360, 0, 2175, 375}});
+    tabel.push_back({maak(comannuleren, achtergrond),
+                     QStringLiteral("comannuleren"),
+                     QStringLiteral("&Loten"),
+                     {360, 0, 2175, 375}});
     tabel.push_back({maak(chkclubsuitelkaar, achtergrond),
-                     u"chkclubsuitelkaar"_s,
-                     u"Clubs uit elkaar"_s,
+                     QStringLiteral("chkclubsuitelkaar"),
+                     QStringLiteral("Clubs uit elkaar"),
                      {360, 0, 2175, 285}});
-    tabel.push_back({maak(comwis, achtergrond), u"comwis"_s, u"&Wis selectie"_s, {2880, 0, 2175, 375}});
-    tabel.push_back(
-        {maak(comschema, achtergrond), u"comschema"_s, u"&Schema genereren"_s, {5400, 0, 2175, 375}});
-    tabel.push_back({maak(opmerking, achtergrond), u"opmerking"_s, {}, {0, 0, 0, 375}});
+    tabel.push_back({maak(comwis, achtergrond),
+                     QStringLiteral("comwis"),
+                     QStringLiteral("&Wis selectie"),
+                     {2880, 0, 2175, 375}});
+    tabel.push_back({maak(comschema, achtergrond),
+                     QStringLiteral("comschema"),
+                     QStringLiteral("&Schema genereren"),
+                     {5400, 0, 2175, 375}});
+    tabel.push_back({maak(opmerking, achtergrond), QStringLiteral("opmerking"), {}, {0, 0, 0, 375}});
     return tabel;
 }
 
@@ -142,8 +161,8 @@ void menstart::koppelpoule(int i) {
     txtteam[static_cast<size_t>(i)]->setMaxLength(teamnaambreedte);
     connect(txtteam[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i] { teamgetypt(i); });
     // The context menu marks or unmarks the current team as seed.
-    auto* zaad = new QAction(u"&Reekshoofd"_s, l);
-    zaad->setObjectName(u"menreekshoofd"_s + QString::number(i));
+    auto* zaad = new QAction(QStringLiteral("&Reekshoofd"), l);
+    zaad->setObjectName(QStringLiteral("menreekshoofd") + QString::number(i));
     zaad->setCheckable(true);
     l->addAction(zaad);
     l->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -538,8 +557,8 @@ bool menstart::eventFilter(QObject* object, QEvent* e) {
             tevelang = erbij > 0 && blijft + erbij > teamnaambreedte;
             if (tevelang)
                 opmerking->setText(
-                    u"Een teamnaam heeft hoogstens %1 tekens: meer bewaren de bestanden niet."_s.arg(
-                        teamnaambreedte));
+                    QStringLiteral("Een teamnaam heeft hoogstens %1 tekens: meer bewaren de bestanden niet.")
+                        .arg(teamnaambreedte));
         }
     }
     // Ctrl+Z in a team box undoes its typing; with nothing typed to undo it undoes the draw.
@@ -578,8 +597,8 @@ QString menstart::hulptekst(const QObject* object) const {
     if (object == comwis)
         return QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd.");
     if (object == chkclubsuitelkaar)
-        return u"Bij het loten komen de teams van een club (de naam zonder teamnummer) zo veel mogelijk in "
-               u"verschillende poules."_s;
+        return u"Bij het loten komen de teams van een club (de naam zonder teamnummer) zo veel mogelijk "
+               u"in " QStringLiteral("verschillende poules.");
     for (size_t i = 0; i < maxpoules; ++i) {
         if (object == comaantal[i])
             return QStringLiteral("Klik om te wisselen tussen een enkele of een dubbele competitie");
@@ -601,8 +620,8 @@ void menstart::voegteamtoe(int i) {
     QListWidget* l = lstpoule[static_cast<size_t>(i)];
     // No pairing table and no file holds more teams in one pool: the name stays in the box.
     if (l->count() >= maxteamsperpoule) {
-        opmerking->setText(u"Poule %1 heeft al %2 teams; meer teams passen niet in een poule."_s.arg(
-            poulenaam(i + 1), QString::number(maxteamsperpoule)));
+        opmerking->setText(QStringLiteral("Poule %1 heeft al %2 teams; meer teams passen niet in een poule.")
+                               .arg(poulenaam(i + 1), QString::number(maxteamsperpoule)));
         return;
     }
     QString naam = t->text();
@@ -626,9 +645,10 @@ void menstart::teamgetypt(int i) {
     if (std::exchange(tevelang, false))
         return;
     QString naam = kaal(txtteam[static_cast<size_t>(i)]->text());
-    if (naam == u"*"_s) {
-        opmerking->setText(u"Een * voor de naam maakt het team reekshoofd: het staat bovenaan zijn poule en "
-                           u"komt bij het loten in een poule zonder ander reekshoofd."_s);
+    if (naam == QStringLiteral("*")) {
+        opmerking->setText(
+            u"Een * voor de naam maakt het team reekshoofd: het staat bovenaan zijn poule en " QStringLiteral(
+                "komt bij het loten in een poule zonder ander reekshoofd."));
         return;
     }
     if (naam.startsWith(u'*'))
@@ -640,12 +660,12 @@ void menstart::teamgetypt(int i) {
         for (int r = 0; r < l->count(); ++r) {
             if (kaal(l->item(r)->text()) != naam)
                 continue;
-            opmerking->setText(
-                p == i
-                    ? u"\"%1\" staat al in deze poule; twee teams met dezelfde naam in een poule kunnen niet "
-                      u"gegenereerd worden."_s.arg(naam)
-                    : u"\"%1\" staat ook in poule %2: dat is hetzelfde team, dat nooit twee wedstrijden "
-                      u"tegelijk speelt."_s.arg(naam, poulenaam(p + 1)));
+            opmerking->setText(p == i ? u"\"%1\" staat al in deze poule; twee teams met dezelfde naam in een "
+                                        u"poule kunnen niet " QStringLiteral("gegenereerd worden.")
+                                            .arg(naam)
+                                      : u"\"%1\" staat ook in poule %2: dat is hetzelfde team, dat nooit "
+                                        u"twee wedstrijden " QStringLiteral("tegelijk speelt.")
+                                            .arg(naam, poulenaam(p + 1)));
             return;
         }
     }
@@ -694,7 +714,7 @@ void menstart::markeerreekshoofden(const QStringList& namen) {
             QFont f = l->font();
             f.setBold(reekshoofd);
             item->setFont(f);
-            item->setToolTip(reekshoofd ? u"Reekshoofd"_s : QString());
+            item->setToolTip(reekshoofd ? QStringLiteral("Reekshoofd") : QString());
         }
 }
 
