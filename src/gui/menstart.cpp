@@ -38,7 +38,9 @@ namespace wp {
 namespace {
 // The name an entry had before it was edited (Qt::UserRole marks a seed).
 constexpr int naamrol = Qt::UserRole + 1;
+} // namespace
 
+namespace {
 const QString enkel = QStringLiteral("Enkel");
 const QString dubbel = QStringLiteral("Dubbel");
 
@@ -597,8 +599,9 @@ QString menstart::hulptekst(const QObject* object) const {
     if (object == comwis)
         return QStringLiteral("Hiermee worden de geselecteerde teams uit de poule verwijderd.");
     if (object == chkclubsuitelkaar)
-        return u"Bij het loten komen de teams van een club (de naam zonder teamnummer) zo veel mogelijk "
-               u"in " QStringLiteral("verschillende poules.");
+        return QStringLiteral(
+            "Bij het loten komen de teams van een club (de naam zonder teamnummer) zo veel mogelijk in "
+            "verschillende poules.");
     for (size_t i = 0; i < maxpoules; ++i) {
         if (object == comaantal[i])
             return QStringLiteral("Klik om te wisselen tussen een enkele of een dubbele competitie");
@@ -647,8 +650,8 @@ void menstart::teamgetypt(int i) {
     QString naam = kaal(txtteam[static_cast<size_t>(i)]->text());
     if (naam == QStringLiteral("*")) {
         opmerking->setText(
-            u"Een * voor de naam maakt het team reekshoofd: het staat bovenaan zijn poule en " QStringLiteral(
-                "komt bij het loten in een poule zonder ander reekshoofd."));
+            QStringLiteral("Een * voor de naam maakt het team reekshoofd: het staat bovenaan zijn poule en "
+                           "komt bij het loten in een poule zonder ander reekshoofd."));
         return;
     }
     if (naam.startsWith(u'*'))
@@ -660,12 +663,16 @@ void menstart::teamgetypt(int i) {
         for (int r = 0; r < l->count(); ++r) {
             if (kaal(l->item(r)->text()) != naam)
                 continue;
-            opmerking->setText(p == i ? u"\"%1\" staat al in deze poule; twee teams met dezelfde naam in een "
-                                        u"poule kunnen niet " QStringLiteral("gegenereerd worden.")
-                                            .arg(naam)
-                                      : u"\"%1\" staat ook in poule %2: dat is hetzelfde team, dat nooit "
-                                        u"twee wedstrijden " QStringLiteral("tegelijk speelt.")
-                                            .arg(naam, poulenaam(p + 1)));
+            opmerking->setText(
+                p == i
+                    ? QStringLiteral("\"%1\" staat al in deze poule; twee teams met dezelfde naam in een "
+                                     "poule kunnen niet "
+                                     "gegenereerd worden.")
+                          .arg(naam)
+                    : QStringLiteral(
+                          "\"%1\" staat ook in poule %2: dat is hetzelfde team, dat nooit twee wedstrijden "
+                          "tegelijk speelt.")
+                          .arg(naam, poulenaam(p + 1)));
             return;
         }
     }
