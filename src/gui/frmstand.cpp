@@ -20,15 +20,13 @@
 
 namespace wp {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // "De stand wordt herberekend met 3 punten voor winst."
 QString puntenvraag(int punten, const QString& waarvoor) {
     return QStringLiteral("De stand wordt herberekend met %1 %2 voor %3.")
         .arg(punten)
-        .arg(punten == 1 ? u"punt"_s : u"punten"_s, waarvoor);
+        .arg(punten == 1 ? QStringLiteral("punt") : QStringLiteral("punten"), waarvoor);
 }
 
 // "winst 2, gelijk 1, verlies 0."
@@ -39,40 +37,59 @@ QString puntenuitleg(const puntentelling& p) {
 } // namespace
 
 frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedeeld(s) {
-    setObjectName(u"frmstand"_s);
-    setWindowTitle(u"Stand"_s);
+    setObjectName(QStringLiteral("frmstand"));
+    setWindowTitle(QStringLiteral("Stand"));
     grijzeachtergrond(this);
 
     poulevlak = new QWidget;
-    poulevlak->setObjectName(u"poulevlak"_s);
+    poulevlak->setObjectName(QStringLiteral("poulevlak"));
     std::vector<besturing> tabel{
-        {maak(lblwinst, this), u"lblwinst"_s, u"Punten voor &winst"_s, {120, 150, 1800, 285}},
-        {maak(spnwinst, this), u"spnwinst"_s, {}, {1920, 105, 720, 330}},
-        {maak(lblgelijk, this), u"lblgelijk"_s, u"&gelijk"_s, {2880, 150, 720, 285}},
-        {maak(spngelijk, this), u"spngelijk"_s, {}, {3600, 105, 720, 330}},
-        {maak(lblverlies, this), u"lblverlies"_s, u"&verlies"_s, {4560, 150, 720, 285}},
-        {maak(spnverlies, this), u"spnverlies"_s, {}, {5280, 105, 720, 330}},
-        {maak(comcsv, this), u"comcsv"_s, u"Opslaan als &CSV..."_s, {6360, 83, 2280, 375}},
-        {maak(comlotgelijk, this), u"comlotgelijk"_s, u"Gelijke stand &loten"_s, {8760, 83, 2280, 375}},
-        {maak(scrstand, this), u"scrstand"_s, {}, {120, 600, 0, 0}},
+        {maak(lblwinst, this),
+         QStringLiteral("lblwinst"),
+         QStringLiteral("Punten voor &winst"),
+         {120, 150, 1800, 285}},
+        {maak(spnwinst, this), QStringLiteral("spnwinst"), {}, {1920, 105, 720, 330}},
+        {maak(lblgelijk, this),
+         QStringLiteral("lblgelijk"),
+         QStringLiteral("&gelijk"),
+         {2880, 150, 720, 285}},
+        {maak(spngelijk, this), QStringLiteral("spngelijk"), {}, {3600, 105, 720, 330}},
+        {maak(lblverlies, this),
+         QStringLiteral("lblverlies"),
+         QStringLiteral("&verlies"),
+         {4560, 150, 720, 285}},
+        {maak(spnverlies, this), QStringLiteral("spnverlies"), {}, {5280, 105, 720, 330}},
+        {maak(comcsv, this),
+         QStringLiteral("comcsv"),
+         QStringLiteral("Opslaan als &CSV..."),
+         {6360, 83, 2280, 375}},
+        {maak(comlotgelijk, this),
+         QStringLiteral("comlotgelijk"),
+         QStringLiteral("Gelijke stand &loten"),
+         {8760, 83, 2280, 375}},
+        {maak(scrstand, this), QStringLiteral("scrstand"), {}, {120, 600, 0, 0}},
     };
     for (std::size_t i = 0; i < maxpoules; ++i) {
         const QString nr = QString::number(i);
         tabel.push_back({maak(lblstandpoule[i], poulevlak),
-                         u"lblstandpoule"_s + nr,
-                         u"Poule "_s + poulenaam(int(i) + 1),
+                         QStringLiteral("lblstandpoule") + nr,
+                         QStringLiteral("Poule ") + poulenaam(int(i) + 1),
                          {0, 0, 0, 285}});
-        tabel.push_back({maak(grdstand[i], poulevlak), u"grdstand"_s + nr, {}, {0, 0, 0, 0}});
+        tabel.push_back({maak(grdstand[i], poulevlak), QStringLiteral("grdstand") + nr, {}, {0, 0, 0, 0}});
     }
-    tabel.push_back({maak(lbleindstand, poulevlak), u"lbleindstand"_s, u"Eindstand"_s, {0, 0, 0, 285}});
-    tabel.push_back({maak(grdeindstand, poulevlak), u"grdeindstand"_s, {}, {0, 0, 0, 0}});
+    tabel.push_back({maak(lbleindstand, poulevlak),
+                     QStringLiteral("lbleindstand"),
+                     QStringLiteral("Eindstand"),
+                     {0, 0, 0, 285}});
+    tabel.push_back({maak(grdeindstand, poulevlak), QStringLiteral("grdeindstand"), {}, {0, 0, 0, 0}});
     tabel.push_back({maak(lblleeg, this),
-                     u"lblleeg"_s,
-                     u"Nog geen wedstrijdschema: vul de poules in en kies Genereren."_s,
+                     QStringLiteral("lblleeg"),
+                     QStringLiteral("Nog geen wedstrijdschema: vul de poules in en kies Genereren."),
                      {120, 600, 0, 0}});
-    tabel.push_back({maak(lblmelding, this), u"lblmelding"_s, {}, {120, 0, 0, 285}});
-    tabel.push_back({maak(lblregel, this), u"lblregel"_s, rangschikkingsregel(), {120, 0, 0, 570}});
-    tabel.push_back({maak(lblopgeslagen, this), u"lblopgeslagen"_s, {}, {120, 0, 0, 570}});
+    tabel.push_back({maak(lblmelding, this), QStringLiteral("lblmelding"), {}, {120, 0, 0, 285}});
+    tabel.push_back(
+        {maak(lblregel, this), QStringLiteral("lblregel"), rangschikkingsregel(), {120, 0, 0, 570}});
+    tabel.push_back({maak(lblopgeslagen, this), QStringLiteral("lblopgeslagen"), {}, {120, 0, 0, 570}});
     bouw(tabel);
 
     lblwinst->setBuddy(spnwinst);
@@ -87,10 +104,11 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
     }
     lblleeg->setWordWrap(true);
     lblleeg->setAlignment(Qt::AlignCenter);
-    connect(vensteractie(this, menongedaan, u"menongedaan"_s, u"Ongedaan maken"_s, {QKeySequence::Undo}),
+    connect(vensteractie(this, menongedaan, QStringLiteral("menongedaan"), QStringLiteral("Ongedaan maken"),
+                         {QKeySequence::Undo}),
             &QAction::triggered, this, &frmstand::ongedaanmaken);
     connect(
-        vensteractie(this, menopnieuw, u"menopnieuw"_s, u"Opnieuw"_s,
+        vensteractie(this, menopnieuw, QStringLiteral("menopnieuw"), QStringLiteral("Opnieuw"),
                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
         &QAction::triggered, this, &frmstand::opnieuwdoen);
     werkactiesbij();
@@ -119,8 +137,9 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
         g->setColumnWidth(standmodel::beslistkolom, twipsnaarpixels(1400));
         // Ctrl+Up/Down on a team of a full tie puts it above or below its tied neighbour.
         g->installEventFilter(this);
-        g->setToolTip(u"Staan teams op alles gelijk, dan zet Ctrl+pijl omhoog of omlaag het team van de "
-                      u"huidige regel boven of onder het andere."_s);
+        g->setToolTip(
+            QStringLiteral("Staan teams op alles gelijk, dan zet Ctrl+pijl omhoog of omlaag het team van de "
+                           "huidige regel boven of onder het andere."));
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
@@ -170,7 +189,8 @@ void frmstand::vernieuw(int poule) {
     const bool was = meteindstand;
     meteindstand = e.eindronde;
     const int rijen = eindtabel->rowCount();
-    lbleindstand->setText(e.regels.empty() ? u"Eindstand: "_s + e.toelichting : u"Eindstand"_s);
+    lbleindstand->setText(e.regels.empty() ? QStringLiteral("Eindstand: ") + e.toelichting
+                                           : QStringLiteral("Eindstand"));
     eindtabel->zet(std::move(e.regels));
     if (poule == 0 || was != meteindstand || rijen != eindtabel->rowCount())
         schik();
@@ -182,9 +202,10 @@ void frmstand::puntengezet() {
     if (nieuw == oud)
         return;
     if (!gedeeld.uitslag.empty()) {
-        const QString tekst = nieuw.winst != oud.winst     ? puntenvraag(nieuw.winst, u"winst"_s)
-                              : nieuw.gelijk != oud.gelijk ? puntenvraag(nieuw.gelijk, u"gelijkspel"_s)
-                                                           : puntenvraag(nieuw.verlies, u"verlies"_s);
+        const QString tekst = nieuw.winst != oud.winst ? puntenvraag(nieuw.winst, QStringLiteral("winst"))
+                              : nieuw.gelijk != oud.gelijk
+                                  ? puntenvraag(nieuw.gelijk, QStringLiteral("gelijkspel"))
+                                  : puntenvraag(nieuw.verlies, QStringLiteral("verlies"));
         if (!vraag(this, tekst)) {
             vernieuw(); // the boxes show the points in force again
             return;
@@ -256,8 +277,8 @@ void frmstand::zetscorebordstatus(const QString& tekst) {
 void frmstand::slaopalscsv() {
     if (!gedeeld.laatsteschema)
         return;
-    const auto pad =
-        kiesopslaanbestand(this, u"Stand opslaan als CSV"_s, csvfilter() + u"|*."_s + csvextensie());
+    const auto pad = kiesopslaanbestand(this, QStringLiteral("Stand opslaan als CSV"),
+                                        csvfilter() + QStringLiteral("|*.") + csvextensie());
     if (!pad)
         return;
     const schrijfuitkomst u = schrijfstandcsv(*pad, *gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten);
@@ -313,7 +334,9 @@ void frmstand::lootgelijk() {
     const std::vector<gelijkbeslissing> b =
         lootgelijkestanden(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, *generator);
     if (b.empty()) {
-        toonmelding(this, u"Er staan geen teams op alles gelijk die nog niet door loting geplaatst zijn."_s);
+        toonmelding(
+            this,
+            QStringLiteral("Er staan geen teams op alles gelijk die nog niet door loting geplaatst zijn."));
         return;
     }
     QStringList regels;
@@ -321,7 +344,7 @@ void frmstand::lootgelijk() {
         regels.append(beslissingtekst(*gedeeld.laatsteschema, g));
     vernieuw();
     Q_EMIT gelijkbeslist();
-    toonmelding(this, u"Geloot bij gelijke stand:\n"_s + regels.join(u'\n'));
+    toonmelding(this, QStringLiteral("Geloot bij gelijke stand:\n") + regels.join(u'\n'));
 }
 
 bool frmstand::eventFilter(QObject* object, QEvent* e) {
