@@ -24,11 +24,9 @@
 
 namespace wp {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
-const QString alle = u"Alle"_s;
+const QString alle = QStringLiteral("Alle");
 
 // The result cell's editor: Enter is handled here, not by the view, so a refused text stays in
 // the cell to be corrected and a stored one closes the cell without being stored twice.
@@ -42,7 +40,7 @@ public:
     QWidget* createEditor(QWidget* ouder, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
         auto* t = new QLineEdit(ouder);
-        t->setObjectName(u"txtuitslag"_s);
+        t->setObjectName(QStringLiteral("txtuitslag"));
         t->setFrame(false);
         t->setAlignment(Qt::AlignCenter);
         bewerkt = index;
@@ -71,7 +69,7 @@ private:
     mutable QPersistentModelIndex bewerkt;
 };
 
-const QString eindrondekeuze = u"Eindronde"_s;
+const QString eindrondekeuze = QStringLiteral("Eindronde");
 
 // The combo box's entries: "Alle", then `waarden` without repeats.
 void vulkeuze(QComboBox* k, QStringList waarden) {
@@ -93,35 +91,39 @@ QString gekozen(const QComboBox* k) {
 } // namespace
 
 frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedeeld(s) {
-    setObjectName(u"frmuitslagen"_s);
-    setWindowTitle(u"Uitslagen"_s);
+    setObjectName(QStringLiteral("frmuitslagen"));
+    setWindowTitle(QStringLiteral("Uitslagen"));
     grijzeachtergrond(this);
 
     // The grid and the lines below it follow the window's size (resizeEvent).
     bouw({
-        {maak(lblpoule, this), u"lblpoule"_s, u"&Poule"_s, {120, 135, 540, 285}},
-        {maak(cmbpoule, this), u"cmbpoule"_s, {}, {660, 90, 900, 330}},
-        {maak(lblveld, this), u"lblveld"_s, u"&Veld"_s, {1800, 135, 480, 285}},
-        {maak(cmbveld, this), u"cmbveld"_s, {}, {2280, 90, 900, 330}},
-        {maak(lblteam, this), u"lblteam"_s, u"&Team"_s, {3420, 135, 540, 285}},
-        {maak(cmbteam, this), u"cmbteam"_s, {}, {3960, 90, 3300, 330}},
-        {maak(lblganaar, this), u"lblganaar"_s, u"&Ga naar wedstrijd"_s, {7440, 135, 1560, 285}},
-        {maak(txtganaar, this), u"txtganaar"_s, {}, {9000, 90, 780, 330}},
-        {maak(grduitslagen, this), u"grduitslagen"_s, {}, {120, 540, 0, 0}},
+        {maak(lblpoule, this), QStringLiteral("lblpoule"), QStringLiteral("&Poule"), {120, 135, 540, 285}},
+        {maak(cmbpoule, this), QStringLiteral("cmbpoule"), {}, {660, 90, 900, 330}},
+        {maak(lblveld, this), QStringLiteral("lblveld"), QStringLiteral("&Veld"), {1800, 135, 480, 285}},
+        {maak(cmbveld, this), QStringLiteral("cmbveld"), {}, {2280, 90, 900, 330}},
+        {maak(lblteam, this), QStringLiteral("lblteam"), QStringLiteral("&Team"), {3420, 135, 540, 285}},
+        {maak(cmbteam, this), QStringLiteral("cmbteam"), {}, {3960, 90, 3300, 330}},
+        {maak(lblganaar, this),
+         QStringLiteral("lblganaar"),
+         QStringLiteral("&Ga naar wedstrijd"),
+         {7440, 135, 1560, 285}},
+        {maak(txtganaar, this), QStringLiteral("txtganaar"), {}, {9000, 90, 780, 330}},
+        {maak(grduitslagen, this), QStringLiteral("grduitslagen"), {}, {120, 540, 0, 0}},
         {maak(lblleeg, this),
-         u"lblleeg"_s,
-         u"Nog geen wedstrijdschema: vul de poules in en kies Genereren."_s,
+         QStringLiteral("lblleeg"),
+         QStringLiteral("Nog geen wedstrijdschema: vul de poules in en kies Genereren."),
          {120, 540, 0, 0}},
         {maak(lbluitleg, this),
-         u"lbluitleg"_s,
-         u"Typ de uitslag (21-15 of 21 15; gelijk in de eindronde: 21-21 (3-1)) en druk op Enter. Leeg of "
-         u"Delete wist de uitslag."_s,
+         QStringLiteral("lbluitleg"),
+         QStringLiteral(
+             "Typ de uitslag (21-15 of 21 15; gelijk in de eindronde: 21-21 (3-1)) en druk op Enter. Leeg of "
+             "Delete wist de uitslag."),
          {120, 0, 0, 285}},
-        {maak(lblmelding, this), u"lblmelding"_s, {}, {120, 0, 0, 285}},
-        {maak(lblopgeslagen, this), u"lblopgeslagen"_s, {}, {120, 0, 0, 285}},
+        {maak(lblmelding, this), QStringLiteral("lblmelding"), {}, {120, 0, 0, 285}},
+        {maak(lblopgeslagen, this), QStringLiteral("lblopgeslagen"), {}, {120, 0, 0, 285}},
     });
     statusregels.label = lblopgeslagen;
-    zetopslagstatus(u"Nog niet opgeslagen als toernooibestand."_s);
+    zetopslagstatus(QStringLiteral("Nog niet opgeslagen als toernooibestand."));
     lblpoule->setBuddy(cmbpoule);
     lblveld->setBuddy(cmbveld);
     lblteam->setBuddy(cmbteam);
@@ -141,14 +143,15 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
         if (ganaarwedstrijd(txtganaar->text()))
             txtganaar->clear();
     });
-    connect(vensteractie(this, menongedaan, u"menongedaan"_s, u"Ongedaan maken"_s, {QKeySequence::Undo}),
+    connect(vensteractie(this, menongedaan, QStringLiteral("menongedaan"), QStringLiteral("Ongedaan maken"),
+                         {QKeySequence::Undo}),
             &QAction::triggered, this, &frmuitslagen::ongedaanmaken);
     connect(
-        vensteractie(this, menopnieuw, u"menopnieuw"_s, u"Opnieuw"_s,
+        vensteractie(this, menopnieuw, QStringLiteral("menopnieuw"), QStringLiteral("Opnieuw"),
                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
         &QAction::triggered, this, &frmuitslagen::opnieuwdoen);
     QAction* ganaar = nullptr;
-    connect(vensteractie(this, ganaar, u"menganaar"_s, u"Ga naar wedstrijd"_s,
+    connect(vensteractie(this, ganaar, QStringLiteral("menganaar"), QStringLiteral("Ga naar wedstrijd"),
                          {QKeySequence(Qt::CTRL | Qt::Key_G)}),
             &QAction::triggered, this, [this] {
                 txtganaar->setFocus(Qt::ShortcutFocusReason);
@@ -350,13 +353,13 @@ QString frmuitslagen::wedstrijdnaam(std::size_t i, bool metteams) const {
     const schemarij& r = gedeeld.laatsteschema->rijen[i];
     QString naam = r[0].trimmed();
     if (metteams)
-        naam += u": "_s + r[5].trimmed() + u" \u2013 "_s + r[6].trimmed();
+        naam += QStringLiteral(": ") + r[5].trimmed() + QStringLiteral(" \u2013 ") + r[6].trimmed();
     return naam;
 }
 
 void frmuitslagen::meld(const QString& tekst, bool fout) {
     // A refusal in the error colour; what was stored in the window's own.
-    lblmelding->setStyleSheet(fout ? u"color: #800000"_s : QString());
+    lblmelding->setStyleSheet(fout ? QStringLiteral("color: #800000") : QString());
     lblmelding->setText(tekst);
 }
 
