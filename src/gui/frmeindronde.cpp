@@ -7,38 +7,48 @@
 
 namespace wp {
 
-using namespace Qt::StringLiterals;
-
 frmeindronde::frmeindronde(toepasfunctie t, QWidget* ouder)
     : QWidget(ouder, Qt::Window), toepassen(std::move(t)) {
-    vastvenster(this, u"frmeindronde"_s, u"Eindronde"_s, {2000, 2000, 6600, 4200});
+    vastvenster(this, QStringLiteral("frmeindronde"), QStringLiteral("Eindronde"), {2000, 2000, 6600, 4200});
     grijzeachtergrond(this);
     bouw({
-        {maak(lblaantal, this), u"lblaantal"_s, u"&Door per poule"_s, {240, 255, 2400, 285}},
-        {maak(spnaantal, this), u"spnaantal"_s, {}, {2760, 210, 900, 330}},
-        {maak(lblschema, this), u"lblschema"_s, u"&Schema"_s, {240, 735, 2400, 285}},
-        {maak(cmbschema, this), u"cmbschema"_s, {}, {2760, 690, 3600, 330}},
-        {maak(lblplaatsen, this), u"lblplaatsen"_s, u"&Plaatsen"_s, {240, 1215, 2400, 285}},
-        {maak(cmbplaatsen, this), u"cmbplaatsen"_s, {}, {2760, 1170, 3600, 330}},
-        {maak(lbluitleg, this), u"lbluitleg"_s, {}, {240, 1700, 6120, 855}},
-        {maak(lblmelding, this), u"lblmelding"_s, {}, {240, 2600, 6120, 570}},
-        {maak(comok, this), u"comok"_s, u"&OK"_s, {2880, 3300, 1620, 375}},
-        {maak(comannuleren, this), u"comannuleren"_s, u"&Annuleren"_s, {4740, 3300, 1620, 375}},
+        {maak(lblaantal, this),
+         QStringLiteral("lblaantal"),
+         QStringLiteral("&Door per poule"),
+         {240, 255, 2400, 285}},
+        {maak(spnaantal, this), QStringLiteral("spnaantal"), {}, {2760, 210, 900, 330}},
+        {maak(lblschema, this),
+         QStringLiteral("lblschema"),
+         QStringLiteral("&Schema"),
+         {240, 735, 2400, 285}},
+        {maak(cmbschema, this), QStringLiteral("cmbschema"), {}, {2760, 690, 3600, 330}},
+        {maak(lblplaatsen, this),
+         QStringLiteral("lblplaatsen"),
+         QStringLiteral("&Plaatsen"),
+         {240, 1215, 2400, 285}},
+        {maak(cmbplaatsen, this), QStringLiteral("cmbplaatsen"), {}, {2760, 1170, 3600, 330}},
+        {maak(lbluitleg, this), QStringLiteral("lbluitleg"), {}, {240, 1700, 6120, 855}},
+        {maak(lblmelding, this), QStringLiteral("lblmelding"), {}, {240, 2600, 6120, 570}},
+        {maak(comok, this), QStringLiteral("comok"), QStringLiteral("&OK"), {2880, 3300, 1620, 375}},
+        {maak(comannuleren, this),
+         QStringLiteral("comannuleren"),
+         QStringLiteral("&Annuleren"),
+         {4740, 3300, 1620, 375}},
     });
     lblaantal->setBuddy(spnaantal);
     lblschema->setBuddy(cmbschema);
     lblplaatsen->setBuddy(cmbplaatsen);
     spnaantal->setRange(0, maxgeplaatst);
-    spnaantal->setSpecialValueText(u"geen"_s);
-    cmbschema->addItem(u"standaard: kruis of rang"_s);
-    cmbschema->addItem(u"kruis: A1 - B2, B1 - A2"_s);
-    cmbschema->addItem(u"rang: op plaats en resultaat"_s);
-    cmbplaatsen->addItem(u"geen: alleen de winnaar"_s);
-    cmbplaatsen->addItem(u"derde: ook om plaats 3/4"_s);
-    cmbplaatsen->addItem(u"alle: elke plaats gespeeld"_s);
+    spnaantal->setSpecialValueText(QStringLiteral("geen"));
+    cmbschema->addItem(QStringLiteral("standaard: kruis of rang"));
+    cmbschema->addItem(QStringLiteral("kruis: A1 - B2, B1 - A2"));
+    cmbschema->addItem(QStringLiteral("rang: op plaats en resultaat"));
+    cmbplaatsen->addItem(QStringLiteral("geen: alleen de winnaar"));
+    cmbplaatsen->addItem(QStringLiteral("derde: ook om plaats 3/4"));
+    cmbplaatsen->addItem(QStringLiteral("alle: elke plaats gespeeld"));
     lbluitleg->setWordWrap(true);
     lblmelding->setWordWrap(true);
-    lblmelding->setStyleSheet(u"color: #800000"_s);
+    lblmelding->setStyleSheet(QStringLiteral("color: #800000"));
     connect(spnaantal, &QSpinBox::valueChanged, this, &frmeindronde::werkbij);
     connect(comok, &QPushButton::clicked, this, &frmeindronde::ok);
     connect(comannuleren, &QPushButton::clicked, this, &QWidget::hide);
@@ -69,9 +79,10 @@ void frmeindronde::werkbij() {
     cmbschema->setEnabled(aan);
     cmbplaatsen->setEnabled(aan);
     lbluitleg->setText(
-        aan ? u"Na de poules spelen de besten van elke poule een knock-out. De wedstrijden komen na "
-              u"de poulewedstrijden in het schema; bestaande poulewedstrijden en uitslagen blijven."_s
-            : u"Zonder eindronde eindigt het toernooi met de stand van de poules."_s);
+        aan ? QStringLiteral(
+                  "Na de poules spelen de besten van elke poule een knock-out. De wedstrijden komen na "
+                  "de poulewedstrijden in het schema; bestaande poulewedstrijden en uitslagen blijven.")
+            : QStringLiteral("Zonder eindronde eindigt het toernooi met de stand van de poules."));
 }
 
 void frmeindronde::ok() {

@@ -8,8 +8,6 @@
 
 namespace wp {
 
-using namespace Qt::StringLiterals;
-
 void richteindstandin(QTableView* g, eindstandmodel* model) {
     g->setModel(model);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -25,12 +23,12 @@ void richteindstandin(QTableView* g, eindstandmodel* model) {
 }
 
 frmeindstand::frmeindstand(const staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedeeld(s) {
-    setObjectName(u"frmeindstand"_s);
-    setWindowTitle(u"Eindstand"_s);
+    setObjectName(QStringLiteral("frmeindstand"));
+    setWindowTitle(QStringLiteral("Eindstand"));
     grijzeachtergrond(this);
     bouw({
-        {maak(lbltoelichting, this), u"lbltoelichting"_s, {}, {120, 120, 0, 570}},
-        {maak(grdeindstand, this), u"grdeindstand"_s, {}, {120, 750, 0, 0}},
+        {maak(lbltoelichting, this), QStringLiteral("lbltoelichting"), {}, {120, 120, 0, 570}},
+        {maak(grdeindstand, this), QStringLiteral("grdeindstand"), {}, {120, 750, 0, 0}},
     });
     lbltoelichting->setWordWrap(true);
     tabel = new eindstandmodel(this);
@@ -41,7 +39,7 @@ frmeindstand::frmeindstand(const staat& s, QWidget* ouder) : QWidget(ouder, Qt::
 
 void frmeindstand::vernieuw() {
     eindstandstaat e = bepaaleindstand(gedeeld);
-    lbltoelichting->setText(gedeeld.laatsteschema ? e.toelichting : u"Er is nog geen schema."_s);
+    lbltoelichting->setText(gedeeld.laatsteschema ? e.toelichting : QStringLiteral("Er is nog geen schema."));
     tabel->zet(std::move(e.regels));
 }
 

@@ -23,35 +23,33 @@
 
 namespace wp {
 
-using namespace Qt::StringLiterals;
-
 frmnetwerk::frmnetwerk(const staat& s, zaalsite& z, zaalserver& srv, QWidget* ouder)
     : QWidget(ouder, Qt::Window), gedeeld(s), site(z), server(srv) {
-    setObjectName(u"frmnetwerk"_s);
-    setWindowTitle(u"Netwerk"_s);
+    setObjectName(QStringLiteral("frmnetwerk"));
+    setWindowTitle(QStringLiteral("Netwerk"));
 
     auto* hoofd = new QVBoxLayout(this);
     auto* regel = new QHBoxLayout;
-    auto* lbladres = new QLabel(u"&Adres"_s, this);
+    auto* lbladres = new QLabel(QStringLiteral("&Adres"), this);
     cmbadres = new QComboBox(this);
-    cmbadres->setObjectName(u"cmbadres"_s);
+    cmbadres->setObjectName(QStringLiteral("cmbadres"));
     for (const QHostAddress& a : lanadressen())
         cmbadres->addItem(a.toString());
-    if (cmbadres->findText(u"127.0.0.1"_s) < 0)
-        cmbadres->addItem(u"127.0.0.1"_s);
+    if (cmbadres->findText(QStringLiteral("127.0.0.1")) < 0)
+        cmbadres->addItem(QStringLiteral("127.0.0.1"));
     lbladres->setBuddy(cmbadres);
-    auto* lblpoort = new QLabel(u"&Poort"_s, this);
+    auto* lblpoort = new QLabel(QStringLiteral("&Poort"), this);
     txtpoort = new QSpinBox(this);
-    txtpoort->setObjectName(u"txtpoort"_s);
+    txtpoort->setObjectName(QStringLiteral("txtpoort"));
     txtpoort->setRange(1, 65535);
     txtpoort->setValue(standaardpoort);
     lblpoort->setBuddy(txtpoort);
-    comstarten = new QPushButton(u"&Starten"_s, this);
-    comstarten->setObjectName(u"comstarten"_s);
-    comnieuwecodes = new QPushButton(u"&Nieuwe codes"_s, this);
-    comnieuwecodes->setObjectName(u"comnieuwecodes"_s);
-    comafdrukken = new QPushButton(u"Veldbladen a&fdrukken..."_s, this);
-    comafdrukken->setObjectName(u"comafdrukken"_s);
+    comstarten = new QPushButton(QStringLiteral("&Starten"), this);
+    comstarten->setObjectName(QStringLiteral("comstarten"));
+    comnieuwecodes = new QPushButton(QStringLiteral("&Nieuwe codes"), this);
+    comnieuwecodes->setObjectName(QStringLiteral("comnieuwecodes"));
+    comafdrukken = new QPushButton(QStringLiteral("Veldbladen a&fdrukken..."), this);
+    comafdrukken->setObjectName(QStringLiteral("comafdrukken"));
     for (QWidget* w : std::initializer_list<QWidget*>{lbladres, cmbadres, lblpoort, txtpoort, comstarten,
                                                       comnieuwecodes, comafdrukken})
         regel->addWidget(w);
@@ -59,23 +57,24 @@ frmnetwerk::frmnetwerk(const staat& s, zaalsite& z, zaalserver& srv, QWidget* ou
     hoofd->addLayout(regel);
 
     lblstatus = new QLabel(this);
-    lblstatus->setObjectName(u"lblstatus"_s);
+    lblstatus->setObjectName(QStringLiteral("lblstatus"));
     lblstatus->setWordWrap(true);
     hoofd->addWidget(lblstatus);
 
     auto* rol = new QScrollArea(this);
     rol->setWidgetResizable(true);
     lstlinks = new QWidget(rol);
-    lstlinks->setObjectName(u"lstlinks"_s);
+    lstlinks->setObjectName(QStringLiteral("lstlinks"));
     links = new QGridLayout(lstlinks);
     rol->setWidget(lstlinks);
     hoofd->addWidget(rol, 3);
 
-    hoofd->addWidget(new QLabel(u"Via het netwerk ingevoerd (nieuwste eerst):"_s, this));
+    hoofd->addWidget(new QLabel(QStringLiteral("Via het netwerk ingevoerd (nieuwste eerst):"), this));
     grdgeschiedenis = new QTableWidget(0, 6, this);
-    grdgeschiedenis->setObjectName(u"grdgeschiedenis"_s);
-    grdgeschiedenis->setHorizontalHeaderLabels(
-        {u"Tijd"_s, u"Link"_s, u"Adres"_s, u"Nr."_s, u"Wedstrijd"_s, u"Uitslag"_s});
+    grdgeschiedenis->setObjectName(QStringLiteral("grdgeschiedenis"));
+    grdgeschiedenis->setHorizontalHeaderLabels({QStringLiteral("Tijd"), QStringLiteral("Link"),
+                                                QStringLiteral("Adres"), QStringLiteral("Nr."),
+                                                QStringLiteral("Wedstrijd"), QStringLiteral("Uitslag")});
     grdgeschiedenis->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdgeschiedenis->verticalHeader()->hide();
     grdgeschiedenis->horizontalHeader()->setStretchLastSection(true);
@@ -92,9 +91,10 @@ QString frmnetwerk::basis() const {
     if (!server.luistert())
         return {};
     const QHostAddress a = server.adres();
-    const QString host =
-        a.protocol() == QAbstractSocket::IPv6Protocol ? u"["_s + a.toString() + u"]"_s : a.toString();
-    return u"http://%1:%2"_s.arg(host).arg(server.poort());
+    const QString host = a.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QStringLiteral("[") + a.toString() + QStringLiteral("]")
+                             : a.toString();
+    return QStringLiteral("http://%1:%2").arg(host).arg(server.poort());
 }
 
 std::vector<int> frmnetwerk::velden() const {
@@ -122,14 +122,16 @@ void frmnetwerk::nieuwecodes() {
 
 void frmnetwerk::vernieuw() {
     const bool aan = server.luistert();
-    comstarten->setText(aan ? u"S&toppen"_s : u"&Starten"_s);
+    comstarten->setText(aan ? QStringLiteral("S&toppen") : QStringLiteral("&Starten"));
     cmbadres->setEnabled(!aan);
     txtpoort->setEnabled(!aan);
     comafdrukken->setEnabled(aan && !velden().empty());
     lblstatus->setText(
-        aan ? u"Bereikbaar op %1 voor elk toestel in dit netwerk. De links hieronder gelden tot "
-              u"\"Nieuwe codes\"."_s.arg(basis())
-            : u"Gestopt: er wordt niet geluisterd."_s);
+        aan ? QStringLiteral(
+                  "Bereikbaar op %1 voor elk toestel in dit netwerk. De links hieronder gelden tot "
+                  "\"Nieuwe codes\".")
+                  .arg(basis())
+            : QStringLiteral("Gestopt: er wordt niet geluisterd."));
 
     while (QLayoutItem* i = links->takeAt(0)) {
         delete i->widget();
@@ -139,17 +141,17 @@ void frmnetwerk::vernieuw() {
         const QStringList regels = zaallinks(site, basis(), velden());
         int rij = 0;
         for (const QString& r : regels) {
-            const qsizetype dubbel = r.indexOf(u": "_s);
+            const qsizetype dubbel = r.indexOf(QStringLiteral(": "));
             const QString naam = r.left(dubbel), link = r.mid(dubbel + 2);
             auto* qr = new QLabel(lstlinks);
-            qr->setObjectName(u"qr"_s + QString::number(rij));
+            qr->setObjectName(QStringLiteral("qr") + QString::number(rij));
             const QImage beeld = qrbeeld(link);
             // Whole pixels a module, at least 160 pixels across: sharp and easy to scan from the screen.
             const int schaal = std::max(1, 160 / std::max(1, beeld.width()) + 1);
             qr->setPixmap(QPixmap::fromImage(beeld.scaled(beeld.size() * schaal)));
-            auto* tekst =
-                new QLabel(u"<b>%1</b><br>%2"_s.arg(naam.toHtmlEscaped(), link.toHtmlEscaped()), lstlinks);
-            tekst->setObjectName(u"link"_s + QString::number(rij));
+            auto* tekst = new QLabel(
+                QStringLiteral("<b>%1</b><br>%2").arg(naam.toHtmlEscaped(), link.toHtmlEscaped()), lstlinks);
+            tekst->setObjectName(QStringLiteral("link") + QString::number(rij));
             tekst->setTextInteractionFlags(Qt::TextSelectableByMouse);
             tekst->setWordWrap(true);
             links->addWidget(qr, rij, 0);
@@ -170,11 +172,12 @@ void frmnetwerk::vernieuw() {
         QString wedstrijd;
         if (r) {
             const schemarij& rij = gedeeld.laatsteschema->rijen[*r];
-            wedstrijd = rij[5].trimmed() + u" \u2013 "_s + rij[6].trimmed();
+            wedstrijd = rij[5].trimmed() + QStringLiteral(" \u2013 ") + rij[6].trimmed();
         }
-        const QString cellen[6] = {n.tijd.mid(11), n.link,
-                                   n.adres,        r ? QString::number(*r + 1) : u"-"_s,
-                                   wedstrijd,      n.score ? uitslagtekst(*n.score) : u"gewist"_s};
+        const QString cellen[6] = {
+            n.tijd.mid(11), n.link,
+            n.adres,        r ? QString::number(*r + 1) : QStringLiteral("-"),
+            wedstrijd,      n.score ? uitslagtekst(*n.score) : QStringLiteral("gewist")};
         for (int k = 0; k < 6; ++k)
             grdgeschiedenis->setItem(i, k, new QTableWidgetItem(cellen[k]));
     }
@@ -189,22 +192,23 @@ void frmnetwerk::drukveldbladen(QPrinter& printer) const {
         if (!eerste)
             printer.newPage();
         eerste = false;
-        QFont kop(u"Liberation Sans"_s);
+        QFont kop(QStringLiteral("Liberation Sans"));
         kop.setPixelSize(int(hoog * 0.09));
         kop.setBold(true);
         p.setFont(kop);
         p.setPen(Qt::black);
-        p.drawText(QRectF(0, 0, breed, hoog * 0.14), Qt::AlignCenter, u"Veld %1"_s.arg(v));
+        p.drawText(QRectF(0, 0, breed, hoog * 0.14), Qt::AlignCenter, QStringLiteral("Veld %1").arg(v));
         const QString link = basis() + site.link(v);
         tekenqr(p, QRectF(breed * 0.1, hoog * 0.16, breed * 0.8, breed * 0.8), link);
-        QFont uitleg(u"Liberation Sans"_s);
+        QFont uitleg(QStringLiteral("Liberation Sans"));
         uitleg.setPixelSize(int(hoog * 0.025));
         p.setFont(uitleg);
         const double onder = hoog * 0.16 + breed * 0.8 + hoog * 0.02;
         p.drawText(QRectF(0, onder, breed, hoog * 0.1), Qt::AlignHCenter | Qt::TextWordWrap,
-                   u"Scan de code met de camera van je telefoon en voer na elke wedstrijd op dit veld de "
-                   u"uitslag in."_s);
-        QFont klein(u"Liberation Sans"_s);
+                   QStringLiteral(
+                       "Scan de code met de camera van je telefoon en voer na elke wedstrijd op dit veld de "
+                       "uitslag in."));
+        QFont klein(QStringLiteral("Liberation Sans"));
         klein.setPixelSize(int(hoog * 0.014));
         p.setFont(klein);
         p.drawText(QRectF(0, onder + hoog * 0.1, breed, hoog * 0.05), Qt::AlignHCenter | Qt::TextWrapAnywhere,
@@ -216,7 +220,7 @@ void frmnetwerk::afdrukken() {
     if (!server.luistert() || velden().empty())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(u"Veldbladen"_s);
+    printer.setDocName(QStringLiteral("Veldbladen"));
     if (!kiesprinter(this, printer))
         return;
     drukveldbladen(printer);

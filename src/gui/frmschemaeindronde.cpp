@@ -10,8 +10,6 @@
 
 namespace wp {
 
-using namespace Qt::StringLiterals;
-
 eindrondedoek::eindrondedoek(QWidget* ouder) : QWidget(ouder) {
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -42,16 +40,19 @@ void eindrondedoek::paintEvent(QPaintEvent*) {
 
 frmschemaeindronde::frmschemaeindronde(const staat& s, QWidget* ouder)
     : QWidget(ouder, Qt::Window), gedeeld(s) {
-    setObjectName(u"frmschemaeindronde"_s);
-    setWindowTitle(u"Schema eindronde"_s);
+    setObjectName(QStringLiteral("frmschemaeindronde"));
+    setWindowTitle(QStringLiteral("Schema eindronde"));
     grijzeachtergrond(this);
     bouw({
-        {maak(comafdrukken, this), u"comafdrukken"_s, u"&Afdrukken..."_s, {120, 83, 1800, 375}},
-        {maak(lbltoelichting, this), u"lbltoelichting"_s, {}, {2100, 128, 0, 285}},
-        {maak(scrschema, this), u"scrschema"_s, {}, {120, 600, 0, 0}},
+        {maak(comafdrukken, this),
+         QStringLiteral("comafdrukken"),
+         QStringLiteral("&Afdrukken..."),
+         {120, 83, 1800, 375}},
+        {maak(lbltoelichting, this), QStringLiteral("lbltoelichting"), {}, {2100, 128, 0, 285}},
+        {maak(scrschema, this), QStringLiteral("scrschema"), {}, {120, 600, 0, 0}},
     });
     picschema = new eindrondedoek;
-    picschema->setObjectName(u"picschema"_s);
+    picschema->setObjectName(QStringLiteral("picschema"));
     scrschema->setWidget(picschema);
     scrschema->setWidgetResizable(false);
 
@@ -64,11 +65,12 @@ void frmschemaeindronde::vernieuw() {
     std::vector<eindrondevak> vakken;
     QString toelichting;
     if (!gedeeld.laatsteschema) {
-        toelichting = u"Er is nog geen schema."_s;
+        toelichting = QStringLiteral("Er is nog geen schema.");
     } else {
         const eindronde e = berekeneindronde(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten);
         if (e.aantal == 0)
-            toelichting = u"Er is geen eindronde. Kies Uitslagen, Eindronde... om er een te maken."_s;
+            toelichting =
+                QStringLiteral("Er is geen eindronde. Kies Uitslagen, Eindronde... om er een te maken.");
         else
             vakken = eindrondevakken(e, *gedeeld.laatsteschema);
     }

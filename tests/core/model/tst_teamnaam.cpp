@@ -3,7 +3,6 @@
 #include <QTest>
 
 using namespace wp;
-using namespace Qt::StringLiterals;
 
 class tst_teamnaam : public QObject {
     Q_OBJECT
@@ -16,13 +15,14 @@ private Q_SLOTS:
 void tst_teamnaam::knippen_data() {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<QString>("bewaard");
-    const QString lang = u"Biljartvereniging Óns Genoegen 1"_s;
+    const QString lang = QStringLiteral("Biljartvereniging Óns Genoegen 1");
     QTest::newRow("25 blijft") << lang.left(25) << lang.left(25);
-    QTest::newRow("langer") << lang << u"Biljartvereniging Óns Gen"_s;
+    QTest::newRow("langer") << lang << QStringLiteral("Biljartvereniging Óns Gen");
     QTest::newRow("blanks achter tellen mee")
-        << u"Rood"_s + QString(30, u' ') << u"Rood"_s + QString(21, u' ');
+        << QStringLiteral("Rood") + QString(30, u' ') << QStringLiteral("Rood") + QString(21, u' ');
     // A character outside the BMP across the cut is dropped whole.
-    QTest::newRow("lach op de grens") << QString(24, u'x') + u"\U0001F600"_s << QString(24, u'x');
+    QTest::newRow("lach op de grens")
+        << QString(24, u'x') + QStringLiteral("\U0001F600") << QString(24, u'x');
 }
 
 void tst_teamnaam::knippen() {
@@ -33,31 +33,33 @@ void tst_teamnaam::knippen() {
 
 void tst_teamnaam::eenmaalgemeld() {
     // The same long name in two pools and as a seed: cut everywhere, told once.
-    const QString lang = u"Biljartvereniging Óns Genoegen 1"_s;
+    const QString lang = QStringLiteral("Biljartvereniging Óns Genoegen 1");
     competitie c;
-    c.poules[0].teams = {lang, u"Wit"_s};
-    c.poules[6].teams = {lang, lang + u"2"_s};
+    c.poules[0].teams = {lang, QStringLiteral("Wit")};
+    c.poules[6].teams = {lang, lang + QStringLiteral("2")};
     c.reekshoofden = {lang};
     const QStringList meldingen = kortteamnamenin(c);
-    QCOMPARE(meldingen,
-             (QStringList{
-                 u"Teamnaam ingekort tot 25 tekens: \"%1\" wordt \"Biljartvereniging Óns Gen\"."_s.arg(lang),
-                 u"Teamnaam ingekort tot 25 tekens: \"%1\" wordt \"Biljartvereniging Óns Gen\"."_s.arg(
-                     lang + u"2"_s)}));
-    QCOMPARE(c.poules[0].teams, (QStringList{lang.left(25), u"Wit"_s}));
+    QCOMPARE(
+        meldingen,
+        (QStringList{
+            QStringLiteral("Teamnaam ingekort tot 25 tekens: \"%1\" wordt \"Biljartvereniging Óns Gen\".")
+                .arg(lang),
+            QStringLiteral("Teamnaam ingekort tot 25 tekens: \"%1\" wordt \"Biljartvereniging Óns Gen\".")
+                .arg(lang + QStringLiteral("2"))}));
+    QCOMPARE(c.poules[0].teams, (QStringList{lang.left(25), QStringLiteral("Wit")}));
     QCOMPARE(c.reekshoofden, QStringList{lang.left(25)});
     // The message reaches a terminal: control characters in the name are blanks there only.
     competitie stuur;
-    stuur.poules[0].teams = {u"Caf\u00e9\t\x1b[0m een hele lange naam hier"_s};
-    QCOMPARE(
-        kortteamnamenin(stuur),
-        QStringList{u"Teamnaam ingekort tot 25 tekens: \"Caf\u00e9  [0m een hele lange naam hier\" wordt "
-                    u"\"Caf\u00e9  [0m een hele lange \"."_s});
-    QCOMPARE(stuur.poules[0].teams, QStringList{u"Caf\u00e9\t\x1b[0m een hele lange "_s});
+    stuur.poules[0].teams = {QStringLiteral("Caf\u00e9\t\x1b[0m een hele lange naam hier")};
+    QCOMPARE(kortteamnamenin(stuur),
+             QStringList{QStringLiteral(
+                 "Teamnaam ingekort tot 25 tekens: \"Caf\u00e9  [0m een hele lange naam hier\" wordt "
+                 "\"Caf\u00e9  [0m een hele lange \".")});
+    QCOMPARE(stuur.poules[0].teams, QStringList{QStringLiteral("Caf\u00e9\t\x1b[0m een hele lange ")});
     // Now equal in pool G: generation would refuse.
     c.aantalpoules = 7;
     QVERIFY(dubbeleteamnaam(c).startsWith(
-        u"Poule G heeft twee teams met de naam \"Biljartvereniging Óns Gen\""_s));
+        QStringLiteral("Poule G heeft twee teams met de naam \"Biljartvereniging Óns Gen\"")));
 }
 
 QTEST_APPLESS_MAIN(tst_teamnaam)

@@ -6,7 +6,6 @@
 #include <vector>
 
 using namespace wp;
-using namespace Qt::StringLiterals;
 
 class tst_loting : public QObject {
     Q_OBJECT
@@ -164,11 +163,12 @@ void tst_loting::herstelinstappen() {
 void tst_loting::club_data() {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<QString>("club");
-    QTest::newRow("nummer") << u"Café 't Hoekje 3"_s << u"Café 't Hoekje"_s;
-    QTest::newRow("twee cijfers, blanks erachter") << u"Ons Genoegen 12   "_s << u"Ons Genoegen"_s;
-    QTest::newRow("geen nummer") << u"Rood"_s << u"Rood"_s;
-    QTest::newRow("cijfer aan de naam") << u"Team3"_s << u"Team3"_s;
-    QTest::newRow("alleen een nummer") << u"7"_s << u"7"_s;
+    QTest::newRow("nummer") << QStringLiteral("Café 't Hoekje 3") << QStringLiteral("Café 't Hoekje");
+    QTest::newRow("twee cijfers, blanks erachter")
+        << QStringLiteral("Ons Genoegen 12   ") << QStringLiteral("Ons Genoegen");
+    QTest::newRow("geen nummer") << QStringLiteral("Rood") << QStringLiteral("Rood");
+    QTest::newRow("cijfer aan de naam") << QStringLiteral("Team3") << QStringLiteral("Team3");
+    QTest::newRow("alleen een nummer") << QStringLiteral("7") << QStringLiteral("7");
 }
 
 void tst_loting::club() {
@@ -183,13 +183,13 @@ void tst_loting::gewonelotingblijft() {
     // plain draw's, draw after draw.
     QStringList namen;
     for (int i = 0; i < 15; ++i)
-        namen.append(u"Club %1 %2"_s.arg(i % 3).arg(i));
+        namen.append(QStringLiteral("Club %1 %2").arg(i % 3).arg(i));
     const poules begin{namen.mid(0, 5), namen.mid(5, 4), namen.mid(9)};
     lotgenerator g1, g2;
     poules a = begin, b = begin;
     for (int keer = 0; keer < 5; ++keer) {
         loot(a, g1);
-        const lotingverslag v = loot(b, g2, {false, {u"niemand"_s}});
+        const lotingverslag v = loot(b, g2, {false, {QStringLiteral("niemand")}});
         QCOMPARE(b, a);
         QVERIFY(v.meldingen().isEmpty());
     }
@@ -208,7 +208,7 @@ void tst_loting::clubsuitelkaar() {
         for (QStringList& lijst : p) {
             const int n = tot(9);
             for (int i = 0; i < n; ++i) {
-                const QString naam = u"Club %1 %2"_s.arg(tot(clubs)).arg(alle.size() + 1);
+                const QString naam = QStringLiteral("Club %1 %2").arg(tot(clubs)).arg(alle.size() + 1);
                 lijst.append(naam);
                 alle.append(naam);
             }
@@ -233,7 +233,7 @@ void tst_loting::clubsuitelkaar() {
             bool voorop = true;
             for (const QString& t : p[i]) {
                 const bool r = keuze.reekshoofden.contains(t);
-                QVERIFY2(!r || voorop, qPrintable(p[i].join(u", "_s)));
+                QVERIFY2(!r || voorop, qPrintable(p[i].join(QStringLiteral(", "))));
                 voorop = r;
                 zaad += r;
                 auto& tel = perclub[clubvan(t)];
@@ -263,13 +263,15 @@ void tst_loting::clubsuitelkaar() {
 void tst_loting::nietteverspreiden() {
     // Two seeds of one club fill both pools' first places; the club's third team must then share.
     // Three seeds for two pools: one pool gets two, and the draw says so.
-    const poules begin{{u"Ons 1"_s, u"Ons 2"_s, u"Rood"_s}, {u"Ons 3"_s, u"Wit"_s, u"Geel"_s}};
+    const poules begin{{QStringLiteral("Ons 1"), QStringLiteral("Ons 2"), QStringLiteral("Rood")},
+                       {QStringLiteral("Ons 3"), QStringLiteral("Wit"), QStringLiteral("Geel")}};
     lotgenerator g;
     poules p = begin;
-    const lotingverslag v = loot(p, g, {true, {u"Ons 1"_s, u"Ons 2"_s, u"Ons 3"_s}});
+    const lotingverslag v =
+        loot(p, g, {true, {QStringLiteral("Ons 1"), QStringLiteral("Ons 2"), QStringLiteral("Ons 3")}});
     QCOMPARE(v.meerreekshoofden, 1);
     QCOMPARE(v.meldingen().size(), 1 + v.nietverspreid.size());
-    QVERIFY(v.meldingen().first().contains(u"reekshoofden (3)"_s));
+    QVERIFY(v.meldingen().first().contains(QStringLiteral("reekshoofden (3)")));
 }
 
 QTEST_APPLESS_MAIN(tst_loting)

@@ -9,7 +9,6 @@
 #include <QTest>
 
 using namespace wp;
-using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(QList<QLineF>)
 
@@ -175,15 +174,17 @@ QStringList geinstalleerd() {
 void tst_tekentekst::vouwen_data() {
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QString>("verwacht");
-    QTest::newRow("cafe") << u"Café 't Hoekje"_s << u"Cafe 't Hoekje"_s;
-    QTest::newRow("e-klanken") << u"éèëê"_s << u"eeee"_s;
-    QTest::newRow("o en c") << u"ôöç"_s << u"ooc"_s;
-    QTest::newRow("hoofdletters blijven hoofdletters") << u"ÉCOLE ÇA"_s << u"ECOLE CA"_s;
-    QTest::newRow("ringel-s wordt twee letters") << u"Straße"_s << u"Strasse"_s;
-    QTest::newRow("ligaturen") << u"Æsop Œuvre ﬁnale"_s << u"AEsop OEuvre finale"_s;
-    QTest::newRow("letters zonder ontleding") << u"Øster Łódź"_s << u"Oster Lodz"_s;
-    QTest::newRow("compatibiliteitsvorm") << u"x²"_s << u"x2"_s;
-    QTest::newRow("zonder basisletter blijft het teken") << u"€ 日 - '"_s << u"€ 日 - '"_s;
+    QTest::newRow("cafe") << QStringLiteral("Café 't Hoekje") << QStringLiteral("Cafe 't Hoekje");
+    QTest::newRow("e-klanken") << QStringLiteral("éèëê") << QStringLiteral("eeee");
+    QTest::newRow("o en c") << QStringLiteral("ôöç") << QStringLiteral("ooc");
+    QTest::newRow("hoofdletters blijven hoofdletters")
+        << QStringLiteral("ÉCOLE ÇA") << QStringLiteral("ECOLE CA");
+    QTest::newRow("ringel-s wordt twee letters") << QStringLiteral("Straße") << QStringLiteral("Strasse");
+    QTest::newRow("ligaturen") << QStringLiteral("Æsop Œuvre ﬁnale") << QStringLiteral("AEsop OEuvre finale");
+    QTest::newRow("letters zonder ontleding") << QStringLiteral("Øster Łódź") << QStringLiteral("Oster Lodz");
+    QTest::newRow("compatibiliteitsvorm") << QStringLiteral("x²") << QStringLiteral("x2");
+    QTest::newRow("zonder basisletter blijft het teken")
+        << QStringLiteral("€ 日 - '") << QStringLiteral("€ 日 - '");
 }
 
 void tst_tekentekst::vouwen() {
@@ -204,7 +205,8 @@ void tst_tekentekst::gevouwenletterstekenenalsdebasisletter() {
     };
     // The same strokes in the same places, also when a letter becomes two and the rest move up.
     for (const auto& [met, zonder] :
-         {std::pair{u"CAFÉ 'T HOEKJE"_s, u"CAFE 'T HOEKJE"_s}, std::pair{u"Straße"_s, u"Strasse"_s}}) {
+         {std::pair{QStringLiteral("CAFÉ 'T HOEKJE"), QStringLiteral("CAFE 'T HOEKJE")},
+          std::pair{QStringLiteral("Straße"), QStringLiteral("Strasse")}}) {
         const QList<QLineF> a = strepen(met);
         const QList<QLineF> b = strepen(zonder);
         QVERIFY(!a.isEmpty());
@@ -213,8 +215,8 @@ void tst_tekentekst::gevouwenletterstekenenalsdebasisletter() {
             QVERIFY(gelijk(a[i], b[i]));
     }
     // A glyph a table has is never replaced: a table with "é" draws it.
-    const QStringList eigen{QStringLiteral("e0006"), u"é0066"_s};
-    QCOMPARE(vouwtekst(eigen, u"é"_s), u"é"_s);
+    const QStringList eigen{QStringLiteral("e0006"), QStringLiteral("é0066")};
+    QCOMPARE(vouwtekst(eigen, QStringLiteral("é")), QStringLiteral("é"));
 }
 
 QTEST_APPLESS_MAIN(tst_tekentekst)
