@@ -21,6 +21,7 @@
 #include "result.h"
 #include "schema/eindrondeschema.h"
 #include "schema/generatie.h"
+#include "schema/terugtrekking.h"
 #include "schema/uitslaginvoer.h"
 #include "uitslagmodel.h"
 #include "uitvoer/csvexport.h"
@@ -187,6 +188,9 @@ void toepassing::genereer() {
                 return;
             behouden = std::move(o.behouden);
         }
+        // A withdrawn team stays withdrawn where the new schedule has it at the same place.
+        if (toestand.laatsteschema)
+            nieuw->teruggetrokken = draagterugtrekkingenover(*toestand.laatsteschema, *nieuw);
         // results.dat keeps to the pool matches: its records have no room for the final round.
         if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), poulerijen(*nieuw)); !s) {
             uitkomst.meldingen.append(s.fout());
@@ -268,6 +272,8 @@ void toepassing::schemagewijzigd() {
 
 toernooi toepassing::huidigtoernooi(bool metschema) const {
     toernooi t{venster->huidigecompetitie(), toestand.punten, std::nullopt, {}, {}};
+    if (toestand.laatsteschema)
+        t.teruggetrokken = toestand.laatsteschema->teruggetrokken;
     if (metschema) {
         t.schema = toestand.laatsteschema;
         t.uitslag = toestand.uitslag;

@@ -171,7 +171,12 @@ private:
 
 bool toernooi::operator==(const toernooi& o) const {
     return zelfdepoules(wedstrijd, o.wedstrijd) && wedstrijd.eindronde == o.wedstrijd.eindronde &&
-           punten == o.punten && schema == o.schema && uitslag == o.uitslag && netwerk == o.netwerk;
+           punten == o.punten && schema == o.schema && uitslag == o.uitslag && netwerk == o.netwerk &&
+           teruggetrokkenvan(*this) == teruggetrokkenvan(o);
+}
+
+const std::vector<terugtrekking>& teruggetrokkenvan(const toernooi& t) {
+    return t.schema ? t.schema->teruggetrokken : t.teruggetrokken;
 }
 
 QByteArray toernooibytes(const toernooi& t) {
@@ -215,6 +220,18 @@ QByteArray toernooibytes(const toernooi& t) {
     // The final round's settings only when set: without them the file reads as it always did.
     if (c.eindronde != eindrondeinstelling{})
         j << "\"eindronde\": " << eindrondeinstellingjson(c.eindronde).constData() << ",\n    ";
+    // Withdrawn teams only when there are any, and written with or without the schedule, so the
+    // journal carries a withdrawal as one of its top-level keys.
+    if (const std::vector<terugtrekking>& terug = teruggetrokkenvan(t); !terug.empty()) {
+        j << "\"teruggetrokken\": [";
+        for (std::size_t i = 0; i < terug.size(); ++i) {
+            j << (i == 0 ? "\n        {" : ",\n        {");
+            j.veld("poule", poulenaam(terug[i].poule)) << ", ";
+            j.veld("team", qint64(terug[i].team)) << ", \"score\": [" << qint64(terug[i].score.score1) << ", "
+                                                  << qint64(terug[i].score.score2) << "]}";
+        }
+        j << "\n    ],\n    ";
+    }
     j << "\"schema\": ";
     if (!t.schema) {
         j << "null,\n    \"uitslagen\": []\n}\n";
@@ -670,6 +687,43 @@ void leesnetwerk(lezer& l, const QJsonArray& a, toernooi& t) {
 
 } // namespace
 
+void leesteruggetrokken(lezer& l, const QJsonArray& a, toernooi& t) {
+    if (!a.isEmpty() && !t.schema) {
+        l.weiger(QStringLiteral("\"teruggetrokken\" noemt teams, maar er is geen schema."));
+        return;
+    }
+    for (qsizetype i = 0; i < a.size() && l.goed(); ++i) {
+        const QString plek = QStringLiteral("teruggetrokken[%1]").arg(i);
+        const QJsonObject o = l.object(a.at(i), plek);
+        const QString poule = l.tekst(l.veld(o, QStringLiteral("poule"), plek + QStringLiteral(".poule")),
+                                      plek + QStringLiteral(".poule"));
+        if (!l.goed())
+            return;
+        int p = 0;
+        for (int k = 1; k <= int(t.schema->teams.size()); ++k)
+            if (poulenaam(k) == poule)
+                p = k;
+        if (p == 0) {
+            l.weiger(QStringLiteral("\"%1.poule\" is \"%2\", het schema heeft de poules A tot en met %3.")
+                         .arg(plek, poule, poulenaam(int(t.schema->teams.size()))));
+            return;
+        }
+        const int n = int(t.schema->teams[std::size_t(p - 1)].size());
+        const int team = l.getal(l.veld(o, QStringLiteral("team"), plek + QStringLiteral(".team")),
+                                 plek + QStringLiteral(".team"), 1, std::max(1, n));
+        const QJsonArray score = l.lijst(l.veld(o, QStringLiteral("score"), plek + QStringLiteral(".score")),
+                                         plek + QStringLiteral(".score"));
+        if (l.goed() && score.size() != 2)
+            l.weiger(QStringLiteral("\"%1.score\" moet twee getallen hebben.").arg(plek));
+        const int winst = l.getal(score.at(0), plek + QStringLiteral(".score[0]"), 0, maxscore);
+        const int verlies = l.getal(score.at(1), plek + QStringLiteral(".score[1]"), 0, maxscore);
+        if (!l.goed())
+            return;
+        t.teruggetrokken.push_back({p, team, {winst, verlies}});
+    }
+    t.schema->teruggetrokken = t.teruggetrokken;
+}
+
 leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& pad) {
     const auto mislukt = [&](const QString& reden) {
         return leesuitkomst<toernooi>::mislukt(bestandsfout(soort, pad, QStringLiteral("geopend"), reden));
@@ -776,6 +830,9 @@ leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& 
         l.weiger(leeseindrondeinstelling(e, QStringLiteral("eindronde"), c.eindronde));
     if (const QJsonValue n = o.value(QStringLiteral("netwerk")); l.goed() && !n.isUndefined())
         leesnetwerk(l, l.lijst(n, QStringLiteral("netwerk")), t);
+    // Withdrawals came later: a file without them has none.
+    if (const QJsonValue w = o.value(QStringLiteral("teruggetrokken")); l.goed() && !w.isUndefined())
+        leesteruggetrokken(l, l.lijst(w, QStringLiteral("teruggetrokken")), t);
     if (l.goed())
         l.weiger(toernooifout(t));
     if (!l.goed())

@@ -25,8 +25,14 @@ struct toernooi {
     std::optional<speelschema> schema; // the last generation; absent before the first
     uitslagen uitslag;                 // keys of `schema`'s matches only
     netwerkgeschiedenis netwerk;       // every result sent over the network, oldest first
+    // The teams withdrawn, kept here for a value without schedule (what the journal compares);
+    // with a schedule, the schedule's own are the ones written, and the reader fills both.
+    std::vector<terugtrekking> teruggetrokken{};
     bool operator==(const toernooi&) const;
 };
+
+// The withdrawals `t` holds: its schedule's, or without one its own.
+const std::vector<terugtrekking>& teruggetrokkenvan(const toernooi& t);
 
 // The file's bytes (UTF-8 JSON, indented).
 QByteArray toernooibytes(const toernooi& t);

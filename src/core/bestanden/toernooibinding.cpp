@@ -76,6 +76,11 @@ QByteArray zetregels(const QByteArray& oud, const QByteArray& nieuw) {
         if (a.value(k) != it.value())
             uit += zetrecord(k, it.value());
     }
+    // A key the writer leaves out when it holds nothing (the last withdrawal taken back): null,
+    // which the replay takes as the key gone.
+    for (auto it = a.begin(); it != a.end(); ++it)
+        if (!b.contains(it.key()))
+            uit += zetrecord(it.key(), QJsonValue(QJsonValue::Null));
     return uit;
 }
 

@@ -245,6 +245,31 @@ QString toernooifout(const toernooi& t) {
             if (QString f = tekstfout(*waarde, maxnetwerktekst, plek + QLatin1String(naam)); !f.isEmpty())
                 return f;
     }
+    // Withdrawals: a team of the schedule's pools, each once, a forfeit score with a winner.
+    const std::vector<terugtrekking>& terug = teruggetrokkenvan(t);
+    for (std::size_t i = 0; i < terug.size(); ++i) {
+        const terugtrekking& w = terug[i];
+        const QString plek = QStringLiteral("teruggetrokken[%1]").arg(i);
+        if (w.poule < 1 || w.poule > maxpoules || w.team < 1 ||
+            (t.schema && (std::size_t(w.poule) > t.schema->teams.size() ||
+                          w.team > t.schema->teams[std::size_t(w.poule - 1)].size())))
+            return QStringLiteral("\"%1\" noemt team %2 van poule %3; dat team staat niet in het schema.")
+                .arg(plek)
+                .arg(w.team)
+                .arg(poulenaam(w.poule));
+        if (w.score.heeftbeslissing() || w.score.score1 <= w.score.score2 || w.score.score2 < 0 ||
+            w.score.score1 > maxscore)
+            return QStringLiteral("\"%1.score\" is %2-%3; de score van de winnaar staat voorop en is hoger.")
+                .arg(plek)
+                .arg(w.score.score1)
+                .arg(w.score.score2);
+        for (std::size_t k = 0; k < i; ++k)
+            if (terug[k].poule == w.poule && terug[k].team == w.team)
+                return QStringLiteral("\"%1\" noemt team %2 van poule %3 een tweede keer.")
+                    .arg(plek)
+                    .arg(w.team)
+                    .arg(poulenaam(w.poule));
+    }
     if (!t.schema)
         return {};
     const speelschema& s = *t.schema;

@@ -277,8 +277,12 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
             return toernooivanbytes(bestand, pad);
         QJsonParseError pf;
         QJsonObject o = QJsonDocument::fromJson(bestand, &pf).object();
-        for (const auto& [sleutel, waarde] : zetten)
-            o.insert(sleutel, waarde);
+        for (const auto& [sleutel, waarde] : zetten) {
+            if (waarde.isNull())
+                o.remove(sleutel); // the writer left the key out
+            else
+                o.insert(sleutel, waarde);
+        }
         leesuitkomst<toernooi> l = toernooivanbytes(QJsonDocument(o).toJson(QJsonDocument::Compact), pad);
         if (!l)
             return weiger(QStringLiteral("met de wijzigingen erin kan het toernooi niet gelezen worden: ") +

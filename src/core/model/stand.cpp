@@ -38,7 +38,17 @@ struct telling {
 std::vector<standregel> berekenstand(const speelschema& s, int poule, const uitslagen& u,
                                      const puntentelling& telling) {
     const auto p = std::size_t(poule - 1);
-    return berekenstand(p < s.teams.size() ? s.teams[p] : QStringList(), poule, u, telling, s.beslist);
+    std::vector<standregel> stand =
+        berekenstand(p < s.teams.size() ? s.teams[p] : QStringList(), poule, u, telling, s.beslist);
+    for (const terugtrekking& t : s.teruggetrokken)
+        if (t.poule == poule)
+            for (standregel& r : stand)
+                r.teruggetrokken = r.teruggetrokken || r.team == t.team;
+    return stand;
+}
+
+QString teruggetrokkentekst() {
+    return QStringLiteral("teruggetrokken");
 }
 
 std::vector<std::vector<int>> gelijkegroepen(const std::vector<standregel>& stand) {

@@ -25,6 +25,8 @@ struct standregel {
     // Teams equal on everything (settled or not) share a number here, 1 for the first such group
     // of the pool; 0 for a team with no such tie.
     int gelijkgroep = 0;
+    // The team withdrew; it keeps the place its results give it.
+    bool teruggetrokken = false;
     bool operator==(const standregel&) const = default;
 };
 
@@ -44,6 +46,9 @@ std::vector<standregel> berekenstand(const speelschema& s, int poule, const uits
 
 // The groups of teams (1-based positions) equal on everything in `stand`, in standings order.
 std::vector<std::vector<int>> gelijkegroepen(const std::vector<standregel>& stand);
+
+// The mark of a withdrawn team beside its name in the standings: "teruggetrokken".
+QString teruggetrokkentekst();
 
 // The ranking order in one Dutch line, for the windows and printouts.
 QString rangschikkingsregel();

@@ -110,6 +110,16 @@ struct gelijkbeslissing {
     bool operator==(const gelijkbeslissing&) const = default;
 };
 
+// A team withdrawn from its pool: `team` (1-based position in the pool's list) plays no more; its
+// matches without a result went to the opponent with `score`, the winner's score first. It keeps
+// the place its results give it.
+struct terugtrekking {
+    int poule = 1;
+    int team = 1;
+    uitslag score{1, 0};
+    bool operator==(const terugtrekking&) const = default;
+};
+
 // The final round, when set, follows the pool matches: its rows come after every pool row and
 // carry eindsleutel()s; `eindronde` holds the settings they were made for.
 struct speelschema {
@@ -119,6 +129,8 @@ struct speelschema {
     // Settled ties, by positions of this schedule's lists; a new schedule starts without.
     std::vector<gelijkbeslissing> beslist;
     eindrondeinstelling eindronde{};
+    // The teams withdrawn, in the order they withdrew.
+    std::vector<terugtrekking> teruggetrokken{};
     bool operator==(const speelschema&) const = default;
 };
 

@@ -14,6 +14,7 @@ namespace wp {
 struct uitslagwijziging {
     wedstrijdsleutel sleutel;
     std::optional<uitslag> score;
+    bool operator==(const uitslagwijziging&) const = default;
 };
 
 struct invoergevolg {

@@ -129,6 +129,8 @@ void tst_toernooibestand::rondgang() {
     // A settled tie survives a save and reopen.
     zetbeslissing(*t.schema, {2, {3, 1, 2}});
     zetbeslissing(*t.schema, {1, {2, 1}});
+    // And two withdrawn teams.
+    t.schema->teruggetrokken = {{3, 4, {2, 0}}, {1, 1, {1, 0}}};
     QVERIFY(t.uitslag.size() > 10);
     const QString p = pad(QStringLiteral("rond.toernooi"));
     QVERIFY(schrijftoernooi(p, t).gelukt());
@@ -149,6 +151,8 @@ void tst_toernooibestand::rondgang() {
     QCOMPARE(terug->punten, t.punten);
     QCOMPARE(terug->netwerk.size(), std::size_t(2));
     QVERIFY(terug->netwerk == t.netwerk);
+    QCOMPARE(terug->schema->teruggetrokken, t.schema->teruggetrokken);
+    QCOMPARE(terug->teruggetrokken, t.schema->teruggetrokken);
     // The schedule read back makes the same results.dat.
     QVERIFY(schrijfresultaten(pad(QStringLiteral("a.dat")), t.schema->rijen).gelukt());
     QVERIFY(schrijfresultaten(pad(QStringLiteral("b.dat")), terug->schema->rijen).gelukt());
@@ -434,6 +438,45 @@ void tst_toernooibestand::fout_data() {
         "\"netwerk[0].score\" moet twee getallen hebben");
     rij("netwerk score te hoog", netwerkmet(QStringLiteral("score"), QJsonArray{1, 1000}),
         "\"netwerk[0].score[1]\" is 1000");
+
+    // Withdrawn teams: a list of objects naming a team of the schedule once, with a winner's score.
+    const auto terug = [](QJsonValue poule, QJsonValue team, QJsonValue score) {
+        QJsonObject o{{QStringLiteral("poule"), poule},
+                      {QStringLiteral("team"), team},
+                      {QStringLiteral("score"), score}};
+        for (const QString& k : o.keys())
+            if (o.value(k).isUndefined())
+                o.remove(k);
+        return met(QStringLiteral("teruggetrokken"), QJsonArray{o});
+    };
+    rij("teruggetrokken geen lijst", met(QStringLiteral("teruggetrokken"), QJsonObject{}),
+        "\"teruggetrokken\" moet een lijst zijn");
+    rij("teruggetrokken geen poule", terug(QJsonValue::Undefined, 1, QJsonArray{1, 0}),
+        "\"teruggetrokken[0].poule\" ontbreekt");
+    rij("teruggetrokken onbekende poule", terug(QStringLiteral("C"), 1, QJsonArray{1, 0}),
+        "\"teruggetrokken[0].poule\" is \"C\", het schema heeft de poules A tot en met B");
+    rij("teruggetrokken team buiten de poule", terug(QStringLiteral("B"), 3, QJsonArray{1, 0}),
+        "\"teruggetrokken[0].team\" is 3; dat moet 1 tot en met 2 zijn");
+    rij("teruggetrokken team geen getal", terug(QStringLiteral("A"), QStringLiteral("a"), QJsonArray{1, 0}),
+        "\"teruggetrokken[0].team\" moet een geheel getal zijn");
+    rij("teruggetrokken een score", terug(QStringLiteral("A"), 1, QJsonArray{1}),
+        "\"teruggetrokken[0].score\" moet twee getallen hebben");
+    rij("teruggetrokken gelijk", terug(QStringLiteral("A"), 1, QJsonArray{1, 1}),
+        "\"teruggetrokken[0].score\" is 1-1; de score van de winnaar staat voorop");
+    {
+        QJsonObject o = geldig();
+        const QJsonObject a{{QStringLiteral("poule"), QStringLiteral("A")},
+                            {QStringLiteral("team"), 2},
+                            {QStringLiteral("score"), QJsonArray{1, 0}}};
+        o.insert(QStringLiteral("teruggetrokken"), QJsonArray{a, a});
+        rij("teruggetrokken twee keer", QJsonDocument(o).toJson(),
+            "\"teruggetrokken[1]\" noemt team 2 van poule A een tweede keer");
+        o.insert(QStringLiteral("teruggetrokken"), QJsonArray{a});
+        o.insert(QStringLiteral("schema"), QJsonValue::Null);
+        o.insert(QStringLiteral("uitslagen"), QJsonArray{});
+        rij("teruggetrokken zonder schema", QJsonDocument(o).toJson(),
+            "\"teruggetrokken\" noemt teams, maar er is geen schema");
+    }
 }
 
 void tst_toernooibestand::fout() {

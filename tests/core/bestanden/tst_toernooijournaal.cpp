@@ -70,6 +70,7 @@ private Q_SLOTS:
     void eenmaalschrijven();
     void netwerkgeschiedenis();
     void koppelingalsjournaal();
+    void terugtrekkingindejournaal();
 
 private:
     QTemporaryDir map;
@@ -422,6 +423,37 @@ void tst_toernooijournaal::netwerkgeschiedenis() {
     QCOMPARE(*terug, p.t);
     QVERIFY(p.binding.sluit());
     QCOMPARE(leestoernooi(bestand)->netwerk, p.t.netwerk);
+}
+
+// A withdrawal is a journal line of its own key (the forfeits are results); taken back, the key
+// goes from the file too.
+void tst_toernooijournaal::terugtrekkingindejournaal() {
+    programma p;
+    bindmet(p, 1);
+    const QByteArray alleen = leesbytes(bestand);
+    QVERIFY(!alleen.contains("teruggetrokken"));
+    const std::vector<terugtrekking> terug{{1, 2, {3, 0}}};
+    p.t.schema->teruggetrokken = terug;
+    p.t.teruggetrokken = terug; // as the program gives its state without schedule
+    QVERIFY(p.overig());
+    QCOMPARE(leesbytes(bestand), alleen);
+    QVERIFY2(leesbytes(journaalpad(bestand)).contains("\"zet\":\"teruggetrokken\""),
+             leesbytes(journaalpad(bestand)).constData());
+    leesuitkomst<toernooi> tussen = leestoernooimetjournaal(bestand);
+    QVERIFY2(tussen, qPrintable(tussen.fout()));
+    QCOMPARE(tussen->schema->teruggetrokken, terug);
+    QCOMPARE(*tussen, p.t);
+
+    p.t.schema->teruggetrokken.clear();
+    p.t.teruggetrokken.clear();
+    QVERIFY(p.overig());
+    tussen = leestoernooimetjournaal(bestand);
+    QVERIFY2(tussen, qPrintable(tussen.fout()));
+    QVERIFY(tussen->schema->teruggetrokken.empty());
+    QCOMPARE(*tussen, p.t);
+    QVERIFY(p.binding.sluit());
+    QCOMPARE(leesbytes(bestand), toernooibytes(p.t));
+    QVERIFY(!leesbytes(bestand).contains("teruggetrokken"));
 }
 
 QTEST_GUILESS_MAIN(tst_toernooijournaal)
