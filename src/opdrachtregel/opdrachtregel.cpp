@@ -12,6 +12,7 @@
 #include "schema/eindrondeschema.h"
 #include "schema/generatie.h"
 #include "schema/loting.h"
+#include "schema/terugtrekking.h"
 #include "uitvoer/csvexport.h"
 #include "uitvoer/rtfexport.h"
 #include "uitvoer/scorebord.h"
@@ -30,6 +31,9 @@
 namespace wp {
 
 namespace {
+
+// The one option that may be given more than once.
+constexpr const char* terugtrekoptie = "terugtrekken";
 
 // One option: its name without "--", the name of its value (none for a switch), its help line
 // and what it does to the command; the setter returns an error text.
@@ -148,6 +152,33 @@ std::vector<optiedef> uitslagopties() {
          "loot in de genoemde poules, bijvoorbeeld AC, de volgorde van teams die op alles gelijk staan",
          [](opdracht& o, const QString& w) {
              return pouleletters(QStringLiteral("loten-gelijk"), w, o.lotengelijk);
+         }},
+        {terugtrekoptie, "POULE:NAAM",
+         "trek het team NAAM van poule POULE terug (vaker te geven): zijn open wedstrijden worden "
+         "reglementair",
+         [](opdracht& o, const QString& w) {
+             const qsizetype dubbelepunt = w.indexOf(QLatin1Char(':'));
+             const int p = dubbelepunt == 1 ? w.at(0).toUpper().unicode() - u'A' : -1;
+             if (p < 0 || p >= maxpoules || w.mid(2).trimmed().isEmpty())
+                 return nodig(QLatin1String(terugtrekoptie),
+                              QStringLiteral("een pouleletter, een dubbele punt en de naam van het team, "
+                                             "bijvoorbeeld A:Rood, niet \"%1\"")
+                                  .arg(zonderstuurtekens(w)));
+             o.terugtrekken.emplace_back(p + 1, w.mid(2).trimmed());
+             return QString();
+         }},
+        {"reglementair", "W-V",
+         "de uitslag van een reglementaire wedstrijd, de winnaar voorop (standaard 1-0)",
+         [](opdracht& o, const QString& w) {
+             const leesuitkomst<std::optional<uitslag>> u = leesuitslag(w);
+             const QString f = u && *u ? reglementairfout(**u) : QString();
+             if (!u || !*u || !f.isEmpty())
+                 return nodig(
+                     QStringLiteral("reglementair"),
+                     QStringLiteral("een uitslag met de winnaar voorop, bijvoorbeeld 1-0, niet \"%1\"")
+                         .arg(zonderstuurtekens(w)));
+             o.reglementair = **u;
+             return QString();
          }},
     };
 }
@@ -309,7 +340,7 @@ leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
         const QStringList namen = namenvan(s);
         const auto keer = std::count_if(gegeven.begin(), gegeven.end(),
                                         [&](const QString& n) { return namen.contains(n); });
-        if (keer > 1)
+        if (keer > 1 && qstrcmp(s.naam, terugtrekoptie) != 0)
             return fout(
                 QStringLiteral("De optie --%1 is meer dan eens opgegeven.").arg(QLatin1String(s.naam)));
     }
@@ -321,11 +352,13 @@ leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
         const QString naam = QLatin1String(s.naam);
         if (!parser.isSet(naam))
             continue;
-        const QString waarde = s.waarde != nullptr ? parser.value(naam) : QString();
-        if (s.waarde != nullptr && waarde.isEmpty())
-            return fout(nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(s.waarde))));
-        if (const QString f = s.zet(o, waarde); !f.isEmpty())
-            return fout(f);
+        const QStringList waarden = s.waarde != nullptr ? parser.values(naam) : QStringList{QString()};
+        for (const QString& waarde : waarden) {
+            if (s.waarde != nullptr && waarde.isEmpty())
+                return fout(nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(s.waarde))));
+            if (const QString f = s.zet(o, waarde); !f.isEmpty())
+                return fout(f);
+        }
     }
     if (!o.help && !o.versie) {
         const QStringList bestanden = parser.positionalArguments();
@@ -388,7 +421,12 @@ QString gebruikstekst() {
         "De nummers in het bestand van --uitslagen zijn de wedstrijdnummers van het schema dat deze\n"
         "aanroep gebruikt. --stand toont per team een regel, de poules op volgorde en de teams op hun\n"
         "plaats, gescheiden door een TAB: poule, plaats, naam, gespeeld, gewonnen, gelijk, verloren,\n"
-        "voor, tegen, saldo en punten.\n"
+        "voor, tegen, saldo en punten; bij een teruggetrokken team daarna \"teruggetrokken\".\n"
+        "\n"
+        "--terugtrekken A:NAAM (vaker te geven) trekt een team terug na de uitslagen van --uitslagen:\n"
+        "elke wedstrijd van dat team zonder uitslag wint de tegenstander met de score van\n"
+        "--reglementair; gespeelde wedstrijden blijven staan. Een onbekende poule of naam houdt alles\n"
+        "tegen (afsluitcode 2). Het toernooibestand van --toernooi-opslaan bewaart de terugtrekking.\n"
         "\n"
         "--csv, --stand-csv, --scorebord en de PDF-bestanden bevatten de uitslagen, ook die van\n"
         "--uitslagen. De CSV-bestanden zijn UTF-8 met BOM, met ; tussen de velden. Het scorebord\n"
@@ -580,6 +618,7 @@ schemakeuze kiesschema(const opdracht& o, invoer& in, const werkmap& map) {
         overdracht over = draaguitslagenover(*in.opgeslagen, in.uitslag, k.schema);
         k.uitslag = std::move(over.behouden);
         k.verloren = std::move(over.verloren);
+        k.schema.teruggetrokken = draagterugtrekkingenover(*in.opgeslagen, k.schema);
     }
     return k;
 }
@@ -684,6 +723,29 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
         k.schema = std::move(u.waarde().schema);
         k.uitslag = std::move(u.waarde().uitslag);
         for (verlorenuitslag& v : u.waarde().vervallen)
+            k.verloren.push_back(std::move(v));
+    }
+
+    // Withdrawals after the results, so what was played stays played; a final-round match of a
+    // team withdrawn before is forfeited once the results name its opponent.
+    for (verlorenuitslag& v : volgterugtrekkingen(k.schema, k.uitslag, in.punten).vervallen)
+        k.verloren.push_back(std::move(v));
+    for (const auto& [poule, naam] : o.terugtrekken) {
+        const std::optional<int> team = teamvan(k.schema, poule, naam);
+        if (poule > int(k.schema.teams.size()) || !team) {
+            meld(poule > int(k.schema.teams.size())
+                     ? QStringLiteral("--terugtrekken: het schema heeft geen poule %1.").arg(poulenaam(poule))
+                     : QStringLiteral("--terugtrekken: poule %1 heeft geen team \"%2\".")
+                           .arg(poulenaam(poule), zonderstuurtekens(naam)));
+            return uitgang::ongeldig;
+        }
+        leesuitkomst<terugtrekgevolg> g =
+            trekterug(k.schema, k.uitslag, in.punten, poule, *team, o.reglementair);
+        if (!g) {
+            meld(QStringLiteral("--terugtrekken: ") + g.fout());
+            return uitgang::ongeldig;
+        }
+        for (verlorenuitslag& v : g.waarde().vervallen)
             k.verloren.push_back(std::move(v));
     }
 

@@ -53,6 +53,11 @@ struct opdracht {
     QString eindrondepdf;                          // --eindronde-pdf: the bracket
     std::array<bool, maxpoules> lotengelijk{};     // --loten-gelijk LETTERS: settle full ties by lot
 
+    // Withdrawn teams: --terugtrekken POULE:NAAM (repeatable), in the order given, each forfeiting
+    // its open matches with --reglementair W-V (default 1-0)
+    std::vector<std::pair<int, QString>> terugtrekken;
+    uitslag reglementair{1, 0};
+
     // For the venue, with the results of --uitslagen in
     QString csv;         // --csv: the schedule with its results as a CSV file
     QString standcsv;    // --stand-csv: the standings as a CSV file

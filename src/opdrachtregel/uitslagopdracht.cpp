@@ -185,6 +185,9 @@ QString standtekst(const speelschema& schema, const uitslagen& u, const puntente
             for (const int g :
                  {r.gespeeld, r.gewonnen, r.gelijk, r.verloren, r.voor, r.tegen, r.saldo, r.punten})
                 uit += tab + QString::number(g);
+            // A twelfth column only for a withdrawn team: the lines of the others stay as they were.
+            if (r.teruggetrokken)
+                uit += tab + teruggetrokkentekst();
             uit += QLatin1Char('\n');
         }
     }

@@ -353,6 +353,15 @@ private Q_SLOTS:
         fout("punten twee getallen", {"--punten", "2,1", "x.wed"}, "--punten: \"2,1\" is geen puntentelling");
         fout("punten 100", {"--punten", "100,1,0", "x.wed"}, "--punten: \"100,1,0\" is geen puntentelling");
         fout("stand met waarde", {"--stand=ja", "x.wed"}, "--stand heeft geen waarde");
+        fout("terugtrekken zonder poule", {"--terugtrekken", "Wit", "x.wed"},
+             "--terugtrekken verwacht een pouleletter, een dubbele punt en de naam van het team");
+        fout("terugtrekken poule H", {"--terugtrekken", "H:Wit", "x.wed"}, "niet \"H:Wit\"");
+        fout("terugtrekken zonder naam", {"--terugtrekken", "A: ", "x.wed"}, "bijvoorbeeld A:Rood");
+        fout("reglementair gelijk", {"--reglementair", "1-1", "x.wed"},
+             "--reglementair verwacht een uitslag met de winnaar voorop");
+        fout("reglementair verliezer voorop", {"--reglementair=0-2", "x.wed"}, "niet \"0-2\"");
+        fout("reglementair twee keer", {"--reglementair", "2-0", "--reglementair", "3-0", "x.wed"},
+             "meer dan eens");
     }
     void ontleed() {
         QFETCH(QStringList, argumenten);
@@ -683,6 +692,62 @@ private Q_SLOTS:
         // Nothing tied in pool A: nothing to tell.
         QCOMPARE(o.voer(lijst({"--loten-gelijk", "A", "--uitslagen", "@u.txt", "@goed.wed"})).fouten,
                  QString());
+    }
+
+    // --terugtrekken after the results: the team's open match goes to its opponent with the score
+    // of --reglementair, its played ones stay; the mark in --stand, kept in the tournament file.
+    void terugtrekken() {
+        omgeving o;
+        const run schema = o.voer({QStringLiteral("@goed.wed")});
+        o.bewaaruitslagen(QStringLiteral("u.txt"), schema.regels, uitslagengoed);
+        const run r = o.voer(
+            lijst({"--terugtrekken", "a:Wit", "--reglementair", "3-0", "--terugtrekken", "B: B3 ", "--stand",
+                   "--uitslagen", "@u.txt", "--toernooi-opslaan", "@t.toernooi", "@goed.wed"}));
+        QCOMPARE(r.fouten, QString());
+        QCOMPARE(r.code, 0);
+        // Wit had lost 1-3 and won once; its third match is lost 0-3.
+        const QStringList wit = r.regels.filter(QStringLiteral("\tWit\t"));
+        QCOMPARE(wit.size(), 1);
+        QVERIFY2(wit[0].endsWith(QStringLiteral("\tWit\t3\t1\t0\t2\t3\t6\t-3\t2\tteruggetrokken")),
+                 qPrintable(wit[0]));
+        QCOMPARE(r.regels.filter(QStringLiteral("teruggetrokken")).size(), 2);
+        QVERIFY(r.regels.contains(QStringLiteral("B\t3\tB3\t2\t0\t0\t2\t0\t6\t-6\t0\tteruggetrokken")));
+        const leesuitkomst<toernooi> t = leestoernooi(o.pad(QStringLiteral("t.toernooi")));
+        QVERIFY2(t, qPrintable(t.fout()));
+        QCOMPARE(t->schema->teruggetrokken, (std::vector<terugtrekking>{{1, 2, {3, 0}}, {2, 3, {3, 0}}}));
+        QCOMPARE(t->uitslag.size(), std::size_t(5 + 1 + 2)); // five played, Wit's one, B3's two
+        // Opened again it stands as it was; withdrawing the same team again is refused.
+        QCOMPARE(o.voer(lijst({"--stand", "@t.toernooi"})).regels, r.regels);
+        const run weer = o.voer(lijst({"--terugtrekken", "A:Wit", "@t.toernooi"}));
+        QCOMPARE(weer.code, 2);
+        QVERIFY2(weer.fouten.contains(QStringLiteral("Wit (poule A) is al teruggetrokken.")),
+                 qPrintable(weer.fouten));
+    }
+
+    // An unknown pool or team stops the run before anything is written.
+    void terugtrekkenonbekend_data() {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QString>("fout");
+        QTest::newRow("poule") << QStringLiteral("C:Wit") << QStringLiteral("het schema heeft geen poule C.");
+        QTest::newRow("team") << QStringLiteral("A:Geel")
+                              << QStringLiteral("poule A heeft geen team \"Geel\".");
+        QTest::newRow("team van een andere poule")
+            << QStringLiteral("B:Rood") << QStringLiteral("poule B heeft geen team \"Rood\".");
+    }
+    void terugtrekkenonbekend() {
+        QFETCH(QString, team);
+        QFETCH(QString, fout);
+        omgeving o;
+        QFile::remove(o.map.resultaten());
+        const run r = o.voer({QStringLiteral("--terugtrekken"), team, QStringLiteral("--toernooi-opslaan"),
+                              QStringLiteral("@t.toernooi"), QStringLiteral("--scorebord"),
+                              QStringLiteral("@b.html"), QStringLiteral("@goed.wed")});
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.fouten, QStringLiteral("--terugtrekken: ") + fout + QLatin1Char('\n'));
+        QVERIFY(r.regels.isEmpty());
+        for (const QString& f : {QStringLiteral("t.toernooi"), QStringLiteral("b.html")})
+            QVERIFY(!QFile::exists(o.pad(f)));
+        QVERIFY(!QFile::exists(o.map.resultaten()));
     }
 
     // A name longer than the records hold, from a tournament file: cut, and told once.
