@@ -330,7 +330,10 @@ void tst_drukwerk::eindrondealspdf() {
 // says so instead of printing, and writes nothing.
 void tst_drukwerk::opdrachtregelzondermodule() {
     QTemporaryDir map;
-    const QString cli = map.filePath(QStringLiteral("wedstrijdplanner-cli"));
+    // One folder down, so the module's place (../lib/...) is inside the temporary folder, never a
+    // lib folder that happens to stand beside it in /tmp.
+    QVERIFY(QDir(map.path()).mkdir(QStringLiteral("bin")));
+    const QString cli = map.filePath(QStringLiteral("bin/wedstrijdplanner-cli"));
     QVERIFY(QFile::copy(QStringLiteral(WP_CLI), cli));
     const QString pdf = map.filePath(QStringLiteral("lijst.pdf"));
     const auto start = [&](const QStringList& argumenten) {
@@ -344,7 +347,9 @@ void tst_drukwerk::opdrachtregelzondermodule() {
         start({QStringLiteral("--lijst-pdf"), pdf, map.filePath(QStringLiteral("a.wed"))});
     QCOMPARE(code, 2);
     QVERIFY2(fout.contains("De printmodule ") && fout.contains("kan niet geladen worden"), fout.constData());
-    QCOMPARE(QDir(map.path()).entryList(QDir::Files), QStringList{QStringLiteral("wedstrijdplanner-cli")});
+    QCOMPARE(QDir(map.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(map.filePath(QStringLiteral("bin"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("wedstrijdplanner-cli")});
 }
 
 // At the module's place in the installed layout: a file that is no library, a Qt plugin of
