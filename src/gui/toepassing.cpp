@@ -2,7 +2,9 @@
 
 #include "tekenen/toernooiregel.h"
 
+#include "basis/klok.h"
 #include "bestanden/resultatenbestand.h"
+#include "bestanden/toernooicontrole.h"
 #include "bestandskiezer.h"
 #include "besturingen.h"
 #include "frmeindronde.h"
@@ -104,6 +106,15 @@ toepassing::toepassing(werkmap map, QObject* ouder)
         connect(vak, &QLineEdit::textChanged, this, &toepassing::plancompetitie);
     connect(optiedialoog->chkmeerdaneen, &QCheckBox::toggled, this, &toepassing::plancompetitie);
     venster->zetverlieswacht([this] { return magweg(); });
+    // The bound file removed or moved away: said at once, before the next change fails.
+    connect(&bewaker, &QFileSystemWatcher::fileChanged, this, [this] {
+        if (volgbinding() && gebonden.weg()) {
+            meldstatus(opslagstatus(toestand.toernooipad, schrijfuitkomst::mislukt(gebonden.wegtekst()),
+                                    QTime::currentTime()));
+            bindingfout = true;
+        }
+        bewaakbestand();
+    });
     // The file bound before is let go at once, so another copy may open it.
     connect(venster.get(), &menstart::nieuwbegonnen, this, [this] {
         volgbinding();
@@ -131,10 +142,22 @@ void toepassing::onthoudcompetitie() {
 }
 
 bool toepassing::magweg() {
-    // A bound file has everything; without a schedule and results nothing would be lost.
-    if (volgbinding() || (!toestand.laatsteschema && toestand.uitslag.empty()))
+    // A bound file has everything, unless its last write failed and fails again; without a
+    // schedule and results nothing would be lost.
+    QString tekst = QStringLiteral("Opslaan als toernooi?");
+    if (volgbinding()) {
+        if (!bindingfout)
+            return true;
+        const schrijfuitkomst u = gebonden.herschrijf();
+        if (u) {
+            bindingfout = false;
+            return true;
+        }
+        tekst = u.fout() + QStringLiteral("\n\n") + tekst;
+    } else if (!toestand.laatsteschema && toestand.uitslag.empty()) {
         return true;
-    switch (vraagmetannuleren(venster.get(), QStringLiteral("Opslaan als toernooi?"))) {
+    }
+    switch (vraagmetannuleren(venster.get(), tekst)) {
     case keuze::nee:
         return true;
     case keuze::annuleren:
@@ -142,7 +165,11 @@ bool toepassing::magweg() {
     case keuze::ja:
         break;
     }
-    const auto pad = kiesopslaanbestand(venster.get(), QStringLiteral("Opslaan als toernooi"),
+    return bewaarelders(QStringLiteral("Opslaan als toernooi"));
+}
+
+bool toepassing::bewaarelders(const QString& titel) {
+    const auto pad = kiesopslaanbestand(venster.get(), titel,
                                         toernooifilter() + QStringLiteral("|*.") + toernooiextensie());
     if (!pad)
         return false;
@@ -152,6 +179,25 @@ bool toepassing::magweg() {
         return false;
     }
     return true;
+}
+
+void toepassing::naschrijven(const schrijfuitkomst& u) {
+    bindingfout = !u;
+    if (u || !gebonden.weg() || std::exchange(wegaangeboden, true))
+        return;
+    // Asked once: every later change fails the same way and the status line keeps saying so.
+    QWidget* ouder = QApplication::activeWindow() ? QApplication::activeWindow() : venster.get();
+    if (vraag(ouder,
+              u.fout() + QStringLiteral("\nDe wijzigingen blijven in het programma.\n\nToernooi elders "
+                                        "opslaan?")))
+        bewaarelders(QStringLiteral("Toernooi elders opslaan"));
+}
+
+void toepassing::bewaakbestand() {
+    if (const QStringList oud = bewaker.files(); !oud.isEmpty())
+        bewaker.removePaths(oud);
+    if (volgbinding() && !gebonden.weg())
+        bewaker.addPath(toestand.toernooipad);
 }
 
 toepassing::~toepassing() {
@@ -272,6 +318,7 @@ void toepassing::schemagewijzigd() {
 
 toernooi toepassing::huidigtoernooi(bool metschema) const {
     toernooi t{venster->huidigecompetitie(), toestand.punten, std::nullopt, {}, {}};
+    t.scorebord = toestand.scorebordpad;
     if (toestand.laatsteschema)
         t.teruggetrokken = toestand.laatsteschema->teruggetrokken;
     if (metschema) {
@@ -287,6 +334,7 @@ schrijfuitkomst toepassing::bewaartoernooi(const QString& pad) {
     const schrijfuitkomst u = gebonden.bind(pad);
     if (u) {
         toestand.toernooipad = pad;
+        bindingfout = wegaangeboden = false;
         onthoudcompetitie();
         gewijzigdesleutels.clear();
         meldstatus(opslagstatus(pad, u, QTime::currentTime()));
@@ -311,6 +359,7 @@ void toepassing::schrijfgebonden() {
                         gewijzigdesleutels.empty() ? nullptr : &gewijzigdesleutels, &toestand.netwerk);
     gewijzigdesleutels.clear();
     meldstatus(opslagstatus(toestand.toernooipad, u, QTime::currentTime()));
+    naschrijven(u);
 }
 
 void toepassing::herschrijfgebonden() {
@@ -320,11 +369,13 @@ void toepassing::herschrijfgebonden() {
     const schrijfuitkomst u = gebonden.herschrijf();
     meldstatus(opslagstatus(toestand.toernooipad, u, QTime::currentTime()));
     onthoudcompetitie();
+    naschrijven(u);
 }
 
 void toepassing::meldstatus(const QString& tekst) {
     bestandsstatus = tekst;
     toonstatus();
+    bewaakbestand();
 }
 
 void toepassing::uitslaggewijzigd(int poule) {
@@ -432,8 +483,7 @@ void toepassing::puntengewijzigd() {
 }
 
 drukstuk toepassing::mettoernooi(drukstuk stuk) const {
-    stuk.teken = metvoet(std::move(stuk.teken),
-                         toernooiregel(optiedialoog->txttoernooi->text(), QDate::currentDate()));
+    stuk.teken = metvoet(std::move(stuk.teken), toernooiregel(optiedialoog->txttoernooi->text(), vandaag()));
     return stuk;
 }
 
@@ -466,9 +516,15 @@ void toepassing::kiesscorebord() {
                                         QStringLiteral("Webpagina (*.html)|*.html"));
     if (!pad)
         return;
-    // Written at once, so the screen in the room has its page before the next result. As with the
-    // tournament file, a page that cannot be written is said at once and not taken; the page
-    // chosen before (if any) stays.
+    // A path the tournament file could not keep is not taken: the file would no longer be written.
+    if (const QString f = scorebordfout(*pad); !f.isEmpty()) {
+        toonmelding(venster.get(),
+                    bestandsfout(QStringLiteral("scorebord"), *pad, QStringLiteral("gekozen"), f));
+        return;
+    }
+    // Written at once, so the screen in the room has its page before the next result (before the
+    // first schedule a page without matches). As with the tournament file, a page that cannot be
+    // written is said at once and not taken; the page chosen before (if any) stays.
     const QTime nu = QTime::currentTime();
     const schrijfuitkomst u = schrijfscorebord(*pad, nu);
     if (!u) {
@@ -476,23 +532,31 @@ void toepassing::kiesscorebord() {
         return;
     }
     toestand.scorebordpad = *pad;
-    if (toestand.laatsteschema)
-        meldscorebord(scorebordstatus(*pad, u, nu));
+    toestand.scorebordgekozen = true;
+    meldscorebord(scorebordstatus(*pad, u, nu));
+    schrijfgebonden();
 }
 
-// Whole or not at all. Nothing to write before the first schedule.
+// Whole or not at all.
 schrijfuitkomst toepassing::schrijfscorebord(const QString& pad, const QTime& tijd) {
-    if (!toestand.laatsteschema)
-        return {};
-    return wp::schrijfscorebord(pad, *toestand.laatsteschema, toestand.uitslag, toestand.punten,
-                                QStringLiteral("om ") + tijd.toString(QStringLiteral("HH:mm")));
+    static const speelschema leeg;
+    return wp::schrijfscorebord(pad, toestand.laatsteschema ? *toestand.laatsteschema : leeg,
+                                toestand.uitslag, toestand.punten,
+                                QStringLiteral("om ") + tijd.toString(QStringLiteral("HH:mm")),
+                                toernooiregel(optiedialoog->txttoernooi->text(), vandaag()));
 }
 
 // After every change of schedule, results or points. A failure is told in the windows' status
-// line, never in a message box, as it may come with every result typed.
+// line, never in a message box, as it may come with every result typed. A page named by an opened
+// file is written only where this program wrote one before.
 void toepassing::werkscorebordbij() {
     if (toestand.scorebordpad.isEmpty() || !toestand.laatsteschema)
         return;
+    if (!toestand.scorebordgekozen)
+        if (const QString f = vreemdscorebord(toestand.scorebordpad); !f.isEmpty()) {
+            meldscorebord(f + QStringLiteral(" Kies \"Scorebord...\" om een plek te kiezen."));
+            return;
+        }
     const QTime nu = QTime::currentTime();
     meldscorebord(scorebordstatus(toestand.scorebordpad, schrijfscorebord(toestand.scorebordpad, nu), nu));
 }
@@ -542,6 +606,12 @@ void toepassing::opentoernooi(const QString& pad) {
     else
         toestand.schema.reset();
     toestand.toernooipad = pad;
+    bindingfout = wegaangeboden = false;
+    // The file's scoreboard page, if it names one (else the one of this run stays).
+    if (!t.scorebord.isEmpty() && t.scorebord != toestand.scorebordpad) {
+        toestand.scorebordpad = t.scorebord;
+        toestand.scorebordgekozen = false;
+    }
     gewijzigdesleutels.clear();
     toestand.bestandgeopend = true;
     if (toestand.schema) {

@@ -7,6 +7,7 @@
 #include "schema/loting.h"
 #include "vensterregels/staat.h"
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -146,6 +147,13 @@ private:
     // Before quitting or "&Nieuw": true when nothing is lost (the user saved, said "Nee", or
     // nothing exists only in the program).
     bool magweg();
+    // The save-file chooser for a tournament file and the save; false when cancelled or failed
+    // (the failure shown).
+    bool bewaarelders(const QString& titel);
+    // A write to the bound file failed: once while the file is gone, the offer to save elsewhere.
+    void naschrijven(const schrijfuitkomst& u);
+    // Watches the bound file, so the windows say at once when it is removed or moved away.
+    void bewaakbestand();
 
     werkmap werkmapje;
     staat toestand;
@@ -175,6 +183,9 @@ private:
     toernooibinding gebonden;
     toernooi bewaardecompetitie; // the competition as last written to the bound file
     bool competitiegepland = false;
+    bool bindingfout = false;   // the last write to the bound file failed
+    bool wegaangeboden = false; // ... and, the file being gone, saving elsewhere was offered
+    QFileSystemWatcher bewaker;
     std::vector<wedstrijdsleutel> gewijzigdesleutels; // results changed since the last write
 };
 

@@ -507,6 +507,7 @@ struct invoer {
     uitslagen uitslag;                     // its results
     QStringList ingekort;                  // names cut to what the records hold, one line each
     netwerkgeschiedenis netwerk;           // and the results that came over the network
+    QString scorebord;                     // the program's scoreboard page, kept as it was
 };
 
 bool istoernooibestand(const QString& pad) {
@@ -546,7 +547,8 @@ leesuitkomst<invoer> leestoernooibestand(const opdracht& o) {
     toernooi& w = t.waarde();
     const QStringList ingekort = kortteamnamenin(w);
     invoer in{std::move(w.wedstrijd), w.punten, std::move(w.schema),
-              std::move(w.uitslag),   {},       std::move(w.netwerk)};
+              std::move(w.uitslag),   {},       std::move(w.netwerk),
+              std::move(w.scorebord)};
     in.ingekort = ingekort;
     opties& optie = in.wedstrijd.optie;
     if (!o.uurpauze.isEmpty()) {
@@ -793,7 +795,8 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
             return code;
     }
     if (!o.toernooiopslaan.isEmpty()) {
-        const toernooi t{r.wedstrijd, r.punten, r.schema, r.uitslag, in.netwerk};
+        toernooi t{r.wedstrijd, r.punten, r.schema, r.uitslag, in.netwerk};
+        t.scorebord = in.scorebord;
         if (!gemeld(schrijftoernooionderslot(o.toernooiopslaan, t), fout))
             return uitgang::ongeldig;
     }

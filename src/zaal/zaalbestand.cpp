@@ -7,6 +7,8 @@ namespace wp {
 zaalbestand::zaalbestand()
     : binding([this](bool metschema) {
           toernooi k{t.wedstrijd, t.punten, std::nullopt, {}, {}};
+          k.teruggetrokken = teruggetrokkenvan(t);
+          k.scorebord = t.scorebord;
           if (metschema) {
               k.schema = t.schema;
               k.uitslag = t.uitslag;

@@ -5,6 +5,7 @@
 // every result (and a failed write reported with the result kept), and filled sheets in the
 // print preview; the venue printouts through the print dialog, the schedule and the standings as
 // CSV, and the scoreboard page rewritten after every result.
+#include "basis/klok.h"
 #include "basis/naad.h"
 #include "bestanden/toernooibestand.h"
 #include "bestanden/toernooijournaal.h"
@@ -26,6 +27,7 @@
 #include "standmodel.h"
 #include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
+#include "tekenen/toernooiregel.h"
 #include "tekenen/veldlijsten.h"
 #include "toepassing.h"
 #include "uitslagmodel.h"
@@ -125,7 +127,8 @@ class tst_toernooiprogramma : public QObject {
             QRegularExpression(QStringLiteral("Bijgewerkt (om \\d\\d:\\d\\d)"))
                 .match(QString::fromUtf8(inhoud));
         const staat& s = app->gedeeld();
-        return scorebordhtml(*s.laatsteschema, s.uitslag, s.punten, tijd.captured(1));
+        return scorebordhtml(*s.laatsteschema, s.uitslag, s.punten, tijd.captured(1),
+                             toernooiregel(app->optievenster().txttoernooi->text(), vandaag()));
     }
     void vraagop(const QString& bestand) {
         const naadwissel<bestandskeuze> kiezer(
@@ -266,10 +269,11 @@ private Q_SLOTS:
     void scorebord() {
         tweepoules();
         const QString bord = pad(QStringLiteral("bord.html"));
-        // Chosen before any schedule: nothing to write yet, written at the first generation.
+        // Chosen before any schedule: a page without matches at once, for the screen in the room.
         slaopals(bord, [&] { m->menscorebord->trigger(); });
         QCOMPARE(app->gedeeld().scorebordpad, bord);
-        QVERIFY(!QFile::exists(bord));
+        QVERIFY(proef::leesbytes(bord).contains("<h1>Stand</h1>"));
+        QVERIFY(!proef::leesbytes(bord).contains("Volgende wedstrijden"));
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         const QByteArray zonder = proef::leesbytes(bord);
         QCOMPARE(zonder, verwachtbord(zonder));
@@ -325,6 +329,123 @@ private Q_SLOTS:
         QCOMPARE(meldingen.teksten.size(), 1);
         QVERIFY2(meldingen.teksten[0].contains(fout), qPrintable(meldingen.teksten[0]));
         QCOMPARE(app->gedeeld().scorebordpad, bord);
+    }
+
+    // The scoreboard page chosen is kept in the bound file (a journal line at once) and written
+    // again when the file is opened in a fresh program. A page named by an opened file is written
+    // only over a page of this program: a missing one (its folder gone, say) or another file is
+    // left alone and the status line says why.
+    void scorebordinbestand() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        voerin(0, QStringLiteral("3-1"));
+        slaop(QStringLiteral("bord.toernooi"));
+        const QString bestand = pad(QStringLiteral("bord.toernooi"));
+        const QString bord = pad(QStringLiteral("zaal.html"));
+        slaopals(bord, [&] { m->menscorebord->trigger(); });
+        QCOMPARE(leestoernooimetjournaal(bestand)->scorebord, bord);
+        QVERIFY(proef::leesbytes(journaalpad(bestand)).contains("\"scorebord\""));
+
+        app.reset();
+        // An older page of this program stands there: opening the file brings it up to date.
+        QVERIFY(schrijfscorebord(bord, speelschema{}, {}, {}));
+        start();
+        vraagop(bestand);
+        QCOMPARE(app->gedeeld().scorebordpad, bord);
+        QCOMPARE(proef::leesbytes(bord), verwachtbord(proef::leesbytes(bord)));
+        QVERIFY(proef::leesbytes(bord).contains("Volgende wedstrijden"));
+        voerin(1, QStringLiteral("2-2"));
+        QCOMPARE(proef::leesbytes(bord), verwachtbord(proef::leesbytes(bord)));
+        QVERIFY(invoer().lblopgeslagen->text().contains(QStringLiteral("Scorebord bijgewerkt: ") + bord));
+        app.reset();
+
+        // Named by a file, never made: a page in a folder that is gone, a file of the user's own.
+        const QString weg = pad(QStringLiteral("stick/zaal.html"));
+        const QString eigen = pad(QStringLiteral("eigen.html"));
+        proef::schrijfbytes(eigen, "<html>mijn pagina</html>");
+        for (const auto& [doel, reden] :
+             {std::pair{weg, QStringLiteral("bestaat niet")},
+              std::pair{eigen, QStringLiteral("geen scorebord van dit programma")}}) {
+            leesuitkomst<toernooi> t = leestoernooimetjournaal(bestand);
+            QVERIFY(t);
+            t.waarde().scorebord = doel;
+            const QString ander = pad(QStringLiteral("ander.toernooi"));
+            QVERIFY(schrijftoernooi(ander, *t));
+            start();
+            meldingenverzamelaar meldingen;
+            vraagop(ander);
+            QVERIFY(meldingen.teksten.isEmpty());
+            const QString status = invoer().lblopgeslagen->text();
+            QVERIFY2(status.contains(doel) && status.contains(reden), qPrintable(status));
+            voerin(2, QStringLiteral("1-0"));
+            QVERIFY(!QFile::exists(weg));
+            QCOMPARE(proef::leesbytes(eigen), QByteArray("<html>mijn pagina</html>"));
+            // Kept in the file: the stick may be back at the next opening.
+            QCOMPARE(leestoernooimetjournaal(ander)->scorebord, doel);
+            // Chosen again by the user: written.
+            slaopals(doel == eigen ? eigen : bord, [&] { m->menscorebord->trigger(); });
+            QVERIFY(app->gedeeld().scorebordgekozen);
+            app.reset();
+        }
+        QVERIFY(proef::leesbytes(eigen).contains("<h1>Stand</h1>"));
+    }
+
+    // The bound file removed while the program has it: the windows say at once that nothing is
+    // saved; the next change asks once to save elsewhere, and quitting asks before it is lost.
+    void bestandweg() {
+        tweepoules();
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        slaop(QStringLiteral("weg.toernooi"));
+        const QString bestand = pad(QStringLiteral("weg.toernooi"));
+        voerin(0, QStringLiteral("3-1"));
+        frmuitslagen& f = invoer();
+        QVERIFY(f.lblopgeslagen->text().startsWith(QStringLiteral("Opgeslagen in ")));
+        QVERIFY(QFile::remove(bestand));
+        QTRY_VERIFY2(f.lblopgeslagen->text().startsWith(QStringLiteral("Niet opgeslagen: ")),
+                     qPrintable(f.lblopgeslagen->text()));
+        QVERIFY(f.lblopgeslagen->text().contains(QStringLiteral("er niet meer")));
+        // The offer taken: bound elsewhere with every result.
+        const QString elders = pad(QStringLiteral("elders.toernooi"));
+        {
+            vragenbeantwoorder ja(true);
+            slaopals(elders, [&] { voerin(1, QStringLiteral("2-2")); });
+            QCOMPARE(ja.teksten.size(), 1);
+            QVERIFY2(ja.teksten[0].contains(bestand) &&
+                         ja.teksten[0].contains(QStringLiteral("elders opslaan?")),
+                     qPrintable(ja.teksten[0]));
+        }
+        QCOMPARE(app->gedeeld().toernooipad, elders);
+        QCOMPARE(leestoernooimetjournaal(elders)->uitslag.size(), std::size_t(2));
+        voerin(2, QStringLiteral("0-4"));
+        QVERIFY(f.lblopgeslagen->text().startsWith(QStringLiteral("Opgeslagen in ") + elders));
+
+        // Gone again, the offer declined: asked once, not at every result, and not made again
+        // behind the user's back.
+        QVERIFY(QFile::remove(elders));
+        {
+            vragenbeantwoorder nee(false);
+            voerin(3, QStringLiteral("1-1"));
+            voerin(4, QStringLiteral("5-0"));
+            QCOMPARE(nee.teksten.size(), 1);
+        }
+        QVERIFY(!QFile::exists(elders));
+        QVERIFY(f.lblopgeslagen->text().startsWith(QStringLiteral("Niet opgeslagen: ")));
+        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(5));
+        // Quitting asks before the results are lost.
+        {
+            keuzebeantwoorder annuleer(keuze::annuleren);
+            QVERIFY(!m->close());
+            QCOMPARE(annuleer.teksten.size(), 1);
+            QVERIFY2(annuleer.teksten[0].contains(elders) &&
+                         annuleer.teksten[0].endsWith(QStringLiteral("Opslaan als toernooi?")),
+                     qPrintable(annuleer.teksten[0]));
+        }
+        const QString derde = pad(QStringLiteral("derde.toernooi"));
+        {
+            keuzebeantwoorder ja(keuze::ja);
+            slaopals(derde, [&] { QVERIFY(m->close()); });
+        }
+        QCOMPARE(leestoernooi(derde)->uitslag.size(), std::size_t(5));
     }
 
     void standvolgt() {

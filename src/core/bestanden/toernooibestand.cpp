@@ -172,7 +172,7 @@ private:
 bool toernooi::operator==(const toernooi& o) const {
     return zelfdepoules(wedstrijd, o.wedstrijd) && wedstrijd.eindronde == o.wedstrijd.eindronde &&
            punten == o.punten && schema == o.schema && uitslag == o.uitslag && netwerk == o.netwerk &&
-           teruggetrokkenvan(*this) == teruggetrokkenvan(o);
+           teruggetrokkenvan(*this) == teruggetrokkenvan(o) && scorebord == o.scorebord;
 }
 
 const std::vector<terugtrekking>& teruggetrokkenvan(const toernooi& t) {
@@ -232,6 +232,9 @@ QByteArray toernooibytes(const toernooi& t) {
         }
         j << "\n    ],\n    ";
     }
+    // Likewise the scoreboard page, only once one is chosen.
+    if (!t.scorebord.isEmpty())
+        j.veld("scorebord", t.scorebord) << ",\n    ";
     j << "\"schema\": ";
     if (!t.schema) {
         j << "null,\n    \"uitslagen\": []\n}\n";
@@ -828,6 +831,11 @@ leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& 
             l.weiger(leeseindronde(e, *t.schema, t.uitslag, t.punten));
     if (const QJsonValue e = o.value(QStringLiteral("eindronde")); l.goed() && !e.isUndefined())
         l.weiger(leeseindrondeinstelling(e, QStringLiteral("eindronde"), c.eindronde));
+    if (const QJsonValue b = o.value(QStringLiteral("scorebord")); l.goed() && !b.isUndefined()) {
+        t.scorebord = l.tekst(b, QStringLiteral("scorebord"));
+        if (l.goed() && t.scorebord.isEmpty())
+            l.weiger(QStringLiteral("\"scorebord\" is leeg; zonder scorebord ontbreekt het."));
+    }
     if (const QJsonValue n = o.value(QStringLiteral("netwerk")); l.goed() && !n.isUndefined())
         leesnetwerk(l, l.lijst(n, QStringLiteral("netwerk")), t);
     // Withdrawals came later: a file without them has none.

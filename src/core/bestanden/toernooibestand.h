@@ -28,6 +28,7 @@ struct toernooi {
     // The teams withdrawn, kept here for a value without schedule (what the journal compares);
     // with a schedule, the schedule's own are the ones written, and the reader fills both.
     std::vector<terugtrekking> teruggetrokken{};
+    QString scorebord{}; // the scoreboard page the program rewrites, an absolute path (empty: none)
     bool operator==(const toernooi&) const;
 };
 

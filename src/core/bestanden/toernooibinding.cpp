@@ -163,12 +163,18 @@ void toernooibinding::onthoud(toernooi& t) {
     t.uitslag = std::move(u);
 }
 
+bool toernooibinding::weg() const {
+    return gebonden() && !stempelvan(bestand);
+}
+
 QString toernooibinding::gewijzigdelders() const {
-    return bestandsfout(
-        soort, bestand, QStringLiteral("opgeslagen"),
-        QStringLiteral("het is buiten dit programma gewijzigd sinds het hier het laatst is "
-                       "opgeslagen en wordt niet overschreven. Sla het toernooi elders op met "
-                       "\"Opslaan\"."));
+    if (weg())
+        return bestandsfout(soort, bestand, QStringLiteral("opgeslagen"),
+                            QStringLiteral("het is er niet meer (verwijderd of verplaatst sinds het hier het "
+                                           "laatst is opgeslagen) en wordt daar niet opnieuw gemaakt."));
+    return bestandsfout(soort, bestand, QStringLiteral("opgeslagen"),
+                        QStringLiteral("het is buiten dit programma gewijzigd sinds het hier het laatst is "
+                                       "opgeslagen en wordt niet overschreven."));
 }
 
 leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {

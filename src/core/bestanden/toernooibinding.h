@@ -57,6 +57,11 @@ public:
     bool gebonden() const { return !bestand.isEmpty(); }
     const QString& pad() const { return bestand; }
     int records() const { return aantal; } // lines in the journal since the last whole write
+    // The bound file is no longer there (removed or moved away): no change is stored until the
+    // program binds another.
+    bool weg() const;
+    // What a write says then.
+    QString wegtekst() const { return gewijzigdelders(); }
 
     // Opens `pad`: takes its lock, reads it, applies a journal found beside it and then writes it
     // whole. On success the previous file is closed (written whole) and `pad` is bound; on failure

@@ -3,6 +3,7 @@
 #include "basis/tekst.h"
 #include "bestanden/wedstrijdrecord.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -219,6 +220,19 @@ QString teamsfout(const QStringList& teams, const QString& plek) {
 
 } // namespace
 
+QString scorebordfout(const QString& pad) {
+    const QString plek = QStringLiteral("scorebord");
+    if (QString f = tekstfout(pad, maxpadlengte, plek); !f.isEmpty())
+        return f;
+    if (pad.isEmpty())
+        return {};
+    if (std::any_of(pad.cbegin(), pad.cend(), isstuurteken))
+        return QStringLiteral("\"scorebord\" heeft een stuurteken; dat kan in een padnaam niet.");
+    if (!QDir::isAbsolutePath(pad))
+        return QStringLiteral("\"scorebord\" is \"%1\"; dat moet een volledig pad zijn.").arg(pad);
+    return {};
+}
+
 QString toernooifout(const toernooi& t) {
     const opties& o = t.wedstrijd.optie;
     const std::pair<const char*, const QString*> optievelden[] = {{"duurwedstrijd", &o.duurwedstrijd},
@@ -232,6 +246,8 @@ QString toernooifout(const toernooi& t) {
         if (QString f = tekstfout(*waarde, maxoptielengte, QStringLiteral("opties.") + QLatin1String(naam));
             !f.isEmpty())
             return f;
+    if (QString f = scorebordfout(t.scorebord); !f.isEmpty())
+        return f;
     for (std::size_t p = 0; p < t.wedstrijd.poules.size(); ++p)
         if (QString f = teamsfout(t.wedstrijd.poules[p].teams, QStringLiteral("poules[%1].teams").arg(p));
             !f.isEmpty())

@@ -39,6 +39,13 @@ QString tijdfout(QStringView tijd, const QString& plek);
 // Matches a schedule of these pool sizes can hold: every pair twice.
 qint64 maxwedstrijden(const std::vector<QStringList>& teams);
 
+// Characters of the scoreboard page's path.
+constexpr int maxpadlengte = 4096;
+
+// The scoreboard page's path as the file keeps it: empty, or an absolute path without control
+// characters of at most maxpadlengte characters.
+QString scorebordfout(const QString& pad);
+
 // Every bound above, for a whole tournament (the writer's check).
 QString toernooifout(const toernooi& t);
 

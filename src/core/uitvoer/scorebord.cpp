@@ -6,6 +6,10 @@
 #include "model/competitie.h"
 #include "model/eindronde.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <iterator>
 
@@ -81,7 +85,8 @@ font-family:"Segoe UI",Roboto,"Helvetica Neue",Arial,"DejaVu Sans",sans-serif;li
 body{box-sizing:border-box;width:100vw;height:100vh;overflow:hidden;padding:2.2vh 2vw}
 header{display:flex;justify-content:space-between;align-items:baseline;height:6.8vh;overflow:hidden}
 h1{font-size:min(5vh,3vw);margin:0}
-.bijgewerkt{font-size:min(2.6vh,1.6vw);color:#a9bccd}
+.bijgewerkt{font-size:min(2.6vh,1.6vw);color:#a9bccd;white-space:nowrap}
+.toernooi{font-size:min(3.2vh,2vw);flex:1 1 0;min-width:0;margin:0 1.5vw;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
 h2{margin:0.2em 0;color:#ffd166;font-size:1em}
 table{border-collapse:collapse;width:100%;table-layout:fixed}
 td,th{padding:0.05em 0.4em;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
@@ -116,6 +121,10 @@ th{text-align:left;color:#a9bccd;font-weight:normal;border-bottom:0.15em solid #
 .eindstand tr:nth-child(even) td{background:#15304b}
 </style>
 )";
+
+// How every page begins: what tells a page of this program from any other file.
+const char paginabegin[] = "<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n"
+                           "<meta http-equiv=\"refresh\" content=\"";
 
 QString cel(const QString& klasse, const QString& tekst) {
     return QStringLiteral("<td class=\"%1\">%2</td>").arg(klasse, htmltekst(tekst));
@@ -257,7 +266,7 @@ std::vector<veldvolgende> volgendewedstrijden(const std::vector<overzichtwedstri
 }
 
 QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntentelling& telling,
-                         const QString& bijgewerkt) {
+                         const QString& bijgewerkt, const QString& toernooi) {
     const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
     const std::vector<veldvolgende> volgende = volgendewedstrijden(w);
     const std::vector<poulestand> standen = allestanden(s, u, telling);
@@ -267,13 +276,14 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
     const bordindeling maat = deelbordin(standen.size(), teams, volgende.size());
 
     QString h;
-    h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n");
     // Pools in turns: the page is read again only after every view has been shown once.
-    h += QStringLiteral("<meta http-equiv=\"refresh\" content=\"%1\">\n")
-             .arg(std::max(scorebordverversing, maat.beelden * scorebordbeurt));
+    h += QString::fromUtf8(paginabegin) +
+         QStringLiteral("%1\">\n").arg(std::max(scorebordverversing, maat.beelden * scorebordbeurt));
     h += QStringLiteral("<title>Stand</title>\n");
     h += QString::fromUtf8(stijl);
     h += QStringLiteral("</head>\n<body>\n<header><h1>Stand</h1>");
+    if (!toernooi.isEmpty())
+        h += QStringLiteral("<span class=\"toernooi\" title=\"%1\">%1</span>").arg(htmltekst(toernooi));
     if (!bijgewerkt.isEmpty())
         h += QStringLiteral("<span class=\"bijgewerkt\">Bijgewerkt %1</span>").arg(htmltekst(bijgewerkt));
     h += QStringLiteral("</header>\n");
@@ -361,8 +371,33 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
 }
 
 schrijfuitkomst schrijfscorebord(const QString& pad, const speelschema& s, const uitslagen& u,
-                                 const puntentelling& telling, const QString& bijgewerkt) {
-    return schrijfheel(pad, scorebordhtml(s, u, telling, bijgewerkt), QStringLiteral("scorebord"));
+                                 const puntentelling& telling, const QString& bijgewerkt,
+                                 const QString& toernooi) {
+    return schrijfheel(pad, scorebordhtml(s, u, telling, bijgewerkt, toernooi), QStringLiteral("scorebord"));
+}
+
+QString vreemdscorebord(const QString& pad) {
+    const auto fout = [&pad](const QString& reden) {
+        return bestandsfout(QStringLiteral("scorebord"), pad, QStringLiteral("bijgewerkt"), reden);
+    };
+    const QFileInfo f(pad);
+    if (!f.absoluteDir().exists())
+        return fout(
+            QStringLiteral("de map %1 bestaat niet (meer).").arg(QDir::toNativeSeparators(f.absolutePath())));
+    if (f.isSymLink())
+        return fout(
+            QStringLiteral("het is een symbolische koppeling; het programma schrijft daar niet doorheen."));
+    if (!f.exists())
+        return fout(
+            QStringLiteral("het bestaat niet (meer); een plek uit een geopend bestand wordt niet zelf "
+                           "aangemaakt."));
+    QFile bestand(pad);
+    if (!f.isFile() || !bestand.open(QIODevice::ReadOnly))
+        return fout(QStringLiteral("het kan niet gelezen worden."));
+    const QByteArray begin = bestand.read(qint64(sizeof paginabegin - 1));
+    if (begin != QByteArray(paginabegin))
+        return fout(QStringLiteral("het is geen scorebord van dit programma en wordt niet overschreven."));
+    return {};
 }
 
 } // namespace wp

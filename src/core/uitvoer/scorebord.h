@@ -44,12 +44,19 @@ struct veldvolgende {
 };
 std::vector<veldvolgende> volgendewedstrijden(const std::vector<overzichtwedstrijd>& w);
 
-// The page's bytes (UTF-8). `bijgewerkt`, when given, is shown as the time of the last update.
+// The page's bytes (UTF-8). `bijgewerkt`, when given, is shown as the time of the last update,
+// `toernooi` (the tournament's name and date) in the heading.
 QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntentelling& telling,
-                         const QString& bijgewerkt = {});
+                         const QString& bijgewerkt = {}, const QString& toernooi = {});
 
 // Writes the page whole or not at all; the message names the file.
 schrijfuitkomst schrijfscorebord(const QString& pad, const speelschema& s, const uitslagen& u,
-                                 const puntentelling& telling, const QString& bijgewerkt = {});
+                                 const puntentelling& telling, const QString& bijgewerkt = {},
+                                 const QString& toernooi = {});
+
+// Whether a page named by a file the user opened (not chosen in this run) may be written: only
+// over a page this program wrote there, never a new file, a link or anything else. Empty when
+// it may; else the reason, a message naming the file.
+QString vreemdscorebord(const QString& pad);
 
 } // namespace wp

@@ -33,6 +33,9 @@ struct staat {
     // The scoreboard page rewritten at every change of the results (empty: none chosen). Kept for
     // the whole run, "&Nieuw" included.
     QString scorebordpad;
+    // Chosen in this run, so the page may be made anew; one named by an opened file is only
+    // written over a page of this program already there.
+    bool scorebordgekozen = false;
     // A competition or tournament file was opened since start-up or "&Nieuw": its option values
     // are in force, so the options dialog no longer reloads optie.dat.
     bool bestandgeopend = false;

@@ -98,7 +98,7 @@ QString opslagstatus(const QString& pad, const schrijfuitkomst& uitkomst, const 
     if (uitkomst)
         return QStringLiteral("Opgeslagen in %1 om %2")
             .arg(QDir::toNativeSeparators(pad), tijd.toString(QStringLiteral("HH:mm:ss")));
-    return uitkomst.fout() +
+    return QStringLiteral("Niet opgeslagen: ") + uitkomst.fout() +
            QStringLiteral(
                " De uitslagen blijven in het programma; sla het toernooi elders op met \"Opslaan\".");
 }

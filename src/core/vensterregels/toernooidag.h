@@ -44,7 +44,8 @@ bool hernoemteam(speelschema& s, int poule, int positie, const QString& oud, con
 // how many more.
 QString verliesvraag(const std::vector<verlorenuitslag>& verloren);
 
-// "Opgeslagen in <pad> om 20:14:03", or the writer's message and that the result is kept.
+// "Opgeslagen in <pad> om 20:14:03", or "Niet opgeslagen: ", the writer's message and that the
+// result is kept.
 QString opslagstatus(const QString& pad, const schrijfuitkomst& uitkomst, const QTime& tijd);
 // When the schedule ends: the start of its last match and that start plus the match duration,
 // in minutes after midnight of the first day (past 24:00 when it runs into the night); nothing

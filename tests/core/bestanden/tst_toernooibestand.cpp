@@ -208,6 +208,23 @@ void tst_toernooibestand::toernooinaam() {
     const leesuitkomst<toernooi> geweigerd = toernooivanbytes(fout, p);
     QVERIFY(!geweigerd.gelukt());
     QVERIFY2(geweigerd.fout().contains(QStringLiteral("opties.toernooi")), qPrintable(geweigerd.fout()));
+
+    // The scoreboard page likewise: only once chosen, read back as written; a path the reader
+    // would refuse is not written either.
+    QVERIFY(!zonder.contains("\"scorebord\""));
+    QVERIFY(oud->scorebord.isEmpty());
+    t.scorebord = QStringLiteral("/zaal/scherm \"1\"/bord.html");
+    QVERIFY(schrijftoernooi(p, t).gelukt());
+    const leesuitkomst<toernooi> metbord = leestoernooi(p);
+    QVERIFY2(metbord.gelukt(), qPrintable(metbord.fout()));
+    QCOMPARE(metbord->scorebord, t.scorebord);
+    QVERIFY(*metbord == t);
+    const QByteArray voor = proef::leesbytes(p);
+    t.scorebord = QStringLiteral("bord.html");
+    const schrijfuitkomst relatief = schrijftoernooi(p, t);
+    QVERIFY(!relatief.gelukt());
+    QVERIFY2(relatief.fout().contains(QStringLiteral("\"scorebord\"")), qPrintable(relatief.fout()));
+    QCOMPARE(proef::leesbytes(p), voor);
 }
 
 void tst_toernooibestand::leesbaar() {
@@ -316,6 +333,12 @@ void tst_toernooibestand::fout_data() {
         "\"aantalvelden\" is 0; dat moet 1 tot en met 7 zijn");
     rij("halve poule", met(QStringLiteral("aantalpoules"), 2.5),
         "\"aantalpoules\" moet een geheel getal zijn");
+    rij("scorebord als getal", met(QStringLiteral("scorebord"), 3), "\"scorebord\" moet een tekst zijn");
+    rij("scorebord leeg", met(QStringLiteral("scorebord"), QString()), "\"scorebord\" is leeg");
+    rij("scorebord relatief", met(QStringLiteral("scorebord"), QStringLiteral("../bord.html")),
+        "\"scorebord\" is \"../bord.html\"; dat moet een volledig pad zijn");
+    rij("scorebord met stuurteken", met(QStringLiteral("scorebord"), QStringLiteral("/tmp/a\nb.html")),
+        "\"scorebord\" heeft een stuurteken");
     rij("optie als getal", met(QStringLiteral("opties.beginuur"), 9),
         "\"opties.beginuur\" moet een tekst zijn");
     rij("optie ontbreekt", zonder(QStringLiteral("opties.pauze")), "\"opties.pauze\" ontbreekt");

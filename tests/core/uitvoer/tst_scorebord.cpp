@@ -21,6 +21,7 @@ private Q_SLOTS:
     void volgendeperveld();
     void opzichzelf();
     void schrijvenheelofniet();
+    void vreemdepagina();
     void indeling_data();
     void indeling();
     void beurten();
@@ -58,6 +59,14 @@ void tst_scorebord::namenopdepagina() {
     QCOMPARE(html.count(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;")), 3);
     QCOMPARE(html.count(QStringLiteral(">&amp;amp;<")), 2);
     QCOMPARE(html.count(QStringLiteral("title=\"&amp;amp;\"")), 1);
+    // The tournament's name in the heading, escaped as well; without one there is no such line.
+    const QString metnaam =
+        QString::fromUtf8(scorebordhtml(s, {}, {}, {}, QStringLiteral("<i>Zomer</i>, 24 december 2026")));
+    QVERIFY(
+        metnaam.contains(QStringLiteral("<header><h1>Stand</h1><span class=\"toernooi\" title=\"&lt;i&gt;"
+                                        "Zomer&lt;/i&gt;, 24 december 2026\">&lt;i&gt;Zomer&lt;/i&gt;, 24 "
+                                        "december 2026</span>")));
+    QVERIFY(!html.contains(QStringLiteral("class=\"toernooi\"")));
     QVERIFY(html.contains(QStringLiteral("Bijgewerkt &lt;b&gt;20:15&lt;/b&gt;")));
 }
 
@@ -185,6 +194,42 @@ void tst_scorebord::schrijvenheelofniet() {
         QVERIFY2(fout.fout().startsWith(QStringLiteral("Het scorebord ") + pad), qPrintable(fout.fout()));
     }
     QCOMPARE(proef::leesbytes(pad), vorige);
+}
+
+// A page named by an opened file is written only over a page of this program: never a new file,
+// a file of another kind, a link, or into a folder that is gone; each says what it is.
+void tst_scorebord::vreemdepagina() {
+    QTemporaryDir map;
+    const speelschema s = proef::reeks(4, 2);
+    const QString eigen = map.filePath(QStringLiteral("bord.html"));
+    QVERIFY(schrijfscorebord(eigen, s, {}, {}));
+    QCOMPARE(vreemdscorebord(eigen), QString());
+    // The page of a schedule not yet made counts too.
+    const QString leeg = map.filePath(QStringLiteral("leeg.html"));
+    QVERIFY(schrijfscorebord(leeg, speelschema{}, {}, {}));
+    QCOMPARE(vreemdscorebord(leeg), QString());
+
+    const QString ander = map.filePath(QStringLiteral("notities.html"));
+    proef::schrijfbytes(ander, "<!DOCTYPE html>\n<html><body>mijn eigen pagina</body></html>\n");
+    const QString koppeling = map.filePath(QStringLiteral("koppeling.html"));
+    QVERIFY(QFile::link(eigen, koppeling));
+    const struct {
+        QString pad;
+        const char* reden;
+    } gevallen[] = {
+        {map.filePath(QStringLiteral("nieuw.html")), "het bestaat niet (meer)"},
+        {map.filePath(QStringLiteral("weg/bord.html")), "de map"},
+        {ander, "geen scorebord van dit programma"},
+        {koppeling, "symbolische koppeling"},
+        {map.path(), "kan niet gelezen worden"},
+    };
+    for (const auto& g : gevallen) {
+        const QString f = vreemdscorebord(g.pad);
+        QVERIFY2(f.startsWith(QStringLiteral("Het scorebord ") + g.pad) &&
+                     f.contains(QString::fromUtf8(g.reden)),
+                 qPrintable(g.pad + QStringLiteral(": ") + f));
+    }
+    QVERIFY(!QFile::exists(map.filePath(QStringLiteral("nieuw.html"))));
 }
 
 QTEST_MAIN(tst_scorebord)

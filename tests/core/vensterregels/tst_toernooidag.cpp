@@ -131,7 +131,7 @@ private Q_SLOTS:
                  QStringLiteral("Opgeslagen in /m/dag.toernooi om 20:14:03"));
         const QString fout = opslagstatus(QStringLiteral("/m/dag.toernooi"),
                                           schrijfuitkomst::mislukt(QStringLiteral("Het kan niet.")), t);
-        QVERIFY(fout.startsWith(QStringLiteral("Het kan niet. ")));
+        QVERIFY(fout.startsWith(QStringLiteral("Niet opgeslagen: Het kan niet. ")));
         QVERIFY(fout.contains(QStringLiteral("blijven in het programma")));
         QCOMPARE(scorebordstatus(QStringLiteral("/m/bord.html"), {}, t),
                  QStringLiteral("Scorebord bijgewerkt: /m/bord.html om 20:14:03"));
