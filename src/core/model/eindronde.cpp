@@ -321,6 +321,11 @@ int winnaarvan(const uitslag& u) {
     return -1;
 }
 
+// The `positie`-th of pool `poule` in the standings the bracket was made with.
+eindteam gekwalificeerdevan(const eindronde& e, int poule, int positie) {
+    return {poule, e.standen[std::size_t(poule - 1)][std::size_t(positie - 1)].team};
+}
+
 } // namespace
 
 eindronde berekeneindronde(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
@@ -337,16 +342,17 @@ eindronde berekeneindronde(const speelschema& s, const uitslagen& u, const punte
 
     // Standings and which pools are done.
     const poulevoortgang voortgang = voortgangvan(s, u);
-    std::vector<std::vector<standregel>> standen(std::size_t(maxpoules) + 1);
-    std::vector<bool> klaar(std::size_t(maxpoules) + 1, false);
+    e.standen.resize(std::size_t(maxpoules));
+    e.pouleklaar.assign(std::size_t(maxpoules), false);
     e.poulesklaar = true;
     for (const int p : poules) {
-        standen[std::size_t(p)] = berekenstand(s, p, u, telling);
-        klaar[std::size_t(p)] = voortgang.gespeeld[std::size_t(p)] >= voortgang.wedstrijden[std::size_t(p)];
-        e.poulesklaar = e.poulesklaar && klaar[std::size_t(p)];
+        const auto i = std::size_t(p - 1);
+        e.standen[i] = berekenstand(s, p, u, telling);
+        e.pouleklaar[i] = voortgang.gespeeld[std::size_t(p)] >= voortgang.wedstrijden[std::size_t(p)];
+        e.poulesklaar = e.poulesklaar && e.pouleklaar[i];
     }
     const auto gekwalificeerde = [&](int poule, int positie) {
-        return eindteam{poule, standen[std::size_t(poule)][std::size_t(positie - 1)].team};
+        return gekwalificeerdevan(e, poule, positie);
     };
 
     if (e.schema == eindschema::kruis) {
@@ -368,7 +374,7 @@ eindronde berekeneindronde(const speelschema& s, const uitslagen& u, const punte
         std::vector<kandidaat> alle;
         for (const int p : poules)
             for (int k = 1; k <= n; ++k) {
-                const standregel& r = standen[std::size_t(p)][std::size_t(k - 1)];
+                const standregel& r = e.standen[std::size_t(p - 1)][std::size_t(k - 1)];
                 alle.push_back({{p, r.team}, rangvan(r, k)});
             }
         // Stable: pools were added in letter order, so equal keys keep it.
@@ -421,15 +427,21 @@ eindronde berekeneindronde(const speelschema& s, const uitslagen& u, const punte
         e.wedstrijden.push_back(w);
     }
 
+    vuleindronde(e, u);
+    return e;
+}
+
+void vuleindronde(eindronde& e, const uitslagen& u) {
     // The teams known so far, round by round.
     const auto bekend = [&](const eindbron& b) -> std::optional<eindteam> {
         switch (b.wat) {
         case eindbron::soort::leeg:
             return std::nullopt;
         case eindbron::soort::poule:
-            if (!klaar[std::size_t(b.poule)])
+            if (b.poule < 1 || std::size_t(b.poule) > e.pouleklaar.size() ||
+                !e.pouleklaar[std::size_t(b.poule - 1)])
                 return std::nullopt;
-            return gekwalificeerde(b.poule, b.positie);
+            return gekwalificeerdevan(e, b.poule, b.positie);
         case eindbron::soort::geplaatst:
             if (!e.poulesklaar)
                 return std::nullopt;
@@ -445,6 +457,8 @@ eindronde berekeneindronde(const speelschema& s, const uitslagen& u, const punte
     };
     for (eindwedstrijd& w : e.wedstrijden) {
         w.team = {bekend(w.bron[0]), bekend(w.bron[1])};
+        w.score.reset();
+        w.winnaar = -1;
         if (w.echt) {
             if (!w.team[0] || !w.team[1])
                 continue;
@@ -456,7 +470,6 @@ eindronde berekeneindronde(const speelschema& s, const uitslagen& u, const punte
             w.winnaar = w.team[0] ? 0 : 1;
         }
     }
-    return e;
 }
 
 std::vector<eindstandregel> eindstand(const eindronde& e, const speelschema& s, const uitslagen& u,
@@ -514,7 +527,9 @@ std::vector<eindstandregel> eindstand(const eindronde& e, const speelschema& s, 
         if (s.teams[p].isEmpty())
             continue;
         const int poule = int(p) + 1;
-        const std::vector<standregel> stand = berekenstand(s, poule, u, telling);
+        // The standings the bracket was made with, which are those of `u`.
+        const std::vector<standregel> stand =
+            p < e.standen.size() ? e.standen[p] : berekenstand(s, poule, u, telling);
         for (std::size_t k = std::size_t(e.instelling.aantal); k < stand.size(); ++k)
             overig.push_back({{poule, stand[k].team}, rangvan(stand[k], int(k) + 1)});
     }
@@ -531,10 +546,19 @@ std::vector<eindstandregel> eindstand(const eindronde& e, const speelschema& s, 
 
 std::vector<verlorenuitslag> houdeindronde(const speelschema& s, uitslagen& u, const puntentelling& telling,
                                            const speelschema& oud, const eindronde& voor) {
+    eindronde na = berekeneindronde(s, u, telling);
+    return houdeindronde(s, u, oud, voor, na);
+}
+
+std::vector<verlorenuitslag> houdeindronde(const speelschema& s, uitslagen& u, const speelschema& oud,
+                                           const eindronde& voor, eindronde& na) {
     std::vector<verlorenuitslag> weg;
-    for (bool opnieuw = u.begin() != u.end() && iseindsleutel(u.begin()->first); opnieuw;) {
+    // Only final-round results drop, so the pools' part of `na` holds throughout.
+    for (bool opnieuw = u.begin() != u.end() && iseindsleutel(u.begin()->first), eerst = true; opnieuw;
+         eerst = false) {
         opnieuw = false;
-        const eindronde na = berekeneindronde(s, u, telling);
+        if (!eerst)
+            vuleindronde(na, u);
         // The final round's keys sort first.
         for (auto it = u.begin(); it != u.end() && iseindsleutel(it->first);) {
             const eindwedstrijd* toen = eindwedstrijdvan(voor, it->first);

@@ -79,6 +79,11 @@ struct eindronde {
     std::vector<eindbron> slots;            // the main bracket's first-round slots, S of them
     std::vector<eindwedstrijd> wedstrijden; // every match, byes too, in schedule order
     bool poulesklaar = false;               // every pool match has a result
+    // What the pools decided, kept so that a change of final-round results alone refills the
+    // bracket without the pools' standings again: each playing pool's standings and whether all
+    // its matches have a result, at pool - 1 (a pool that does not play: empty, false).
+    std::vector<std::vector<standregel>> standen;
+    std::vector<bool> pouleklaar;
     bool operator==(const eindronde&) const = default;
 };
 
@@ -89,6 +94,11 @@ std::vector<int> plaatsingsvolgorde(int grootte);
 // pool standings, teams filled in as far as the results allow, match numbers after the pool
 // matches. Empty (aantal 0) without a final round or when the settings do not fit the schedule.
 eindronde berekeneindronde(const speelschema& s, const uitslagen& u, const puntentelling& telling);
+
+// The bracket `e` of berekeneindronde() with its teams and results filled in again from the
+// final-round results of `u`, the pools' part kept: equal to berekeneindronde() on `u` as long as
+// the pool results are those `e` was made with.
+void vuleindronde(eindronde& e, const uitslagen& u);
 
 // The bracket's match with key `k`, or nullptr.
 const eindwedstrijd* eindwedstrijdvan(const eindronde& e, const wedstrijdsleutel& k);
@@ -128,6 +138,10 @@ std::vector<eindstandregel> eindstand(const eindronde& e, const speelschema& s, 
 // change later matches again; it goes on until every result left holds.
 std::vector<verlorenuitslag> houdeindronde(const speelschema& s, uitslagen& u, const puntentelling& telling,
                                            const speelschema& oud, const eindronde& voor);
+// The same with `na` the bracket of `s` and `u` as they stand (berekeneindronde()); on return it
+// is the bracket after the drops.
+std::vector<verlorenuitslag> houdeindronde(const speelschema& s, uitslagen& u, const speelschema& oud,
+                                           const eindronde& voor, eindronde& na);
 
 // Every place of the final ranking is decided.
 bool eindstandbeslist(const eindronde& e, const speelschema& s, const std::vector<eindstandregel>& r);

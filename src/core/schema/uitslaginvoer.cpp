@@ -72,14 +72,42 @@ QString toets(const speelschema& s, const eindronde& e, const uitslagwijziging& 
     return {};
 }
 
-// The changes made on `u` and what they drop; `voor` is the bracket before them.
+bool eindwijziging(const std::vector<uitslagwijziging>& w) {
+    return std::any_of(w.begin(), w.end(),
+                       [](const uitslagwijziging& x) { return iseindsleutel(x.sleutel); });
+}
+
+bool poulewijziging(const std::vector<uitslagwijziging>& w) {
+    return std::any_of(w.begin(), w.end(),
+                       [](const uitslagwijziging& x) { return !iseindsleutel(x.sleutel); });
+}
+
+// The changes made on `u`, with `voor` the bracket before them (needed only when final-round
+// results are stored or entered); the bracket after them, and what they drop.
 std::vector<verlorenuitslag> pastoe(const speelschema& s, uitslagen& u, const puntentelling& telling,
-                                    const std::vector<uitslagwijziging>& w, const eindronde& voor) {
+                                    const std::vector<uitslagwijziging>& w, const eindronde* voor,
+                                    eindronde& na) {
     for (const uitslagwijziging& x : w)
         zetuitslag(u, x.sleutel, x.score);
-    if (!heefteinduitslagen(u))
+    // Final-round results alone leave the pools' standings as they were: the bracket is refilled.
+    if (voor && voor->aantal > 0 && !poulewijziging(w)) {
+        na = *voor;
+        vuleindronde(na, u);
+    } else {
+        na = berekeneindronde(s, u, telling);
+    }
+    if (!voor || !heefteinduitslagen(u))
         return {};
-    return houdeindronde(s, u, telling, s, voor);
+    return houdeindronde(s, u, s, *voor, na);
+}
+
+// The bracket before the changes, where a check or a drop needs it: a final-round entry, or
+// final-round results that a change could drop.
+std::optional<eindronde> nodigvoor(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                                   const std::vector<uitslagwijziging>& w) {
+    if (s.eindronde.aantal <= 0 || (!eindwijziging(w) && !heefteinduitslagen(u)))
+        return std::nullopt;
+    return berekeneindronde(s, u, telling);
 }
 
 } // namespace
@@ -97,35 +125,42 @@ QString nietinvoerbaar(const eindronde& e, const speelschema& s, const wedstrijd
 leesuitkomst<invoergevolg> toetsinvoer(const speelschema& s, const uitslagen& u, const puntentelling& telling,
                                        const std::vector<uitslagwijziging>& w) {
     invoergevolg g;
-    g.ronde = berekeneindronde(s, u, telling);
+    const std::optional<eindronde> voor = nodigvoor(s, u, telling, w);
+    const eindronde geen;
     for (const uitslagwijziging& x : w)
-        if (const QString fout = toets(s, g.ronde, x); !fout.isEmpty())
+        if (const QString fout = toets(s, voor ? *voor : geen, x); !fout.isEmpty())
             return leesuitkomst<invoergevolg>::mislukt(fout);
-    if (g.ronde.aantal == 0 || !heefteinduitslagen(u))
+    if (!voor || voor->aantal == 0) {
+        g.ronde.instelling = s.eindronde;
         return g;
-    // Only a copy shows what would drop; the final round's results are few, the pools' many, so
-    // the copy is made only once there are final-round results to lose.
-    uitslagen proef = u;
-    const eindronde voor = g.ronde;
-    g.vervallen = pastoe(s, proef, telling, w, voor);
-    g.ronde = berekeneindronde(s, proef, telling);
+    }
+    // Only a copy shows what would drop. For final-round entries alone the final round's results
+    // are copied (they are few and sort first); a pool result changed copies everything.
+    uitslagen proef;
+    if (poulewijziging(w))
+        proef = u;
+    else
+        for (auto it = u.begin(); it != u.end() && iseindsleutel(it->first); ++it)
+            proef.emplace_hint(proef.end(), *it);
+    g.vervallen = pastoe(s, proef, telling, w, &*voor, g.ronde);
     return g;
 }
 
 leesuitkomst<invoergevolg> voerin(speelschema& s, uitslagen& u, const puntentelling& telling,
                                   const std::vector<uitslagwijziging>& w) {
     invoergevolg g;
-    const eindronde voor = berekeneindronde(s, u, telling);
+    const std::optional<eindronde> voor = nodigvoor(s, u, telling, w);
+    const eindronde geen;
     for (const uitslagwijziging& x : w)
-        if (const QString fout = toets(s, voor, x); !fout.isEmpty())
+        if (const QString fout = toets(s, voor ? *voor : geen, x); !fout.isEmpty())
             return leesuitkomst<invoergevolg>::mislukt(fout);
-    g.vervallen = pastoe(s, u, telling, w, voor);
-    if (voor.aantal == 0) {
-        g.ronde = voor;
-        return g;
-    }
-    g.ronde = berekeneindronde(s, u, telling);
-    werkeindrondebij(s, g.ronde);
+    // Without a final round (or with one that does not fit the pools) every final-round result
+    // left over drops; finding that out costs nothing.
+    const eindronde leeg = s.eindronde.aantal > 0 ? eindronde{} : berekeneindronde(s, u, telling);
+    g.vervallen =
+        pastoe(s, u, telling, w, voor ? &*voor : (s.eindronde.aantal > 0 ? nullptr : &leeg), g.ronde);
+    if (g.ronde.aantal > 0)
+        werkeindrondebij(s, g.ronde);
     return g;
 }
 

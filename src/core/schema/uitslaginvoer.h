@@ -21,7 +21,9 @@ struct invoergevolg {
     // Final-round results that no longer hold and are dropped, in match order (the window asks
     // before, the command line lists them on the error stream).
     std::vector<verlorenuitslag> vervallen;
-    // The bracket after the change.
+    // The bracket after the change. toetsinvoer() works it out only where final-round results are
+    // at stake (a final-round entry, or final-round results a change could drop); else it is
+    // empty.
     eindronde ronde;
 };
 

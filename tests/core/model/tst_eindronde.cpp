@@ -89,6 +89,8 @@ private Q_SLOTS:
     void beslissing_data();
     void beslissing();
     void correctie();
+    void stapvoorstap_data();
+    void stapvoorstap();
 };
 
 void tst_eindronde::volgorde() {
@@ -424,6 +426,85 @@ void tst_eindronde::correctie() {
     const eindronde na = berekeneindronde(s, u, {});
     QCOMPARE(teamtekst(s, wedstrijd(na, QStringLiteral("F")).team[0]), eindteamnaam(s, *eerste.team[1]));
     QCOMPARE(teamtekst(s, wedstrijd(na, QStringLiteral("3/4")).team[0]), eindteamnaam(s, *eerste.team[0]));
+}
+
+void tst_eindronde::stapvoorstap_data() {
+    QTest::addColumn<int>("poules");
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<int>("plaatsen");
+    QTest::addRow("4 poules, kruis, derde") << 4 << 2 << int(eindplaatsen::derde);
+    QTest::addRow("3 poules van 3, byes, alle") << 3 << 3 << int(eindplaatsen::alle);
+    QTest::addRow("7 poules, 4 door, alle") << 7 << 4 << int(eindplaatsen::alle);
+    QTest::addRow("5 poules, 2 door, geen") << 5 << 2 << int(eindplaatsen::geen);
+}
+
+// Entered one result at a time, the entry path's bracket is the one worked out from scratch, and
+// what the check says would drop is what entering drops: for every final-round result, for a
+// changed first-round winner with the bracket played out, and for a pool result that changes who
+// goes through.
+void tst_eindronde::stapvoorstap() {
+    QFETCH(int, poules);
+    QFETCH(int, aantal);
+    QFETCH(int, plaatsen);
+    const int grootte = poules == 3 ? 3 : 5;
+    speelschema s = metinstelling(proef::poules(std::vector<int>(std::size_t(poules), grootte)), aantal,
+                                  eindplaatsen(plaatsen));
+    uitslagen u;
+    speelpoules(s, u);
+    const auto invoeren = [&](const wedstrijdsleutel& k, const uitslag& x) {
+        const leesuitkomst<invoergevolg> vooraf = toetsinvoer(s, u, {}, {{k, x}});
+        QVERIFY2(vooraf, qPrintable(vooraf.fout()));
+        uitslagen verwacht = u;
+        zetuitslag(verwacht, k, x);
+        const std::vector<verlorenuitslag> weg =
+            houdeindronde(s, verwacht, {}, s, berekeneindronde(s, u, {}));
+        const leesuitkomst<invoergevolg> g = voerin(s, u, {}, {{k, x}});
+        QVERIFY2(g, qPrintable(g.fout()));
+        QCOMPARE(u, verwacht);
+        QCOMPARE(g->ronde, berekeneindronde(s, u, {}));
+        QCOMPARE(vooraf->ronde, g->ronde);
+        const auto sleutels = [](const std::vector<verlorenuitslag>& v) {
+            std::vector<wedstrijdsleutel> uit;
+            for (const verlorenuitslag& x : v)
+                uit.push_back(x.sleutel);
+            return uit;
+        };
+        QCOMPARE(sleutels(g->vervallen), sleutels(weg));
+        QCOMPARE(sleutels(vooraf->vervallen), sleutels(weg));
+    };
+    // Round by round, Speler 1 winning where the match number is odd, a decider now and then.
+    for (bool verder = true; verder;) {
+        verder = false;
+        for (const eindwedstrijd& w : berekeneindronde(s, u, {}).wedstrijden)
+            if (w.echt && w.team[0] && w.team[1] && !u.contains(w.sleutel())) {
+                invoeren(w.sleutel(), w.nr % 4 == 0 ? uitslag{2, 2, 1, 0}
+                                      : w.nr % 2    ? uitslag{3, 1}
+                                                    : uitslag{1, 3});
+                if (QTest::currentTestFailed())
+                    return;
+                verder = true;
+            }
+    }
+    const eindronde vol = berekeneindronde(s, u, {});
+    QVERIFY(eindstandbeslist(vol, s, eindstand(vol, s, u, {})));
+
+    // The first real first-round match won by the other team.
+    const auto eerste = std::find_if(vol.wedstrijden.begin(), vol.wedstrijden.end(),
+                                     [](const eindwedstrijd& w) { return w.echt && w.ronde == 1; });
+    QVERIFY(eerste != vol.wedstrijden.end());
+    const uitslag omgekeerd{eerste->score->score2, eerste->score->score1, eerste->score->beslissing2,
+                            eerste->score->beslissing1};
+    invoeren(eerste->sleutel(), omgekeerd);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Pool A's first loses its first match by far: the bracket's teams move.
+    const wedstrijdsleutel poule = s.sleutels.front();
+    const std::size_t voor = u.size();
+    invoeren(poule, {0, 30});
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(u.size() <= voor);
 }
 
 QTEST_APPLESS_MAIN(tst_eindronde)
