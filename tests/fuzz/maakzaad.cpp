@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     }
     const QDir uit(QString::fromLocal8Bit(argv[1]));
     for (const char* sub : {"wedstrijdbestand", "optiebestand", "lettervorm", "koppeltabel", "resultaten",
-                            "toernooibestand", "uitslagen", "journaal"})
+                            "toernooibestand", "toernooistroom", "uitslagen", "journaal"})
         eis(QDir().mkpath(uit.filePath(QLatin1String(sub))), sub);
     const auto pad = [&uit](const char* sub, const char* naam) {
         return uit.filePath(QLatin1String(sub) + QLatin1Char('/') + QLatin1String(naam));
@@ -125,6 +125,20 @@ int main(int argc, char** argv) {
         gespeeld.uitslag[gt.sleutels[i]] = {int(i % 30), int(i % 7)};
     eis(wp::schrijftoernooi(pad("toernooibestand", "gespeeld.toernooi"), gespeeld).gelukt(),
         "gespeeld.toernooi");
+    // The streaming reader's seeds: the same files, and the played one in forms only the full
+    // parser takes (escapes, a fraction, other whitespace, an unknown key) or refuses.
+    const QByteArray gespeeldbytes = wp::toernooibytes(gespeeld);
+    const std::pair<const char*, QByteArray> stroomzaad[] = {
+        {"leeg.toernooi", wp::toernooibytes(leeg)},
+        {"gespeeld.toernooi", gespeeldbytes},
+        {"escape.toernooi", QByteArray(gespeeldbytes).replace("\"ronde\": \"1\"", "\"ronde\": \"\\u0031\"")},
+        {"breuk.toernooi", QByteArray(gespeeldbytes).replace("\"keer\": 1}", "\"keer\": 1.0}")},
+        {"witruimte.toernooi", QByteArray(gespeeldbytes).replace(", ", " ,\r\n\t")},
+        {"onbekend.toernooi", QByteArray(gespeeldbytes).replace("\"keer\": 2}", "\"keer\": 2, \"x\": [{}]}")},
+        {"dubbel.toernooi", QByteArray(gespeeldbytes).replace("\"keer\": 2}", "\"keer\": 2, \"keer\": 2}")},
+    };
+    for (const auto& [naam, bytes] : stroomzaad)
+        eis(wp::schrijfheel(pad("toernooistroom", naam), bytes).gelukt(), naam);
 
     // Journals as the bound file writes them: results stored, changed and cleared, points and a
     // team list changed; each seed is the file's bytes, a NUL and the journal.

@@ -1,6 +1,7 @@
 #include "bestanden/toernooibestand.h"
 
 #include "basis/heelbestand.h"
+#include "bestanden/jsonstroom.h"
 #include "bestanden/toernooicontrole.h"
 #include "bestanden/toernooieindronde.h"
 #include "bestanden/vastrecord.h"
@@ -20,6 +21,8 @@
 #include <cstring>
 #include <limits>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 namespace wp {
 
@@ -435,56 +438,152 @@ int regelvan(const QByteArray& bytes, int positie) {
            1;
 }
 
-void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
-    speelschema s;
-    const QJsonArray teams = l.lijst(l.veld(o, QStringLiteral("teams"), QStringLiteral("schema.teams")),
-                                     QStringLiteral("schema.teams"));
-    if (l.goed() && (teams.isEmpty() || teams.size() > maxpoules))
-        l.weiger(QStringLiteral("\"schema.teams\" heeft %1 poules; dat moet 1 tot en met %2 zijn.")
-                     .arg(teams.size())
-                     .arg(maxpoules));
-    for (qsizetype p = 0; p < teams.size() && l.goed(); ++p)
-        s.teams.push_back(l.teksten(teams.at(p), QStringLiteral("schema.teams[%1]").arg(p)));
-    for (std::size_t p = 0; p < s.teams.size() && l.goed(); ++p)
-        if (s.teams[p].size() > maxteamsperpoule)
-            l.weiger(QStringLiteral("\"schema.teams[%1]\" heeft %2 teams; een poule heeft er hoogstens %3.")
-                         .arg(p)
-                         .arg(s.teams[p].size())
-                         .arg(maxteamsperpoule));
+// The two long lists (schema.wedstrijden, uitslagen) read straight from the file's bytes by a
+// streaming parse of their plain form; the rest of the document, small, from what is left.
+struct stroomlijsten {
+    const QByteArray& bytes;
+    jsonstroom::bereik wedstrijden;
+    jsonstroom::bereik uitslagen;
+    jsonstroom::lezer lezervan(jsonstroom::bereik r) const {
+        return {bytes.constData() + r.begin, bytes.constData() + r.eind};
+    }
+};
 
-    const QJsonArray w =
-        l.lijst(l.veld(o, QStringLiteral("wedstrijden"), QStringLiteral("schema.wedstrijden")),
-                QStringLiteral("schema.wedstrijden"));
-    if (l.goed() && w.size() > maxwedstrijden(s.teams))
-        l.weiger(QStringLiteral("het schema heeft %1 wedstrijden; de poules kunnen er hoogstens %2 spelen.")
-                     .arg(w.size())
-                     .arg(maxwedstrijden(s.teams)));
-    if (!l.goed())
+// What the streaming parse does not take: the caller reads the whole file with the full parser
+// again, which gives the message if there is one.
+void nietgenomen(lezer& l) {
+    l.weiger(QStringLiteral("-"));
+}
+
+// A match's or a result's fields from the document.
+struct objectbron {
+    lezer& l;
+    QJsonObject m;
+    template <typename P> QJsonValue waarde(const char* naam, const P& plek) const {
+        return l.veld(m, QLatin1StringView(naam), plek);
+    }
+    template <typename P> QString tekst(const char* naam, const P& plek) const {
+        return l.tekst(waarde(naam, plek), plek);
+    }
+    template <typename P> QJsonArray lijst(const char* naam, const P& plek) const {
+        return l.lijst(waarde(naam, plek), plek);
+    }
+};
+
+// The same fields from the streaming parse, which took them only when present and of their kind.
+template <std::size_t N> struct stroombron {
+    const std::array<std::string_view, N>& namen;
+    std::array<QString, N> teksten{};
+    std::array<std::int32_t, N> getallen{};
+    std::size_t plek(const char* naam) const {
+        return std::size_t(std::find(namen.begin(), namen.end(), std::string_view(naam)) - namen.begin());
+    }
+    template <typename P> QJsonValue waarde(const char* naam, const P&) const {
+        return QJsonValue(qint64(getallen[plek(naam)]));
+    }
+    template <typename P> QString tekst(const char* naam, const P&) const { return teksten[plek(naam)]; }
+    // The score: two numbers.
+    struct paar {
+        std::int32_t a, b;
+        qsizetype size() const { return 2; }
+        QJsonValue at(qsizetype k) const { return QJsonValue(qint64(k == 0 ? a : b)); }
+    };
+    template <typename P> paar lijst(const char* naam, const P&) const {
+        const std::size_t k = plek(naam);
+        return {getallen[k], getallen[k + 1]};
+    }
+};
+
+// One object of the fields `namen`, each once and nothing else: the first `teksten` of them texts,
+// the others whole numbers, a field named in `paren` a list of exactly two (taking its own and the
+// next place in `getal`).
+template <std::size_t N>
+bool leesstroomobject(jsonstroom::lezer& p, const std::array<std::string_view, N>& namen, std::size_t teksten,
+                      std::string_view paren, std::array<std::string_view, N>& tekst,
+                      std::array<std::int32_t, N>& getal) {
+    static_assert(N < 32);
+    if (!p.teken('{'))
+        return false;
+    std::uint32_t gezien = 0;
+    do {
+        std::string_view k;
+        if (!p.tekst(k) || !p.teken(':'))
+            return false;
+        const std::size_t i = std::size_t(std::find(namen.begin(), namen.end(), k) - namen.begin());
+        if (i == N || (gezien & (1u << i)) != 0)
+            return false;
+        gezien |= 1u << i;
+        if (i < teksten) {
+            if (!p.tekst(tekst[i]))
+                return false;
+        } else if (k == paren) {
+            if (i + 1 >= N || !p.teken('[') || !p.geheel(getal[i]) || !p.teken(',') ||
+                !p.geheel(getal[i + 1]) || !p.teken(']'))
+                return false;
+            if ((gezien & (1u << (i + 1))) != 0)
+                return false;
+            gezien |= 1u << (i + 1);
+        } else if (!p.geheel(getal[i])) {
+            return false;
+        }
+    } while (p.teken(','));
+    return p.teken('}') && gezien == (1u << N) - 1;
+}
+
+// Walks the list `r` of the bytes, `lees(i)` reading element i; at most `grens` elements.
+template <typename F> void leesstroomlijst(lezer& l, jsonstroom::lezer p, qint64 grens, const F& lees) {
+    if (!p.teken('['))
+        return nietgenomen(l);
+    if (p.teken(']')) {
+        if (!p.klaar())
+            nietgenomen(l);
         return;
-    s.rijen.reserve(std::size_t(w.size()));
-    s.sleutels.reserve(std::size_t(w.size()));
+    }
+    for (qint64 i = 0;; ++i) {
+        if (i >= grens || !lees(p, qsizetype(i)))
+            return nietgenomen(l);
+        if (!l.goed())
+            return;
+        if (p.teken(','))
+            continue;
+        if (!p.teken(']') || !p.klaar())
+            nietgenomen(l);
+        return;
+    }
+}
+
+// The schedule's rows built match by match, from the document or from the streaming parse.
+struct schemabouw {
+    explicit schemabouw(speelschema& schema) : s(schema) {}
+    speelschema& s;
     // Every identity a file can hold, flat: pool, both positions (at most maxteamsperpoule) and
     // leg. 0 is unseen, else the row + 1.
-    std::vector<qint32> gezien(std::size_t(maxpoules) * maxteamsperpoule * maxteamsperpoule * 2, 0);
+    std::vector<qint32> gezien =
+        std::vector<qint32>(std::size_t(maxpoules) * maxteamsperpoule * maxteamsperpoule * 2, 0);
     // Cells that repeat (rounds, times, pool letters, fields, team names) are made once and shared,
     // as a generation shares them: a schedule holds far fewer distinct texts than cells.
     std::array<std::vector<QString>, maxpoules> teamcellen;
     std::array<QHash<QString, QString>, 4> cellen; // round, time, pool letter, field
-    const auto gedeeld = [&](std::size_t kolom, const QString& tekst, const auto& maak) -> QString {
+
+    template <typename F> QString gedeeld(std::size_t kolom, const QString& tekst, const F& maak) {
         QHash<QString, QString>& c = cellen[kolom];
         if (const auto it = c.constFind(tekst); it != c.cend())
             return *it;
         return *c.insert(tekst, maak());
-    };
-    for (qsizetype i = 0; i < w.size() && l.goed(); ++i) {
+    }
+
+    void reserveer(std::size_t n) {
+        s.rijen.reserve(n);
+        s.sleutels.reserve(n);
+    }
+
+    // Match `i` (0-based) with the fields of `m`; the first problem stays in `l`.
+    template <typename Bron> void voegtoe(lezer& l, const Bron& m, qsizetype i) {
         const auto plek = [i] { return QStringLiteral("schema.wedstrijden[%1]").arg(i); };
         const auto plekvan = [&plek](const char* naam) {
             return [&plek, naam] { return plek() + QLatin1Char('.') + QLatin1String(naam); };
         };
-        const QJsonObject m = l.object(w.at(i), plek);
-        const auto deel = [&](const char* naam) {
-            return l.tekst(l.veld(m, QLatin1StringView(naam), plekvan(naam)), plekvan(naam));
-        };
+        const auto deel = [&](const char* naam) { return m.tekst(naam, plekvan(naam)); };
         const QString nr = deel("nr"), ronde = deel("ronde"), tijd = deel("tijd"), letter = deel("poule"),
                       veld = deel("veld");
         if (!l.goed())
@@ -514,7 +613,7 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
         }
         const int n = int(s.teams[std::size_t(poule - 1)].size());
         const auto positie = [&](const char* naam) {
-            const QJsonValue v = l.veld(m, QLatin1StringView(naam), plekvan(naam));
+            const QJsonValue v = m.waarde(naam, plekvan(naam));
             const int x =
                 l.getal(v, plekvan(naam), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
             if (l.goed() && (x < 1 || x > n))
@@ -529,8 +628,7 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
         };
         const int a = positie("speler1");
         const int b = positie("speler2");
-        const int keer =
-            l.getal(l.veld(m, QLatin1StringView("keer"), plekvan("keer")), plekvan("keer"), 1, 2);
+        const int keer = l.getal(m.waarde("keer", plekvan("keer")), plekvan("keer"), 1, 2);
         if (!l.goed())
             return;
         if (a == b) {
@@ -555,14 +653,87 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
         if (namen.empty())
             for (const QString& naam : pt)
                 namen.push_back(pasbreedte(naam, wedstrijdrecord::breedtes[6]));
-        s.rijen.push_back(
-            schemarij{nr.leftJustified(wedstrijdrecord::breedtes[0]),
-                      gedeeld(0, ronde, [&] { return ronde.leftJustified(wedstrijdrecord::breedtes[1]); }),
-                      gedeeld(1, tijd, [&] { return tijdcel(tijd); }),
-                      gedeeld(2, letter, [&] { return pasbreedte(letter, wedstrijdrecord::breedtes[5]); }),
-                      gedeeld(3, veld, [&] { return pasbreedte(veld, wedstrijdrecord::breedtes[4]); }),
-                      namen[std::size_t(a - 1)], namen[std::size_t(b - 1)]});
+        s.rijen.push_back(schemarij{
+            nr.leftJustified(wedstrijdrecord::breedtes[0]),
+            this->gedeeld(0, ronde, [&] { return ronde.leftJustified(wedstrijdrecord::breedtes[1]); }),
+            this->gedeeld(1, tijd, [&] { return tijdcel(tijd); }),
+            this->gedeeld(2, letter, [&] { return pasbreedte(letter, wedstrijdrecord::breedtes[5]); }),
+            this->gedeeld(3, veld, [&] { return pasbreedte(veld, wedstrijdrecord::breedtes[4]); }),
+            namen[std::size_t(a - 1)], namen[std::size_t(b - 1)]});
         s.sleutels.push_back(k);
+    }
+};
+
+constexpr std::array<std::string_view, 8> wedstrijdvelden{"nr",   "ronde",   "tijd",    "poule",
+                                                          "veld", "speler1", "speler2", "keer"};
+
+// schema.wedstrijden by the streaming parse.
+void leeswedstrijden(lezer& l, const stroomlijsten& stroom, schemabouw& bouw) {
+    const qint64 grens = maxwedstrijden(bouw.s.teams);
+    // Room for every match at once, counted by the objects' opening braces.
+    const char* begin = stroom.bytes.constData() + stroom.wedstrijden.begin;
+    bouw.reserveer(std::size_t(std::min<qint64>(
+        grens, std::count(begin, begin + (stroom.wedstrijden.eind - stroom.wedstrijden.begin), '{'))));
+    // The same short texts recur in every round: one QString each.
+    std::array<std::unordered_map<std::string_view, QString>, 4> eerder;
+    const auto tekst = [&eerder](std::size_t kolom, std::string_view v) {
+        auto [it, nieuw] = eerder[kolom].try_emplace(v);
+        if (nieuw)
+            it->second = QString::fromLatin1(v.data(), qsizetype(v.size()));
+        return it->second;
+    };
+    stroombron<8> m{wedstrijdvelden};
+    std::array<std::string_view, 8> t;
+    leesstroomlijst(l, stroom.lezervan(stroom.wedstrijden), grens, [&](jsonstroom::lezer& p, qsizetype i) {
+        if (!leesstroomobject(p, wedstrijdvelden, 5, {}, t, m.getallen))
+            return false;
+        m.teksten[0] = QString::fromLatin1(t[0].data(), qsizetype(t[0].size()));
+        for (std::size_t k = 1; k < 5; ++k)
+            m.teksten[k] = tekst(k - 1, t[k]);
+        bouw.voegtoe(l, m, i);
+        return true;
+    });
+}
+
+void leesschema(lezer& l, const QJsonObject& o, toernooi& t, const stroomlijsten* stroom) {
+    speelschema s;
+    const QJsonArray teams = l.lijst(l.veld(o, QStringLiteral("teams"), QStringLiteral("schema.teams")),
+                                     QStringLiteral("schema.teams"));
+    if (l.goed() && (teams.isEmpty() || teams.size() > maxpoules))
+        l.weiger(QStringLiteral("\"schema.teams\" heeft %1 poules; dat moet 1 tot en met %2 zijn.")
+                     .arg(teams.size())
+                     .arg(maxpoules));
+    for (qsizetype p = 0; p < teams.size() && l.goed(); ++p)
+        s.teams.push_back(l.teksten(teams.at(p), QStringLiteral("schema.teams[%1]").arg(p)));
+    for (std::size_t p = 0; p < s.teams.size() && l.goed(); ++p)
+        if (s.teams[p].size() > maxteamsperpoule)
+            l.weiger(QStringLiteral("\"schema.teams[%1]\" heeft %2 teams; een poule heeft er hoogstens %3.")
+                         .arg(p)
+                         .arg(s.teams[p].size())
+                         .arg(maxteamsperpoule));
+
+    const QJsonArray w =
+        l.lijst(l.veld(o, QStringLiteral("wedstrijden"), QStringLiteral("schema.wedstrijden")),
+                QStringLiteral("schema.wedstrijden"));
+    if (l.goed() && w.size() > maxwedstrijden(s.teams))
+        l.weiger(QStringLiteral("het schema heeft %1 wedstrijden; de poules kunnen er hoogstens %2 spelen.")
+                     .arg(w.size())
+                     .arg(maxwedstrijden(s.teams)));
+    if (!l.goed())
+        return;
+    schemabouw bouw(s);
+    if (stroom) {
+        if (!w.isEmpty())
+            return nietgenomen(l);
+        leeswedstrijden(l, *stroom, bouw);
+    } else {
+        bouw.reserveer(std::size_t(w.size()));
+        for (qsizetype i = 0; i < w.size() && l.goed(); ++i)
+            bouw.voegtoe(
+                l,
+                objectbron{
+                    l, l.object(w.at(i), [i] { return QStringLiteral("schema.wedstrijden[%1]").arg(i); })},
+                i);
     }
     // Ties settled by the organiser: a pool of the schedule and two or more of its positions, each once.
     if (const QJsonValue b = o.value(QStringLiteral("beslist")); !b.isUndefined() && l.goed()) {
@@ -604,49 +775,73 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t) {
         t.schema = std::move(s);
 }
 
-void leesuitslagen(lezer& l, const QJsonArray& a, toernooi& t) {
+// Result `i` (0-based) with the fields of `o`; `gezien` flags the matches that have one.
+template <typename Bron>
+void leesuitslag(lezer& l, const Bron& o, qsizetype i, toernooi& t, std::vector<bool>& gezien) {
+    const std::size_t aantal = t.schema ? t.schema->rijen.size() : 0;
+    const auto plek = [i] { return QStringLiteral("uitslagen[%1]").arg(i); };
+    const auto plekvan = [&plek](const char* naam) {
+        return [&plek, naam] { return plek() + QLatin1Char('.') + QLatin1String(naam); };
+    };
+    const int nr = l.getal(o.waarde("nr", plekvan("nr")), plekvan("nr"), std::numeric_limits<int>::min(),
+                           std::numeric_limits<int>::max());
+    const auto score = o.lijst("score", plekvan("score"));
+    if (!l.goed())
+        return;
+    if (nr < 1 || std::size_t(nr) > aantal) {
+        l.weiger(
+            QStringLiteral("uitslag %1 hoort bij wedstrijd %2, maar het schema heeft de wedstrijden 1 tot en "
+                           "met %3.")
+                .arg(i + 1)
+                .arg(nr)
+                .arg(aantal));
+        return;
+    }
+    if (gezien[std::size_t(nr)]) {
+        l.weiger(QStringLiteral("wedstrijd %1 heeft meer dan een uitslag.").arg(nr));
+        return;
+    }
+    gezien[std::size_t(nr)] = true;
+    if (score.size() != 2) {
+        l.weiger(QStringLiteral("de score van wedstrijd %1 moet twee getallen hebben.").arg(nr));
+        return;
+    }
+    const int s1 = l.getal(score.at(0), plekvan("score[0]"), 0, maxscore);
+    const int s2 = l.getal(score.at(1), plekvan("score[1]"), 0, maxscore);
+    if (!l.goed())
+        return;
+    t.uitslag.emplace(t.schema->sleutels[std::size_t(nr - 1)], uitslag{s1, s2});
+}
+
+// The score takes two places; its second is named by nothing a key can be.
+constexpr std::array<std::string_view, 3> uitslagvelden{"nr", "score", "\x01"};
+
+void leesuitslagen(lezer& l, const QJsonArray& a, toernooi& t, const stroomlijsten* stroom) {
     const std::size_t aantal = t.schema ? t.schema->rijen.size() : 0;
     if (!a.isEmpty() && !t.schema) {
         l.weiger(QStringLiteral("er zijn uitslagen maar geen schema."));
         return;
     }
     std::vector<bool> gezien(aantal + 1, false);
-    for (qsizetype i = 0; i < a.size() && l.goed(); ++i) {
-        const auto plek = [i] { return QStringLiteral("uitslagen[%1]").arg(i); };
-        const auto plekvan = [&plek](const char* naam) {
-            return [&plek, naam] { return plek() + QLatin1Char('.') + QLatin1String(naam); };
-        };
-        const QJsonObject o = l.object(a.at(i), plek);
-        const int nr = l.getal(l.veld(o, QLatin1StringView("nr"), plekvan("nr")), plekvan("nr"),
-                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-        const QJsonArray score =
-            l.lijst(l.veld(o, QLatin1StringView("score"), plekvan("score")), plekvan("score"));
-        if (!l.goed())
-            return;
-        if (nr < 1 || std::size_t(nr) > aantal) {
-            l.weiger(QStringLiteral(
-                         "uitslag %1 hoort bij wedstrijd %2, maar het schema heeft de wedstrijden 1 tot en "
-                         "met %3.")
-                         .arg(i + 1)
-                         .arg(nr)
-                         .arg(aantal));
-            return;
-        }
-        if (gezien[std::size_t(nr)]) {
-            l.weiger(QStringLiteral("wedstrijd %1 heeft meer dan een uitslag.").arg(nr));
-            return;
-        }
-        gezien[std::size_t(nr)] = true;
-        if (score.size() != 2) {
-            l.weiger(QStringLiteral("de score van wedstrijd %1 moet twee getallen hebben.").arg(nr));
-            return;
-        }
-        const int s1 = l.getal(score.at(0), plekvan("score[0]"), 0, maxscore);
-        const int s2 = l.getal(score.at(1), plekvan("score[1]"), 0, maxscore);
-        if (!l.goed())
-            return;
-        t.uitslag.emplace(t.schema->sleutels[std::size_t(nr - 1)], uitslag{s1, s2});
+    if (!stroom) {
+        for (qsizetype i = 0; i < a.size() && l.goed(); ++i)
+            leesuitslag(
+                l, objectbron{l, l.object(a.at(i), [i] { return QStringLiteral("uitslagen[%1]").arg(i); })},
+                i, t, gezien);
+        return;
     }
+    if (!t.schema || !a.isEmpty())
+        return nietgenomen(l);
+    stroombron<3> o{uitslagvelden};
+    std::array<std::string_view, 3> geen;
+    // More results than matches cannot all be read.
+    leesstroomlijst(l, stroom->lezervan(stroom->uitslagen), qint64(aantal) + 1,
+                    [&](jsonstroom::lezer& p, qsizetype i) {
+                        if (!leesstroomobject(p, uitslagvelden, 0, "score", geen, o.getallen))
+                            return false;
+                        leesuitslag(l, o, i, t, gezien);
+                        return true;
+                    });
 }
 
 void leesnetwerk(lezer& l, const QJsonArray& a, toernooi& t) {
@@ -688,8 +883,6 @@ void leesnetwerk(lezer& l, const QJsonArray& a, toernooi& t) {
     }
 }
 
-} // namespace
-
 void leesteruggetrokken(lezer& l, const QJsonArray& a, toernooi& t) {
     if (!a.isEmpty() && !t.schema) {
         l.weiger(QStringLiteral("\"teruggetrokken\" noemt teams, maar er is geen schema."));
@@ -727,7 +920,10 @@ void leesteruggetrokken(lezer& l, const QJsonArray& a, toernooi& t) {
     t.schema->teruggetrokken = t.teruggetrokken;
 }
 
-leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& pad) {
+// The document in `bytes`; with `stroom`, `bytes` are the file without its two long lists, which
+// `stroom` reads from the whole file's bytes.
+leesuitkomst<toernooi> leesdocument(const QByteArray& bytes, const QString& pad,
+                                    const stroomlijsten* stroom) {
     const auto mislukt = [&](const QString& reden) {
         return leesuitkomst<toernooi>::mislukt(bestandsfout(soort, pad, QStringLiteral("geopend"), reden));
     };
@@ -820,11 +1016,11 @@ leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& 
 
     const QJsonValue schema = l.veld(o, QStringLiteral("schema"), QStringLiteral("schema"));
     if (l.goed() && !schema.isNull())
-        leesschema(l, l.object(schema, QStringLiteral("schema")), t);
+        leesschema(l, l.object(schema, QStringLiteral("schema")), t, stroom);
     const QJsonArray u = l.lijst(l.veld(o, QStringLiteral("uitslagen"), QStringLiteral("uitslagen")),
                                  QStringLiteral("uitslagen"));
     if (l.goed())
-        leesuitslagen(l, u, t);
+        leesuitslagen(l, u, t, stroom);
     // The final round came later: a file without it has none.
     if (l.goed() && t.schema)
         if (const QJsonValue e = schema.toObject().value(QStringLiteral("eindronde")); !e.isUndefined())
@@ -846,6 +1042,28 @@ leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& 
     if (!l.goed())
         return mislukt(l.fout);
     return t;
+}
+
+} // namespace
+
+leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& pad) {
+    return toernooivanbytes(bytes, pad, toernooileeswijze::gewoon);
+}
+
+leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& pad,
+                                        toernooileeswijze wijze) {
+    if (wijze != toernooileeswijze::volledig) {
+        jsonstroom::bereik w, u;
+        if (jsonstroom::zoekbereiken(bytes, "schema", "wedstrijden", w, "uitslagen", u)) {
+            const stroomlijsten stroom{bytes, w, u};
+            leesuitkomst<toernooi> t = leesdocument(jsonstroom::zonder(bytes, w, u), pad, &stroom);
+            if (t || wijze == toernooileeswijze::stroom)
+                return t;
+        } else if (wijze == toernooileeswijze::stroom) {
+            return leesuitkomst<toernooi>::mislukt(QStringLiteral("-"));
+        }
+    }
+    return leesdocument(bytes, pad, nullptr);
 }
 
 QStringList kortteamnamenin(toernooi& t) {

@@ -53,4 +53,12 @@ QStringList kortteamnamenin(toernooi& t);
 // The same from bytes already read; `pad` only names the file in messages.
 leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& pad);
 
+// How the reader goes about it. `gewoon` (what the overload above does): the two long lists
+// (the schedule's matches and the results) by a streaming parse of their plain form, the rest
+// through QJsonDocument, and the whole file through QJsonDocument again when the streaming parse
+// does not take something, so every message is the full parser's. The other two are for tests:
+// `volledig` only the full parser, `stroom` only the streaming way (refusing what it does not take).
+enum class toernooileeswijze { gewoon, volledig, stroom };
+leesuitkomst<toernooi> toernooivanbytes(const QByteArray& bytes, const QString& pad, toernooileeswijze wijze);
+
 } // namespace wp

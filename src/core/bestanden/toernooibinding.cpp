@@ -196,6 +196,8 @@ leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
         syncmap(pad);
     }
     leesuitkomst<toernooi> t(std::move(gelezen.t));
+    // The bytes are not kept (see `kop` below): let go of them before the stored state is copied.
+    gelezen.bestand = QByteArray();
 
     if (gebonden())
         sluit();

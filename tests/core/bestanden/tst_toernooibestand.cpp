@@ -91,6 +91,8 @@ private Q_SLOTS:
     void nietschrijfbaar();
     void grootstebestand();
     void voorbeeldindocumentatie();
+    void stroom_data();
+    void stroom();
 
 private:
     QTemporaryDir map;
@@ -629,4 +631,114 @@ void tst_toernooibestand::voorbeeldindocumentatie() {
 }
 
 QTEST_APPLESS_MAIN(tst_toernooibestand)
+namespace {
+
+// A small file in the writer's layout: two pools, three matches, one result.
+const char* const kleinbestand = R"({
+    "versie": 1,
+    "opties": {"duurwedstrijd": "12", "duurpauze": "3", "beginuur": "9", "beginmin": "30",
+               "uurpauze": "10", "minpauze": "00", "pauze": "15", "meerdaneen": true},
+    "aantalpoules": 2,
+    "aantalvelden": 1,
+    "poules": [
+        {"poule": "A", "modus": "Enkel", "teams": ["Rood", "Wit"]},
+        {"poule": "B", "modus": "Dubbel", "teams": ["Blauw", "Zwart"]},
+        {"poule": "C", "modus": "Enkel", "teams": []},
+        {"poule": "D", "modus": "Enkel", "teams": []},
+        {"poule": "E", "modus": "Enkel", "teams": []},
+        {"poule": "F", "modus": "Enkel", "teams": []},
+        {"poule": "G", "modus": "Enkel", "teams": []}
+    ],
+    "punten": {"winst": 2, "gelijk": 1, "verlies": 0},
+    "schema": {
+        "teams": [["Rood", "Wit"], ["Blauw", "Zwart"]],
+        "wedstrijden": [
+            {"nr": "1", "ronde": "1", "tijd": "9:30", "poule": "A", "veld": "1", "speler1": 1, "speler2": 2, "keer": 1},
+            {"nr": "2", "ronde": "2", "tijd": "9:45", "poule": "B", "veld": "1", "speler1": 1, "speler2": 2, "keer": 1},
+            {"nr": "3", "ronde": "3", "tijd": "10:15", "poule": "B", "veld": "1", "speler1": 2, "speler2": 1, "keer": 2}
+        ]
+    },
+    "uitslagen": [
+        {"nr": 1, "score": [21, 15]}
+    ]
+}
+)";
+
+} // namespace
+
+// The two long lists are read by a streaming parse where they have the plain form the writer
+// gives them; anything else goes to the full parser. Either way the outcome is the full parser's:
+// the same tournament, or the same message.
+void tst_toernooibestand::stroom_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("genomen"); // by the streaming parse alone
+    QTest::addColumn<bool>("leesbaar");
+    const QByteArray klein(kleinbestand);
+    const auto rij = [&](const char* naam, const char* van, const char* naar, bool genomen, bool leesbaar) {
+        QVERIFY2(klein.contains(van), van);
+        QTest::newRow(naam) << QByteArray(klein).replace(van, naar) << genomen << leesbaar;
+    };
+    const char* const uitslag = R"("uitslagen": [
+        {"nr": 1, "score": [21, 15]}
+    ])";
+    rij("zoals geschreven", "", "", true, true);
+    rij("andere witruimte", R"({"nr": "1", "ronde": "1",)", "{ \"nr\" :\r\n\t\"1\" ,\"ronde\":\"1\",", true,
+        true);
+    rij("velden in andere volgorde", R"("speler1": 2, "speler2": 1, "keer": 2})",
+        R"("keer": 2, "speler2": 1, "speler1": 2})", true, true);
+    {
+        QByteArray b = QByteArray(klein).replace(QByteArray(",\n    ") + uitslag, "");
+        QTest::newRow("uitslagen voor het schema")
+            << b.replace("\"versie\": 1,", QByteArray(uitslag) + ", \"versie\": 1,") << true << true;
+    }
+    rij("lege lijsten", R"({"nr": 1, "score": [21, 15]})", "", true, true);
+    rij("geen uitslagen", uitslag, "\"uitslagen\": []", true, true);
+    rij("escape in een ronde", R"("ronde": "2")", R"("ronde": "\u0032")", false, true);
+    rij("escape in een sleutel", R"("speler1": 2, "speler2": 1)", R"("speler\u0031": 2, "speler2": 1)", false,
+        true);
+    rij("escape in een sleutel bovenaan", "\"uitslagen\"", "\"uitslag\\u0065n\"", false, true);
+    rij("niet-ASCII in een veld", R"("veld": "1", "speler1": 2)", "\"veld\": \"\xc3\xa9\", \"speler1\": 2",
+        false, true);
+    rij("breuk als positie", R"("speler1": 2, "speler2": 1)", R"("speler1": 2.0, "speler2": 1)", false, true);
+    rij("exponent in een score", "[21, 15]", "[2.1e1, 15]", false, true);
+    rij("min nul", "[21, 15]", "[-0, 15]", false, true);
+    rij("onbekende sleutel", R"("speler2": 1, "keer": 2})", R"("speler2": 1, "keer": 2, "x": {"y": [1]}})",
+        false, true);
+    rij("voorloopnul", "[21, 15]", "[021, 15]", false, false);
+    rij("tien cijfers", R"({"nr": 1,)", R"({"nr": 1000000001,)", false, false);
+    rij("dubbele sleutel", R"("speler2": 1, "keer": 2})", R"("speler2": 1, "keer": 2, "keer": 2})", false,
+        false);
+    rij("dubbele score", "[21, 15]}", "[21, 15], \"score\": [1, 1]}", false, false);
+    rij("tab in een tekst", R"("ronde": "2")", "\"ronde\": \"\t2\"", false, false);
+    rij("komma te veel", "[21, 15]}", "[21, 15]},", false, false);
+    rij("score van drie", "[21, 15]", "[21, 15, 1]", false, false);
+    rij("wedstrijd zonder keer", R"(, "speler2": 1, "keer": 2})", R"(, "speler2": 1})", false, false);
+    rij("nummer van een andere wedstrijd", R"("nr": "2")", R"("nr": "3")", false, false);
+    rij("uitslag zonder wedstrijd", R"({"nr": 1, "score")", R"({"nr": 4, "score")", false, false);
+    rij("geen schema", "\"schema\": {", "\"schema\": null, \"x\": {", false, false);
+    rij("afgebroken", "    ]\n}\n", "    ]\n", false, false);
+    rij("achteraan meer", "    ]\n}\n", "    ]\n} []", false, false);
+}
+
+void tst_toernooibestand::stroom() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, genomen);
+    QFETCH(bool, leesbaar);
+    const QString p = QStringLiteral("/map/klein.toernooi");
+    const leesuitkomst<toernooi> volledig = toernooivanbytes(bytes, p, toernooileeswijze::volledig);
+    const leesuitkomst<toernooi> stroom = toernooivanbytes(bytes, p, toernooileeswijze::stroom);
+    const leesuitkomst<toernooi> gewoon = toernooivanbytes(bytes, p);
+    QVERIFY2(volledig.gelukt() == leesbaar, qPrintable(volledig ? QString() : volledig.fout()));
+    QCOMPARE(stroom.gelukt(), genomen);
+    QCOMPARE(gewoon.gelukt(), leesbaar);
+    if (!leesbaar) {
+        QCOMPARE(gewoon.fout(), volledig.fout());
+        return;
+    }
+    QVERIFY(*gewoon == *volledig);
+    QCOMPARE(toernooibytes(*gewoon), toernooibytes(*volledig));
+    if (genomen)
+        QCOMPARE(toernooibytes(*stroom), toernooibytes(*volledig));
+}
+
 #include "tst_toernooibestand.moc"
