@@ -6,13 +6,13 @@ namespace wp {
 
 zaalbestand::zaalbestand()
     : binding([this](bool metschema) {
-          toernooi k{t.wedstrijd, t.punten, std::nullopt, {}, {}};
-          k.teruggetrokken = teruggetrokkenvan(t);
-          k.scorebord = t.scorebord;
+          toernooi k{inhoud_.wedstrijd, inhoud_.punten, std::nullopt, {}, {}};
+          k.teruggetrokken = teruggetrokkenvan(inhoud_);
+          k.scorebord = inhoud_.scorebord;
           if (metschema) {
-              k.schema = t.schema;
-              k.uitslag = t.uitslag;
-              k.netwerk = t.netwerk;
+              k.schema = inhoud_.schema;
+              k.uitslag = inhoud_.uitslag;
+              k.netwerk = inhoud_.netwerk;
           }
           return k;
       }) {}
@@ -21,7 +21,7 @@ uitkomst zaalbestand::open(const QString& pad) {
     leesuitkomst<toernooi> l = binding.open(pad);
     if (!l)
         return uitkomst::mislukt(l.fout());
-    t = std::move(l).waarde();
+    inhoud_ = std::move(l).waarde();
     return {};
 }
 
@@ -30,33 +30,34 @@ schrijfuitkomst zaalbestand::sluit() {
 }
 
 const speelschema* zaalbestand::schema() const {
-    return t.schema ? &*t.schema : nullptr;
+    return inhoud_.schema ? &*inhoud_.schema : nullptr;
 }
 
 const uitslagen& zaalbestand::uitslag() const {
-    return t.uitslag;
+    return inhoud_.uitslag;
 }
 
 puntentelling zaalbestand::punten() const {
-    return t.punten;
+    return inhoud_.punten;
 }
 
 const netwerkgeschiedenis& zaalbestand::geschiedenis() const {
-    return t.netwerk;
+    return inhoud_.netwerk;
 }
 
 schrijfuitkomst zaalbestand::bewaar(const netwerkinvoer& n) {
-    if (!t.schema)
+    if (!inhoud_.schema)
         return {};
-    const leesuitkomst<invoergevolg> g = voerin(*t.schema, t.uitslag, t.punten, {{n.sleutel, n.score}});
+    const leesuitkomst<invoergevolg> g =
+        voerin(*inhoud_.schema, inhoud_.uitslag, inhoud_.punten, {{n.sleutel, n.score}});
     if (!g)
-        return laatsteuitkomst = schrijfuitkomst::mislukt(g.fout());
-    t.netwerk.push_back(n);
+        return laatste_ = schrijfuitkomst::mislukt(g.fout());
+    inhoud_.netwerk.push_back(n);
     std::vector<wedstrijdsleutel> gewijzigd{n.sleutel};
     for (const verlorenuitslag& v : g->vervallen)
         gewijzigd.push_back(v.sleutel);
-    laatsteuitkomst = binding.wijzig(t.schema, t.uitslag, &gewijzigd);
-    return laatsteuitkomst;
+    laatste_ = binding.wijzig(inhoud_.schema, inhoud_.uitslag, &gewijzigd);
+    return laatste_;
 }
 
 } // namespace wp

@@ -15,8 +15,8 @@ public:
     // Writes the whole file and lets go.
     schrijfuitkomst sluit();
     // The outcome of the last store, for the command line to report.
-    const schrijfuitkomst& laatste() const { return laatsteuitkomst; }
-    const toernooi& inhoud() const { return t; }
+    const schrijfuitkomst& laatste() const { return laatste_; }
+    const toernooi& inhoud() const { return inhoud_; }
 
     const speelschema* schema() const override;
     const uitslagen& uitslag() const override;
@@ -25,9 +25,9 @@ public:
     schrijfuitkomst bewaar(const netwerkinvoer& n) override;
 
 private:
-    toernooi t;
+    toernooi inhoud_;
     toernooibinding binding;
-    schrijfuitkomst laatsteuitkomst;
+    schrijfuitkomst laatste_;
 };
 
 } // namespace wp

@@ -105,7 +105,7 @@ void zaalserver::stop() {
         s->abort();
     delete luisteraar;
     luisteraar = nullptr;
-    open = 0;
+    verbindingen_ = 0;
 }
 
 bool zaalserver::luistert() const {
@@ -123,12 +123,12 @@ QHostAddress zaalserver::adres() const {
 void zaalserver::nieuweverbinding() {
     while (luisteraar && luisteraar->hasPendingConnections()) {
         QTcpSocket* s = luisteraar->nextPendingConnection();
-        if (open >= maxverbindingen) {
+        if (verbindingen_ >= maxverbindingen) {
             s->abort();
             s->deleteLater();
             continue;
         }
-        ++open;
+        ++verbindingen_;
         s->setReadBufferSize(kopgrens + lijfgrens + 1024);
         auto* v = new zaalverbinding;
         v->setParent(s);
@@ -143,7 +143,7 @@ void zaalserver::nieuweverbinding() {
         });
         connect(s, &QTcpSocket::readyRead, this, [this, s, v] { lees(s, v); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] {
-            --open;
+            --verbindingen_;
             s->deleteLater();
         });
         v->klok.start();

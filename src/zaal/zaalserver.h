@@ -49,7 +49,7 @@ public:
     bool luistert() const;
     quint16 poort() const;
     QHostAddress adres() const;
-    int verbindingen() const { return open; }
+    int verbindingen() const { return verbindingen_; }
 
 private:
     void nieuweverbinding();
@@ -58,7 +58,7 @@ private:
 
     behandelaar site;
     QTcpServer* luisteraar = nullptr;
-    int open = 0;
+    int verbindingen_ = 0;
 };
 
 } // namespace wp

@@ -277,8 +277,8 @@ void zaalsite::bijgewerkt() {
 
 QString zaalsite::link(int veld) const {
     if (veld == zaalcodes::organisator)
-        return QStringLiteral("/organisator?code=") + geheimen.code(veld);
-    return QStringLiteral("/veld/%1?code=%2").arg(veld).arg(geheimen.code(veld));
+        return QStringLiteral("/organisator?code=") + codes_.code(veld);
+    return QStringLiteral("/veld/%1?code=%2").arg(veld).arg(codes_.code(veld));
 }
 
 httpantwoord zaalsite::behandel(const httpverzoek& v, const QHostAddress& afzender) {
@@ -315,7 +315,7 @@ httpantwoord zaalsite::behandel(const httpverzoek& v, const QHostAddress& afzend
         return verstuur(v, afzender);
     }
     const QUrlQuery q(QString::fromLatin1(v.query));
-    const std::optional<int> link = geheimen.link(q.queryItemValue(QStringLiteral("code")));
+    const std::optional<int> link = codes_.link(q.queryItemValue(QStringLiteral("code")));
     if (p == "/organisator") {
         if (auto a = alleen(get, "GET"))
             return *a;
@@ -373,7 +373,7 @@ httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, in
         html += QStringLiteral("<section class=\"wedstrijd\">\n<p class=\"kop\">%1</p>\n")
                     .arg(h(wedstrijdkop(m)));
         html += QStringLiteral("<form method=\"post\" action=\"/uitslag\" autocomplete=\"off\">\n");
-        html += verborgen(QStringLiteral("code"), geheimen.code(link)) +
+        html += verborgen(QStringLiteral("code"), codes_.code(link)) +
                 verborgen(QStringLiteral("veld"), QString::number(veld)) +
                 verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
                 verborgen(QStringLiteral("wedstrijd"), sleuteltekst(m.sleutel)) +
@@ -422,7 +422,7 @@ httpantwoord zaalsite::organisatorpagina(const QString& melding, int status) {
     const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(*s, bron.uitslag());
     html += QStringLiteral("<p>");
     for (const int v : veldenmetwedstrijden(w))
-        html += QStringLiteral("<a href=\"/veld/%1?code=%2\">Veld %1</a> ").arg(v).arg(geheimen.code(0));
+        html += QStringLiteral("<a href=\"/veld/%1?code=%2\">Veld %1</a> ").arg(v).arg(codes_.code(0));
     html += QStringLiteral("</p>\n<h2>Wedstrijden</h2>\n<table>\n<tr><th>Nr.</th><th>Tijd</th><th>Veld</th>"
                            "<th>Wedstrijd</th><th>Uitslag</th></tr>\n");
     for (const overzichtwedstrijd& m : w) {
@@ -433,7 +433,7 @@ httpantwoord zaalsite::organisatorpagina(const QString& melding, int status) {
                     .arg(m.veld)
                     .arg(h(m.team1), h(m.team2));
         html += QStringLiteral("<form method=\"post\" action=\"/uitslag\" autocomplete=\"off\">") +
-                verborgen(QStringLiteral("code"), geheimen.code(0)) +
+                verborgen(QStringLiteral("code"), codes_.code(0)) +
                 verborgen(QStringLiteral("wedstrijd"), sleuteltekst(m.sleutel)) +
                 verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
                 verborgen(QStringLiteral("was"), nu) + verborgen(QStringLiteral("id"), willekeurigid());
@@ -474,7 +474,7 @@ httpantwoord zaalsite::verstuur(const httpverzoek& v, const QHostAddress& afzend
     const auto veld = [&q](const char* naam) {
         return q.queryItemValue(QLatin1String(naam), QUrl::FullyDecoded);
     };
-    const std::optional<int> link = geheimen.link(veld("code"));
+    const std::optional<int> link = codes_.link(veld("code"));
     if (!link)
         return geentoegang();
     // Where the answer goes: a field's page (for its own link, or the organiser's on a field's

@@ -38,7 +38,7 @@ public:
 
     // The results or the schedule changed elsewhere (the window): the scoreboard is made anew.
     void bijgewerkt();
-    zaalcodes& codes() { return geheimen; }
+    zaalcodes& codes() { return codes_; }
     // The path and query of a link ("/veld/3?code=..."), for the host and port the user chose.
     QString link(int veld) const;
     // The clock of the history; tests set it.
@@ -51,7 +51,7 @@ private:
     httpantwoord verstuur(const httpverzoek& v, const QHostAddress& afzender);
 
     zaalbron& bron;
-    zaalcodes geheimen;
+    zaalcodes codes_;
     quint64 versie = 1;
     QByteArray bordcache; // the scoreboard of `versie`, empty when to be made
     QByteArray bordbeleid;

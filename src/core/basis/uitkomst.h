@@ -21,14 +21,14 @@ template <typename U> class uitkomstbasis {
 public:
     static U mislukt(QString fout) {
         U u;
-        static_cast<uitkomstbasis&>(u).tekst = std::move(fout);
+        static_cast<uitkomstbasis&>(u).fout_ = std::move(fout);
         return u;
     }
     explicit operator bool() const { return static_cast<const U&>(*this).gelukt(); }
-    const QString& fout() const { return tekst; }
+    const QString& fout() const { return fout_; }
 
 protected:
-    QString tekst;
+    QString fout_;
 };
 
 // Outcome of an operation that gives no value (writing a file, printing, starting a window):
@@ -36,7 +36,7 @@ protected:
 class uitkomst : public uitkomstbasis<uitkomst> {
 public:
     uitkomst() = default; // success
-    bool gelukt() const { return tekst.isEmpty(); }
+    bool gelukt() const { return fout_.isEmpty(); }
 };
 
 // Outcome of writing. After a failure the previous file is always as it was.

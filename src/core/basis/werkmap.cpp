@@ -16,8 +16,8 @@ namespace wp {
 werkmap::werkmap(const QString& map) : werkmap(map, map) {}
 
 werkmap::werkmap(const QString& datamap, const QString& schrijfmap)
-    : data(QDir::cleanPath(QDir(datamap).absolutePath())),
-      schrijf(QDir::cleanPath(QDir(schrijfmap).absolutePath())) {}
+    : datamap_(QDir::cleanPath(QDir(datamap).absolutePath())),
+      schrijfmap_(QDir::cleanPath(QDir(schrijfmap).absolutePath())) {}
 
 namespace {
 bool heeftinstallatiebestanden(const QString& map) {
@@ -67,11 +67,11 @@ werkmap werkmap::bepaal(const QString& expliciet, const QString& huidige, const 
 }
 
 QString werkmap::pad(const QString& naam) const {
-    return QDir(data).filePath(naam);
+    return QDir(datamap_).filePath(naam);
 }
 
 QString werkmap::resultaten() const {
-    return QDir(schrijf).filePath(QStringLiteral("results.dat"));
+    return QDir(schrijfmap_).filePath(QStringLiteral("results.dat"));
 }
 
 } // namespace wp

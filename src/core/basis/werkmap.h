@@ -29,12 +29,12 @@ public:
     // Full path of results.dat.
     QString resultaten() const;
 
-    const QString& datamap() const { return data; }
-    const QString& schrijfmap() const { return schrijf; }
+    const QString& datamap() const { return datamap_; }
+    const QString& schrijfmap() const { return schrijfmap_; }
 
 private:
-    QString data;
-    QString schrijf;
+    QString datamap_;
+    QString schrijfmap_;
 };
 
 } // namespace wp

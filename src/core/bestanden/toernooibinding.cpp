@@ -142,11 +142,11 @@ toernooibinding::~toernooibinding() {
 void toernooibinding::laatlos() {
     journaal.reset();
     slot.reset();
-    bestand.clear();
+    pad_.clear();
     kop.clear();
     opgeslagen.clear();
     kleinbytes.clear();
-    aantal = 0;
+    records_ = 0;
 }
 
 // What was stored last: the state just written whole or just read. Rendered without its two
@@ -164,22 +164,22 @@ void toernooibinding::onthoud(toernooi& t) {
 }
 
 bool toernooibinding::weg() const {
-    return gebonden() && !stempelvan(bestand);
+    return gebonden() && !stempelvan(pad_);
 }
 
 QString toernooibinding::gewijzigdelders() const {
     if (weg())
-        return bestandsfout(soort, bestand, QStringLiteral("opgeslagen"),
+        return bestandsfout(soort, pad_, QStringLiteral("opgeslagen"),
                             QStringLiteral("het is er niet meer (verwijderd of verplaatst sinds het hier het "
                                            "laatst is opgeslagen) en wordt daar niet opnieuw gemaakt."));
-    return bestandsfout(soort, bestand, QStringLiteral("opgeslagen"),
+    return bestandsfout(soort, pad_, QStringLiteral("opgeslagen"),
                         QStringLiteral("het is buiten dit programma gewijzigd sinds het hier het laatst is "
                                        "opgeslagen en wordt niet overschreven."));
 }
 
 leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
     const QString volledig = QFileInfo(pad).absoluteFilePath();
-    if (gebonden() && QFileInfo(bestand).absoluteFilePath() == volledig)
+    if (gebonden() && QFileInfo(pad_).absoluteFilePath() == volledig)
         sluit(); // opened again: folded into the file and let go, then taken as any other
     leesuitkomst<std::unique_ptr<QLockFile>> nieuwslot = neemslot(pad, QStringLiteral("geopend"));
     if (!nieuwslot)
@@ -201,16 +201,16 @@ leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
 
     if (gebonden())
         sluit();
-    bestand = pad;
+    pad_ = pad;
     slot = std::move(nieuwslot).waarde();
     stempel = stempelvan(pad).value_or(bestandsstempel{});
     kop.clear(); // made at the first change: the hash of a large file is not paid for at opening
     onthoud(t.waarde());
-    aantal = 0;
+    records_ = 0;
     sindsgeheel.start();
     if (metjournaal) {
         // Folded in now; when that fails the journal stays and keeps taking changes.
-        aantal = 1;
+        records_ = 1;
         schrijfgeheel(t.waarde());
     }
     return t;
@@ -218,7 +218,7 @@ leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
 
 schrijfuitkomst toernooibinding::bind(const QString& pad) {
     const QString volledig = QFileInfo(pad).absoluteFilePath();
-    if (gebonden() && QFileInfo(bestand).absoluteFilePath() == volledig)
+    if (gebonden() && QFileInfo(pad_).absoluteFilePath() == volledig)
         return herschrijf();
     leesuitkomst<std::unique_ptr<QLockFile>> nieuwslot = neemslot(pad, QStringLiteral("opgeslagen"));
     if (!nieuwslot)
@@ -233,12 +233,12 @@ schrijfuitkomst toernooibinding::bind(const QString& pad) {
     QFile::remove(journaalpad(pad));
     if (gebonden())
         sluit();
-    bestand = pad;
+    pad_ = pad;
     slot = std::move(nieuwslot).waarde();
     stempel = stempelvan(pad).value_or(bestandsstempel{});
     kop = journaalkop(bytes);
     onthoud(t);
-    aantal = 0;
+    records_ = 0;
     sindsgeheel.start();
     return {};
 }
@@ -246,7 +246,7 @@ schrijfuitkomst toernooibinding::bind(const QString& pad) {
 schrijfuitkomst toernooibinding::herschrijf() {
     if (!gebonden())
         return {};
-    if (stempelvan(bestand) != stempel)
+    if (stempelvan(pad_) != stempel)
         return schrijfuitkomst::mislukt(gewijzigdelders());
     toernooi t = geefstaat(true);
     return schrijfgeheel(t);
@@ -255,7 +255,7 @@ schrijfuitkomst toernooibinding::herschrijf() {
 schrijfuitkomst toernooibinding::sluit() {
     if (!gebonden())
         return {};
-    const schrijfuitkomst u = aantal > 0 || journaal ? herschrijf() : schrijfuitkomst{};
+    const schrijfuitkomst u = records_ > 0 || journaal ? herschrijf() : schrijfuitkomst{};
     laatlos();
     return u;
 }
@@ -263,39 +263,39 @@ schrijfuitkomst toernooibinding::sluit() {
 schrijfuitkomst toernooibinding::schrijfgeheel(toernooi& t) {
     // What the reader would refuse is not written: the previous file and its journal stay.
     if (const QString f = toernooifout(t); !f.isEmpty())
-        return schrijfuitkomst::mislukt(bestandsfout(soort, bestand, QStringLiteral("geschreven"), f));
+        return schrijfuitkomst::mislukt(bestandsfout(soort, pad_, QStringLiteral("geschreven"), f));
     const QByteArray bytes = toernooibytes(t);
     const QByteArray nieuwekop = journaalkop(bytes);
-    const QString jpad = journaalpad(bestand);
+    const QString jpad = journaalpad(pad_);
     const bool metjournaal = journaal || QFileInfo::exists(jpad);
     if (metjournaal) {
         if (const schrijfuitkomst m =
-                schrijfheel(journaalklaarpad(bestand), nieuwekop, journaalsoort, doelnaam::vast);
+                schrijfheel(journaalklaarpad(pad_), nieuwekop, journaalsoort, doelnaam::vast);
             !m)
             return m;
     }
-    if (const schrijfuitkomst u = schrijftoernooibytes(bestand, bytes); !u) {
+    if (const schrijfuitkomst u = schrijftoernooibytes(pad_, bytes); !u) {
         if (metjournaal)
-            QFile::remove(journaalklaarpad(bestand));
+            QFile::remove(journaalklaarpad(pad_));
         return u;
     }
     journaal.reset();
     if (metjournaal) {
         QFile::remove(jpad);
-        QFile::remove(journaalklaarpad(bestand));
-        syncmap(bestand);
+        QFile::remove(journaalklaarpad(pad_));
+        syncmap(pad_);
     }
-    stempel = stempelvan(bestand).value_or(bestandsstempel{});
+    stempel = stempelvan(pad_).value_or(bestandsstempel{});
     kop = nieuwekop;
     onthoud(t);
-    aantal = 0;
+    records_ = 0;
     allesvergelijken = false;
     sindsgeheel.start();
     return {};
 }
 
 schrijfuitkomst toernooibinding::voegtoe(const QByteArray& regels) {
-    const QString jpad = journaalpad(bestand);
+    const QString jpad = journaalpad(pad_);
     const auto fout = [&](const QString& reden) {
         return schrijfuitkomst::mislukt(
             bestandsfout(journaalsoort, jpad, QStringLiteral("geschreven"), reden));
@@ -322,7 +322,7 @@ schrijfuitkomst toernooibinding::voegtoe(const QByteArray& regels) {
     }
     if (nieuw && kop.isEmpty()) {
         // The file is still the one opened (its stamp was checked by the caller).
-        const leesuitkomst<QByteArray> b = leesheel(bestand, soort);
+        const leesuitkomst<QByteArray> b = leesheel(pad_, soort);
         if (!b) {
             journaal.reset();
             QFile::remove(jpad);
@@ -351,7 +351,7 @@ schrijfuitkomst toernooibinding::wijzig(const std::optional<speelschema>& schema
                                         const netwerkgeschiedenis* netwerk) {
     if (!gebonden())
         return {};
-    if (stempelvan(bestand) != stempel)
+    if (stempelvan(pad_) != stempel)
         return schrijfuitkomst::mislukt(gewijzigdelders());
     const bool alles = gewijzigd == nullptr || allesvergelijken;
     if (alles && vingerafdruk(schema) != schemavingerafdruk)
@@ -365,7 +365,7 @@ schrijfuitkomst toernooibinding::wijzig(const std::optional<speelschema>& schema
     if (nieuwklein != kleinbytes) {
         // Nothing goes into the journal that the reader would refuse after a crash.
         if (const QString f = toernooifout(klein); !f.isEmpty())
-            return schrijfuitkomst::mislukt(bestandsfout(soort, bestand, QStringLiteral("opgeslagen"), f));
+            return schrijfuitkomst::mislukt(bestandsfout(soort, pad_, QStringLiteral("opgeslagen"), f));
         regels = zetregels(kleinbytes, nieuwklein);
     }
 
@@ -419,8 +419,8 @@ schrijfuitkomst toernooibinding::wijzig(const std::optional<speelschema>& schema
     }
     if (alles)
         allesvergelijken = false;
-    aantal += int(regels.count('\n'));
-    if (aantal >= herschrijfnarecords || sindsgeheel.elapsed() >= herschrijfnams) {
+    records_ += int(regels.count('\n'));
+    if (records_ >= herschrijfnarecords || sindsgeheel.elapsed() >= herschrijfnams) {
         // The change is safe in the journal; a failed whole write is tried again later.
         static_cast<void>(herschrijf());
     }

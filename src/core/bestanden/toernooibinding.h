@@ -54,9 +54,9 @@ public:
     toernooibinding(const toernooibinding&) = delete;
     toernooibinding& operator=(const toernooibinding&) = delete;
 
-    bool gebonden() const { return !bestand.isEmpty(); }
-    const QString& pad() const { return bestand; }
-    int records() const { return aantal; } // lines in the journal since the last whole write
+    bool gebonden() const { return !pad_.isEmpty(); }
+    const QString& pad() const { return pad_; }
+    int records() const { return records_; } // lines in the journal since the last whole write
     // The bound file is no longer there (removed or moved away): no change is stored until the
     // program binds another.
     bool weg() const;
@@ -91,7 +91,7 @@ private:
     void onthoud(toernooi& t);
 
     bron geefstaat;
-    QString bestand;
+    QString pad_;
     std::unique_ptr<QLockFile> slot;
     std::unique_ptr<QFile> journaal; // open for appending once the first line is written
     QByteArray kop;                  // the journal's first line for the file as written last
@@ -101,7 +101,7 @@ private:
     std::size_t netwerkopgeslagen = 0; // entries of the network history stored
     std::size_t schemavingerafdruk = 0;
     bool allesvergelijken = false; // an append failed: compare everything at the next change
-    int aantal = 0;
+    int records_ = 0;
     QElapsedTimer sindsgeheel;
 };
 

@@ -74,17 +74,17 @@ void rondeklok::vooruit(std::int64_t minuten) {
 }
 
 void rondeklok::volgende() {
-    if (nummer > 0) {
+    if (ronde_ > 0) {
         vooruit(t.stap);
         if (!pauzegehad && t.pauze != 0 && uur * 60 + minuut >= t.uurpauze * 60 + t.minpauze) {
             vooruit(t.pauze);
             pauzegehad = true;
         }
     }
-    ++nummer;
-    ronde_ = QString::number(nummer).leftJustified(wedstrijdrecord::breedtes[1]);
-    tijd_ = pasbreedte(QString::number(uur), wedstrijdrecord::breedtes[2]) + QLatin1Char(':') +
-            pasbreedte(minuuttekst(minuut), wedstrijdrecord::breedtes[3]);
+    ++ronde_;
+    rondecel_ = QString::number(ronde_).leftJustified(wedstrijdrecord::breedtes[1]);
+    tijdcel_ = pasbreedte(QString::number(uur), wedstrijdrecord::breedtes[2]) + QLatin1Char(':') +
+               pasbreedte(minuuttekst(minuut), wedstrijdrecord::breedtes[3]);
 }
 
 } // namespace wp

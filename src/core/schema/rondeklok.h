@@ -29,17 +29,17 @@ public:
     explicit rondeklok(const tijdinstelling& t);
     // On to the next round; the first call starts round 1.
     void volgende();
-    int ronde() const { return nummer; }
+    int ronde() const { return ronde_; }
     // The round's number and start time as the schedule's cells hold them ("1 ", " 9:30").
-    const QString& rondecel() const { return ronde_; }
-    const QString& tijdcel() const { return tijd_; }
+    const QString& rondecel() const { return rondecel_; }
+    const QString& tijdcel() const { return tijdcel_; }
 
 private:
     tijdinstelling t;
     std::int64_t uur = 0, minuut = 0;
     bool pauzegehad = false;
-    int nummer = 0;
-    QString ronde_, tijd_;
+    int ronde_ = 0;
+    QString rondecel_, tijdcel_;
     void vooruit(std::int64_t minuten);
 };
 
