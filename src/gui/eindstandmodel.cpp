@@ -7,7 +7,7 @@ namespace wp {
 eindstandmodel::eindstandmodel(QObject* ouder) : QAbstractTableModel(ouder) {}
 
 int eindstandmodel::rowCount(const QModelIndex& ouder) const {
-    return ouder.isValid() ? 0 : int(stand.size());
+    return ouder.isValid() ? 0 : int(regels_.size());
 }
 
 int eindstandmodel::columnCount(const QModelIndex& ouder) const {
@@ -15,9 +15,9 @@ int eindstandmodel::columnCount(const QModelIndex& ouder) const {
 }
 
 QString eindstandmodel::tekst(int rij, int kolom) const {
-    if (rij < 0 || rij >= int(stand.size()))
+    if (rij < 0 || rij >= int(regels_.size()))
         return {};
-    const eindstandregel& r = stand[std::size_t(rij)];
+    const eindstandregel& r = regels_[std::size_t(rij)];
     switch (kolom) {
     case 0:
         return QString::number(r.plaats);
@@ -57,7 +57,7 @@ QVariant eindstandmodel::headerData(int sectie, Qt::Orientation richting, int ro
 
 void eindstandmodel::zet(std::vector<eindstandregel> regels) {
     beginResetModel();
-    stand = std::move(regels);
+    regels_ = std::move(regels);
     endResetModel();
 }
 

@@ -21,11 +21,11 @@ public:
     QVariant headerData(int sectie, Qt::Orientation richting, int rol = Qt::DisplayRole) const override;
 
     void zet(std::vector<eindstandregel> regels);
-    const std::vector<eindstandregel>& regels() const { return stand; }
+    const std::vector<eindstandregel>& regels() const { return regels_; }
     QString tekst(int rij, int kolom) const;
 
 private:
-    std::vector<eindstandregel> stand;
+    std::vector<eindstandregel> regels_;
 };
 
 // The final ranking of the shared schedule as far as it is decided, and a line that says how far

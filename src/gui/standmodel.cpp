@@ -19,7 +19,7 @@ const std::array<QString, standmodel::kolommen>& koppen() {
 standmodel::standmodel(QObject* ouder) : QAbstractTableModel(ouder) {}
 
 int standmodel::rowCount(const QModelIndex& ouder) const {
-    return ouder.isValid() ? 0 : int(stand.size());
+    return ouder.isValid() ? 0 : int(regels_.size());
 }
 
 int standmodel::columnCount(const QModelIndex& ouder) const {
@@ -27,9 +27,9 @@ int standmodel::columnCount(const QModelIndex& ouder) const {
 }
 
 QString standmodel::tekst(int rij, int kolom) const {
-    if (rij < 0 || rij >= int(stand.size()))
+    if (rij < 0 || rij >= int(regels_.size()))
         return {};
-    const standregel& r = stand[std::size_t(rij)];
+    const standregel& r = regels_[std::size_t(rij)];
     if (kolom == beslistkolom)
         return r.beslistdoor;
     if (kolom == 1) {
@@ -69,15 +69,15 @@ QVariant standmodel::headerData(int sectie, Qt::Orientation richting, int rol) c
 }
 
 void standmodel::zet(std::vector<standregel> regels) {
-    if (regels.size() == stand.size()) {
+    if (regels.size() == regels_.size()) {
         // Same teams, new figures: repaint only, the view keeps its scroll position.
-        stand = std::move(regels);
-        if (!stand.empty())
-            Q_EMIT dataChanged(index(0, 0), index(int(stand.size()) - 1, kolommen - 1));
+        regels_ = std::move(regels);
+        if (!regels_.empty())
+            Q_EMIT dataChanged(index(0, 0), index(int(regels_.size()) - 1, kolommen - 1));
         return;
     }
     beginResetModel();
-    stand = std::move(regels);
+    regels_ = std::move(regels);
     endResetModel();
 }
 

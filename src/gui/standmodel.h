@@ -22,11 +22,11 @@ public:
     QVariant headerData(int sectie, Qt::Orientation richting, int rol = Qt::DisplayRole) const override;
 
     void zet(std::vector<standregel> regels);
-    const std::vector<standregel>& regels() const { return stand; }
+    const std::vector<standregel>& regels() const { return regels_; }
     QString tekst(int rij, int kolom) const;
 
 private:
-    std::vector<standregel> stand;
+    std::vector<standregel> regels_;
 };
 
 } // namespace wp
