@@ -56,7 +56,8 @@ schrijfuitkomst zaalbestand::bewaar(const netwerkinvoer& n) {
     std::vector<wedstrijdsleutel> gewijzigd{n.sleutel};
     for (const verlorenuitslag& v : g->vervallen)
         gewijzigd.push_back(v.sleutel);
-    laatste_ = binding.wijzig(inhoud_.schema, inhoud_.uitslag, &gewijzigd);
+    // The history entry goes into the journal with the result, so a crash keeps it too.
+    laatste_ = binding.wijzig(inhoud_.schema, inhoud_.uitslag, &gewijzigd, &inhoud_.netwerk);
     return laatste_;
 }
 

@@ -1,7 +1,12 @@
 // The venue server in process on 127.0.0.1: every path, every refusal, the retry id, two senders
 // at once, new codes, the history, the live scoreboard and the bounds on slow and large requests.
+#include "basis/tekst.h"
 #include "bestanden/toernooibestand.h"
+#include "bestanden/toernooijournaal.h"
+#include "eindrondeproef.h"
 #include "model/competitie.h"
+#include "schema/eindrondeschema.h"
+#include "zaal/zaalbestand.h"
 #include "zaal/zaalserver.h"
 #include "zaal/zaalsite.h"
 
@@ -105,6 +110,7 @@ private Q_SLOTS:
     void grenzen();
     void trageklanten();
     void opdrachtregel();
+    void eindronde();
 
 private:
     // Sends `ruw` on a fresh connection and collects `aantal` answers (or what came before close).
@@ -548,6 +554,79 @@ void tst_zaalserver::opdrachtregel() {
     QCOMPARE(terug->netwerk[0].adres, QStringLiteral("127.0.0.1"));
     QCOMPARE(terug->netwerk[0].id, QStringLiteral("cli-00000001"));
     QVERIFY(!QFile::exists(pad + QStringLiteral(".journaal")));
+}
+
+// Final-round results sent over the network into a bound tournament file: through the entry path
+// (the schedule's names follow, a corrected winner drops what no longer holds), the decider kept,
+// and every entry in the journal after a crash and in the file written whole.
+void tst_zaalserver::eindronde() {
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("eindronde.toernooi"));
+    toernooi t;
+    speelschema s = proef::poules({3, 3});
+    proef::speelpoules(s, t.uitslag);
+    const leesuitkomst<speelschema> z =
+        zeteindronde(s, {2, std::nullopt, eindplaatsen::derde}, {}, 2, t.uitslag, t.punten);
+    QVERIFY2(z, qPrintable(z.fout()));
+    t.schema = *z;
+    t.wedstrijd.aantalpoules = 2;
+    t.wedstrijd.aantalvelden = 2;
+    for (std::size_t p = 0; p < 2; ++p)
+        t.wedstrijd.poules[p].teams = t.schema->teams[p];
+    QVERIFY(schrijftoernooi(pad, t).gelukt());
+
+    zaalbestand b;
+    QVERIFY(b.open(pad).gelukt());
+    const wp::eindronde e = berekeneindronde(*b.schema(), b.uitslag(), b.punten());
+    std::map<QString, wedstrijdsleutel> wedstrijd;
+    std::map<QString, int> nummer;
+    for (const eindwedstrijd& w : e.wedstrijden)
+        if (w.echt) {
+            const QString naam = rondetekst(w.beste, w.grootte) + QString::number(w.index);
+            wedstrijd[naam] = w.sleutel();
+            nummer[naam] = w.nr;
+        }
+    const auto stuur = [&](const QString& m, const std::optional<uitslag>& score, const QString& id) {
+        return b.bewaar({QStringLiteral("2026-12-24T21:0%1:00").arg(id.right(1)),
+                         QStringLiteral("Organisator"), QStringLiteral("127.0.0.1"), wedstrijd.at(m), score,
+                         id});
+    };
+    const auto cel = [&](const QString& m, int kolom) {
+        return kaal(b.schema()->rijen[std::size_t(nummer.at(m) - 1)][std::size_t(kolom)]);
+    };
+    // A1 - B2 level, B2 through on the decider; B1 beats A2.
+    QVERIFY(stuur(QStringLiteral("HF0"), uitslag{2, 2, 1, 3}, QStringLiteral("id-1")).gelukt());
+    QVERIFY(stuur(QStringLiteral("HF1"), uitslag{3, 0}, QStringLiteral("id-2")).gelukt());
+    QCOMPARE(cel(QStringLiteral("F0"), 5), QStringLiteral("B2"));
+    QCOMPARE(cel(QStringLiteral("F0"), 6), QStringLiteral("B1"));
+    QCOMPARE(cel(QStringLiteral("3/40"), 5), QStringLiteral("A1"));
+    QVERIFY(stuur(QStringLiteral("F0"), uitslag{1, 0}, QStringLiteral("id-3")).gelukt());
+    // Equal without a decider is refused and changes nothing.
+    QVERIFY(!stuur(QStringLiteral("3/40"), uitslag{1, 1}, QStringLiteral("id-4")).gelukt());
+    QCOMPARE(b.geschiedenis().size(), std::size_t(3));
+    // The decider the other way: A1 goes through, the final no longer holds its teams.
+    QVERIFY(stuur(QStringLiteral("HF0"), uitslag{2, 2, 3, 1}, QStringLiteral("id-5")).gelukt());
+    QVERIFY(!b.uitslag().contains(wedstrijd.at(QStringLiteral("F0"))));
+    QCOMPARE(cel(QStringLiteral("F0"), 5), QStringLiteral("A1"));
+    QCOMPARE(b.geschiedenis().size(), std::size_t(4));
+
+    // As after a crash: the file with its journal.
+    const leesuitkomst<toernooi> journaal = leestoernooimetjournaal(pad);
+    QVERIFY2(journaal, qPrintable(journaal.fout()));
+    QCOMPARE(journaal->uitslag, b.uitslag());
+    QCOMPARE(journaal->netwerk, b.geschiedenis());
+    QCOMPARE(journaal->schema->rijen, b.schema()->rijen);
+
+    // Written whole.
+    const uitslagen eind = b.uitslag();
+    const netwerkgeschiedenis geschiedenis = b.geschiedenis();
+    QVERIFY(b.sluit().gelukt());
+    const leesuitkomst<toernooi> heel = leestoernooi(pad);
+    QVERIFY2(heel, qPrintable(heel.fout()));
+    QCOMPARE(heel->uitslag, eind);
+    QCOMPARE(heel->netwerk, geschiedenis);
+    QCOMPARE(heel->netwerk.front().score, (std::optional<uitslag>{uitslag{2, 2, 1, 3}}));
 }
 
 QTEST_GUILESS_MAIN(tst_zaalserver)

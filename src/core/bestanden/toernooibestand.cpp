@@ -315,10 +315,20 @@ QByteArray toernooibytes(const toernooi& t) {
     j << (opnummer.empty() ? "]" : "\n    ]");
     // The network's history, by match number like the results; an entry whose match left the
     // schedule is not written. Files without it are read as having none.
+    // A final-round match is looked up among the rows after the pools' (the index knows pools only).
+    const std::size_t rijen = std::min(s.rijen.size(), s.sleutels.size());
+    const auto rijvan = [&](const wedstrijdsleutel& k) -> std::optional<std::size_t> {
+        if (!iseindsleutel(k))
+            return index.zoek(k);
+        for (std::size_t i = n; i < rijen; ++i)
+            if (s.sleutels[i] == k)
+                return i;
+        return std::nullopt;
+    };
     bool eerste = true;
     for (const netwerkinvoer& g : t.netwerk) {
-        const std::optional<std::size_t> rij = index.zoek(g.sleutel);
-        if (!rij || *rij >= n)
+        const std::optional<std::size_t> rij = rijvan(g.sleutel);
+        if (!rij || *rij >= rijen)
             continue;
         j << (eerste ? ",\n    \"netwerk\": [\n        {" : ",\n        {");
         eerste = false;
@@ -330,6 +340,9 @@ QByteArray toernooibytes(const toernooi& t) {
             j << "[" << qint64(g.score->score1) << ", " << qint64(g.score->score2) << "], ";
         else
             j << "null, ";
+        if (g.score && g.score->heeftbeslissing())
+            j << "\"beslissing\": [" << qint64(g.score->beslissing1) << ", " << qint64(g.score->beslissing2)
+              << "], ";
         j.veld("id", g.id) << "}";
     }
     j << (eerste ? "\n}\n" : "\n    ]\n}\n");
@@ -876,6 +889,17 @@ void leesnetwerk(lezer& l, const QJsonArray& a, toernooi& t) {
             const int s1 = l.getal(s.at(0), plek + QStringLiteral(".score[0]"), 0, maxscore);
             const int s2 = l.getal(s.at(1), plek + QStringLiteral(".score[1]"), 0, maxscore);
             n.score = uitslag{s1, s2};
+            // A final-round result level on score has its decider beside it.
+            if (const QJsonValue b = o.value(QStringLiteral("beslissing")); l.goed() && !b.isUndefined()) {
+                const QString bplek = plek + QStringLiteral(".beslissing");
+                const QJsonArray ba = l.lijst(b, bplek);
+                if (l.goed() && ba.size() != 2) {
+                    l.weiger(QStringLiteral("\"%1\" moet twee getallen hebben.").arg(bplek));
+                    return;
+                }
+                n.score->beslissing1 = l.getal(ba.at(0), bplek + QStringLiteral("[0]"), 0, maxscore);
+                n.score->beslissing2 = l.getal(ba.at(1), bplek + QStringLiteral("[1]"), 0, maxscore);
+            }
         }
         n.sleutel = t.schema->sleutels[std::size_t(nr - 1)];
         if (l.goed())

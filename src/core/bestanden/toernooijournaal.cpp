@@ -37,6 +37,43 @@ std::optional<int> geheel(const QJsonValue& v, int van, int tot) {
     return int(d);
 }
 
+// A match's identity [POOL, SPELER1, SPELER2, KEER]; a final-round match has pool 0, then its
+// place in the bracket (best place, slots, index).
+std::optional<wedstrijdsleutel> leessleutel(const QJsonValue& v) {
+    const QJsonArray a = v.toArray();
+    if (a.size() != 4)
+        return std::nullopt;
+    const auto poule = geheel(a.at(0), 0, maxpoules), s1 = geheel(a.at(1), 1, 999),
+               s2 = geheel(a.at(2), 1, 999),
+               keer = poule == eindrondepoule ? geheel(a.at(3), 0, 999) : geheel(a.at(3), 1, 2);
+    if (!poule || !s1 || !s2 || !keer)
+        return std::nullopt;
+    return wedstrijdsleutel{*poule, *s1, *s2, *keer};
+}
+
+// The "score" of a line (null: cleared) with its "beslissing", if any; nothing when damaged.
+std::optional<std::optional<uitslag>> leesscore(const QJsonObject& o) {
+    const QJsonValue s = o.value(QStringLiteral("score"));
+    if (s.isNull())
+        return std::optional<uitslag>{};
+    const QJsonArray sc = s.toArray();
+    const auto a1 = sc.size() == 2 ? geheel(sc.at(0), 0, maxscore) : std::nullopt;
+    const auto a2 = sc.size() == 2 ? geheel(sc.at(1), 0, maxscore) : std::nullopt;
+    if (!s.isArray() || !a1 || !a2)
+        return std::nullopt;
+    uitslag u{*a1, *a2};
+    if (const QJsonValue b = o.value(QStringLiteral("beslissing")); !b.isUndefined()) {
+        const QJsonArray ba = b.toArray();
+        const auto b1 = ba.size() == 2 ? geheel(ba.at(0), 0, maxscore) : std::nullopt;
+        const auto b2 = ba.size() == 2 ? geheel(ba.at(1), 0, maxscore) : std::nullopt;
+        if (!b1 || !b2)
+            return std::nullopt;
+        u.beslissing1 = *b1;
+        u.beslissing2 = *b2;
+    }
+    return std::optional<uitslag>{u};
+}
+
 struct kop {
     qint64 grootte = -1;
     QByteArray hash;
@@ -150,6 +187,8 @@ QByteArray netwerkrecord(const netwerkinvoer& n) {
     e.insert(QStringLiteral("uitslag"), QJsonArray{k.poule, k.speler1, k.speler2, k.keer});
     e.insert(QStringLiteral("score"), n.score ? QJsonValue(QJsonArray{n.score->score1, n.score->score2})
                                               : QJsonValue(QJsonValue::Null));
+    if (n.score && n.score->heeftbeslissing())
+        e.insert(QStringLiteral("beslissing"), QJsonArray{n.score->beslissing1, n.score->beslissing2});
     e.insert(QStringLiteral("id"), n.id);
     QJsonObject o;
     o.insert(QStringLiteral("netwerk"), e);
@@ -202,39 +241,13 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
             return beschadigd();
         const QJsonObject o = d.object();
         if (o.contains(QStringLiteral("uitslag"))) {
-            const QJsonArray a = o.value(QStringLiteral("uitslag")).toArray();
-            const QJsonValue s = o.value(QStringLiteral("score"));
-            if (a.size() != 4 || (!s.isNull() && !s.isArray()))
+            const std::optional<wedstrijdsleutel> k = leessleutel(o.value(QStringLiteral("uitslag")));
+            const std::optional<std::optional<uitslag>> score = leesscore(o);
+            if (!k || !score)
                 return beschadigd();
-            // A final-round match: pool 0, then its place in the bracket (best place, slots, index).
-            const auto poule = geheel(a.at(0), 0, maxpoules), s1 = geheel(a.at(1), 1, 999),
-                       s2 = geheel(a.at(2), 1, 999),
-                       keer = poule == eindrondepoule ? geheel(a.at(3), 0, 999) : geheel(a.at(3), 1, 2);
-            if (!poule || !s1 || !s2 || !keer)
-                return beschadigd();
-            wijziging w{{*poule, *s1, *s2, *keer}, std::nullopt, nr};
-            if (s.isArray()) {
-                const QJsonArray sc = s.toArray();
-                const auto a1 = sc.size() == 2 ? geheel(sc.at(0), 0, maxscore) : std::nullopt;
-                const auto a2 = sc.size() == 2 ? geheel(sc.at(1), 0, maxscore) : std::nullopt;
-                if (!a1 || !a2)
-                    return beschadigd();
-                w.score = uitslag{*a1, *a2};
-                if (const QJsonValue b = o.value(QStringLiteral("beslissing")); !b.isUndefined()) {
-                    const QJsonArray ba = b.toArray();
-                    const auto b1 = ba.size() == 2 ? geheel(ba.at(0), 0, maxscore) : std::nullopt;
-                    const auto b2 = ba.size() == 2 ? geheel(ba.at(1), 0, maxscore) : std::nullopt;
-                    if (!b1 || !b2)
-                        return beschadigd();
-                    w.score->beslissing1 = *b1;
-                    w.score->beslissing2 = *b2;
-                }
-            }
-            uitslagen.push_back(w);
+            uitslagen.push_back({*k, *score, nr});
         } else if (o.contains(QStringLiteral("netwerk"))) {
             const QJsonObject e = o.value(QStringLiteral("netwerk")).toObject();
-            const QJsonArray a = e.value(QStringLiteral("uitslag")).toArray();
-            const QJsonValue s = e.value(QStringLiteral("score"));
             netwerkinvoer n;
             for (auto [veld, naam] :
                  {std::pair{&n.tijd, "tijd"}, {&n.link, "link"}, {&n.adres, "adres"}, {&n.id, "id"}}) {
@@ -243,21 +256,12 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
                     return beschadigd();
                 *veld = v.toString();
             }
-            if (a.size() != 4 || (!s.isNull() && !s.isArray()))
+            const std::optional<wedstrijdsleutel> k = leessleutel(e.value(QStringLiteral("uitslag")));
+            const std::optional<std::optional<uitslag>> score = leesscore(e);
+            if (!k || !score)
                 return beschadigd();
-            const auto poule = geheel(a.at(0), 1, maxpoules), s1 = geheel(a.at(1), 1, 999),
-                       s2 = geheel(a.at(2), 1, 999), keer = geheel(a.at(3), 1, 2);
-            if (!poule || !s1 || !s2 || !keer)
-                return beschadigd();
-            n.sleutel = {*poule, *s1, *s2, *keer};
-            if (s.isArray()) {
-                const QJsonArray sc = s.toArray();
-                const auto a1 = sc.size() == 2 ? geheel(sc.at(0), 0, maxscore) : std::nullopt;
-                const auto a2 = sc.size() == 2 ? geheel(sc.at(1), 0, maxscore) : std::nullopt;
-                if (!a1 || !a2)
-                    return beschadigd();
-                n.score = uitslag{*a1, *a2};
-            }
+            n.sleutel = *k;
+            n.score = *score;
             netwerk.emplace_back(std::move(n), nr);
         } else if (o.contains(QStringLiteral("zet"))) {
             const QString sleutel = o.value(QStringLiteral("zet")).toString();
