@@ -1,9 +1,11 @@
 #include "frmprinter.h"
 
+#include "basis/klok.h"
 #include "besturingen.h"
 #include "printer.h"
 #include "schildervlak.h"
 #include "tekenen/tekenpouleblad.h"
+#include "tekenen/toernooiregel.h"
 #include "vensterregels/indeling.h"
 
 #include <QCheckBox>
@@ -172,7 +174,7 @@ void frmprinter::drukaf() {
         if (Check1[p - 1]->isChecked())
             bladen.push_back({letter(p - 1), c.poules[p - 1].teams, invulling(p, c.poules[p - 1].teams)});
     if (!bladen.empty())
-        drukpoulebladen(this, gedeeld.lettervorm, bladen);
+        drukpoulebladen(this, gedeeld.lettervorm, bladen, toernooiregel(c.optie.toernooi, vandaag()));
     hide();
 }
 

@@ -6,6 +6,7 @@
 #include "schildervlak.h"
 #include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
+#include "tekenen/toernooiregel.h"
 #include "tekenen/veldlijsten.h"
 
 #include <QDir>
@@ -156,11 +157,11 @@ printerkiezer zetprinterkiezer(printerkiezer kiezer) {
 }
 
 uitkomst bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
-                         const std::vector<pouleblad>& bladen) {
+                         const std::vector<pouleblad>& bladen, const QString& voet) {
     if (bladen.empty())
         return {};
     if (naarpdf(printer))
-        return bladenpdf(printer.outputFileName(), lettervorm, bladen, printer.pageLayout());
+        return bladenpdf(printer.outputFileName(), lettervorm, bladen, printer.pageLayout(), voet);
     if (!wachtrijklaar(printer))
         return kannietafdrukken(printer);
     // One job per sheet, so every sheet leaves the spooler as a document of its own.
@@ -170,7 +171,7 @@ uitkomst bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
         if (!painter.begin(&printer))
             return kannietafdrukken(printer);
         schildervlak vlak(painter, schildervlak::heelapparaat(painter), &printer);
-        tekenprintblad(vlak, lettervorm, blad);
+        tekenprintblad(vlak, lettervorm, blad, voet);
         vlak.af();
         if (!painter.end() || printer.printerState() == QPrinter::Error)
             return uitkomst::mislukt(QStringLiteral("Het afdrukken van poule %1 op %2 is mislukt.")
@@ -179,11 +180,11 @@ uitkomst bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
     return {};
 }
 
-uitkomst lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen) {
+uitkomst lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen, const QString& voet) {
     if (naarpdf(printer))
-        return lijstpdf(printer.outputFileName(), rijen, printer.pageLayout());
+        return lijstpdf(printer.outputFileName(), rijen, printer.pageLayout(), voet);
     return eenopdracht(printer, QStringLiteral("Wedstrijdschema"), QStringLiteral("het wedstrijdschema"),
-                       [&](schildervlak& vlak) { return tekenlijst(vlak, rijen); });
+                       metvoet([&rijen](tekenvlak& vlak) { return tekenlijst(vlak, rijen); }, voet));
 }
 
 uitkomst stukafdrukken(QPrinter& printer, const drukstuk& stuk) {
@@ -194,16 +195,17 @@ uitkomst stukafdrukken(QPrinter& printer, const drukstuk& stuk) {
     return eenopdracht(printer, stuk.titel, stuk.wat, stuk.teken);
 }
 
-void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::vector<pouleblad>& bladen) {
+void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::vector<pouleblad>& bladen,
+                     const QString& voet) {
     if (bladen.empty())
         return;
     drukaf(ouder, QStringLiteral("poulebladen.pdf"),
-           [&](QPrinter& printer) { return bladenafdrukken(printer, lettervorm, bladen); });
+           [&](QPrinter& printer) { return bladenafdrukken(printer, lettervorm, bladen, voet); });
 }
 
-void druklijst(QWidget* ouder, const std::vector<lijstrij>& rijen) {
+void druklijst(QWidget* ouder, const std::vector<lijstrij>& rijen, const QString& voet) {
     drukaf(ouder, QStringLiteral("wedstrijdlijst.pdf"),
-           [&](QPrinter& printer) { return lijstafdrukken(printer, rijen); });
+           [&](QPrinter& printer) { return lijstafdrukken(printer, rijen, voet); });
 }
 
 void drukstukaf(QWidget* ouder, const drukstuk& stuk) {

@@ -27,9 +27,11 @@ bool kiesprinter(QWidget* ouder, QPrinter& printer);
 printerkiezer zetprinterkiezer(printerkiezer kiezer);
 
 // Sheets: line width 5 printer pixels, coordinate system 10000 x 20000 over the printable area.
-void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::vector<pouleblad>& bladen);
-// The list: `rijen`[0] is the header row, then the rows the grid shows.
-void druklijst(QWidget* ouder, const std::vector<lijstrij>& rijen);
+// `voet`: the tournament's name and date under every sheet.
+void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::vector<pouleblad>& bladen,
+                     const QString& voet = {});
+// The list: `rijen`[0] is the header row, then the rows the grid shows; `voet` at every page's foot.
+void druklijst(QWidget* ouder, const std::vector<lijstrij>& rijen, const QString& voet = {});
 
 // A venue printout (veldlijstenstuk, teamschemasstuk, standstuk), one job named after it. Nothing
 // to print gives a message and no dialog.
@@ -37,8 +39,8 @@ void drukstukaf(QWidget* ouder, const drukstuk& stuk);
 
 // Output to a printer set up by the chooser (or to its PDF file).
 uitkomst bladenafdrukken(QPrinter& printer, const QStringList& lettervorm,
-                         const std::vector<pouleblad>& bladen);
-uitkomst lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen);
+                         const std::vector<pouleblad>& bladen, const QString& voet = {});
+uitkomst lijstafdrukken(QPrinter& printer, const std::vector<lijstrij>& rijen, const QString& voet = {});
 uitkomst stukafdrukken(QPrinter& printer, const drukstuk& stuk);
 
 } // namespace wp

@@ -57,6 +57,9 @@ public:
     puntentelling punten() const override { return app.gedeeld().punten; }
     const netwerkgeschiedenis& geschiedenis() const override { return app.gedeeld().netwerk; }
     schrijfuitkomst bewaar(const netwerkinvoer& n) override { return app.netwerkuitslag(n); }
+    QString toernooiregel() const override {
+        return wp::toernooiregel(app.optievenster().txttoernooi->text(), vandaag());
+    }
 
 private:
     toepassing& app;
@@ -105,6 +108,12 @@ toepassing::toepassing(werkmap map, QObject* ouder)
                            optiedialoog->txtminpauze, optiedialoog->txtpauze, optiedialoog->txttoernooi})
         connect(vak, &QLineEdit::textChanged, this, &toepassing::plancompetitie);
     connect(optiedialoog->chkmeerdaneen, &QCheckBox::toggled, this, &toepassing::plancompetitie);
+    // The name heads the scoreboard and the venue's pages.
+    connect(optiedialoog->txttoernooi, &QLineEdit::editingFinished, this, [this] {
+        werkscorebordbij();
+        if (site)
+            site->bijgewerkt();
+    });
     venster->zetverlieswacht([this] { return magweg(); });
     // The bound file removed or moved away: said at once, before the next change fails.
     connect(&bewaker, &QFileSystemWatcher::fileChanged, this, [this] {
@@ -719,7 +728,8 @@ void toepassing::toonprinter() {
 
 void toepassing::druklijst() {
     if (resultaten)
-        wp::druklijst(resultaten, resultaten->printrijen());
+        wp::druklijst(resultaten, resultaten->printrijen(),
+                      toernooiregel(optiedialoog->txttoernooi->text(), vandaag()));
 }
 
 void toepassing::zeteinde(eindefunctie e) {

@@ -1,10 +1,12 @@
 #include "opdrachtregel/drukmodule.h"
 
+#include "basis/klok.h"
 #include "basis/werkmap.h"
 #include "bestanden/lettervorm.h"
 #include "drukwerk.h"
 #include "opdrachtregel/opdrachtregel.h"
 #include "tekenen/tekenpouleblad.h"
+#include "tekenen/toernooiregel.h"
 
 #include <QGuiApplication>
 #include <QObject>
@@ -31,6 +33,12 @@ QCoreApplication* drukplugin::maakapp(int& argc, char** argv) {
 }
 
 int drukplugin::drukaf(const opdracht& o, const uitvoering& r, const werkmap& map, QTextStream& fout) {
+    // Every printout carries the tournament's name (from a tournament file) and today's date.
+    const QString voet = toernooiregel(r.wedstrijd.optie.toernooi, vandaag());
+    const auto metvoet = [&voet](drukstuk stuk) {
+        stuk.teken = wp::metvoet(std::move(stuk.teken), voet);
+        return stuk;
+    };
     if (!o.bladenpdf.isEmpty()) {
         const leesuitkomst<QStringList> font = leeslettervorm(map.pad(QStringLiteral("recht.fnt")));
         if (!gemeld(font, fout))
@@ -40,24 +48,27 @@ int drukplugin::drukaf(const opdracht& o, const uitvoering& r, const werkmap& ma
             const QStringList& teams = r.wedstrijd.poules[std::size_t(p - 1)].teams;
             bladen.push_back({poulenaam(p), teams, maakinvulling(r.schema, p, teams, r.uitslag, r.punten)});
         }
-        if (!gemeld(bladenpdf(o.bladenpdf, *font, bladen), fout))
+        if (!gemeld(bladenpdf(o.bladenpdf, *font, bladen, a4layout(), voet), fout))
             return uitgang::ongeldig;
     }
     if (!o.lijstpdf.isEmpty()) {
         std::vector<lijstrij> rijen{schemakoppen()};
         rijen.insert(rijen.end(), r.schema.rijen.begin(), r.schema.rijen.end());
-        if (!gemeld(lijstpdf(o.lijstpdf, rijen), fout))
+        if (!gemeld(lijstpdf(o.lijstpdf, rijen, a4layout(), voet), fout))
             return uitgang::ongeldig;
     }
     // The venue printouts, with the run's results.
-    if (!o.veldenpdf.isEmpty() && !gemeld(veldenpdf(o.veldenpdf, r.schema, r.uitslag), fout))
+    if (!o.veldenpdf.isEmpty() &&
+        !gemeld(stukpdf(o.veldenpdf, metvoet(veldlijstenstuk(r.schema, r.uitslag))), fout))
         return uitgang::ongeldig;
-    if (!o.teamspdf.isEmpty() && !gemeld(teamspdf(o.teamspdf, r.schema, r.uitslag), fout))
+    if (!o.teamspdf.isEmpty() &&
+        !gemeld(stukpdf(o.teamspdf, metvoet(teamschemasstuk(r.schema, r.uitslag))), fout))
         return uitgang::ongeldig;
     if (!o.eindrondepdf.isEmpty() &&
-        !gemeld(eindrondepdf(o.eindrondepdf, r.schema, r.uitslag, r.punten), fout))
+        !gemeld(stukpdf(o.eindrondepdf, metvoet(eindrondestuk(r.schema, r.uitslag, r.punten))), fout))
         return uitgang::ongeldig;
-    if (!o.standpdf.isEmpty() && !gemeld(standpdf(o.standpdf, r.schema, r.uitslag, r.punten), fout))
+    if (!o.standpdf.isEmpty() &&
+        !gemeld(stukpdf(o.standpdf, metvoet(standstuk(r.schema, r.uitslag, r.punten))), fout))
         return uitgang::ongeldig;
     return uitgang::gelukt;
 }

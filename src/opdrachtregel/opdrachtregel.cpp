@@ -1,6 +1,7 @@
 #include "opdrachtregel/opdrachtregel.h"
 
 #include "basis/bouwgegevens.h"
+#include "basis/klok.h"
 #include "bestanden/optierecord.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibestand.h"
@@ -13,6 +14,7 @@
 #include "schema/generatie.h"
 #include "schema/loting.h"
 #include "schema/terugtrekking.h"
+#include "tekenen/toernooiregel.h"
 #include "uitvoer/csvexport.h"
 #include "uitvoer/rtfexport.h"
 #include "uitvoer/scorebord.h"
@@ -637,7 +639,9 @@ int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fo
         return uitgang::ongeldig;
     if (!o.scorebord.isEmpty()) {
         const QString nu = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-        if (!gemeld(schrijfscorebord(o.scorebord, r.schema, r.uitslag, r.punten, nu), fout))
+        if (!gemeld(schrijfscorebord(o.scorebord, r.schema, r.uitslag, r.punten, nu,
+                                     toernooiregel(r.wedstrijd.optie.toernooi, vandaag())),
+                    fout))
             return uitgang::ongeldig;
     }
     return uitgang::gelukt;

@@ -2,14 +2,17 @@
 
 #include "basis/heelbestand.h"
 #include "schildervlak.h"
+#include "tekenen/celtekst.h"
 #include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
 #include "tekenen/tekenpouleblad.h"
+#include "tekenen/toernooiregel.h"
 #include "tekenen/veldlijsten.h"
 
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -48,14 +51,22 @@ QPageLayout a4layout() {
                        QPageLayout::Millimeter);
 }
 
-void tekenprintblad(tekenvlak& vlak, const QStringList& lettervorm, const pouleblad& blad) {
+void tekenprintblad(tekenvlak& vlak, const QStringList& lettervorm, const pouleblad& blad,
+                    const QString& voet) {
     vlak.lijndikte(bladlijndikte);
     vlak.schaal(bladbreedte, bladhoogte);
     tekenpouleblad(vlak, lettervorm, blad.teams, blad.poulenaam, blad.invulling ? &*blad.invulling : nullptr);
+    if (voet.isEmpty())
+        return;
+    // The sheet fills the printable area, so the line goes just below its frame (about a
+    // millimetre), where the page's margin has room for it.
+    vlak.lettertype(drukletter(), 8);
+    vlak.tekst(std::max(0.0, bladbreedte - vlak.tekstbreedte(voet)), bladhoogte * 1.004, voet);
 }
 
 schrijfuitkomst bladenpdf(const QString& pad, const QStringList& lettervorm,
-                          const std::vector<pouleblad>& bladen, const QPageLayout& layout) {
+                          const std::vector<pouleblad>& bladen, const QPageLayout& layout,
+                          const QString& voet) {
     if (bladen.empty())
         return schrijfuitkomst::mislukt(
             QStringLiteral("Er zijn geen poulebladen om in %1 te zetten.").arg(pad));
@@ -63,15 +74,16 @@ schrijfuitkomst bladenpdf(const QString& pad, const QStringList& lettervorm,
         for (std::size_t i = 0; i < bladen.size(); ++i) {
             if (i > 0 && !vlak.nieuwepagina())
                 return false;
-            tekenprintblad(vlak, lettervorm, bladen[i]);
+            tekenprintblad(vlak, lettervorm, bladen[i], voet);
         }
         return true;
     });
 }
 
-schrijfuitkomst lijstpdf(const QString& pad, const std::vector<lijstrij>& rijen, const QPageLayout& layout) {
-    return schrijfpdf(pad, layout, QStringLiteral("Wedstrijdschema"),
-                      [&](schildervlak& vlak) { return tekenlijst(vlak, rijen); });
+schrijfuitkomst lijstpdf(const QString& pad, const std::vector<lijstrij>& rijen, const QPageLayout& layout,
+                         const QString& voet) {
+    const auto teken = metvoet([&rijen](tekenvlak& vlak) { return tekenlijst(vlak, rijen); }, voet);
+    return schrijfpdf(pad, layout, QStringLiteral("Wedstrijdschema"), teken);
 }
 
 drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u) {

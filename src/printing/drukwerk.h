@@ -29,15 +29,18 @@ struct pouleblad {
 // Portrait A4 with 10 mm margins: the page of every PDF file the program writes itself.
 QPageLayout a4layout();
 
-// One printed sheet: line width 5 printer pixels, the 10000 x 20000 system, the sheet.
-void tekenprintblad(tekenvlak& vlak, const QStringList& lettervorm, const pouleblad& blad);
+// One printed sheet: line width 5 printer pixels, the 10000 x 20000 system, the sheet; `voet`
+// (the tournament's name and date) right-aligned just below the sheet's frame, in the page's margin.
+void tekenprintblad(tekenvlak& vlak, const QStringList& lettervorm, const pouleblad& blad,
+                    const QString& voet = {});
 
 // PDF files on `layout`, a sheet a page, or the list over as many pages as it needs (`rijen`[0] is
-// the header row). The message names the file.
+// the header row), with `voet` at the foot of every page. The message names the file.
 schrijfuitkomst bladenpdf(const QString& pad, const QStringList& lettervorm,
-                          const std::vector<pouleblad>& bladen, const QPageLayout& layout = a4layout());
+                          const std::vector<pouleblad>& bladen, const QPageLayout& layout = a4layout(),
+                          const QString& voet = {});
 schrijfuitkomst lijstpdf(const QString& pad, const std::vector<lijstrij>& rijen,
-                         const QPageLayout& layout = a4layout());
+                         const QPageLayout& layout = a4layout(), const QString& voet = {});
 
 // A venue printout of schedule `s` with results `u`, ready to draw: its title (the print job's and
 // the PDF's), the words that name it in a message, the PDF file name a print dialog offers, and the

@@ -1,6 +1,8 @@
 #include "zaal/zaalbestand.h"
 
+#include "basis/klok.h"
 #include "schema/uitslaginvoer.h"
+#include "tekenen/toernooiregel.h"
 
 namespace wp {
 
@@ -59,6 +61,10 @@ schrijfuitkomst zaalbestand::bewaar(const netwerkinvoer& n) {
     // The history entry goes into the journal with the result, so a crash keeps it too.
     laatste_ = binding.wijzig(inhoud_.schema, inhoud_.uitslag, &gewijzigd, &inhoud_.netwerk);
     return laatste_;
+}
+
+QString zaalbestand::toernooiregel() const {
+    return wp::toernooiregel(t.wedstrijd.optie.toernooi, vandaag());
 }
 
 } // namespace wp

@@ -23,6 +23,7 @@ public:
     puntentelling punten() const override;
     const netwerkgeschiedenis& geschiedenis() const override;
     schrijfuitkomst bewaar(const netwerkinvoer& n) override;
+    QString toernooiregel() const override;
 
 private:
     toernooi inhoud_;

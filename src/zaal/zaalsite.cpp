@@ -28,6 +28,7 @@ a{color:#ffd166}
 .fout{background:#7a1f2b}
 .wedstrijd{background:#15304b;border-radius:12px;padding:16px}
 .kop{margin:0 0 12px 0;color:#a9bccd}
+.toernooi{margin:-8px 0 12px 0;color:#a9bccd}
 .teams{display:grid;grid-template-columns:1fr auto;gap:12px;align-items:center}
 .teams label{font-size:1.5em;font-weight:bold;overflow-wrap:anywhere}
 .teams input{width:3.2em;font-size:2.4em;padding:4px;text-align:center;border-radius:8px;border:2px solid #3b5876}
@@ -224,12 +225,16 @@ QString wedstrijdtekst(const overzichtwedstrijd& m, const uitslag& u) {
     return QStringLiteral("wedstrijd %1, %2 \u2013 %3 %4").arg(m.nr).arg(m.team1, m.team2, uitslagtekst(u));
 }
 
-QString paginabegin(const QString& titel) {
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n"
-                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                          "<title>%1</title>\n<link rel=\"stylesheet\" href=\"/zaal.css\">\n"
-                          "<script src=\"/veld.js\" defer></script>\n</head>\n<body>\n<main>\n<h1>%1</h1>\n")
-        .arg(h(titel));
+QString paginabegin(const QString& titel, const QString& toernooi) {
+    QString begin =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                       "<title>%1</title>\n<link rel=\"stylesheet\" href=\"/zaal.css\">\n"
+                       "<script src=\"/veld.js\" defer></script>\n</head>\n<body>\n<main>\n<h1>%1</h1>\n")
+            .arg(h(titel));
+    if (!toernooi.isEmpty())
+        begin += QStringLiteral("<p class=\"toernooi\">%1</p>\n").arg(h(toernooi));
+    return begin;
 }
 
 QString meldingblok(const QString& melding, int status) {
@@ -343,8 +348,9 @@ httpantwoord zaalsite::scorebord(const httpverzoek& v) {
         static const speelschema leeg;
         if (bijgewerkttijd.isEmpty())
             bijgewerkttijd = QStringLiteral("om ") + klok().toString(QStringLiteral("HH:mm:ss"));
-        const bordpagina b =
-            levendbord(scorebordhtml(s ? *s : leeg, bron.uitslag(), bron.punten(), bijgewerkttijd), versie);
+        const bordpagina b = levendbord(
+            scorebordhtml(s ? *s : leeg, bron.uitslag(), bron.punten(), bijgewerkttijd, bron.toernooiregel()),
+            versie);
         bordcache = b.html;
         bordbeleid = b.beleid;
     }
@@ -355,7 +361,7 @@ httpantwoord zaalsite::scorebord(const httpverzoek& v) {
 }
 
 httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, int status) {
-    QString html = paginabegin(QStringLiteral("Veld %1").arg(veld));
+    QString html = paginabegin(QStringLiteral("Veld %1").arg(veld), bron.toernooiregel());
     html += meldingblok(melding, status);
     const speelschema* s = bron.schema();
     std::vector<const overzichtwedstrijd*> open;
@@ -412,7 +418,7 @@ httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, in
 }
 
 httpantwoord zaalsite::organisatorpagina(const QString& melding, int status) {
-    QString html = paginabegin(QStringLiteral("Organisator"));
+    QString html = paginabegin(QStringLiteral("Organisator"), bron.toernooiregel());
     html += meldingblok(melding, status);
     const speelschema* s = bron.schema();
     if (!s) {

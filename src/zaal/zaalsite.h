@@ -28,6 +28,8 @@ public:
     // Stores `n.score` for `n.sleutel` as a result typed in the window would be, and keeps `n` in
     // the history; the tournament file's outcome (the result is stored either way).
     virtual schrijfuitkomst bewaar(const netwerkinvoer& n) = 0;
+    // The tournament's name and date for the pages' headings; empty: none.
+    virtual QString toernooiregel() const { return {}; }
 };
 
 class zaalsite {

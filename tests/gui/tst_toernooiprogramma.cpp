@@ -48,11 +48,13 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1073,6 +1075,43 @@ private Q_SLOTS:
         QVERIFY(app->gedeeld().toernooipad.isEmpty());
         QVERIFY(!app->binding().gebonden());
         QVERIFY(!QFile::exists(bestand + QStringLiteral(".lock")));
+    }
+
+    // The tournament's name and the date (the day's seam) under the pool sheets and the match list
+    // as printed from the program, read back from the PDF files' text.
+    void naamopdrukwerk() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const naadwissel<datumbron> dag(zetdatumbron, [] { return QDate(2025, 5, 3); });
+        tweepoules();
+        app->optievenster().txttoernooi->setText(QStringLiteral("Zomertoernooi \"De Uil\""));
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QString doel;
+        const naadwissel<printerkiezer> kiezer(zetprinterkiezer, [&](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(doel);
+            return true;
+        });
+        const auto tekst = [&](const QString& pdf) {
+            QProcess p;
+            p.start(pdftotext, {pdf, QStringLiteral("-")});
+            p.waitForFinished(10000);
+            return QString::fromUtf8(p.readAllStandardOutput());
+        };
+        doel = pad(QStringLiteral("poulebladen.pdf"));
+        m->menprinten->trigger();
+        QTest::mouseClick(app->printvenster()->Command2, Qt::LeftButton);
+        doel = pad(QStringLiteral("lijst.pdf"));
+        app->resultatenvenster()->findChild<QAction*>(QStringLiteral("menprint"))->trigger();
+        const QString regel = QStringLiteral("Zomertoernooi \"De Uil\", 3 mei 2025");
+        for (const QString& pdf :
+             {pad(QStringLiteral("poulebladen.pdf")), pad(QStringLiteral("lijst.pdf"))}) {
+            const QString t = tekst(pdf);
+            QVERIFY2(t.contains(regel), qPrintable(pdf + QStringLiteral(": ") + t.right(200)));
+        }
+        // Both pool sheets, each with its line.
+        QCOMPARE(tekst(pad(QStringLiteral("poulebladen.pdf"))).count(regel), 2);
     }
 
     void gevuldvoorbeeld() {

@@ -1,3 +1,4 @@
+#include "basis/klok.h"
 #include "basis/naad.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibestand.h"
@@ -11,6 +12,7 @@
 #include "schema/generatie.h"
 #include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
+#include "tekenen/toernooiregel.h"
 #include "tekenen/veldlijsten.h"
 #include "uitvoer/csvexport.h"
 #include "uitvoer/rtfexport.h"
@@ -262,7 +264,8 @@ QByteArray zaalbytes(const QString& optie, const toernooi& t, const QString& bij
         return schemacsv(*t.schema, t.uitslag);
     if (optie == QLatin1String("stand-csv"))
         return standcsv(*t.schema, t.uitslag, t.punten);
-    return scorebordhtml(*t.schema, t.uitslag, t.punten, bijgewerkt);
+    return scorebordhtml(*t.schema, t.uitslag, t.punten, bijgewerkt,
+                         toernooiregel(t.wedstrijd.optie.toernooi, vandaag()));
 }
 
 // While alive, the whole-file writer of `pad` fails after `limiet` bytes; every other goes through.
@@ -933,6 +936,8 @@ private Q_SLOTS:
         o.bewaartoernooi(QStringLiteral("t.toernooi"), vijandig(), eerstespeler);
         proef::schrijfbytes(o.pad(QStringLiteral("u.txt")), "2\t7\t0\n");
         const QString doel = o.pad(QStringLiteral("doel"));
+        // The date the scoreboard shows, fixed for the run and the expected page alike.
+        const naadwissel<datumbron> dag(zetdatumbron, [] { return QDate(2025, 5, 3); });
         const run r = o.voer({QStringLiteral("--") + optie, doel, QStringLiteral("--uitslagen"),
                               QStringLiteral("@u.txt"), QStringLiteral("--punten"), QStringLiteral("3,1,0"),
                               QStringLiteral("--toernooi-opslaan"), QStringLiteral("@r.toernooi"),
@@ -961,6 +966,7 @@ private Q_SLOTS:
             QVERIFY(bytes.contains("&lt;script&gt;alert(1)&lt;/script&gt;"));
             QVERIFY(bytes.contains("&amp;amp;"));
             QVERIFY(!bytes.contains("<script"));
+            QVERIFY(bytes.contains("3 mei 2025</span>"));
         }
         QCOMPARE(bytes, zaalbytes(optie, *t, bijgewerkt));
     }

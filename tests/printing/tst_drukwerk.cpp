@@ -30,6 +30,7 @@ class tst_drukwerk : public QObject {
 private Q_SLOTS:
     void bladinstellingen();
     void gevuldblad();
+    void bladvoet();
     void vlakrekentgebruikerseenhedenom();
     void tekstenalstekenopdracht();
     void tekstbinnenderegel();
@@ -57,6 +58,29 @@ void tst_drukwerk::bladinstellingen() {
     QCOMPARE(vlak.opnamen[1].y1, 20000.0);
     for (const opname& o : vlak.van(opname::soort::lijn))
         QCOMPARE(o.dikte, 5);
+}
+
+// The tournament's line under a sheet: the sheet's own calls first and unchanged, then the line
+// right-aligned within the frame's width, just below it; no line, no call.
+void tst_drukwerk::bladvoet() {
+    const pouleblad blad = bladen(1).front();
+    opnamevlak zonder, met;
+    tekenprintblad(zonder, glyphs(), blad);
+    const QString regel = QStringLiteral("Clubdag, 24 december 2026");
+    tekenprintblad(met, glyphs(), blad, regel);
+    QCOMPARE(met.opnamen.size(), zonder.opnamen.size() + 2);
+    for (std::size_t i = 0; i < zonder.opnamen.size(); ++i) {
+        QCOMPARE(met.opnamen[i].wat, zonder.opnamen[i].wat);
+        QCOMPARE(met.opnamen[i].x1, zonder.opnamen[i].x1);
+        QCOMPARE(met.opnamen[i].y1, zonder.opnamen[i].y1);
+    }
+    const opname& t = met.opnamen.back();
+    QCOMPARE(t.wat, opname::soort::tekst);
+    QCOMPARE(t.tekst, regel);
+    QCOMPARE(t.getal, 8);
+    QVERIFY(t.y1 > bladhoogte && t.y1 < bladhoogte * 1.01);
+    QVERIFY(t.x1 > 0);
+    QCOMPARE(t.x1 + met.tekstbreedte(regel), bladbreedte);
 }
 
 // A sheet with a fill draws the empty sheet first and the fill after it, in the same settings.

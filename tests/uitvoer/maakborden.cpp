@@ -45,7 +45,13 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < s.sleutels.size() / 2; ++i)
             uit[s.sleutels[i]] = {int(i % 25), int((i * 7) % 25)};
         const QString naam = QStringLiteral("bord-%1-%2-%3.html").arg(g.poules).arg(g.teams).arg(g.velden);
-        if (!schrijfscorebord(map.filePath(naam), s, uit, {}, QStringLiteral("om 20:14"))) {
+        // Every other page with the tournament's name in its heading, one long enough to be cut.
+        const QString toernooi =
+            g.poules % 2 == 0 ? QString()
+                              : QStringLiteral("Kerstvolleybaltoernooi van de Volleybalvereniging Oranje-Wit "
+                                               "Heren en Dames, 24 december 2026")
+                                    .left(g.poules == 7 ? 100 : 30);
+        if (!schrijfscorebord(map.filePath(naam), s, uit, {}, QStringLiteral("om 20:14"), toernooi)) {
             std::fprintf(stderr, "niet geschreven: %s\n", qPrintable(naam));
             return 1;
         }
