@@ -3,6 +3,7 @@
 
 #include "besturingen.h"
 #include "melding.h"
+#include "schema/terugtrekking.h"
 #include "schema/uitslaginvoer.h"
 #include "uitslagmodel.h"
 #include "vensterregels/querykeuze.h"
@@ -306,7 +307,8 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
     if (oud != nieuw) {
         vooruit.clear();
         std::vector<verlorenuitslag> weg = zetuitslag(k, nieuw);
-        terug.push_back({k, oud, nieuw, std::move(weg)});
+        terug.push_back({k, oud, nieuw, std::move(weg), volgterugtrekkingen(), std::nullopt});
+        werkactiesbij();
     }
     if (nieuw) {
         // On to the next open match after this one in schedule order, within what is shown.
@@ -339,6 +341,80 @@ std::vector<verlorenuitslag> frmuitslagen::zetuitslag(const wedstrijdsleutel& k,
     return weg;
 }
 
+std::vector<uitslagwijziging> frmuitslagen::volgterugtrekkingen() {
+    if (!gedeeld.laatsteschema || gedeeld.laatsteschema->teruggetrokken.empty())
+        return {};
+    const terugtrekgevolg g =
+        wp::volgterugtrekkingen(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten);
+    if (!g.reglementair.empty())
+        meldreglementair(g.reglementair, g.vervallen, wp::eindrondepoule);
+    return g.reglementair;
+}
+
+void frmuitslagen::meldreglementair(const std::vector<uitslagwijziging>& w,
+                                    const std::vector<verlorenuitslag>& weg, int poule) {
+    tabel->uitslagengewijzigd();
+    werkactiesbij();
+    for (const uitslagwijziging& x : w)
+        Q_EMIT sleutelgewijzigd(x.sleutel);
+    for (const verlorenuitslag& v : weg)
+        Q_EMIT sleutelgewijzigd(v.sleutel);
+    Q_EMIT gewijzigd(poule);
+}
+
+std::optional<QString> frmuitslagen::trekterug(int poule, int team, const uitslag& score) {
+    if (!gedeeld.laatsteschema)
+        return QStringLiteral("Nog geen wedstrijdschema: vul de poules in en kies Genereren.");
+    leesuitkomst<terugtrekgevolg> g =
+        wp::trekterug(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, poule, team, score);
+    if (!g)
+        return g.fout();
+    vooruit.clear();
+    stap st;
+    st.reglementair = g->reglementair;
+    st.vervallen = g->vervallen;
+    st.teruggetrokken = terugtrekking{poule, team, score};
+    terug.push_back(std::move(st));
+    // The standings of every pool may follow (the final round's bracket among them).
+    meldreglementair(g->reglementair, g->vervallen, g->reglementair.empty() ? poule : 0);
+    const QString naam = teruggetrokkennaam(*gedeeld.laatsteschema, poule, team);
+    meld(g->reglementair.empty()
+             ? QStringLiteral("%1 teruggetrokken; er was geen wedstrijd meer zonder uitslag.").arg(naam)
+             : QStringLiteral("%1 teruggetrokken: %2 reglementair (%3 voor de tegenstander).")
+                   .arg(naam,
+                        g->reglementair.size() == 1
+                            ? QStringLiteral("1 wedstrijd")
+                            : QStringLiteral("%1 wedstrijden").arg(g->reglementair.size()),
+                        uitslagtekst(score)),
+         false);
+    return std::nullopt;
+}
+
+void frmuitslagen::zetterugtrekking(const stap& st, bool terugnemen) {
+    const terugtrekking& t = *st.teruggetrokken;
+    speelschema& s = *gedeeld.laatsteschema;
+    const QString naam = teruggetrokkennaam(s, t.poule, t.team);
+    std::vector<verlorenuitslag> weg;
+    if (terugnemen) {
+        weg = trekterugtrekkingin(s, gedeeld.uitslag, gedeeld.punten, t.poule, t.team, st.reglementair)
+                  .vervallen;
+        // Results the forfeits had dropped, back in match order.
+        for (const verlorenuitslag& v : st.vervallen)
+            wp::voerin(s, gedeeld.uitslag, gedeeld.punten, {{v.sleutel, v.score}});
+        weg.insert(weg.end(), st.vervallen.begin(), st.vervallen.end());
+        meldreglementair(st.reglementair, weg, 0);
+        meld(QStringLiteral("Ongedaan gemaakt: %1 weer in het toernooi, zonder de reglementaire uitslagen.")
+                 .arg(naam),
+             false);
+        return;
+    }
+    const leesuitkomst<terugtrekgevolg> g =
+        wp::trekterug(s, gedeeld.uitslag, gedeeld.punten, t.poule, t.team, t.score);
+    if (g)
+        meldreglementair(g->reglementair, g->vervallen, 0);
+    meld(QStringLiteral("Opnieuw gedaan: %1 teruggetrokken.").arg(naam), false);
+}
+
 std::optional<std::size_t> frmuitslagen::rijvan(const wedstrijdsleutel& k) const {
     if (!gedeeld.laatsteschema)
         return std::nullopt;
@@ -369,6 +445,18 @@ bool frmuitslagen::ongedaanmaken() {
     const stap st = terug.back();
     terug.pop_back();
     vooruit.push_back(st);
+    if (st.teruggetrokken) {
+        zetterugtrekking(st, true);
+        return true;
+    }
+    // The forfeits this result made come out first: the bracket they were entered in comes back.
+    if (!st.reglementair.empty()) {
+        std::vector<uitslagwijziging> wis;
+        for (const uitslagwijziging& w : st.reglementair)
+            wis.push_back({w.sleutel, std::nullopt});
+        wp::voerin(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, wis);
+        meldreglementair(st.reglementair, {}, wp::eindrondepoule);
+    }
     zetuitslag(st.sleutel, st.voor, st.vervallen);
     const auto i = rijvan(st.sleutel);
     const QString nr = i ? wedstrijdnaam(*i, false) : QString();
@@ -384,7 +472,12 @@ bool frmuitslagen::opnieuwdoen() {
     const stap st = vooruit.back();
     vooruit.pop_back();
     terug.push_back(st);
+    if (st.teruggetrokken) {
+        zetterugtrekking(st, false);
+        return true;
+    }
     zetuitslag(st.sleutel, st.na);
+    volgterugtrekkingen();
     const auto i = rijvan(st.sleutel);
     const QString nr = i ? wedstrijdnaam(*i, false) : QString();
     meld(st.na ? QStringLiteral("Opnieuw gedaan: wedstrijd %1 %2.").arg(nr, uitslagtekst(*st.na))

@@ -5,6 +5,7 @@
 // itself, and nothing is stored. The results live in the shared state; every change is signalled
 // so the application writes the tournament file and the standings follow.
 #include "besturingen.h"
+#include "schema/uitslaginvoer.h"
 #include "vensterregels/staat.h"
 
 #include <QWidget>
@@ -42,8 +43,13 @@ public:
 
     uitslagmodel* model() const { return tabel; }
 
-    // Ctrl+Z and Ctrl+Shift+Z: the last stored, changed or cleared result taken back or done
-    // again, told in the message line. False when there is nothing to take back or redo.
+    // Withdraws team `team` of pool `poule`: its open matches become forfeits with `score`, as
+    // one undo step. Nothing when done (told in the message line), else the refusal.
+    std::optional<QString> trekterug(int poule, int team, const uitslag& score);
+
+    // Ctrl+Z and Ctrl+Shift+Z: the last stored, changed or cleared result (or withdrawal) taken
+    // back or done again, told in the message line. False when there is nothing to take back or
+    // redo.
     bool ongedaanmaken();
     bool opnieuwdoen();
     // Focus to the grid on the first shown match without a result.
@@ -86,7 +92,19 @@ private:
         std::optional<uitslag> voor, na;
         // Final-round results the change dropped, put back when it is undone.
         std::vector<verlorenuitslag> vervallen;
+        // Forfeits the change made: of a withdrawn team's final-round match it made known, or
+        // all those of a withdrawal.
+        std::vector<uitslagwijziging> reglementair;
+        // A withdrawal (`sleutel`, `voor` and `na` unused).
+        std::optional<wp::terugtrekking> teruggetrokken;
     };
+    // Tells the others of the forfeits `w` and the results dropped `weg` (pool `poule`'s).
+    void meldreglementair(const std::vector<uitslagwijziging>& w, const std::vector<verlorenuitslag>& weg,
+                          int poule);
+    // The final-round forfeits now due for withdrawn teams, entered and told.
+    std::vector<uitslagwijziging> volgterugtrekkingen();
+    // Takes the withdrawal step `st` back, or does it again.
+    void zetterugtrekking(const stap& st, bool terugnemen);
     // Puts `waarde` as the result of `sleutel` (nullopt: none), and the results `terugzetten`
     // again, and tells the others. Returns the final-round results that were dropped.
     std::vector<verlorenuitslag> zetuitslag(const wedstrijdsleutel& sleutel,

@@ -91,6 +91,7 @@ public:
     QAction* meneindronde = nullptr;
     QAction* menschemaeindronde = nullptr;
     QAction* meneindstand = nullptr;
+    QAction* menterugtrekken = nullptr;
 
     // Asked before the window closes and before "&Nieuw": false keeps everything as it is.
     void zetverlieswacht(std::function<bool()> wacht) { verlieswacht = std::move(wacht); }
@@ -120,6 +121,7 @@ Q_SIGNALS:
     void eindrondegevraagd();
     void schemaeindrondegevraagd();
     void eindstandgevraagd();
+    void terugtrekkengevraagd();
     // "Op&vragen" chose a tournament file: the application opens it.
     void toernooigevraagd(const QString& pad);
     // A start-up file failed at "&Nieuw" or "&Opties": the program must end with this text.

@@ -33,7 +33,7 @@ QString standmodel::tekst(int rij, int kolom) const {
     if (kolom == beslistkolom)
         return r.beslistdoor;
     if (kolom == 1) {
-        return kaal(r.naam);
+        return kaal(r.naam) + teruggetrokkenmerk(r);
     }
     // Every other column is a figure of the line.
     static constexpr std::array<int standregel::*, kolommen> getallen{&standregel::plaats,

@@ -16,6 +16,7 @@
 #include "frmquery.h"
 #include "frmschemaeindronde.h"
 #include "frmstand.h"
+#include "frmterugtrekken.h"
 #include "frmuitslagen.h"
 #include "melding.h"
 #include "menstart.h"
@@ -100,6 +101,7 @@ toepassing::toepassing(werkmap map, QObject* ouder)
     connect(venster.get(), &menstart::eindrondegevraagd, this, &toepassing::tooneindrondeinstelling);
     connect(venster.get(), &menstart::schemaeindrondegevraagd, this, &toepassing::toonschemaeindronde);
     connect(venster.get(), &menstart::eindstandgevraagd, this, &toepassing::tooneindstand);
+    connect(venster.get(), &menstart::terugtrekkengevraagd, this, &toepassing::toonterugtrekken);
     // A bound file takes every change of the competition as it takes the results; several changes
     // in one event (a draw, an opened file) are written once.
     connect(venster.get(), &menstart::competitiegewijzigd, this, &toepassing::plancompetitie);
@@ -323,6 +325,8 @@ void toepassing::schemagewijzigd() {
         schemaeindronde->vernieuw();
     if (eindstand)
         eindstand->vernieuw();
+    if (terugtrekdialoog && terugtrekdialoog->isVisible())
+        terugtrekdialoog->vernieuw();
 }
 
 toernooi toepassing::huidigtoernooi(bool metschema) const {
@@ -401,6 +405,8 @@ void toepassing::uitslaggewijzigd(int poule) {
         schemaeindronde->vernieuw();
     if (eindstand)
         eindstand->vernieuw();
+    if (terugtrekdialoog && terugtrekdialoog->isVisible())
+        terugtrekdialoog->vernieuw();
 }
 
 void toepassing::rijengewijzigd() {
@@ -476,6 +482,21 @@ void toepassing::tooneindstand() {
     }
     eindstand->vernieuw();
     toon(*eindstand);
+}
+
+void toepassing::toonterugtrekken() {
+    if (!terugtrekdialoog)
+        terugtrekdialoog = std::make_unique<frmterugtrekken>(
+            toestand, [this](int poule, int team, const uitslag& score) -> std::optional<QString> {
+                // One step of the entry window, so Ctrl+Z there takes it back; the window shows it.
+                frmuitslagen& w = maakinvoer();
+                if (std::optional<QString> fout = w.trekterug(poule, team, score))
+                    return fout;
+                toon(w);
+                return std::nullopt;
+            });
+    terugtrekdialoog->vernieuw();
+    toon(*terugtrekdialoog);
 }
 
 void toepassing::drukeindronde() {

@@ -29,6 +29,7 @@ class frmopties;
 class frmprinter;
 class frmquery;
 class frmstand;
+class frmterugtrekken;
 class frmuitslagen;
 class menstart;
 class result;
@@ -74,6 +75,9 @@ public:
     frmeindronde* eindrondevenster() const { return eindrondedialoog.get(); }
     frmschemaeindronde* schemaeindrondevenster() const { return schemaeindronde.get(); }
     frmeindstand* eindstandvenster() const { return eindstand.get(); }
+    frmterugtrekken* terugtrekvenster() const { return terugtrekdialoog.get(); }
+    // "Team terugtrekken...": the dialog, made at its first showing.
+    void toonterugtrekken();
     // "OK" in the final round's settings: in force for the next generation and, on a schedule that
     // exists, put into it at once (pool matches and their results untouched; final-round results
     // that no longer hold are asked about first). Nothing when taken; else the refusal, or an empty
@@ -172,6 +176,7 @@ private:
     std::unique_ptr<zaalserver> server;
     std::unique_ptr<frmnetwerk> netwerk;
     std::unique_ptr<frmeindronde> eindrondedialoog;
+    std::unique_ptr<frmterugtrekken> terugtrekdialoog;
     std::unique_ptr<frmschemaeindronde> schemaeindronde;
     std::unique_ptr<frmeindstand> eindstand;
     QString bestandsstatus;   // what the windows say about the tournament file

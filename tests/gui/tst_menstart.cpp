@@ -159,6 +159,7 @@ private Q_SLOTS:
             QStringLiteral("menuitslagen|&Uitslagen"),
             QStringLiteral("  meninvoeren|&Invoeren||aan"),
             QStringLiteral("  menstand|&Stand||aan"),
+            QStringLiteral("  menterugtrekken|Team terugtre&kken...||uit"),
             QStringLiteral("  -"),
             QStringLiteral("  menveldlijsten|Wedstrijden per &veld afdrukken||uit"),
             QStringLiteral("  menteamschemas|&Teamschema's afdrukken||uit"),

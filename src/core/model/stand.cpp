@@ -51,6 +51,10 @@ QString teruggetrokkentekst() {
     return QStringLiteral("teruggetrokken");
 }
 
+QString teruggetrokkenmerk(const standregel& r) {
+    return r.teruggetrokken ? QStringLiteral(" (") + teruggetrokkentekst() + QLatin1Char(')') : QString();
+}
+
 std::vector<std::vector<int>> gelijkegroepen(const std::vector<standregel>& stand) {
     std::vector<std::vector<int>> groepen;
     for (std::size_t r = 0; r < stand.size(); ++r) {

@@ -49,6 +49,8 @@ std::vector<std::vector<int>> gelijkegroepen(const std::vector<standregel>& stan
 
 // The mark of a withdrawn team beside its name in the standings: "teruggetrokken".
 QString teruggetrokkentekst();
+// What follows the name of `r` in a table: " (teruggetrokken)" for a withdrawn team, else nothing.
+QString teruggetrokkenmerk(const standregel& r);
 
 // The ranking order in one Dutch line, for the windows and printouts.
 QString rangschikkingsregel();

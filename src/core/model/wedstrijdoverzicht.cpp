@@ -74,6 +74,10 @@ std::vector<teamoverzicht> teamoverzichten(const speelschema& s, const std::vect
             uit.push_back({int(p) + 1, int(t) + 1, kaal(s.teams[p].at(t)), {}});
     }
     begin[s.teams.size()] = uit.size();
+    for (const terugtrekking& t : s.teruggetrokken)
+        if (t.poule >= 1 && std::size_t(t.poule) <= s.teams.size() && t.team >= 1 &&
+            std::size_t(t.team) <= begin[std::size_t(t.poule)] - begin[std::size_t(t.poule - 1)])
+            uit[begin[std::size_t(t.poule - 1)] + std::size_t(t.team - 1)].teruggetrokken = true;
     for (const overzichtwedstrijd& m : w) {
         if (iseindsleutel(m.sleutel)) {
             for (const std::optional<eindteam>& t : m.eindteams)

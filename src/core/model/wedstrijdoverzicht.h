@@ -49,6 +49,7 @@ struct teamoverzicht {
     int team = 1;                                       // 1-based position in the pool's list
     QString naam;                                       // trailing blanks removed
     std::vector<const overzichtwedstrijd*> wedstrijden; // into the vector passed in
+    bool teruggetrokken = false;                        // the team withdrew
 };
 
 // Every team of every pool of `s`, pools in order, teams in list order; a final-round match counts

@@ -76,7 +76,7 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
     for (std::size_t i = d.eerste; i < d.eerste + d.aantal; ++i) {
         const standregel& r = s.regels[i];
         const std::array<QString, 11> teksten{QString::number(r.plaats),
-                                              r.naam,
+                                              r.naam + teruggetrokkenmerk(r),
                                               QString::number(r.gespeeld),
                                               QString::number(r.gewonnen),
                                               QString::number(r.gelijk),

@@ -31,8 +31,12 @@ void tekendeel(tekenvlak& vlak, const teamoverzicht& t, const teamschemadeel& d)
     vlak.lettertype(drukletter(), naampunten);
     const double poulebreedte = vlak.tekstbreedte(poule);
     vlak.tekst(rechts - 0.3 - poulebreedte, y, poule);
-    tekenincel(vlak, 1.8, y, rechts - 0.3 - poulebreedte - 0.5 - 1.8,
-               d.vervolg ? t.naam + QStringLiteral(" (vervolg)") : t.naam, naampunten, minpunten);
+    QString naam = t.naam;
+    if (t.teruggetrokken)
+        naam += QStringLiteral(" (") + teruggetrokkentekst() + QLatin1Char(')');
+    if (d.vervolg)
+        naam += QStringLiteral(" (vervolg)");
+    tekenincel(vlak, 1.8, y, rechts - 0.3 - poulebreedte - 0.5 - 1.8, naam, naampunten, minpunten);
     y += naamhoogte;
     vlak.lettertype(drukletter(), koppunten);
     tekenkoppen(vlak, kolommen, y, 0.15, koppunten, minpunten);

@@ -355,8 +355,12 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
                 "<tr><th class=\"getal pl\">Pl.</th><th>Team</th><th class=\"getal cijfer\">Gesp.</th>"
                 "<th class=\"getal cijfer\">Saldo</th><th class=\"getal cijfer\">Pnt.</th></tr>\n");
             for (const standregel& r : p.regels)
-                h += QStringLiteral("<tr>") + cel(QStringLiteral("getal"), QString::number(r.plaats)) +
-                     QStringLiteral("<td class=\"naam\" title=\"%1\">%1</td>").arg(htmltekst(kaal(r.naam))) +
+                // A withdrawn team's row is dimmed and says so; the others' bytes stay as they were.
+                h += (r.teruggetrokken ? QStringLiteral("<tr style=\"opacity:0.6\">")
+                                       : QStringLiteral("<tr>")) +
+                     cel(QStringLiteral("getal"), QString::number(r.plaats)) +
+                     QStringLiteral("<td class=\"naam\" title=\"%1\">%1</td>")
+                         .arg(htmltekst(kaal(r.naam) + teruggetrokkenmerk(r))) +
                      cel(QStringLiteral("getal"), QString::number(r.gespeeld)) +
                      cel(QStringLiteral("getal"), QString::number(r.saldo)) +
                      cel(QStringLiteral("getal"), QString::number(r.punten)) + QStringLiteral("</tr>\n");
