@@ -122,7 +122,12 @@ void result::toonselectie(selectiekolom kolom, const QString& waarde) {
         return;
     }
     const schematabel& schema = *gedeeld.schema;
-    const std::vector<std::size_t> gekozen = selectie(schema, int(kolom), waarde);
+    // The final round's rows follow the pool rows of the same generation.
+    const std::size_t eindronde =
+        gedeeld.laatsteschema && gedeeld.laatsteschema->rijen.size() == schema.size()
+            ? poulewedstrijden(*gedeeld.laatsteschema)
+            : schema.size();
+    const std::vector<std::size_t> gekozen = selectie(schema, int(kolom), waarde, eindronde);
     std::vector<schemarij> rijen;
     rijen.reserve(gekozen.size());
     for (std::size_t i : gekozen)

@@ -220,6 +220,26 @@ private Q_SLOTS:
         }
     }
 
+    // Pool F's match and the final, whose pool column says "F" too: the query for pool F shows
+    // the pool's match only.
+    void toonselectieeindronde() {
+        staat s;
+        speelschema sp;
+        sp.rijen = {{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("9:30"), QStringLiteral("F"),
+                     QStringLiteral("1"), QStringLiteral("Rood"), QStringLiteral("Wit")},
+                    {QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("9:45"), QStringLiteral("F"),
+                     QStringLiteral("1"), QStringLiteral("Rood"), QStringLiteral("Blauw")}};
+        sp.sleutels = {{6, 1, 2, 1}, eindsleutel(1, 2, 0)};
+        s.laatsteschema = sp;
+        s.schema = sp.rijen;
+        result w(s);
+        w.show();
+        w.toonselectie(selectiekolom::poule, QStringLiteral("F"));
+        QCOMPARE(nummers(w), QStringList{QStringLiteral("1")});
+        w.toonselectie(selectiekolom::speler, QStringLiteral("Rood"));
+        QCOMPARE(nummers(w), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    }
+
     void toonselectiezonderschema() {
         staat s;
         result w(s);

@@ -56,6 +56,31 @@ private Q_SLOTS:
         QCOMPARE(selectie(voorbeeld(), kolom, waarde), verwacht);
     }
 
+    // The final round's rows (from row 5 on) hold their round where pool rows hold the pool: a
+    // pool query leaves "F" alone, other queries see them as any row.
+    void eindronde_data() {
+        QTest::addColumn<int>("kolom");
+        QTest::addColumn<QString>("waarde");
+        QTest::addColumn<std::vector<std::size_t>>("verwacht");
+        using v = std::vector<std::size_t>;
+        QTest::newRow("poule F") << 4 << QStringLiteral("F") << v{5};
+        QTest::newRow("poule A") << 4 << QStringLiteral("A") << v{0, 1, 4};
+        QTest::newRow("poule ook veldnummer") << 4 << QStringLiteral("1") << v{0, 3, 6};
+        QTest::newRow("veld") << 5 << QStringLiteral("2") << v{1, 7};
+        QTest::newRow("speler") << 6 << QStringLiteral("Rood") << v{0, 1, 6};
+        QTest::newRow("alles") << 0 << QStringLiteral("0") << v{0, 1, 2, 3, 4, 5, 6, 7};
+    }
+    void eindronde() {
+        QFETCH(int, kolom);
+        QFETCH(QString, waarde);
+        QFETCH(std::vector<std::size_t>, verwacht);
+        schematabel s = voorbeeld();
+        s.push_back(rij("6    ", "F", "3", "Paars", "Oranje"));
+        s.push_back(rij("7    ", "HF", "1", "Rood", "Winnaar 3"));
+        s.push_back(rij("8    ", "F", "2", "Winnaar 6", "Winnaar 7"));
+        QCOMPARE(selectie(s, kolom, waarde, 6), verwacht);
+    }
+
     void legetabel() {
         QVERIFY(selectie({}, 0, QStringLiteral("0")).empty());
         QVERIFY(selectie({}, 6, QStringLiteral("Rood")).empty());
