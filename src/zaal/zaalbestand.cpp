@@ -64,7 +64,7 @@ schrijfuitkomst zaalbestand::bewaar(const netwerkinvoer& n) {
 }
 
 QString zaalbestand::toernooiregel() const {
-    return wp::toernooiregel(t.wedstrijd.optie.toernooi, vandaag());
+    return wp::toernooiregel(inhoud_.wedstrijd.optie.toernooi, vandaag());
 }
 
 } // namespace wp
