@@ -806,6 +806,11 @@ schrijfuitkomst toepassing::netwerkuitslag(const netwerkinvoer& n) {
     gewijzigdesleutels.push_back(n.sleutel);
     for (const verlorenuitslag& v : g->vervallen)
         gewijzigdesleutels.push_back(v.sleutel);
+    // A withdrawn team's final-round match this result made known is forfeited, as when typed.
+    if (!toestand.laatsteschema->teruggetrokken.empty())
+        for (const uitslagwijziging& w :
+             volgterugtrekkingen(*toestand.laatsteschema, toestand.uitslag, toestand.punten).reglementair)
+            gewijzigdesleutels.push_back(w.sleutel);
     if (invoer)
         invoer->model()->uitslagengewijzigd();
     uitslaggewijzigd(n.sleutel.poule);

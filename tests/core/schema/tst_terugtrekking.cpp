@@ -2,8 +2,13 @@
 // in the standings, a forfeit replaced by a played result, the final round, taking it back.
 #include "eindrondeproef.h"
 #include "model/stand.h"
+#include "model/wedstrijdoverzicht.h"
+#include "opnamevlak.h"
 #include "schema/eindrondeschema.h"
 #include "schema/terugtrekking.h"
+#include "tekenen/standblad.h"
+#include "tekenen/teamschemas.h"
+#include "uitvoer/scorebord.h"
 
 #include <QTest>
 
@@ -41,6 +46,7 @@ private Q_SLOTS:
     void vervangenenterug();
     void eindrondeforfait();
     void nieuwschema();
+    void merkteken();
 };
 
 void tst_terugtrekking::openwordenreglementair() {
@@ -179,6 +185,35 @@ void tst_terugtrekking::nieuwschema() {
     nieuw.teams[0].removeLast();
     nieuw.teams[0].removeLast();
     QVERIFY(draagterugtrekkingenover(oud, nieuw).empty());
+}
+
+// The mark beside the withdrawn team's name on the scoreboard, the standings sheet and its slip;
+// the other teams as before.
+void tst_terugtrekking::merkteken() {
+    speelschema s = poules({3});
+    uitslagen u;
+    QVERIFY(trekterug(s, u, {}, 1, 2, {1, 0}));
+    const QString html = QString::fromUtf8(scorebordhtml(s, u, {}));
+    QCOMPARE(html.count(u"<tr style=\"opacity:0.6\">"_s), 1);
+    QVERIFY(html.contains(u"<td class=\"naam\" title=\"A2 (teruggetrokken)\">A2 (teruggetrokken)</td>"_s));
+    QCOMPARE(html.count(u"teruggetrokken"_s), 2);
+    const auto teksten = [](const opnamevlak& v) {
+        QStringList t;
+        for (const opname& o : v.van(opname::soort::tekst))
+            t.append(o.tekst);
+        return t;
+    };
+    opnamevlak blad;
+    QVERIFY(tekenstand(blad, allestanden(s, u, {})));
+    QCOMPARE(teksten(blad).filter(u"teruggetrokken"_s), QStringList{u"A2 (teruggetrokken)"_s});
+    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
+    opnamevlak strook;
+    QVERIFY(tekenteamschemas(strook, teamoverzichten(s, w)));
+    QCOMPARE(teksten(strook).filter(u"teruggetrokken"_s), QStringList{u"A2 (teruggetrokken)"_s});
+    // Taken back, nothing says it any more.
+    s.teruggetrokken.clear();
+    QVERIFY(!scorebordhtml(s, u, {}).contains("teruggetrokken"));
+    QVERIFY(!scorebordhtml(s, u, {}).contains("opacity"));
 }
 
 QTEST_GUILESS_MAIN(tst_terugtrekking)
