@@ -3,12 +3,16 @@
 //   openmeting maak FILE       writes the largest competition with every result to FILE
 //   openmeting programma FILE  opens it as the program does (lock, journal, reader)
 //   openmeting kaal FILE       a lean reader that checks the same things and builds the same value
-//                              without messages: the yardstick
+//                              without messages, on QJsonDocument
+//   openmeting kaalstroom FILE the same lean reader with the two long lists (matches, results)
+//                              pulled straight from the bytes, the rest on QJsonDocument: the
+//                              yardstick of the program's streaming reader
 //   openmeting bytes FILE      reads the bytes alone: the floor
 //   openmeting json FILE       reads the bytes and parses them with QJsonDocument, nothing else
 #include "basis/heelbestand.h"
 #include "basis/tekst.h"
 #include "basis/werkmap.h"
+#include "bestanden/jsonstroom.h"
 #include "bestanden/toernooibinding.h"
 #include "bestanden/toernooicontrole.h"
 #include "bestanden/wedstrijdrecord.h"
@@ -22,6 +26,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -59,14 +65,151 @@ int geheel(const QJsonValue& v, int van, int tot, bool& goed) {
     return int(d);
 }
 
+// The two long lists from the bytes, as lean as it goes: one pass, the fields by their first
+// letters, each cell made once per distinct text, no message.
+bool kaalstroomlijsten(const QByteArray& b, jsonstroom::bereik wr, jsonstroom::bereik ur, speelschema& s,
+                       toernooi& t) {
+    jsonstroom::lezer p(b.constData() + wr.begin, b.constData() + wr.eind);
+    const qint64 grens = maxwedstrijden(s.teams);
+    const std::size_t geschat = std::size_t(
+        std::min<qint64>(grens, std::count(b.constData() + wr.begin, b.constData() + wr.eind, '{')));
+    s.rijen.reserve(geschat);
+    s.sleutels.reserve(geschat);
+    std::vector<bool> gezien(std::size_t(maxpoules) * maxteamsperpoule * maxteamsperpoule * 2, false);
+    std::array<std::vector<QString>, maxpoules> namen;
+    for (std::size_t k = 0; k < s.teams.size(); ++k)
+        for (const QString& n : s.teams[k])
+            namen[k].push_back(pasbreedte(n, wedstrijdrecord::breedtes[6]));
+    std::array<std::unordered_map<std::string_view, QString>, 4> cel;
+    const auto tekst = [](std::string_view v) { return QString::fromLatin1(v.data(), qsizetype(v.size())); };
+    bool goed = p.teken('[');
+    bool leeg = goed && p.teken(']');
+    for (qint64 i = 0; goed && !leeg; ++i) {
+        std::string_view nr, ronde, tijd, letter, veld;
+        std::int32_t a = 0, bb = 0, keer = 0;
+        unsigned velden = 0;
+        goed = i < grens && p.teken('{');
+        do {
+            std::string_view k;
+            goed = goed && p.tekst(k) && p.teken(':');
+            if (!goed)
+                break;
+            const auto zet = [&](unsigned bit, bool gelezen) {
+                goed = gelezen && (velden & bit) == 0;
+                velden |= bit;
+            };
+            if (k == "nr")
+                zet(1, p.tekst(nr));
+            else if (k == "ronde")
+                zet(2, p.tekst(ronde));
+            else if (k == "tijd")
+                zet(4, p.tekst(tijd));
+            else if (k == "poule")
+                zet(8, p.tekst(letter));
+            else if (k == "veld")
+                zet(16, p.tekst(veld));
+            else if (k == "speler1")
+                zet(32, p.geheel(a));
+            else if (k == "speler2")
+                zet(64, p.geheel(bb));
+            else if (k == "keer")
+                zet(128, p.geheel(keer));
+            else
+                goed = false;
+        } while (goed && p.teken(','));
+        goed = goed && p.teken('}') && velden == 255;
+        const QString qnr = tekst(nr), qronde = tekst(ronde), qtijd = tekst(tijd), qveld = tekst(veld);
+        goed = goed && nummerfout(qnr, std::size_t(i)).isEmpty() && celfout(qronde, 6, {}).isEmpty() &&
+               tijdfout(qtijd, {}).isEmpty() && celfout(qveld, wedstrijdrecord::breedtes[4], {}).isEmpty();
+        const int poule = letter.size() == 1 ? letter[0] - 'A' + 1 : 0;
+        goed = goed && poule >= 1 && poule <= int(s.teams.size());
+        if (!goed)
+            break;
+        const int n = int(s.teams[std::size_t(poule - 1)].size());
+        goed = a >= 1 && a <= n && bb >= 1 && bb <= n && a != bb && keer >= 1 && keer <= 2;
+        if (!goed)
+            break;
+        const std::size_t plek =
+            ((std::size_t(poule - 1) * maxteamsperpoule + std::size_t(a - 1)) * maxteamsperpoule +
+             std::size_t(bb - 1)) *
+                2 +
+            std::size_t(keer - 1);
+        goed = !gezien[plek];
+        gezien[plek] = true;
+        const auto gedeeld = [&cel](std::size_t kolom, std::string_view v, const auto& maak) {
+            auto [it, nieuw] = cel[kolom].try_emplace(v);
+            if (nieuw)
+                it->second = maak();
+            return it->second;
+        };
+        s.rijen.push_back(schemarij{
+            qnr.leftJustified(wedstrijdrecord::breedtes[0]),
+            gedeeld(0, ronde, [&] { return qronde.leftJustified(wedstrijdrecord::breedtes[1]); }),
+            gedeeld(1, tijd,
+                    [&] {
+                        const qsizetype dp = qtijd.indexOf(QLatin1Char(':'));
+                        return pasbreedte(qtijd.left(dp), wedstrijdrecord::breedtes[2]) + QLatin1Char(':') +
+                               pasbreedte(qtijd.mid(dp + 1), wedstrijdrecord::breedtes[3]);
+                    }),
+            gedeeld(2, letter, [&] { return pasbreedte(tekst(letter), wedstrijdrecord::breedtes[5]); }),
+            gedeeld(3, veld, [&] { return pasbreedte(qveld, wedstrijdrecord::breedtes[4]); }),
+            namen[std::size_t(poule - 1)][std::size_t(a - 1)],
+            namen[std::size_t(poule - 1)][std::size_t(bb - 1)]});
+        s.sleutels.push_back({poule, a, bb, keer});
+        if (!goed || p.teken(','))
+            continue;
+        goed = p.teken(']');
+        break;
+    }
+    goed = goed && p.klaar();
+    jsonstroom::lezer q(b.constData() + ur.begin, b.constData() + ur.eind);
+    std::vector<bool> heeft(s.rijen.size() + 1, false);
+    goed = goed && q.teken('[');
+    leeg = goed && q.teken(']');
+    while (goed && !leeg) {
+        std::int32_t nr = 0, s1 = 0, s2 = 0;
+        unsigned velden = 0;
+        goed = q.teken('{');
+        do {
+            std::string_view k;
+            goed = goed && q.tekst(k) && q.teken(':');
+            if (goed && k == "nr") {
+                goed = (velden & 1) == 0 && q.geheel(nr);
+                velden |= 1;
+            } else if (goed && k == "score") {
+                goed = (velden & 2) == 0 && q.teken('[') && q.geheel(s1) && q.teken(',') && q.geheel(s2) &&
+                       q.teken(']');
+                velden |= 2;
+            } else {
+                goed = false;
+            }
+        } while (goed && q.teken(','));
+        goed = goed && q.teken('}') && velden == 3 && nr >= 1 && std::size_t(nr) <= s.rijen.size() &&
+               !heeft[std::size_t(nr)] && s1 <= maxscore && s2 <= maxscore;
+        if (!goed)
+            break;
+        heeft[std::size_t(nr)] = true;
+        t.uitslag.emplace(s.sleutels[std::size_t(nr - 1)], uitslag{s1, s2});
+        if (!q.teken(',')) {
+            goed = q.teken(']');
+            break;
+        }
+    }
+    return goed && q.klaar();
+}
+
 // The same checks and the same value as the program's reader, without a word of message.
-bool kaallezer(const QString& pad) {
+bool kaallezer(const QString& pad, bool stroom) {
     const leesuitkomst<QByteArray> b = leesheel(pad);
     if (!b)
         return false;
+    jsonstroom::bereik wr, ur;
+    if (stroom && !jsonstroom::zoekbereiken(*b, "schema", "wedstrijden", wr, "uitslagen", ur))
+        return false;
+    const QByteArray kern = stroom ? jsonstroom::zonder(*b, wr, ur) : *b;
     QJsonParseError pf;
-    const QJsonDocument d = QJsonDocument::fromJson(*b, &pf);
-    if (pf.error != QJsonParseError::NoError || !strengejson(*b).isEmpty() || !d.isObject())
+    const QJsonDocument d = QJsonDocument::fromJson(kern, &pf);
+    if (pf.error != QJsonParseError::NoError || !strengejson(kern).isEmpty() || !d.isObject())
         return false;
     const QJsonObject o = d.object();
     bool goed = o.value(QLatin1StringView("versie")).toInt() == toernooiversie;
@@ -107,6 +250,11 @@ bool kaallezer(const QString& pad) {
     goed = goed && !s.teams.empty() && s.teams.size() <= maxpoules;
     for (const QStringList& l : s.teams)
         goed = goed && l.size() <= maxteamsperpoule;
+    if (stroom) {
+        goed = goed && kaalstroomlijsten(*b, wr, ur, s, t);
+        t.schema = std::move(s);
+        return goed && toernooifout(t).isEmpty();
+    }
     const QJsonArray w = so.value(QLatin1StringView("wedstrijden")).toArray();
     goed = goed && w.size() <= maxwedstrijden(s.teams);
     std::vector<bool> gezien(std::size_t(maxpoules) * maxteamsperpoule * maxteamsperpoule * 2, false);
@@ -186,7 +334,9 @@ int main(int argc, char** argv) {
         goed = t.gelukt() && t->uitslag.size() == t->schema->rijen.size();
         b.laatlos();
     } else if (a.at(1) == QLatin1StringView("kaal")) {
-        goed = kaallezer(pad);
+        goed = kaallezer(pad, false);
+    } else if (a.at(1) == QLatin1StringView("kaalstroom")) {
+        goed = kaallezer(pad, true);
     } else if (a.at(1) == QLatin1StringView("bytes")) {
         goed = leesheel(pad).gelukt();
     } else if (a.at(1) == QLatin1StringView("json")) {

@@ -1,6 +1,7 @@
 #include "bestanden/jsonstroom.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace wp::jsonstroom {
@@ -70,8 +71,19 @@ const char* navalue(const char* p, const char* e) {
     if (*p == '"')
         return natekst(p, e);
     if (*p == '{' || *p == '[') {
+        // Only quotes and brackets matter here: the rest is passed over by a table.
+        static constexpr auto bijzonder = [] {
+            std::array<bool, 256> t{};
+            for (const unsigned char c : {'"', '{', '}', '[', ']'})
+                t[c] = true;
+            return t;
+        }();
         qsizetype diepte = 0;
         while (p != e) {
+            if (!bijzonder[static_cast<unsigned char>(*p)]) {
+                ++p;
+                continue;
+            }
             const char c = *p;
             if (c == '"') {
                 p = natekst(p, e);

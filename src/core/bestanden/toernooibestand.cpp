@@ -415,6 +415,20 @@ public:
         }
         return int(d);
     }
+    // A number the streaming parse took (a whole number, present): only its range.
+    template <typename P> int getal(std::int32_t x, const P& plek, int van, int tot) {
+        if (!goed())
+            return van;
+        if (x < van || x > tot) {
+            fout = QStringLiteral("\"%1\" is %2; dat moet %3 tot en met %4 zijn.")
+                       .arg(plektekst(plek))
+                       .arg(x)
+                       .arg(van)
+                       .arg(tot);
+            return van;
+        }
+        return x;
+    }
     template <typename P> QJsonArray lijst(const QJsonValue& v, const P& plek) {
         eis(v.isArray(), v, plek, u"een lijst");
         return v.toArray();
@@ -489,17 +503,21 @@ template <std::size_t N> struct stroombron {
     std::array<QString, N> teksten{};
     std::array<std::int32_t, N> getallen{};
     std::size_t plek(const char* naam) const {
+        // The callers name the fields by the same literals as `namen`, mostly merged into one.
+        for (std::size_t i = 0; i < N; ++i)
+            if (namen[i].data() == naam)
+                return i;
         return std::size_t(std::find(namen.begin(), namen.end(), std::string_view(naam)) - namen.begin());
     }
-    template <typename P> QJsonValue waarde(const char* naam, const P&) const {
-        return QJsonValue(qint64(getallen[plek(naam)]));
+    template <typename P> std::int32_t waarde(const char* naam, const P&) const {
+        return getallen[plek(naam)];
     }
     template <typename P> QString tekst(const char* naam, const P&) const { return teksten[plek(naam)]; }
     // The score: two numbers.
     struct paar {
         std::int32_t a, b;
         qsizetype size() const { return 2; }
-        QJsonValue at(qsizetype k) const { return QJsonValue(qint64(k == 0 ? a : b)); }
+        std::int32_t at(qsizetype k) const { return k == 0 ? a : b; }
     };
     template <typename P> paar lijst(const char* naam, const P&) const {
         const std::size_t k = plek(naam);
@@ -518,11 +536,15 @@ bool leesstroomobject(jsonstroom::lezer& p, const std::array<std::string_view, N
     if (!p.teken('{'))
         return false;
     std::uint32_t gezien = 0;
+    std::size_t volgende = 0; // the writer's order is tried first
     do {
         std::string_view k;
         if (!p.tekst(k) || !p.teken(':'))
             return false;
-        const std::size_t i = std::size_t(std::find(namen.begin(), namen.end(), k) - namen.begin());
+        const std::size_t i = volgende < N && namen[volgende] == k
+                                  ? volgende
+                                  : std::size_t(std::find(namen.begin(), namen.end(), k) - namen.begin());
+        volgende = i + 1;
         if (i == N || (gezien & (1u << i)) != 0)
             return false;
         gezien |= 1u << i;
@@ -536,6 +558,7 @@ bool leesstroomobject(jsonstroom::lezer& p, const std::array<std::string_view, N
             if ((gezien & (1u << (i + 1))) != 0)
                 return false;
             gezien |= 1u << (i + 1);
+            volgende = i + 2;
         } else if (!p.geheel(getal[i])) {
             return false;
         }
@@ -613,10 +636,9 @@ struct schemabouw {
             l.weiger(celfout(veld, wedstrijdrecord::breedtes[4], plekvan("veld")()));
         if (!l.goed())
             return;
-        int poule = 0;
-        for (int p = 1; p <= int(s.teams.size()); ++p)
-            if (poulenaam(p) == letter)
-                poule = p;
+        // One of the schedule's pool letters, poulenaam(1) being "A".
+        const char16_t eerste = letter.size() == 1 ? letter[0].unicode() : u'\0';
+        const int poule = eerste >= u'A' && eerste < u'A' + int(s.teams.size()) ? eerste - u'A' + 1 : 0;
         if (poule == 0) {
             l.weiger(QStringLiteral(
                          "wedstrijd %1 hoort bij poule \"%2\", het schema heeft de poules A tot en met %3.")
@@ -626,7 +648,7 @@ struct schemabouw {
         }
         const int n = int(s.teams[std::size_t(poule - 1)].size());
         const auto positie = [&](const char* naam) {
-            const QJsonValue v = m.waarde(naam, plekvan(naam));
+            const auto v = m.waarde(naam, plekvan(naam));
             const int x =
                 l.getal(v, plekvan(naam), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
             if (l.goed() && (x < 1 || x > n))
