@@ -7,23 +7,35 @@
 //   openmeting kaalstroom FILE the same lean reader with the two long lists (matches, results)
 //                              pulled straight from the bytes, the rest on QJsonDocument: the
 //                              yardstick of the program's streaming reader
+//   openmeting uitvoer SOORT FILE MAP UIT
+//                              a lean command line writing the same bytes as
+//                              wedstrijdplanner-cli --werkmap MAP --SOORT UIT FILE (SOORT csv,
+//                              standcsv, scorebord; stand without UIT's file: give any)
 //   openmeting bytes FILE      reads the bytes alone: the floor
 //   openmeting json FILE       reads the bytes and parses them with QJsonDocument, nothing else
 #include "basis/heelbestand.h"
+#include "basis/klok.h"
 #include "basis/tekst.h"
 #include "basis/werkmap.h"
 #include "bestanden/jsonstroom.h"
+#include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibinding.h"
 #include "bestanden/toernooicontrole.h"
 #include "bestanden/wedstrijdrecord.h"
 #include "grootstecompetitie.h"
+#include "opdrachtregel/opdrachtregel.h"
+#include "opdrachtregel/uitslagopdracht.h"
 #include "schema/generatie.h"
+#include "tekenen/toernooiregel.h"
+#include "uitvoer/csvexport.h"
+#include "uitvoer/scorebord.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <cstdio>
 #include <string_view>
@@ -199,7 +211,7 @@ bool kaalstroomlijsten(const QByteArray& b, jsonstroom::bereik wr, jsonstroom::b
 }
 
 // The same checks and the same value as the program's reader, without a word of message.
-bool kaallezer(const QString& pad, bool stroom) {
+bool kaallezer(const QString& pad, bool stroom, toernooi* uit = nullptr) {
     const leesuitkomst<QByteArray> b = leesheel(pad);
     if (!b)
         return false;
@@ -253,7 +265,10 @@ bool kaallezer(const QString& pad, bool stroom) {
     if (stroom) {
         goed = goed && kaalstroomlijsten(*b, wr, ur, s, t);
         t.schema = std::move(s);
-        return goed && toernooifout(t).isEmpty();
+        goed = goed && toernooifout(t).isEmpty();
+        if (goed && uit)
+            *uit = std::move(t);
+        return goed;
     }
     const QJsonArray w = so.value(QLatin1StringView("wedstrijden")).toArray();
     goed = goed && w.size() <= maxwedstrijden(s.teams);
@@ -317,11 +332,54 @@ bool kaallezer(const QString& pad, bool stroom) {
     return goed && toernooifout(t).isEmpty();
 }
 
+// A lean command line: the lean reader, then the same bytes as `wedstrijdplanner-cli --werkmap MAP
+// OPTIE UIT FILE` writes (results.dat in MAP, the schedule or the standings on standard output,
+// the file UIT), each written plainly at once.
+bool kaaluitvoer(const QString& soort, const QString& pad, const QString& map, const QString& doel) {
+    toernooi t;
+    if (!kaallezer(pad, true, &t))
+        return false;
+    const speelschema& s = *t.schema;
+    const auto schrijf = [](const QString& naar, const QByteArray& bytes) {
+        QFile f(naar);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    };
+    if (!schrijf(map + QStringLiteral("/results.dat"), resultatenbytes(poulerijen(s))))
+        return false;
+    QByteArray uit;
+    if (soort == QLatin1StringView("stand")) {
+        uit = standtekst(s, t.uitslag, t.punten).toUtf8();
+    } else {
+        QString regels;
+        for (const schemarij& r : s.rijen)
+            voegschemaregeltoe(regels, r);
+        uit = regels.toUtf8();
+    }
+    if (std::fwrite(uit.constData(), 1, std::size_t(uit.size()), stdout) != std::size_t(uit.size()))
+        return false;
+    std::fflush(stdout);
+    if (soort == QLatin1StringView("csv"))
+        return schrijf(doel, schemacsv(s, t.uitslag));
+    if (soort == QLatin1StringView("standcsv"))
+        return schrijf(doel, standcsv(s, t.uitslag, t.punten));
+    if (soort == QLatin1StringView("scorebord"))
+        return schrijf(doel, scorebordhtml(s, t.uitslag, t.punten,
+                                           QTime::currentTime().toString(QStringLiteral("HH:mm")),
+                                           toernooiregel(t.wedstrijd.optie.toernooi, vandaag())));
+    return soort == QLatin1StringView("stand");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
+    if (a.size() == 6 && a.at(1) == QLatin1StringView("uitvoer")) {
+        const bool goed = kaaluitvoer(a.at(2), a.at(3), a.at(4), a.at(5));
+        std::fprintf(stderr, "uitvoer %s: %s, piek %.1f MB\n", qPrintable(a.at(2)), goed ? "goed" : "FOUT",
+                     bank::piekgeheugenmb());
+        return goed ? 0 : 1;
+    }
     if (a.size() != 3)
         return 2;
     const QString pad = a.at(2);
