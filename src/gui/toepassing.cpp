@@ -427,6 +427,8 @@ std::optional<QString> toepassing::zeteindronde(const eindrondeinstelling& e) {
         if (const leesuitkomst<eindschema> t = toetseindronde(e, teams); !t)
             return t.fout();
         toestand.eindronde = e;
+        // Kept in a bound file at once (a journal line), as every other change is.
+        schrijfgebonden();
         return std::nullopt;
     }
     const speelschema& oud = *toestand.laatsteschema;

@@ -6,6 +6,7 @@
 // back), the bracket window, the final ranking in its window and under the pools, the bracket
 // printed to PDF, results.dat keeping to the pool matches, and the menu's accelerators.
 #include "bestanden/resultatenbestand.h"
+#include "bestanden/toernooijournaal.h"
 #include "bestandshulp.h"
 #include "eindstandmodel.h"
 #include "frmeindronde.h"
@@ -312,6 +313,28 @@ private Q_SLOTS:
         QCOMPARE(app->gedeeld().uitslag.size(), uitslagenvoor.size() + 1);
         m->menschemaeindronde->trigger();
         QCOMPARE(app->schemaeindrondevenster()->picschema->vakken().size(), std::size_t(8));
+    }
+
+    // In a bound file every settings change is stored at once: before the schedule the settings
+    // for the next generation, on a schedule the final round with it. Read as after a crash.
+    void gebonden() {
+        vierpoules();
+        const QString pad = map.filePath(QStringLiteral("gebonden.toernooi"));
+        meldingenverzamelaar meldingen;
+        QCOMPARE(app->bewaartoernooi(pad).fout(), QString());
+        instelling(2, 1, 2);
+        leesuitkomst<toernooi> t = leestoernooimetjournaal(pad);
+        QVERIFY2(t, qPrintable(t.fout()));
+        QCOMPARE(t->wedstrijd.eindronde, (eindrondeinstelling{2, eindschema::kruis, eindplaatsen::alle}));
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        poulesgespeeld();
+        instelling(3, 2, 0); // rang, no placement matches
+        t = leestoernooimetjournaal(pad);
+        QVERIFY2(t, qPrintable(t.fout()));
+        QVERIFY(t->schema);
+        QCOMPARE(t->schema->eindronde, schema().eindronde);
+        QCOMPARE(t->schema->rijen, schema().rijen);
+        QCOMPARE(t->uitslag, app->gedeeld().uitslag);
     }
 
     // Settings changed on a schedule with final-round results ask first; "Nee" keeps them.
