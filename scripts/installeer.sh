@@ -6,7 +6,8 @@
 #   pakket     building and checking the Debian package (scripts/pakketproef.sh)
 #   sanitizer  the clang build with sanitizers and fuzzing (scripts/sanitizer.sh)
 #   formaat    the format check (scripts/formaat.sh)
-#   beeld      running the program under Xvfb by hand, screenshots and PDFs as pictures
+#   beeld      running the program under Xvfb by hand with a window manager, screenshots and PDFs
+#              as pictures
 # Without arguments: every list.
 set -euo pipefail
 declare -A lijst
@@ -14,7 +15,7 @@ lijst[bouw]="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev lib
              fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
 lijst[proef]="xvfb xauth poppler-utils libbenchmark-dev
               cups-daemon cups-client printer-driver-cups-pdf chromium chromium-driver python3-selenium"
-lijst[beeld]="xvfb xauth poppler-utils imagemagick xdotool"
+lijst[beeld]="xvfb xauth poppler-utils imagemagick xdotool openbox"
 lijst[pakket]="dpkg-dev lintian"
 lijst[sanitizer]="clang libclang-rt-14-dev"
 lijst[formaat]="clang-format"
