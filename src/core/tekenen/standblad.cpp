@@ -76,7 +76,7 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
     for (std::size_t i = d.eerste; i < d.eerste + d.aantal; ++i) {
         const standregel& r = s.regels[i];
         const std::array<QString, 11> teksten{QString::number(r.plaats),
-                                              r.naam + teruggetrokkenmerk(r),
+                                              r.naam,
                                               QString::number(r.gespeeld),
                                               QString::number(r.gewonnen),
                                               QString::number(r.gelijk),
@@ -86,10 +86,21 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
                                               QString::number(r.saldo),
                                               QString::number(r.punten),
                                               r.beslistdoor};
-        for (std::size_t j = 0; j < teksten.size(); ++j)
-            tekenincel(vlak, kolommen[j].x, y + 0.06 * m.k,
-                       kolommen[j].breedte - (kolommen[j].rechts ? 0 : 0.15), teksten[j], punten, minpunten,
-                       kolommen[j].rechts);
+        for (std::size_t j = 0; j < teksten.size(); ++j) {
+            const QString getekend = tekenincel(vlak, kolommen[j].x, y + 0.06 * m.k,
+                                                kolommen[j].breedte - (kolommen[j].rechts ? 0 : 0.15),
+                                                teksten[j], punten, minpunten, kolommen[j].rechts);
+            // A withdrawn team's mark after its name in the heading's size, so the name keeps its own.
+            // Only where it fits whole; the line under the tables names the team in any case.
+            if (j == 1 && r.teruggetrokken) {
+                const double na = kolommen[j].x + vlak.tekstbreedte(getekend) + 0.2;
+                vlak.lettertype(drukletter(), koppunten);
+                if (vlak.tekstbreedte(teruggetrokkentekst()) <=
+                    kolommen[j].x + kolommen[j].breedte - 0.15 - na)
+                    vlak.tekst(na, y + 0.06 * m.k + (punten - koppunten) * 0.028, teruggetrokkentekst());
+                vlak.lettertype(drukletter(), punten);
+            }
+        }
         y += standstap;
         vlak.lijn(links, y, rechts, y);
     }
@@ -115,6 +126,18 @@ bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen, const Q
     QStringList regel = afgebroken(vlak, rangschikkingsregel(), rechts - links);
     if (!bijschrift.isEmpty())
         regel += afgebroken(vlak, bijschrift, rechts - links);
+    QStringList terug;
+    for (const poulestand& s : standen)
+        for (const standregel& r : s.regels)
+            if (r.teruggetrokken)
+                terug.append(QStringLiteral("%1 (poule %2)").arg(r.naam.trimmed(), poulenaam(s.poule)));
+    if (!terug.isEmpty())
+        regel +=
+            afgebroken(vlak,
+                       QStringLiteral("Teruggetrokken: %1; de niet gespeelde wedstrijden zijn reglementair "
+                                      "verloren.")
+                           .arg(terug.join(QStringLiteral(", "))),
+                       rechts - links);
 
     // Plan first, so every page can say how many there are.
     std::vector<std::size_t> regels;

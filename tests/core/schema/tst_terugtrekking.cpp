@@ -205,7 +205,13 @@ void tst_terugtrekking::merkteken() {
     };
     opnamevlak blad;
     QVERIFY(tekenstand(blad, allestanden(s, u, {})));
-    QCOMPARE(teksten(blad).filter(u"teruggetrokken"_s), QStringList{u"A2 (teruggetrokken)"_s});
+    // On the sheet after the name in a smaller size (the name keeps its own), and under the tables.
+    QCOMPARE(
+        teksten(blad).filter(u"eruggetrokken"_s),
+        (QStringList{
+            u"teruggetrokken"_s,
+            u"Teruggetrokken: A2 (poule A); de niet gespeelde wedstrijden zijn reglementair verloren."_s}));
+    QVERIFY(teksten(blad).contains(u"A2"_s));
     const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
     opnamevlak strook;
     QVERIFY(tekenteamschemas(strook, teamoverzichten(s, w)));
