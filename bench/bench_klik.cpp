@@ -1,15 +1,17 @@
 // The whole "&Schema genereren" click on the largest competition (7 pools of 99 teams, Dubbel,
 // 7 fields: 67,914 matches), offscreen, until the results window is shown and painted, side by
-// side with the core alone and the core with results.dat, in one run. Peak memory (VmHWM) is
-// reported as a counter of the last.
+// side with the core alone and the core with results.dat, in one run; and the same with a bound
+// tournament file. Peak memory (VmHWM) is reported as a counter.
 #include "frmuitslagen.h"
 #include "grootstecompetitie.h"
+#include "melding.h"
 #include "menstart.h"
 #include "result.h"
 #include "schema/generatie.h"
 #include "toepassing.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -58,15 +60,31 @@ bool vul(wp::toepassing& app) {
     return true;
 }
 
-void klikken(benchmark::State& state, wp::toepassing& app) {
+// The click until the results window is painted. A write of the bound file that goes on after
+// the paint is waited for outside the timing (reported as `naschrijven_ms`), unless `metschrijven`.
+void klikken(benchmark::State& state, wp::toepassing& app, bool metschrijven = false) {
     wp::menstart& m = app.hoofdvenster();
     int rijen = 0;
+    double naschrijven = 0;
     for (auto _ : state) {
         m.comschema->click();
         QCoreApplication::processEvents(); // the results window's first paint
         rijen = app.resultatenvenster() ? app.resultatenvenster()->rijtal() - 2 : 0;
+        if (metschrijven) {
+            app.wachtopbestand();
+            continue;
+        }
+        state.PauseTiming();
+        QElapsedTimer t;
+        t.start();
+        app.wachtopbestand();
+        naschrijven += double(t.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
     }
     state.counters["wedstrijden"] = rijen;
+    if (!metschrijven)
+        state.counters["naschrijven_ms"] =
+            benchmark::Counter(naschrijven, benchmark::Counter::kAvgIterations);
     state.counters["VmHWM_MB"] = piekgeheugenmb();
 }
 
@@ -77,38 +95,52 @@ void klik(benchmark::State& state) {
     klikken(state, app);
 }
 
-// The same with a bound tournament file in which every match has a result: each generation
-// carries all 67,914 results over and writes the file whole.
-void klikgebonden(benchmark::State& state) {
-    wp::toepassing app(proefmap());
-    if (!vul(app))
-        return state.SkipWithError("start-up failed");
+// The largest competition generated once, every match given a result, and saved as the bound
+// tournament file `naam`.
+bool bindgroot(benchmark::State& state, wp::toepassing& app, const QString& naam) {
+    if (!vul(app)) {
+        state.SkipWithError("start-up failed");
+        return false;
+    }
     app.hoofdvenster().comschema->click();
     wp::staat& s = app.gedeeld();
-    if (!s.laatsteschema)
-        return state.SkipWithError("generation failed");
+    if (!s.laatsteschema) {
+        state.SkipWithError("generation failed");
+        return false;
+    }
     for (std::size_t i = 0; i < s.laatsteschema->sleutels.size(); ++i)
         s.uitslag[s.laatsteschema->sleutels[i]] = {int(i % 30), int(i * 7 % 30)};
-    if (!app.bewaartoernooi(schrijfmap->filePath(QStringLiteral("groot.toernooi"))))
-        return state.SkipWithError("save failed");
+    if (!app.bewaartoernooi(schrijfmap->filePath(naam))) {
+        state.SkipWithError("save failed");
+        return false;
+    }
+    return true;
+}
+
+// The same with that bound file: each generation carries all 67,914 results over and writes the
+// file whole.
+void klikgebonden(benchmark::State& state) {
+    wp::toepassing app(proefmap());
+    if (!bindgroot(state, app, QStringLiteral("groot.toernooi")))
+        return;
     klikken(state, app);
-    state.counters["uitslagen"] = double(s.uitslag.size());
+    state.counters["uitslagen"] = double(app.gedeeld().uitslag.size());
+}
+
+// ... until the file is written too.
+void klikgebondengeschreven(benchmark::State& state) {
+    wp::toepassing app(proefmap());
+    if (!bindgroot(state, app, QStringLiteral("geschreven.toernooi")))
+        return;
+    klikken(state, app, true);
 }
 
 // One result typed into the entry window of the program with that bound file, until both the
 // entry window is repainted: what Enter costs on the evening (a journal line, synced).
 void uitslaggebonden(benchmark::State& state) {
     wp::toepassing app(proefmap());
-    if (!vul(app))
-        return state.SkipWithError("start-up failed");
-    app.hoofdvenster().comschema->click();
-    wp::staat& s = app.gedeeld();
-    if (!s.laatsteschema)
-        return state.SkipWithError("generation failed");
-    for (std::size_t i = 0; i < s.laatsteschema->sleutels.size(); ++i)
-        s.uitslag[s.laatsteschema->sleutels[i]] = {int(i % 30), int(i * 7 % 30)};
-    if (!app.bewaartoernooi(schrijfmap->filePath(QStringLiteral("invoer.toernooi"))))
-        return state.SkipWithError("save failed");
+    if (!bindgroot(state, app, QStringLiteral("invoer.toernooi")))
+        return;
     app.hoofdvenster().meninvoeren->trigger();
     wp::frmuitslagen* invoer = app.invoervenster();
     if (!invoer)
@@ -130,6 +162,7 @@ BENCHMARK(kern)->Unit(benchmark::kMillisecond);
 BENCHMARK(kernmetbestand)->Unit(benchmark::kMillisecond);
 BENCHMARK(klik)->Unit(benchmark::kMillisecond);
 BENCHMARK(klikgebonden)->Unit(benchmark::kMillisecond);
+BENCHMARK(klikgebondengeschreven)->Unit(benchmark::kMillisecond);
 BENCHMARK(uitslaggebonden)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -138,6 +171,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir map;
     schrijfmap = &map;
+    // The warning that the largest schedule runs past midnight is collected, not shown.
+    wp::meldingenverzamelaar meldingen;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -47,6 +47,13 @@
 
 namespace wp {
 
+namespace {
+// From this many matches a new schedule's file (some 170 bytes a match, then synced to disk)
+// takes longer to write than the window takes to show the schedule: it is written on a worker
+// thread after the click. A smaller one is written at once.
+constexpr std::size_t achtergrondvanaf = 5000;
+} // namespace
+
 // What the venue's pages read and store: the program's own state, and its one path for a result.
 class toepassingsbron : public zaalbron {
 public:
@@ -276,7 +283,7 @@ void toepassing::genereer() {
     r.vul(*toestand.schema);
     toon(r);
     schemagewijzigd();
-    herschrijfgebonden();
+    herschrijfgebonden(toestand.laatsteschema->rijen.size() >= achtergrondvanaf);
     werkscorebordbij();
     // Past midnight is allowed (a night tournament), but said once.
     if (const auto e =
@@ -375,14 +382,34 @@ void toepassing::schrijfgebonden() {
     naschrijven(u);
 }
 
-void toepassing::herschrijfgebonden() {
+void toepassing::herschrijfgebonden(bool opachtergrond) {
     gewijzigdesleutels.clear();
     if (!volgbinding())
         return;
+    if (opachtergrond) {
+        // The windows say it is stored once it is: the binding holds every later change until then.
+        gebonden.herschrijfopachtergrond([this] {
+            QMetaObject::invokeMethod(
+                this, [this] { meldbestand(gebonden.uitkomst()); }, Qt::QueuedConnection);
+        });
+        onthoudcompetitie();
+        return;
+    }
     const schrijfuitkomst u = gebonden.herschrijf();
     meldstatus(opslagstatus(toestand.toernooipad, u, QTime::currentTime()));
     onthoudcompetitie();
     naschrijven(u);
+}
+
+void toepassing::wachtopbestand() {
+    meldbestand(gebonden.wacht());
+}
+
+void toepassing::meldbestand(const std::optional<schrijfuitkomst>& u) {
+    if (!u)
+        return;
+    meldstatus(opslagstatus(toestand.toernooipad, *u, QTime::currentTime()));
+    naschrijven(*u);
 }
 
 void toepassing::meldstatus(const QString& tekst) {

@@ -95,6 +95,9 @@ public:
     toernooi huidigtoernooi(bool metschema = true) const;
     // The bound tournament file with its lock and journal.
     const toernooibinding& binding() const { return gebonden; }
+    // Waits for a write of the bound file still running after a generation, and tells its outcome
+    // in the windows (done by itself once the write ends).
+    void wachtopbestand();
 
 protected:
     bool eventFilter(QObject* object, QEvent* e) override;
@@ -139,7 +142,10 @@ private:
     void uitslaggewijzigd(int poule);
     void puntengewijzigd();
     void schrijfgebonden();
-    void herschrijfgebonden();
+    // The whole file now, or on a worker thread when `opachtergrond` (a large new schedule).
+    void herschrijfgebonden(bool opachtergrond = false);
+    // The outcome of a write on the worker thread, when there is one, in the windows.
+    void meldbestand(const std::optional<schrijfuitkomst>& u);
     // Whether a file is bound; lets go of it once the windows no longer name one ("&Nieuw", a
     // competition file opened).
     bool volgbinding();

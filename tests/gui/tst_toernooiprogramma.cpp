@@ -8,6 +8,7 @@
 #include "basis/klok.h"
 #include "basis/naad.h"
 #include "bestanden/toernooibestand.h"
+#include "bestanden/toernooibinding.h"
 #include "bestanden/toernooijournaal.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "bestandshulp.h"
@@ -58,6 +59,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <semaphore>
 
 using namespace wp;
 
@@ -1147,6 +1150,49 @@ private Q_SLOTS:
         const QString schermafdruk = qEnvironmentVariable("WP_SCHERMAFDRUK");
         if (!schermafdruk.isEmpty())
             p->grab().save(schermafdruk);
+    }
+
+    // A large new schedule is shown before its file is written, on a worker thread: until that
+    // is done the file on disk is the one before, and a result typed then waits for the write and
+    // goes into a journal of the new file.
+    void grootschemaopachtergrond() {
+        meldingenverzamelaar meldingen; // past midnight
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        for (std::size_t p = 0; p < 2; ++p) {
+            QStringList teams;
+            for (int k = 1; k <= 60; ++k)
+                teams.append(QStringLiteral("%1 team %2").arg(poulenaam(int(p) + 1)).arg(k));
+            m->lstpoule[p]->addItems(teams);
+            QTest::mouseClick(m->comaantal[p], Qt::LeftButton);
+        }
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QVERIFY(app->gedeeld().laatsteschema);
+        QVERIFY(app->gedeeld().laatsteschema->rijen.size() >= 5000);
+        const QString bestand = pad(QStringLiteral("groot.toernooi"));
+        QVERIFY(bewaartoernooi(bestand));
+        voerin(0, QStringLiteral("3-1"));
+        const QByteArray voor = proef::leesbytes(bestand);
+
+        std::binary_semaphore door(0);
+        {
+            const naadwissel<schrijfstapafvoer> houd(&zetschrijfstapafvoer, [&door](schrijfstap s) {
+                if (s == schrijfstap::journaalbijgewerkt)
+                    door.acquire();
+            });
+            app->optievenster().txtbeginuur->setText(QStringLiteral("8"));
+            QTest::mouseClick(m->comschema, Qt::LeftButton);
+            QCOMPARE(app->resultatenvenster()->rijtal() - 2, int(app->gedeeld().laatsteschema->rijen.size()));
+            QCOMPARE(proef::leesbytes(bestand), voor);
+            door.release();
+            voerin(1, QStringLiteral("2-2"));
+        }
+        const leesuitkomst<toernooi> t = leestoernooimetjournaal(bestand);
+        QVERIFY2(t, qPrintable(t.fout()));
+        QCOMPARE(t->schema, app->gedeeld().laatsteschema);
+        QCOMPARE(t->uitslag, app->gedeeld().uitslag);
+        QCOMPARE(t->uitslag.size(), std::size_t(2));
+        QVERIFY(journaalhoortbij(proef::leesbytes(journaalpad(bestand)), proef::leesbytes(bestand)));
+        QVERIFY(invoer().lblopgeslagen->text().startsWith(QStringLiteral("Opgeslagen in ")));
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "bestanden/toernooibinding.h"
 
 #include "basis/heelbestand.h"
+#include "basis/naad.h"
 #include "bestanden/toernooicontrole.h"
 #include "bestanden/toernooijournaal.h"
 
@@ -110,7 +111,18 @@ leesuitkomst<std::unique_ptr<QLockFile>> neemslot(const QString& pad, const QStr
     return std::unique_ptr<QLockFile>();
 }
 
+using schrijfstapnaad = naad<schrijfstapafvoer>;
+
+void meld(schrijfstap stap) {
+    if (const schrijfstapafvoer& f = schrijfstapnaad::huidig())
+        f(stap);
+}
+
 } // namespace
+
+schrijfstapafvoer zetschrijfstapafvoer(schrijfstapafvoer afvoer) {
+    return schrijfstapnaad::zet(std::move(afvoer));
+}
 
 std::optional<bestandsstempel> stempelvan(const QString& pad) {
     struct stat s {};
@@ -139,7 +151,24 @@ toernooibinding::~toernooibinding() {
     laatlos();
 }
 
+void toernooibinding::wachtintern() const {
+    if (achtergrond.valid())
+        achtergronduitkomst = achtergrond.get();
+}
+
+std::optional<schrijfuitkomst> toernooibinding::wacht() {
+    wachtintern();
+    return std::exchange(achtergronduitkomst, std::nullopt);
+}
+
+std::optional<schrijfuitkomst> toernooibinding::uitkomst() {
+    if (achtergrond.valid() && achtergrond.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return std::nullopt;
+    return wacht();
+}
+
 void toernooibinding::laatlos() {
+    wacht();
     journaal.reset();
     slot.reset();
     pad_.clear();
@@ -178,6 +207,7 @@ QString toernooibinding::gewijzigdelders() const {
 }
 
 leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
+    wacht();
     const QString volledig = QFileInfo(pad).absoluteFilePath();
     if (gebonden() && QFileInfo(pad_).absoluteFilePath() == volledig)
         sluit(); // opened again: folded into the file and let go, then taken as any other
@@ -217,6 +247,7 @@ leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
 }
 
 schrijfuitkomst toernooibinding::bind(const QString& pad) {
+    wacht();
     const QString volledig = QFileInfo(pad).absoluteFilePath();
     if (gebonden() && QFileInfo(pad_).absoluteFilePath() == volledig)
         return herschrijf();
@@ -244,6 +275,7 @@ schrijfuitkomst toernooibinding::bind(const QString& pad) {
 }
 
 schrijfuitkomst toernooibinding::herschrijf() {
+    wacht();
     if (!gebonden())
         return {};
     if (stempelvan(pad_) != stempel)
@@ -252,7 +284,40 @@ schrijfuitkomst toernooibinding::herschrijf() {
     return schrijfgeheel(t);
 }
 
+void toernooibinding::herschrijfopachtergrond(std::function<void()> klaar) {
+    wacht();
+    if (!gebonden())
+        return;
+    if (stempelvan(pad_) != stempel) {
+        achtergronduitkomst = schrijfuitkomst::mislukt(gewijzigdelders());
+        if (klaar)
+            klaar();
+        return;
+    }
+    // Taken now: the program goes on changing its own state meanwhile. Nothing else touches the
+    // binding until the write is done, as every call waits for it first.
+    toernooi klein = geefstaat(false);
+    klein.schema.reset();
+    klein.uitslag.clear();
+    achtergrond = std::async(std::launch::async, [this, klein = std::move(klein), t = geefstaat(true),
+                                                  klaar = std::move(klaar)]() mutable {
+        QString fout;
+        QByteArray nieuwklein;
+        const QByteArray regels = kleinregels(klein, nieuwklein, fout);
+        if (fout.isEmpty() && !regels.isEmpty() && voegtoe(regels)) {
+            kleinbytes = nieuwklein;
+            records_ += int(regels.count('\n'));
+        }
+        meld(schrijfstap::journaalbijgewerkt);
+        const schrijfuitkomst u = schrijfgeheel(t);
+        if (klaar)
+            klaar();
+        return u;
+    });
+}
+
 schrijfuitkomst toernooibinding::sluit() {
+    wacht();
     if (!gebonden())
         return {};
     const schrijfuitkomst u = records_ > 0 || journaal ? herschrijf() : schrijfuitkomst{};
@@ -262,8 +327,10 @@ schrijfuitkomst toernooibinding::sluit() {
 
 schrijfuitkomst toernooibinding::schrijfgeheel(toernooi& t) {
     // What the reader would refuse is not written: the previous file and its journal stay.
-    if (const QString f = toernooifout(t); !f.isEmpty())
+    if (const QString f = toernooifout(t); !f.isEmpty()) {
+        allesvergelijken = true;
         return schrijfuitkomst::mislukt(bestandsfout(soort, pad_, QStringLiteral("geschreven"), f));
+    }
     const QByteArray bytes = toernooibytes(t);
     const QByteArray nieuwekop = journaalkop(bytes);
     const QString jpad = journaalpad(pad_);
@@ -271,14 +338,21 @@ schrijfuitkomst toernooibinding::schrijfgeheel(toernooi& t) {
     if (metjournaal) {
         if (const schrijfuitkomst m =
                 schrijfheel(journaalklaarpad(pad_), nieuwekop, journaalsoort, doelnaam::vast);
-            !m)
+            !m) {
+            allesvergelijken = true;
             return m;
+        }
+        meld(schrijfstap::markgeschreven);
     }
     if (const schrijfuitkomst u = schrijftoernooibytes(pad_, bytes); !u) {
         if (metjournaal)
             QFile::remove(journaalklaarpad(pad_));
+        // The journal still extends the file as it was: the next change compares everything
+        // (a schedule the file lacks is then written whole, never journaled by key).
+        allesvergelijken = true;
         return u;
     }
+    meld(schrijfstap::bestandvervangen);
     journaal.reset();
     if (metjournaal) {
         QFile::remove(jpad);
@@ -346,9 +420,21 @@ schrijfuitkomst toernooibinding::voegtoe(const QByteArray& regels) {
     return {};
 }
 
+QByteArray toernooibinding::kleinregels(const toernooi& klein, QByteArray& nieuwklein, QString& fout) const {
+    nieuwklein = toernooibytes(klein);
+    if (nieuwklein == kleinbytes)
+        return {};
+    // Nothing goes into the journal that the reader would refuse after a crash.
+    fout = toernooifout(klein);
+    if (!fout.isEmpty())
+        return {};
+    return zetregels(kleinbytes, nieuwklein);
+}
+
 schrijfuitkomst toernooibinding::wijzig(const std::optional<speelschema>& schema, const uitslagen& u,
                                         const std::vector<wedstrijdsleutel>* gewijzigd,
                                         const netwerkgeschiedenis* netwerk) {
+    wacht();
     if (!gebonden())
         return {};
     if (stempelvan(pad_) != stempel)
@@ -360,14 +446,11 @@ schrijfuitkomst toernooibinding::wijzig(const std::optional<speelschema>& schema
     toernooi klein = geefstaat(false);
     klein.schema.reset();
     klein.uitslag.clear();
-    const QByteArray nieuwklein = toernooibytes(klein);
-    QByteArray regels;
-    if (nieuwklein != kleinbytes) {
-        // Nothing goes into the journal that the reader would refuse after a crash.
-        if (const QString f = toernooifout(klein); !f.isEmpty())
-            return schrijfuitkomst::mislukt(bestandsfout(soort, pad_, QStringLiteral("opgeslagen"), f));
-        regels = zetregels(kleinbytes, nieuwklein);
-    }
+    QByteArray nieuwklein;
+    QString fout;
+    QByteArray regels = kleinregels(klein, nieuwklein, fout);
+    if (!fout.isEmpty())
+        return schrijfuitkomst::mislukt(bestandsfout(soort, pad_, QStringLiteral("opgeslagen"), fout));
 
     std::vector<std::pair<wedstrijdsleutel, std::optional<uitslag>>> veranderd;
     const auto vergelijk = [&](const wedstrijdsleutel& k) {

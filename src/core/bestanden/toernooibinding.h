@@ -4,9 +4,10 @@
 // does not open it; it appends each change as one line to the journal beside the file and writes
 // the whole file only on close, on "Opslaan", after `herschrijfnarecords` lines or at the first
 // change `herschrijfnams` after the last whole write, at a new schedule, and at opening when a
-// journal is found. Before every write it checks that the file is still the one it wrote last
-// (device, inode, size and time), and stops with a message instead of overwriting a change
-// made elsewhere.
+// journal is found. A new schedule of a large tournament may be written on a worker thread while
+// the program shows it; every later call waits for that write first. Before every write it checks that the
+// file is still the one it wrote last (device, inode, size and time), and stops with a message instead of
+// overwriting a change made elsewhere.
 #include "basis/uitkomst.h"
 #include "bestanden/toernooibestand.h"
 #include "model/uitslag.h"
@@ -16,6 +17,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,6 +42,17 @@ std::optional<bestandsstempel> stempelvan(const QString& pad);
 // beside the file belonged to the bytes now replaced and goes.
 schrijfuitkomst schrijftoernooionderslot(const QString& pad, const toernooi& t);
 
+// The steps of a whole write of a bound file, each told to the test seam below as it is passed
+// (the crash test stops the program there).
+enum class schrijfstap {
+    journaalbijgewerkt, // the parts besides schedule and results are in the journal
+    markgeschreven,     // the mark for the new bytes is beside the old file
+    bestandvervangen,   // the new file is in place; journal and mark not yet removed
+};
+using schrijfstapafvoer = std::function<void(schrijfstap)>;
+// Installs the seam; returns the previous one.
+schrijfstapafvoer zetschrijfstapafvoer(schrijfstapafvoer afvoer);
+
 class toernooibinding {
 public:
     // Everything the program holds now, as the file keeps it. Without `metschema` the schedule
@@ -56,7 +69,11 @@ public:
 
     bool gebonden() const { return !pad_.isEmpty(); }
     const QString& pad() const { return pad_; }
-    int records() const { return records_; } // lines in the journal since the last whole write
+    // Lines in the journal since the last whole write.
+    int records() const {
+        wachtintern();
+        return records_;
+    }
     // The bound file is no longer there (removed or moved away): no change is stored until the
     // program binds another.
     bool weg() const;
@@ -79,16 +96,33 @@ public:
                            const netwerkgeschiedenis* netwerk = nullptr);
     // Writes the whole file now (a new schedule).
     schrijfuitkomst herschrijf();
+    // The same on a worker thread, returning at once: for a schedule whose text and disk sync
+    // take longer than the window needs to show it. The parts besides schedule and results go
+    // into the journal first, so a crash during the write leaves the file as it was with a
+    // journal that holds everything but the new schedule. Every later call of the binding waits
+    // for the write; `klaar` is called (on the worker) when it is done, and wacht() then gives
+    // its outcome.
+    void herschrijfopachtergrond(std::function<void()> klaar = {});
+    // Waits for a write begun by herschrijfopachtergrond(). Its outcome, once; nothing when none
+    // was begun or a later call already waited for it (that call reports its own outcome).
+    std::optional<schrijfuitkomst> wacht();
+    // The same without waiting: nothing while the write still runs.
+    std::optional<schrijfuitkomst> uitkomst();
     // Writes the whole file, removes the journal and lets go.
     schrijfuitkomst sluit();
     // Lets go without writing: the file no longer takes the program's changes.
     void laatlos();
 
 private:
+    void wachtintern() const;
     schrijfuitkomst schrijfgeheel(toernooi& t);
     schrijfuitkomst voegtoe(const QByteArray& regels);
     QString gewijzigdelders() const;
     void onthoud(toernooi& t);
+    // The journal lines that bring the parts besides schedule and results from what was stored
+    // last to `klein` (a state without those), rendered in `nieuwklein`; nothing, with the reason
+    // in `fout`, for a state the reader would refuse.
+    QByteArray kleinregels(const toernooi& klein, QByteArray& nieuwklein, QString& fout) const;
 
     bron geefstaat;
     QString pad_;
@@ -100,9 +134,12 @@ private:
     uitslagen opgeslagen;              // the results as stored last
     std::size_t netwerkopgeslagen = 0; // entries of the network history stored
     std::size_t schemavingerafdruk = 0;
-    bool allesvergelijken = false; // an append failed: compare everything at the next change
+    bool allesvergelijken = false; // an append or a whole write failed: compare everything next
     int records_ = 0;
     QElapsedTimer sindsgeheel;
+    // The write running on a worker thread, and the outcome of the last one until it is taken.
+    mutable std::future<schrijfuitkomst> achtergrond;
+    mutable std::optional<schrijfuitkomst> achtergronduitkomst;
 };
 
 } // namespace wp

@@ -60,6 +60,10 @@ private Q_SLOTS:
     void uitslagenindejournaal();
     void anderewijzigingen();
     void afgebroken();
+    void achtergrond();
+    void afgebrokenachtergrond_data();
+    void afgebrokenachtergrond();
+    void geheelmislukt();
     void nietvanditbestand_data();
     void nietvanditbestand();
     void herschrijvingonderbroken();
@@ -195,6 +199,113 @@ void tst_toernooijournaal::afgebroken() {
     QVERIFY(!QFile::exists(journaalpad(bestand)));
     QCOMPARE(*leestoernooimetjournaal(bestand), *t);
     QCOMPARE(leesbytes(bestand), toernooibytes(*t));
+}
+
+// A new schedule written on a worker thread: the file is whole once it is done; a change made
+// meanwhile waits for it and goes into a journal of the new file; the outcome is told once.
+void tst_toernooijournaal::achtergrond() {
+    programma p;
+    bindmet(p, 3);
+    p.t.schema->rijen[0][2] = QStringLiteral("10:00");
+    int klaar = 0;
+    p.binding.herschrijfopachtergrond([&klaar] { ++klaar; });
+    const std::optional<schrijfuitkomst> u = p.binding.wacht();
+    QVERIFY(u && *u);
+    QCOMPARE(klaar, 1);
+    QVERIFY(!p.binding.wacht());
+    QCOMPARE(leesbytes(bestand), toernooibytes(p.t));
+    QVERIFY(!QFile::exists(journaalpad(bestand)));
+
+    p.t.schema->rijen[0][2] = QStringLiteral("10:30");
+    p.binding.herschrijfopachtergrond();
+    QVERIFY(p.zet(4, uitslag{6, 1})); // waits for the write, then a line for the new file
+    QVERIFY(!p.binding.uitkomst());
+    QVERIFY(journaalhoortbij(leesbytes(journaalpad(bestand)), leesbytes(bestand)));
+    QCOMPARE(*leestoernooimetjournaal(bestand), p.t);
+
+    // Changed elsewhere: not written, and said.
+    QTest::qWait(5);
+    QVERIFY(schrijftoernooi(bestand, begin));
+    p.binding.herschrijfopachtergrond();
+    const std::optional<schrijfuitkomst> anders = p.binding.uitkomst();
+    QVERIFY(anders && !*anders);
+    QVERIFY2(anders->fout().contains(QStringLiteral("buiten dit programma")), qPrintable(anders->fout()));
+    QCOMPARE(leesbytes(bestand), toernooibytes(begin));
+}
+
+void tst_toernooijournaal::afgebrokenachtergrond_data() {
+    QTest::addColumn<int>("stap");
+    QTest::addColumn<bool>("nieuwschema");
+    QTest::newRow("journaal bijgewerkt") << int(schrijfstap::journaalbijgewerkt) << false;
+    QTest::newRow("mark geschreven") << int(schrijfstap::markgeschreven) << false;
+    QTest::newRow("bestand vervangen") << int(schrijfstap::bestandvervangen) << true;
+}
+
+// Killed during that write, at each of its steps: opening again finds every result and the
+// points changed with the schedule, and either the old schedule or the whole new one.
+void tst_toernooijournaal::afgebrokenachtergrond() {
+    QFETCH(int, stap);
+    QFETCH(bool, nieuwschema);
+    constexpr std::size_t n = 5;
+    toernooi nieuw = begin;
+    nieuw.punten = {4, 2, 1};
+    nieuw.schema->rijen[1][2] = QStringLiteral("11:00");
+    const pid_t kind = ::fork();
+    QVERIFY(kind >= 0);
+    if (kind == 0) {
+        programma p;
+        p.t = begin;
+        if (!p.binding.bind(bestand))
+            ::_exit(3);
+        for (std::size_t i = 0; i < n; ++i)
+            if (!p.zet(i, uitslag{int(i), 3 * int(i)}))
+                ::_exit(4);
+        const naadwissel<schrijfstapafvoer> stop(&zetschrijfstapafvoer, [stap](schrijfstap s) {
+            if (int(s) == stap)
+                ::raise(SIGKILL);
+        });
+        const uitslagen u = p.t.uitslag;
+        p.t = nieuw;
+        p.t.uitslag = u;
+        p.binding.herschrijfopachtergrond();
+        p.binding.wacht();
+        ::_exit(5);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(kind, &status, 0), kind);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
+
+    programma p;
+    const leesuitkomst<toernooi> t = p.binding.open(bestand);
+    QVERIFY2(t, qPrintable(t.fout()));
+    QCOMPARE(t->uitslag.size(), n);
+    for (std::size_t i = 0; i < n; ++i)
+        QCOMPARE(t->uitslag.at(begin.schema->sleutels[i]), (uitslag{int(i), 3 * int(i)}));
+    QCOMPARE(t->punten, nieuw.punten);
+    QCOMPARE(*t->schema, nieuwschema ? *nieuw.schema : *begin.schema);
+    QVERIFY(!QFile::exists(journaalpad(bestand)));
+    QVERIFY(!QFile::exists(journaalklaarpad(bestand)));
+    QCOMPARE(leesbytes(bestand), toernooibytes(*t));
+}
+
+// A whole write that fails leaves the journal extending the file as it was: the next change is
+// not journaled against that file's schedule but writes the new one whole.
+void tst_toernooijournaal::geheelmislukt() {
+    programma p;
+    p.t = begin;
+    QVERIFY(p.binding.bind(bestand));
+    const QByteArray vorige = leesbytes(bestand);
+    p.t.schema->rijen[0][2] = QStringLiteral("10:00");
+    {
+        proef::faalna guard(0);
+        p.binding.herschrijfopachtergrond();
+        const std::optional<schrijfuitkomst> u = p.binding.wacht();
+        QVERIFY(u && !*u);
+    }
+    QCOMPARE(leesbytes(bestand), vorige);
+    QVERIFY(p.zet(0, uitslag{2, 1}));
+    QCOMPARE(leesbytes(bestand), toernooibytes(p.t));
+    QVERIFY(!QFile::exists(journaalpad(bestand)));
 }
 
 void tst_toernooijournaal::nietvanditbestand_data() {
