@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <QTest>
 
@@ -26,11 +27,19 @@ inline QByteArray leesbytes(const QString& pad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Page count of a PDF written by Qt (its page tree has one /Count); -1 when there is none.
+// Page count of a PDF the program wrote (its page tree has one /Count); -1 when there is none.
 inline int pdfpaginas(const QString& pad) {
     const QString tekst = QString::fromLatin1(leesbytes(pad));
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("/Count (\\d+)")).match(tekst);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Width and height in points of the first page of a PDF; empty when it has none.
+inline QSizeF pdfbladmaat(const QString& pad) {
+    const QString tekst = QString::fromLatin1(leesbytes(pad));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("/MediaBox \\[\\s*0 0 ([\\d.]+) ([\\d.]+)\\s*\\]")).match(tekst);
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
 }
 
 // A pairing table `naam` in `map` with the given matches (team positions), round numbers all 1.

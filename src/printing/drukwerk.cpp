@@ -1,6 +1,7 @@
 #include "drukwerk.h"
 
 #include "basis/heelbestand.h"
+#include "cairovlak.h"
 #include "schildervlak.h"
 #include "tekenen/celtekst.h"
 #include "tekenen/standblad.h"
@@ -23,9 +24,9 @@ namespace {
 constexpr int bladlijndikte = 5;
 constexpr int pdfresolutie = 300;
 
-// Writes a PDF through `tekenen`, which draws on a surface over the writer's pages.
-schrijfuitkomst schrijfpdf(const QString& pad, const QPageLayout& layout, const QString& titel,
-                           const std::function<bool(schildervlak&)>& tekenen) {
+// Writes a PDF through `tekenen`, which draws on a surface over Qt's PDF writer's pages.
+schrijfuitkomst schrijfqtpdf(const QString& pad, const QPageLayout& layout, const QString& titel,
+                             const std::function<bool(tekenvlak&)>& tekenen) {
     return schrijfheel(pad, [&](QIODevice& apparaat) {
         QPdfWriter schrijver(&apparaat);
         schrijver.setResolution(pdfresolutie);
@@ -39,6 +40,17 @@ schrijfuitkomst schrijfpdf(const QString& pad, const QPageLayout& layout, const 
         const bool heel = tekenen(vlak);
         vlak.af();
         return painter.end() && heel;
+    });
+}
+
+// The same through cairo, which writes the text of long lists in far less time than Qt's writer
+// and looks the same. The pool sheets, lines only, stay on Qt's writer: cairo takes longer there.
+schrijfuitkomst schrijfpdf(const QString& pad, const QPageLayout& layout, const QString& titel,
+                           const std::function<bool(tekenvlak&)>& tekenen) {
+    return schrijfheel(pad, [&](QIODevice& apparaat) {
+        cairovlak vlak(apparaat, layout, titel);
+        const bool heel = tekenen(vlak);
+        return vlak.sluit() && heel;
     });
 }
 
@@ -70,7 +82,7 @@ schrijfuitkomst bladenpdf(const QString& pad, const QStringList& lettervorm,
     if (bladen.empty())
         return schrijfuitkomst::mislukt(
             QStringLiteral("Er zijn geen poulebladen om in %1 te zetten.").arg(pad));
-    return schrijfpdf(pad, layout, QStringLiteral("Poulebladen"), [&](schildervlak& vlak) {
+    return schrijfqtpdf(pad, layout, QStringLiteral("Poulebladen"), [&](tekenvlak& vlak) {
         for (std::size_t i = 0; i < bladen.size(); ++i) {
             if (i > 0 && !vlak.nieuwepagina())
                 return false;

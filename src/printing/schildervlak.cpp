@@ -1,21 +1,17 @@
 #include "schildervlak.h"
 
-#include "bestanden/vastrecord.h"
+#include "basis/tekst.h"
 
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 
 namespace wp {
 
 schildervlak::schildervlak(QPainter& p, const QRectF& g, QPagedPaintDevice* pg)
-    : painter(p), gebied(g), paginas(pg) {
+    : painter(p), gebied(g), paginas(pg), vormen(p.device(), p.layoutDirection()) {
     painter.setBrush(Qt::NoBrush);
     schaal(gebied.width(), gebied.height());
     zetpen();
@@ -76,105 +72,17 @@ void schildervlak::rechthoek(double x1, double y1, double x2, double y2) {
 }
 
 void schildervlak::lettertype(const QString& naam, int punten) {
-    std::pair<QString, int> sleutel{naam, punten > 0 ? punten : 10};
     // A cell that shrinks a name sets the font back right after: nothing to do then.
-    if (huidig && huidig != &vreemd && sleutel == huidignaam && painter.font().isCopyOf(vormfont))
+    const QFont& font = vormen.lettertype(naam, punten);
+    if (painter.font().isCopyOf(font))
         return;
-    // No name: the system's own font, asked for as a sans-serif so the fallback is one too.
-    QFont f = naam.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(naam);
-    if (naam.isEmpty())
-        f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(sleutel.second);
-    // The font size follows the device's resolution (printer or screen), as points should.
-    painter.setFont(QFont(f, painter.device()));
-    vormfont = painter.font();
-    const auto [it, nieuw] = fonts.try_emplace(sleutel);
-    if (nieuw)
-        it->second.stijging = QFontMetricsF(vormfont, painter.device()).ascent();
-    huidig = &it->second;
-    huidignaam = std::move(sleutel);
+    painter.setFont(font);
+    vormen.zoalsgezet(painter.font());
 }
 
-schildervlak::fontvormen& schildervlak::huidigevormen() {
-    if (!huidig || !painter.font().isCopyOf(vormfont)) {
-        vormfont = painter.font();
-        vreemd = {};
-        vreemd.stijging = QFontMetricsF(vormfont, painter.device()).ascent();
-        huidig = &vreemd;
-    }
-    return *huidig;
-}
-
-const schildervlak::vorm& schildervlak::gevormd(const QString& tekst) {
-    fontvormen& f = huidigevormen();
-    QHash<QString, vorm>& vormen = f.vormen;
-    if (const auto it = vormen.constFind(tekst); it != vormen.constEnd())
-        return *it;
-    // Most texts of a long list come back (names, rounds, times); the unique ones (match numbers)
-    // must not make the table grow without bound.
-    if (vormen.size() >= 20000)
-        vormen.clear();
-    // Laid out as drawText lays out one line from a point: left to right, left-aligned, no wrap.
-    QTextLayout layout(tekst, vormfont, painter.device());
-    QTextOption optie;
-    optie.setTextDirection(painter.layoutDirection());
-    optie.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
-    optie.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(optie);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    const QTextLine regel = layout.createLine();
-    layout.endLayout();
-    vorm v;
-    v.lopen = layout.glyphRuns();
-    // A blank's glyph draws nothing but costs an operator on a PDF page: left out, its neighbours
-    // keep their places.
-    for (QGlyphRun& loop : v.lopen) {
-        const QList<quint32> blank = loop.rawFont().glyphIndexesForString(QStringLiteral(" "));
-        if (blank.size() != 1)
-            continue;
-        const QList<quint32> glyphs = loop.glyphIndexes();
-        const QList<QPointF> plaatsen = loop.positions();
-        if (!glyphs.contains(blank[0]))
-            continue;
-        QList<quint32> houd;
-        QList<QPointF> houdplaats;
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            if (glyphs[i] != blank[0]) {
-                houd.append(glyphs[i]);
-                houdplaats.append(plaatsen[i]);
-            }
-        loop.setGlyphIndexes(houd);
-        loop.setPositions(houdplaats);
-    }
-    // Every text is clipped to its line: a glyph reaching far above or below it (a letter under a
-    // stack of hundreds of combining marks) is left out, so it cannot draw through a header, the
-    // next row or off the page. The margin keeps accents on capitals, which some fonts place a
-    // little above their ascent.
-    if (regel.isValid()) {
-        const double marge = regel.height() / 4;
-        const double boven = -marge, onder = regel.height() + marge;
-        for (QGlyphRun& loop : v.lopen) {
-            const QRawFont font = loop.rawFont();
-            const QList<quint32> glyphs = loop.glyphIndexes();
-            const QList<QPointF> plaatsen = loop.positions();
-            QList<quint32> houd;
-            QList<QPointF> houdplaats;
-            for (qsizetype i = 0; i < glyphs.size(); ++i) {
-                const QRectF r = font.boundingRect(glyphs[i]).translated(plaatsen[i]);
-                if (r.isEmpty() || (r.top() >= boven && r.bottom() <= onder)) {
-                    houd.append(glyphs[i]);
-                    houdplaats.append(plaatsen[i]);
-                }
-            }
-            if (houd.size() != glyphs.size()) {
-                loop.setGlyphIndexes(houd);
-                loop.setPositions(houdplaats);
-            }
-        }
-    }
-    v.verschuiving = f.stijging - (regel.isValid() ? regel.ascent() : 0.0);
-    return *vormen.insert(tekst, std::move(v));
+tekstvormer& schildervlak::vormer() {
+    vormen.volg(painter.font());
+    return vormen;
 }
 
 void schildervlak::tekst(double x, double y, const QString& tekst) {
@@ -182,34 +90,40 @@ void schildervlak::tekst(double x, double y, const QString& tekst) {
     const QStringView getoond = kaal(QStringView(tekst));
     if (getoond.isEmpty())
         return;
-    const vorm& v = gevormd(getoond.size() == tekst.size() ? tekst : getoond.toString());
+    const tekstvormer::vorm& v =
+        vormer().gevormd(getoond.size() == tekst.size() ? tekst : getoond.toString());
     const QPointF p = naarapparaat(x, y);
     const QPointF oorsprong(p.x(), p.y() + v.verschuiving);
-    for (const QGlyphRun& loop : v.lopen) {
-        auto samen = std::find_if(wachtend.begin(), wachtend.end(), [&loop](const wachtloop& w) {
-            return w.font == loop.rawFont() && w.vlaggen == loop.flags();
+    for (const tekstvormer::loop& loop : v.lopen) {
+        auto samen = std::find_if(wachtend.begin(), wachtend.end(), [&](const wachtloop& w) {
+            return w.vlaggen == loop.vlaggen && w.font == loop.font;
         });
         if (samen == wachtend.end())
-            samen = wachtend.insert(wachtend.end(), wachtloop{loop.rawFont(), loop.flags(), {}, {}});
-        samen->glyphs.append(loop.glyphIndexes());
-        for (const QPointF& q : loop.positions())
+            samen = wachtend.insert(wachtend.end(), wachtloop{loop.font, loop.vlaggen, {}, {}});
+        samen->glyphs.append(loop.glyphs);
+        for (const QPointF& q : loop.plaatsen)
             samen->plaatsen.append(q + oorsprong);
     }
 }
 
 double schildervlak::tekstbreedte(const QString& tekst) {
-    QHash<QString, double>& breedtes = huidigevormen().breedtes;
-    if (const auto it = breedtes.constFind(tekst); it != breedtes.constEnd())
-        return *it / sx;
-    if (breedtes.size() >= 20000)
-        breedtes.clear();
-    const double b = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(tekst);
-    breedtes.insert(tekst, b);
-    return b / sx;
+    return vormer().breedte(tekst) / sx;
+}
+
+void schildervlak::streepjeslijn(double x1, double x2, double y, double streep, double gat) {
+    if (x2 <= x1 || streep <= 0 || gat <= 0)
+        return;
+    // One dashed line: the pattern counts in line widths.
+    QPen pen = painter.pen();
+    pen.setDashPattern({streep * sx / dikte, gat * sx / dikte});
+    painter.setPen(pen);
+    painter.drawLine(naarapparaat(x1, y), naarapparaat(x2, y));
+    zetpen();
 }
 
 bool schildervlak::nieuwepagina() {
     af();
+    vormen.nieuwepagina();
     return paginas && paginas->newPage();
 }
 

@@ -4,16 +4,13 @@
 // inside of a picture); lines are drawn in device pixels, so their width does not depend on the
 // coordinate system.
 #include "tekenen/tekenvlak.h"
+#include "tekstvormer.h"
 
-#include <QFont>
 #include <QGlyphRun>
-#include <QHash>
 #include <QList>
 #include <QRawFont>
 #include <QRectF>
 
-#include <map>
-#include <utility>
 #include <vector>
 
 class QPainter;
@@ -37,6 +34,7 @@ public:
     void lettertype(const QString& naam, int punten) override;
     void tekst(double x, double y, const QString& tekst) override;
     double tekstbreedte(const QString& tekst) override;
+    void streepjeslijn(double x1, double x2, double y, double streep, double gat) override;
     bool nieuwepagina() override;
 
     // Draws the texts still waiting (see `wachtend`). Called before the painter ends while the
@@ -48,29 +46,11 @@ public:
     schildervlak& operator=(const schildervlak&) = delete;
 
 private:
-    // A text laid out once: its glyph runs and how far its baseline lies below the point the
-    // runs are drawn from.
-    struct vorm {
-        QList<QGlyphRun> lopen;
-        double verschuiving = 0;
-    };
-
-    // What is known of one font: its ascent, the texts shaped in it and the widths measured in it
-    // (a list repeats names, rounds and times on every page, and a cell measures a name at each
-    // size it tries).
-    struct fontvormen {
-        double stijging = 0;
-        QHash<QString, vorm> vormen;
-        QHash<QString, double> breedtes; // device pixels
-    };
-
     QPointF naarapparaat(double x, double y) const;
     void zetpen();
-    // The forms of the painter's font: those of the last lettertype(), or fresh ones when the
-    // painter's font was changed behind the surface's back.
-    fontvormen& huidigevormen();
-    // The shaped form of `tekst` in the painter's font, laid out on first use.
-    const vorm& gevormd(const QString& tekst);
+    // The shaper on the painter's font: the one of the last lettertype(), or the painter's own
+    // when it was changed behind the surface's back.
+    tekstvormer& vormer();
 
     QPainter& painter;
     QRectF gebied;
@@ -78,13 +58,7 @@ private:
     double sx = 1;
     double sy = 1;
     int dikte = 1;
-    // Every font set through lettertype() keeps its forms, so going back to a size costs nothing;
-    // `vormfont` is the painter's font they belong to.
-    std::map<std::pair<QString, int>, fontvormen> fonts;
-    fontvormen vreemd; // the painter's font when it was not set here
-    fontvormen* huidig = nullptr;
-    std::pair<QString, int> huidignaam;
-    QFont vormfont;
+    tekstvormer vormen;
     // Texts drawn since the page began, gathered per font into one run: a PDF page pays its fixed
     // cost per run, not per text. Lines and rectangles go straight to the painter in between;
     // everything is drawn in one opaque black, so which of two overlapping marks comes first does

@@ -282,7 +282,7 @@ private Q_SLOTS:
         QTest::mouseClick(b.comafdrukken, Qt::LeftButton);
         QCOMPARE(meldingen.teksten, QStringList());
         QCOMPARE(proef::pdfpaginas(pdf), 1);
-        QVERIFY(proef::leesbytes(pdf).contains("/MediaBox [0 0 842.000000 595.000000]"));
+        QCOMPARE(proef::pdfbladmaat(pdf), QSizeF(842, 595));
     }
 
     // Saved as a tournament file and opened again: settings, rows and results of the final round

@@ -183,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(leesbytes(pad(QStringLiteral("results.dat"))), venster);
         QCOMPARE(p.readAllStandardOutput().count('\n'), 26);
         // One sheet per pool in use.
-        QCOMPARE(leesbytes(bladen).count("/Type /Page\n"), 2);
+        QCOMPARE(proef::pdfpaginas(bladen), 2);
     }
 };
 

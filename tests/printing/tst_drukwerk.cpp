@@ -342,7 +342,7 @@ void tst_drukwerk::eindrondealspdf() {
     QVERIFY(stuk.liggend);
     QCOMPARE(stukpdf(pad, stuk).fout(), QString());
     QCOMPARE(pdfpaginas(pad), 1);
-    QVERIFY(proef::leesbytes(pad).contains("/MediaBox [0 0 842.000000 595.000000]"));
+    QCOMPARE(proef::pdfbladmaat(pad), QSizeF(842, 595));
     const QByteArray vorige = proef::leesbytes(pad);
     const schrijfuitkomst leeg = stukpdf(pad, eindrondestuk({}));
     QVERIFY(!leeg);

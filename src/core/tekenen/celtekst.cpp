@@ -107,8 +107,7 @@ void tekenkop(tekenvlak& vlak, double links, double rechts, double y, const QStr
 
 void kniplijn(tekenvlak& vlak, double x1, double x2, double y) {
     constexpr double streep = 0.3, gat = 0.2;
-    for (double x = x1; x < x2; x += streep + gat)
-        vlak.lijn(x, y, std::min(x + streep, x2), y);
+    vlak.streepjeslijn(x1, x2, y, streep, gat);
 }
 
 QStringList afgebroken(tekenvlak& vlak, const QString& tekst, double breedte) {

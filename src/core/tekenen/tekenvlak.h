@@ -6,6 +6,8 @@
 // one for tests (tests/opnamevlak.h).
 #include <QString>
 
+#include <algorithm>
+
 namespace wp {
 
 class tekenvlak {
@@ -19,6 +21,15 @@ public:
     virtual void lijn(double x1, double y1, double x2, double y2) = 0;
     // Outline of the rectangle with opposite corners (x1, y1) and (x2, y2).
     virtual void rechthoek(double x1, double y1, double x2, double y2) = 0;
+    // A dashed line from (x1, y) to (x2, y): dashes `streep` long with gaps of `gat` between
+    // them, the first at x1, the last cut at x2. By default each dash is a line of its own; a
+    // surface that can stroke a dash pattern draws it as one line.
+    virtual void streepjeslijn(double x1, double x2, double y, double streep, double gat) {
+        if (streep <= 0 || gat <= 0)
+            return;
+        for (double x = x1; x < x2; x += streep + gat)
+            lijn(x, y, std::min(x + streep, x2), y);
+    }
     virtual void lettertype(const QString& naam, int punten) = 0;
     // Text with its top-left corner at (x, y), drawn in full (never cut).
     virtual void tekst(double x, double y, const QString& tekst) = 0;
