@@ -55,9 +55,10 @@ struct opzet {
         c.aantalpoules = 1;
         c.poules[0].teams =
             QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw")};
-        const schrijfuitkomst resultaten = schrijfresultaten(
-            werkmap(werk).resultaten(),
-            {wedstrijd("1", "Rood", "Wit"), wedstrijd("2", "Blauw", "Rood"), wedstrijd("3", "Wit", "Blauw")});
+        const schrijfuitkomst resultaten =
+            schrijfresultaten(werkmap(werk).resultaten(),
+                              schematabel{wedstrijd("1", "Rood", "Wit"), wedstrijd("2", "Blauw", "Rood"),
+                                          wedstrijd("3", "Wit", "Blauw")});
         if (!resultaten)
             qWarning("%s", qPrintable(resultaten.fout()));
         const QString refwed = tmp.filePath(QStringLiteral("ref.wed"));

@@ -152,7 +152,7 @@ private:
 
 } // namespace
 
-QByteArray resultatenbytes(const schematabel& schema) {
+QByteArray resultatenbytes(std::span<const schemarij> schema) {
     // One buffer for the whole file, every record written straight into it.
     QByteArray bytes(qsizetype(schema.size()) * wedstrijdrecord::lengte, Qt::Uninitialized);
     char* doel = bytes.data();
@@ -164,7 +164,7 @@ QByteArray resultatenbytes(const schematabel& schema) {
     return bytes;
 }
 
-schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema) {
+schrijfuitkomst schrijfresultaten(const QString& pad, std::span<const schemarij> schema) {
     QLockFile slot(slotpad(pad));
     if (const QString f = vergrendel(slot, pad, QStringLiteral("geschreven")); !f.isEmpty())
         return schrijfuitkomst::mislukt(f);

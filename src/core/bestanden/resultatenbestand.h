@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace wp {
@@ -40,7 +41,7 @@ wedstrijdrecord recordvanrij(const schemarij& rij);
 
 // The bytes of the file for `schema`: one record per row, in row order, each as
 // recordvanrij(rij).naarbytes() holds it.
-QByteArray resultatenbytes(const schematabel& schema);
+QByteArray resultatenbytes(std::span<const schemarij> schema);
 
 // The largest results.dat a generation writes: seven pools of 99 teams, each pair playing twice.
 constexpr qint64 resultatengrens = qint64(maxpoules) * 99 * 98 * wedstrijdrecord::lengte;
@@ -52,7 +53,7 @@ constexpr qint64 resultatengrens = qint64(maxpoules) * 99 * 98 * wedstrijdrecord
 //
 // Replaces the file at `pad` whole by one record per row of `schema`, in row order. When the
 // file cannot be written the previous file stays as it was.
-schrijfuitkomst schrijfresultaten(const QString& pad, const schematabel& schema);
+schrijfuitkomst schrijfresultaten(const QString& pad, std::span<const schemarij> schema);
 
 // Every whole record of the file at `pad`, in file order (an empty file is an empty schedule).
 // Bytes after the last whole record are no match and are left out. A file larger than

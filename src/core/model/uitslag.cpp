@@ -95,11 +95,8 @@ std::size_t poulewedstrijden(const speelschema& s) {
     return n;
 }
 
-schematabel poulerijen(const speelschema& s) {
-    const std::size_t n = std::min(poulewedstrijden(s), s.rijen.size());
-    if (n == s.rijen.size())
-        return s.rijen;
-    return schematabel(s.rijen.begin(), s.rijen.begin() + std::ptrdiff_t(n));
+std::span<const schemarij> poulerijen(const speelschema& s) {
+    return std::span<const schemarij>(s.rijen).first(std::min(poulewedstrijden(s), s.rijen.size()));
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace wp {
@@ -139,8 +140,8 @@ void zetbeslissing(speelschema& s, gelijkbeslissing b);
 
 // The number of pool rows of `s` (the rows before the final round).
 std::size_t poulewedstrijden(const speelschema& s);
-// The pool rows only: what results.dat and the RTF export hold.
-schematabel poulerijen(const speelschema& s);
+// The pool rows only: what results.dat and the RTF export hold; a view of `s.rijen`.
+std::span<const schemarij> poulerijen(const speelschema& s);
 
 // The schedule of `rijen` and `sleutels` (from a generation of `c`) with the lists of pools
 // 1..c.aantalpoules.

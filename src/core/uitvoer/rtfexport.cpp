@@ -154,7 +154,7 @@ schrijfuitkomst exporteerrtf(const QString& doel, const werkmap& map) {
     return schrijfdocument(doel, *sjabloon, *resultaten);
 }
 
-schrijfuitkomst exporteerrtf(const QString& doel, const schematabel& schema, const werkmap& map) {
+schrijfuitkomst exporteerrtf(const QString& doel, std::span<const schemarij> schema, const werkmap& map) {
     const leesuitkomst<QByteArray> sjabloon = leessjabloon(map);
     if (!sjabloon)
         return schrijfuitkomst::mislukt(sjabloon.fout());

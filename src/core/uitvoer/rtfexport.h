@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <span>
+
 namespace wp {
 
 // Writes the document to `doel`, whole or not at all. Reads results.dat and cvrtf.dtf from
@@ -16,7 +18,7 @@ schrijfuitkomst exporteerrtf(const QString& doel, const werkmap& map);
 // The same document for a schedule a run has just made, without reading results.dat: byte for
 // byte the document exporteerrtf writes once `schema` is stored as results.dat. Only cvrtf.dtf is
 // read from `map`.
-schrijfuitkomst exporteerrtf(const QString& doel, const schematabel& schema, const werkmap& map);
+schrijfuitkomst exporteerrtf(const QString& doel, std::span<const schemarij> schema, const werkmap& map);
 
 // The largest template read (the installed one is a few hundred bytes).
 constexpr qint64 sjabloongrens = qint64(1) << 20;
