@@ -2,6 +2,7 @@
 // Tournaments for the final round's tests: pools that each play a single round robin, results
 // that rank every pool in list order, and a bracket played out by a rule.
 #include "model/eindronde.h"
+#include "schema/eindrondeschema.h"
 #include "schemaproef.h"
 
 #include <functional>
@@ -46,6 +47,17 @@ inline void speeleindronde(const speelschema& s, uitslagen& u, const puntentelli
                 verder = true;
             }
     }
+}
+
+// Two pools of three, two through (kruis, derde), the pools played and the final round scheduled:
+// semi-finals A1-B2 and B1-A2, then 3/4 and F.
+inline speelschema halvefinales(uitslagen& u) {
+    speelschema s = poules({3, 3});
+    speelpoules(s, u);
+    const leesuitkomst<speelschema> z = zeteindronde(s, {2, std::nullopt, eindplaatsen::derde}, {}, 2, u, {});
+    if (!z)
+        qFatal("%s", qPrintable(z.fout()));
+    return *z;
 }
 
 } // namespace wp::proef

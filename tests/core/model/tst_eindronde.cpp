@@ -51,17 +51,6 @@ QString standtekst(const std::vector<eindstandregel>& r) {
     return uit.join(QLatin1Char(' '));
 }
 
-// Two pools of three, two through (kruis, derde), the pools played and the final round scheduled:
-// semi-finals A1-B2 and B1-A2, then 3/4 and F.
-speelschema halvefinales(uitslagen& u) {
-    speelschema s = poules({3, 3});
-    speelpoules(s, u);
-    const leesuitkomst<speelschema> z = zeteindronde(s, {2, std::nullopt, eindplaatsen::derde}, {}, 2, u, {});
-    if (!z)
-        qFatal("%s", qPrintable(z.fout()));
-    return *z;
-}
-
 const eindwedstrijd& wedstrijd(const eindronde& e, const QString& ronde, int index = 0) {
     for (const eindwedstrijd& w : e.wedstrijden)
         if (w.echt && rondetekst(w.beste, w.grootte) == ronde && w.index == index)

@@ -25,16 +25,6 @@ const standregel& regelvan(const std::vector<standregel>& stand, int team) {
     qFatal("no team %d", team);
 }
 
-// Two pools of three with semi-finals (A1-B2, B1-A2), 3/4 and final, the pools played.
-speelschema metfinales(uitslagen& u) {
-    speelschema s = poules({3, 3});
-    speelpoules(s, u);
-    const leesuitkomst<speelschema> z = zeteindronde(s, {2, std::nullopt, eindplaatsen::derde}, {}, 2, u, {});
-    if (!z)
-        qFatal("%s", qPrintable(z.fout()));
-    return *z;
-}
-
 } // namespace
 
 class tst_terugtrekking : public QObject {
@@ -136,7 +126,7 @@ void tst_terugtrekking::vervangenenterug() {
 
 void tst_terugtrekking::eindrondeforfait() {
     uitslagen u;
-    speelschema s = metfinales(u);
+    speelschema s = halvefinales(u);
     const puntentelling telling;
     // A1 won its pool and meets B2 in the semi-final: it withdraws, B2 goes on.
     const leesuitkomst<terugtrekgevolg> g = trekterug(s, u, telling, 1, 1, {2, 0});
