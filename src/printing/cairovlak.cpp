@@ -275,16 +275,22 @@ cairovlak::cairofont& cairovlak::fontvan(const QRawFont& font) {
 double cairovlak::plaatsvoorcairo(cairofont& f, quint32 glyph, double x, double y) {
     if (!volgplaatsing || !f.ft)
         return x;
-    auto [it, nieuw] = f.voortgang.try_emplace(glyph);
-    if (nieuw) {
+    if (glyph >= f.voortgang.size()) {
+        if (glyph >= quint32(f.ft->num_glyphs))
+            return x;
+        f.voortgang.resize(std::size_t(f.ft->num_glyphs), {-1, -1});
+    }
+    std::pair<double, double>& v = f.voortgang[glyph];
+    if (v.first < 0) {
         // cairo's advance is the glyph's own in ems; the file's is cut to thousandths of an em.
         FT_Fixed eenheden = 0;
+        v = {0, 0};
         if (FT_Get_Advance(f.ft, glyph, FT_LOAD_NO_SCALE, &eenheden) == 0 && f.ft->units_per_EM > 0) {
             const double em = double(eenheden) / f.ft->units_per_EM;
-            it->second = {em, double(long(em * 1000)) / 1000};
+            v = {em, double(long(em * 1000)) / 1000};
         }
     }
-    const auto [cairoadvance, lezeradvance] = it->second;
+    const auto [cairoadvance, lezeradvance] = v;
     const double schaal = f.font.pixelSize();
     tekstplek& p = plek;
     double gegeven = x, inrun = 0;

@@ -13,7 +13,6 @@
 #include <QRawFont>
 #include <QRectF>
 
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -59,8 +58,8 @@ private:
     struct cairofont {
         QRawFont font;
         cairo_font_face_t* face = nullptr;
-        FT_FaceRec_* ft = nullptr; // owned by `face`
-        std::unordered_map<quint32, std::pair<double, double>> voortgang;
+        FT_FaceRec_* ft = nullptr;                        // owned by `face`
+        std::vector<std::pair<double, double>> voortgang; // by glyph; negative: not yet looked up
     };
     // Where cairo's text position stands on the page and where a reader's stands. cairo places a
     // run of glyphs by their advances with small corrections between them, but writes each width

@@ -84,6 +84,7 @@ void tekstvormer::volg(const QFont& font) {
         return;
     vormfont = font;
     vreemd = {};
+    losvan = nullptr;
     vreemd.stijging = QFontMetricsF(vormfont, apparaat).ascent();
     actief = &vreemd;
 }
@@ -201,8 +202,19 @@ const tekstvormer::vorm& tekstvormer::gevormd(const QString& tekst) {
     }
     std::optional<vorm> v;
     if (tekst.size() <= 32) {
+        if (&f == losvan && tekst == losttekst)
+            return los;
         if (const cijfertabel& t = cijfersvan(f); t.bruikbaar)
             v = uittabel(t, tekst);
+        // A number from the table costs less to make again than to keep (match numbers come
+        // once): the last one is kept for a number measured and then drawn. Times and scores come
+        // back and are kept with the other texts.
+        if (v && std::all_of(tekst.cbegin(), tekst.cend(), [](QChar c) { return c.isDigit(); })) {
+            los = std::move(*v);
+            losttekst = tekst;
+            losvan = &f;
+            return los;
+        }
     }
     if (!v)
         v = vormvan(f, tekst);

@@ -94,6 +94,9 @@ private:
     fontvormen* actief = nullptr;
     std::pair<QString, int> actiefnaam;
     QFont vormfont;
+    vorm los; // the last form made from a table, of `losttekst` in the font `losvan`
+    QString losttekst;
+    const fontvormen* losvan = nullptr;
     int pagina = 0;
 };
 
