@@ -1,6 +1,7 @@
 #include "frmeindronde.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -93,6 +94,20 @@ void frmeindronde::ok() {
         return;
     }
     lblmelding->setText(*fout);
+}
+
+void frmeindronde::keyPressEvent(QKeyEvent* e) {
+    // The boxes leave Enter and Escape to the window; a button with the focus still takes Space.
+    const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+    if (m == Qt::NoModifier && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        ok();
+        return;
+    }
+    if (m == Qt::NoModifier && e->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace wp

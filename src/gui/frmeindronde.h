@@ -42,6 +42,10 @@ public:
     QPushButton* comok = nullptr;
     QPushButton* comannuleren = nullptr;
 
+protected:
+    // As in a dialog: Enter (wherever the focus is) is "OK", Escape is "Annuleren".
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void ok();
     void werkbij();

@@ -146,6 +146,33 @@ private Q_SLOTS:
         QVERIFY(!d.isVisible());
     }
 
+    // Typed as a new user types: Enter takes the settings from any box, Escape leaves them.
+    void toetsen() {
+        vierpoules();
+        m->meneindronde->trigger();
+        frmeindronde& d = *app->eindrondevenster();
+        QTest::keyClick(d.spnaantal, Qt::Key_Up);
+        QTest::keyClick(d.spnaantal, Qt::Key_Up);
+        QTest::keyClick(d.cmbschema, Qt::Key_Down);
+        QTest::keyClick(d.cmbschema, Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(app->gedeeld().eindronde, (eindrondeinstelling{2, eindschema::kruis, eindplaatsen::derde}));
+        m->meneindronde->trigger();
+        QCOMPARE(d.spnaantal->value(), 2);
+        QTest::keyClick(d.spnaantal, Qt::Key_Down);
+        QTest::keyClick(d.spnaantal, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(app->gedeeld().eindronde.aantal, 2);
+        // Refused settings keep the window open with the message; Enter in the number box too.
+        m->meneindronde->trigger();
+        QTest::keyClick(d.spnaantal, Qt::Key_Up);
+        QTest::keyClick(d.spnaantal, Qt::Key_Up);
+        QTest::keyClick(d.spnaantal, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(d.isVisible());
+        QVERIFY(!d.lblmelding->text().isEmpty());
+        QCOMPARE(app->gedeeld().eindronde.aantal, 2);
+    }
+
     // Settings the pools do not allow are told in the window, which stays; nothing is taken.
     void geweigerd() {
         vierpoules();
