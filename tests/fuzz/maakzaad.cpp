@@ -125,6 +125,11 @@ int main(int argc, char** argv) {
         gespeeld.uitslag[gt.sleutels[i]] = {int(i % 30), int(i % 7)};
     eis(wp::schrijftoernooi(pad("toernooibestand", "gespeeld.toernooi"), gespeeld).gelukt(),
         "gespeeld.toernooi");
+    // The same with two teams withdrawn.
+    wp::toernooi teruggetrokken = gespeeld;
+    teruggetrokken.schema->teruggetrokken = {{2, 1, {1, 0}}, {3, 2, {21, 0}}};
+    eis(wp::schrijftoernooi(pad("toernooibestand", "teruggetrokken.toernooi"), teruggetrokken).gelukt(),
+        "teruggetrokken.toernooi");
     // The streaming reader's seeds: the same files, and the played one in forms only the full
     // parser takes (escapes, a fraction, other whitespace, an unknown key) or refuses.
     const QByteArray gespeeldbytes = wp::toernooibytes(gespeeld);
