@@ -1,6 +1,7 @@
 // The tournament-day windows with the largest competition (7 pools of 99 teams, "Dubbel", 7
 // fields: 67,914 matches): one result typed into the entry window with the standings window
-// following its pool (the work between Enter and the next frame), and opening both windows.
+// following its pool (the work between Enter and the next frame), Enter where the next match
+// without a result is round at the top, and opening both windows.
 #include "frmstand.h"
 #include "frmuitslagen.h"
 #include "grootstecompetitie.h"
@@ -59,6 +60,28 @@ void invoerenenstand(benchmark::State& state) {
     }
 }
 
+// Enter on the largest tournament where every match but the first has a result, typed into the
+// last row: the next match without one is found round at the top of 67,914 rows.
+void naarvolgendeopen(benchmark::State& state) {
+    static wp::staat s = [] {
+        wp::staat t = grootstaat();
+        const auto& sl = t.laatsteschema->sleutels;
+        for (std::size_t i = 1; i < sl.size(); ++i)
+            t.uitslag[sl[i]] = {int(i % 30), int(i % 17)};
+        return t;
+    }();
+    wp::frmuitslagen invoer(s);
+    invoer.show();
+    QApplication::processEvents();
+    const int rij = invoer.model()->rowCount() - 1;
+    int k = 0;
+    for (auto _ : state) {
+        if (!invoer.voerin(rij, QString::number(k++ % 50) + QStringLiteral("-7")))
+            state.SkipWithError("refused");
+        invoer.grduitslagen->viewport()->repaint();
+    }
+}
+
 void vensters(benchmark::State& state) {
     wp::staat& s = grootstaat();
     for (auto _ : state) {
@@ -73,6 +96,7 @@ void vensters(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(invoerenenstand)->Unit(benchmark::kMillisecond);
+BENCHMARK(naarvolgendeopen)->Unit(benchmark::kMillisecond);
 BENCHMARK(vensters)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -250,8 +250,7 @@ void frmuitslagen::filter() {
         });
     tabel->toon(std::move(rijen));
     // Begin at the first match still to be entered.
-    const auto eerste =
-        volgendeopen(*gedeeld.laatsteschema, gedeeld.uitslag, tabel->getoond(), tabel->getoond().size() - 1);
+    const auto eerste = tabel->volgendeopen(tabel->getoond().size() - 1);
     ganaar(eerste ? int(*eerste) : 0);
 }
 
@@ -312,7 +311,7 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
     }
     if (nieuw) {
         // On to the next open match after this one in schedule order, within what is shown.
-        const auto na = volgendeopen(s, gedeeld.uitslag, tabel->getoond(), std::size_t(rij));
+        const auto na = tabel->volgendeopen(std::size_t(rij));
         volgende = na ? int(*na) : rij;
     }
     return true;
@@ -329,7 +328,12 @@ std::vector<verlorenuitslag> frmuitslagen::zetuitslag(const wedstrijdsleutel& k,
     for (const verlorenuitslag& v : terugzetten)
         wp::voerin(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, {{v.sleutel, v.score}});
     std::vector<verlorenuitslag> weg = g ? std::move(g).waarde().vervallen : std::vector<verlorenuitslag>{};
-    tabel->uitslagengewijzigd();
+    std::vector<wedstrijdsleutel> sleutels{k};
+    for (const verlorenuitslag& v : weg)
+        sleutels.push_back(v.sleutel);
+    for (const verlorenuitslag& v : terugzetten)
+        sleutels.push_back(v.sleutel);
+    tabel->uitslagengewijzigd(sleutels);
     werkactiesbij();
     // Every match whose result changed: this one, those dropped, those put back.
     Q_EMIT sleutelgewijzigd(k);
@@ -494,8 +498,7 @@ void frmuitslagen::werkactiesbij() {
 void frmuitslagen::naareersteopen() {
     if (!gedeeld.laatsteschema || tabel->getoond().empty())
         return;
-    const auto eerste =
-        volgendeopen(*gedeeld.laatsteschema, gedeeld.uitslag, tabel->getoond(), tabel->getoond().size() - 1);
+    const auto eerste = tabel->volgendeopen(tabel->getoond().size() - 1);
     ganaar(eerste ? int(*eerste) : 0);
     grduitslagen->setFocus(Qt::OtherFocusReason);
 }

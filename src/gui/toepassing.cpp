@@ -841,7 +841,7 @@ schrijfuitkomst toepassing::netwerkuitslag(const netwerkinvoer& n) {
              volgterugtrekkingen(*toestand.laatsteschema, toestand.uitslag, toestand.punten).reglementair)
             gewijzigdesleutels.push_back(w.sleutel);
     if (invoer)
-        invoer->model()->uitslagengewijzigd();
+        invoer->model()->uitslagengewijzigd(gewijzigdesleutels);
     uitslaggewijzigd(n.sleutel.poule);
     if (netwerk)
         netwerk->vernieuw();

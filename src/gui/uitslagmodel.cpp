@@ -64,6 +64,7 @@ bool uitslagmodel::setData(const QModelIndex& index, const QVariant& waarde, int
 void uitslagmodel::toon(std::vector<std::size_t> nieuw) {
     beginResetModel();
     rijen = std::move(nieuw);
+    openbekend = false;
     endResetModel();
 }
 
@@ -73,9 +74,29 @@ void uitslagmodel::uitslaggewijzigd(int rij) {
 }
 
 void uitslagmodel::uitslagengewijzigd() {
+    openbekend = false;
     if (rijen.empty())
         return;
     Q_EMIT dataChanged(index(0, uitslagkolom), index(int(rijen.size()) - 1, uitslagkolom));
+}
+
+void uitslagmodel::uitslagengewijzigd(const std::vector<wedstrijdsleutel>& sleutels) {
+    if (openbekend)
+        for (const wedstrijdsleutel& k : sleutels)
+            open.werkbij(gedeeld.uitslag, k);
+    if (rijen.empty())
+        return;
+    Q_EMIT dataChanged(index(0, uitslagkolom), index(int(rijen.size()) - 1, uitslagkolom));
+}
+
+std::optional<std::size_t> uitslagmodel::volgendeopen(std::size_t na) {
+    if (!gedeeld.laatsteschema)
+        return std::nullopt;
+    if (!openbekend) {
+        open.bouw(*gedeeld.laatsteschema, gedeeld.uitslag, rijen);
+        openbekend = true;
+    }
+    return open.volgende(na);
 }
 
 } // namespace wp

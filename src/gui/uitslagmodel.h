@@ -3,12 +3,14 @@
 // the shared state at every paint. A row store of positions only, no item per cell, so a schedule
 // of 70,000 matches fills at once. Only the result column can be edited; what is typed there goes
 // to the function the window gives.
+#include "vensterregels/openwedstrijden.h"
 #include "vensterregels/staat.h"
 
 #include <QAbstractTableModel>
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace wp {
@@ -38,12 +40,21 @@ public:
     void uitslaggewijzigd(int rij);
     // Some result changed, shown or not.
     void uitslagengewijzigd();
+    // ... namely those of matches `sleutels`.
+    void uitslagengewijzigd(const std::vector<wedstrijdsleutel>& sleutels);
+    // The position of the first shown match without a result after position `na`, wrapping round
+    // to the top (`na` itself last); nothing when every shown match has one.
+    std::optional<std::size_t> volgendeopen(std::size_t na);
     QString tekst(int rij, int kolom) const;
 
 private:
     const staat& gedeeld;
     std::vector<std::size_t> rijen;
     invoerfunctie invoer;
+    // The shown matches without a result, made at the first question after the rows or results
+    // changed in a way not told by key.
+    openwedstrijden open;
+    bool openbekend = false;
 };
 
 } // namespace wp

@@ -148,6 +148,27 @@ private Q_SLOTS:
         QCOMPARE(s.uitslag.size(), std::size_t(12));
     }
 
+    // Where Enter goes follows every way a result changes: cleared, taken back, or stored
+    // elsewhere and told by key (a result from the network).
+    void enternawijzigingen() {
+        for (int r = 0; r < 12; ++r)
+            if (r != 6)
+                typ(r, QStringLiteral("1-1"));
+        QCOMPARE(huidig(), 6); // round to the top
+        typ(3, QString());
+        typ(2, QStringLiteral("2-2"));
+        QCOMPARE(huidig(), 3);
+        QVERIFY(f->ongedaanmaken());
+        QVERIFY(f->ongedaanmaken()); // 3 has its result again
+        typ(4, QStringLiteral("3-3"));
+        QCOMPARE(huidig(), 6);
+        s.uitslag[sleutel(6)] = {5, 5};
+        s.uitslag.erase(sleutel(8));
+        f->model()->uitslagengewijzigd({sleutel(6), sleutel(8)});
+        typ(5, QStringLiteral("1-2"));
+        QCOMPARE(huidig(), 8);
+    }
+
     void legewist() {
         typ(4, QStringLiteral("21-15"));
         QSignalSpy gewijzigd(f.get(), &frmuitslagen::gewijzigd);

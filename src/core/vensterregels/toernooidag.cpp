@@ -45,18 +45,6 @@ std::vector<std::size_t> uitslagselectie(const schematabel& rijen, const uitslag
     return uit;
 }
 
-std::optional<std::size_t> volgendeopen(const speelschema& s, const uitslagen& u,
-                                        const std::vector<std::size_t>& getoond, std::size_t na) {
-    const std::size_t n = getoond.size();
-    for (std::size_t stap = 1; stap <= n; ++stap) {
-        const std::size_t k = (na + stap) % n;
-        const std::size_t rij = getoond[k];
-        if (rij < s.sleutels.size() && !u.contains(s.sleutels[rij]))
-            return k;
-    }
-    return std::nullopt;
-}
-
 bool hernoemteam(speelschema& s, int poule, int positie, const QString& oud, const QString& nieuw) {
     if (poule < 1 || std::size_t(poule) > s.teams.size())
         return false;

@@ -29,11 +29,6 @@ struct uitslagfilter {
 // and the team as either of the two teams, trailing blanks removed on both sides.
 std::vector<std::size_t> uitslagselectie(const schematabel& rijen, const uitslagfilter& f);
 
-// The position in `getoond` of the first shown match without a result after position `na`,
-// wrapping round to the top; nothing when every shown match has one (`na` itself included).
-std::optional<std::size_t> volgendeopen(const speelschema& s, const uitslagen& u,
-                                        const std::vector<std::size_t>& getoond, std::size_t na);
-
 // A team's name corrected after generation: the team at position `positie` (1-based) of pool
 // `poule` is named `nieuw` in the team list and in every match it plays, the matches and their
 // results staying as they are. False, and nothing changed, when the schedule has no such team or

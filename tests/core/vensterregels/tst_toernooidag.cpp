@@ -1,7 +1,11 @@
 // The entry window's rules: which rows a filter keeps and where Enter goes next.
+#include "vensterregels/openwedstrijden.h"
 #include "vensterregels/toernooidag.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <random>
 
 using namespace wp;
 
@@ -58,14 +62,92 @@ private Q_SLOTS:
         const speelschema s = schema();
         uitslagen u{{s.sleutels[1], {1, 0}}};
         const std::vector<std::size_t> alle{0, 1, 2, 3};
-        QCOMPARE(volgendeopen(s, u, alle, 0), std::optional<std::size_t>(2)); // 1 has a result
-        QCOMPARE(volgendeopen(s, u, alle, 3), std::optional<std::size_t>(0)); // round to the top
+        openwedstrijden o;
+        o.bouw(s, u, alle);
+        QCOMPARE(o.volgende(0), std::optional<std::size_t>(2)); // 1 has a result
+        QCOMPARE(o.volgende(3), std::optional<std::size_t>(0)); // round to the top
         // Positions in the shown list, not rows of the schedule.
-        QCOMPARE(volgendeopen(s, u, {3, 1, 0}, 0), std::optional<std::size_t>(2));
-        for (const wedstrijdsleutel& k : s.sleutels)
+        openwedstrijden gefilterd;
+        gefilterd.bouw(s, u, {3, 1, 0});
+        QCOMPARE(gefilterd.volgende(0), std::optional<std::size_t>(2));
+        // Kept up to date by key: the match itself comes last, a match not shown is left alone.
+        for (const wedstrijdsleutel& k : s.sleutels) {
             u[k] = {2, 2};
-        QCOMPARE(volgendeopen(s, u, alle, 1), std::nullopt);
-        QCOMPARE(volgendeopen(s, u, {}, 0), std::nullopt);
+            o.werkbij(u, k);
+            gefilterd.werkbij(u, k);
+        }
+        QCOMPARE(o.volgende(1), std::nullopt);
+        u.erase(s.sleutels[2]); // not in the filtered list
+        o.werkbij(u, s.sleutels[2]);
+        gefilterd.werkbij(u, s.sleutels[2]);
+        QCOMPARE(gefilterd.volgende(0), std::nullopt);
+        QCOMPARE(o.volgende(2), std::optional<std::size_t>(2));
+        QCOMPARE(o.volgende(3), std::optional<std::size_t>(2));
+        openwedstrijden leeg;
+        leeg.bouw(s, u, {});
+        QCOMPARE(leeg.volgende(0), std::nullopt);
+    }
+
+    // On a schedule of some 20,000 matches (three levels of words), results stored and cleared
+    // by key in any order give the same next match as a walk over the shown list, with a
+    // filter shown in another order, and at the edges of the words.
+    void volgendegroot() {
+        speelschema s;
+        for (int p = 1; p <= 2; ++p)
+            for (int keer = 1; keer <= 2; ++keer)
+                for (int a = 1; a <= 99; ++a)
+                    for (int b = a + 1; b <= 99; ++b)
+                        s.sleutels.push_back({p, a, b, keer});
+        s.rijen.resize(s.sleutels.size());
+        std::mt19937 toeval(24);
+        std::vector<std::size_t> alle(s.rijen.size()), gefilterd;
+        for (std::size_t i = 0; i < alle.size(); ++i) {
+            alle[i] = i;
+            if (i % 3 != 0)
+                gefilterd.push_back(i);
+        }
+        std::shuffle(gefilterd.begin(), gefilterd.end(), toeval);
+        uitslagen u;
+        for (std::size_t i = 0; i < s.sleutels.size(); ++i)
+            if (i % 5 != 0)
+                u[s.sleutels[i]] = {1, 1};
+        const auto gelopen = [&](const std::vector<std::size_t>& getoond,
+                                 std::size_t na) -> std::optional<std::size_t> {
+            for (std::size_t stap = 1; stap <= getoond.size(); ++stap) {
+                const std::size_t k = (na + stap) % getoond.size();
+                if (!u.contains(s.sleutels[getoond[k]]))
+                    return k;
+            }
+            return std::nullopt;
+        };
+        for (const std::vector<std::size_t>* getoond : {&alle, &gefilterd}) {
+            openwedstrijden o;
+            o.bouw(s, u, *getoond);
+            const std::size_t n = getoond->size();
+            for (int ronde = 0; ronde < 3000; ++ronde) {
+                // Mostly stored (towards a full tournament), now and then cleared.
+                const std::size_t rij = toeval() % s.sleutels.size();
+                if (toeval() % 4 == 0)
+                    u.erase(s.sleutels[rij]);
+                else
+                    u[s.sleutels[rij]] = {2, 1};
+                o.werkbij(u, s.sleutels[rij]);
+                for (const std::size_t na : {std::size_t(toeval() % n), std::size_t(63), std::size_t(64),
+                                             std::size_t(4095), std::size_t(4096), n - 1})
+                    QCOMPARE(o.volgende(na), gelopen(*getoond, na));
+            }
+            // Down to none open, and one open again.
+            for (const wedstrijdsleutel& k : s.sleutels) {
+                u[k] = {0, 0};
+                o.werkbij(u, k);
+            }
+            QCOMPARE(o.volgende(0), std::nullopt);
+            const std::size_t laatste = (*getoond)[n - 1];
+            u.erase(s.sleutels[laatste]);
+            o.werkbij(u, s.sleutels[laatste]);
+            QCOMPARE(o.volgende(n - 1), std::optional<std::size_t>(n - 1));
+            QCOMPARE(o.volgende(5), std::optional<std::size_t>(n - 1));
+        }
     }
 
     void schemaalscompetitie() {
