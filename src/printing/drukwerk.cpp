@@ -144,9 +144,16 @@ drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling
                   QStringLiteral("stand.pdf"),
                   QStringLiteral("Er is geen stand om %1."),
                   {}};
-    if (std::vector<poulestand> standen = allestanden(s, u, telling); !standen.empty())
-        stuk.teken = [standen = std::move(standen), bijschrift = standbijschrift(telling, tijd)](
-                         tekenvlak& vlak) { return tekenstand(vlak, standen, bijschrift); };
+    if (std::vector<poulestand> standen = allestanden(s, u, telling); !standen.empty()) {
+        // The page turned as the tables are laid out: across it for two columns of tables.
+        std::vector<std::size_t> regels;
+        for (const poulestand& p : standen)
+            regels.push_back(p.regels.size());
+        const standindeling indeling = kiesstandindeling(regels);
+        stuk.liggend = indeling.liggend;
+        stuk.teken = [standen = std::move(standen), bijschrift = standbijschrift(telling, tijd),
+                      indeling](tekenvlak& vlak) { return tekenstand(vlak, standen, bijschrift, indeling); };
+    }
     return stuk;
 }
 

@@ -1,18 +1,23 @@
 #include "tekenen/standblad.h"
 
 #include "model/competitie.h"
+#include "model/stand.h"
 #include "tekenen/blokplan.h"
 #include "tekenen/celtekst.h"
 
 #include <array>
+#include <cmath>
+#include <utility>
 
 namespace wp {
 
 namespace {
 
-constexpr double links = 1.5, rechts = 19.5;
+constexpr double links = 1.5, rechts = 19.5; // the table's columns below are laid out for this width
 constexpr int punten = 11, titelpunten = 13, koppunten = 10, regelpunten = 10, minpunten = 7;
+constexpr int minkoppunten = 5; // a head whole in its narrowed column rather than cut
 constexpr double titelhoogte = 0.8, kophoogte = 0.6, tussen = 0.7, regelstap = 0.5;
+constexpr double kolomtussen = 0.8; // between two columns of tables
 
 struct kolom {
     double x, breedte;
@@ -32,45 +37,70 @@ constexpr std::array<kolom, 11> kolommen{{{1.5, 0.9, true},
                                           {15.5, 1.3, true},
                                           {17.0, 2.5, false}}};
 
-// The sizes at `k` times the smallest: fonts and every height grow together, the columns stay.
-struct standmaat {
-    double k = 1;
-    int punt(int p) const { return int(p * k + 0.5); }
-    double titel() const { return titelhoogte * k; }
-    double kop() const { return kophoogte * k; }
-    double stap() const { return standstap * k; }
-    blokmaat blok() const { return {standboven, standonder, titel() + kop(), stap(), tussen * k}; }
+// The page of a layout: its system, the room for tables, the columns' width and where each
+// begins; fonts and heights at `k` times the smallest.
+struct standvlak {
+    standindeling i;
+    double breedte() const { return i.liggend ? 29.7 : 21; }
+    double hoogte() const { return i.liggend ? 21 : 29.7; }
+    double onder() const { return hoogte() - (29.7 - standonder); }
+    // Across the page the margins are narrower, so two tables keep as much of their width as may be.
+    double marge() const { return i.liggend ? 1.0 : links; }
+    double rand() const { return breedte() - marge(); }
+    double kolombreedte() const {
+        return (rand() - marge() - kolomtussen * double(i.kolommen - 1)) / double(i.kolommen);
+    }
+    double kolomlinks(int c) const { return marge() + double(c) * (kolombreedte() + kolomtussen); }
+    // Across the page the table's columns are narrowed: the figures to two thirds, the team's
+    // name taking what is left, so a long name keeps a readable size.
+    double f() const { return i.kolommen > 1 ? 0.66 : 1.0; }
+    double extra() const { return kolombreedte() - (rechts - links) * f(); }
+    double kolomx(std::size_t j, double x0) const {
+        return x0 + (kolommen[j].x - links) * f() + (j >= 2 ? extra() : 0);
+    }
+    double kolomb(std::size_t j) const { return kolommen[j].breedte * f() + (j == 1 ? extra() : 0); }
+    int punt(int p) const { return int(p * i.k + 0.5); }
+    double titel() const { return titelhoogte * i.k; }
+    double kop() const { return kophoogte * i.k; }
+    double stap() const { return standstap * i.k; }
+    // Each column of each page is one "page" of the block plan.
+    blokmaat blok() const { return {standboven, onder(), titel() + kop(), stap(), tussen * i.k}; }
 };
 
-// The largest size at which every table and the lines under them fit on one page (names at 14
-// points or more where that fits), else the smallest, the tables then running over pages.
-standmaat kiesmaat(const std::vector<std::size_t>& regels, std::size_t onderregels) {
-    // Above 16 points the figures crowd their narrow columns.
-    constexpr double grootste = 16.0 / punten;
-    for (double k = grootste; k > 1.0; k -= 0.05) {
-        const standmaat m{k};
-        const blokplan plan = planblokken(regels, m.blok());
-        if (plan.delen.back().pagina == 0 &&
-            plan.verder - m.blok().tussen + 0.4 + double(onderregels) * regelstap <= standonder + 1e-9)
-            return m;
-    }
-    return {};
+// Lines the rule and the caption take at a column's width, before a surface measures them: about
+// a fifth of a centimetre a character at 10 points.
+std::size_t onderregelsgeschat(double breedte) {
+    return std::size_t(std::ceil(double(rangschikkingsregel().size()) * 0.2 / breedte)) + 1;
 }
 
-void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const standmaat& m) {
-    const int punten = m.punt(wp::punten), koppunten = m.punt(wp::koppunten);
-    const double kophoogte = m.kop(), standstap = m.stap();
+// Where the rule goes: below the last table, else at the top of the next column; that column (a
+// "page" of the plan) and the rule's top.
+std::pair<int, double> regelplek(const standvlak& v, const blokplan& plan, std::size_t onderregels) {
+    double boven = plan.verder - v.blok().tussen + 0.4;
+    int kolom = plan.delen.back().pagina;
+    if (boven + double(onderregels) * regelstap > v.onder() + 1e-9) {
+        ++kolom;
+        boven = standboven;
+    }
+    return {kolom, boven};
+}
+
+void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const standvlak& v) {
+    const int punten = v.punt(wp::punten), koppunten = v.punt(wp::koppunten);
+    const double kophoogte = v.kop(), standstap = v.stap();
+    const double x0 = v.kolomlinks(d.pagina % v.i.kolommen);
+    const double x1 = x0 + v.kolombreedte();
     double y = d.boven;
-    vlak.lettertype(drukletter(), m.punt(titelpunten));
-    vlak.tekst(links, y,
+    vlak.lettertype(drukletter(), v.punt(titelpunten));
+    vlak.tekst(x0, y,
                QStringLiteral("Poule ") + poulenaam(s.poule) +
                    (d.eerste > 0 ? QStringLiteral(" (vervolg)") : QString()));
-    y += m.titel();
+    y += v.titel();
     vlak.lettertype(drukletter(), koppunten);
     for (std::size_t j = 0; j < kolommen.size(); ++j)
-        tekenincel(vlak, kolommen[j].x, y, kolommen[j].breedte, standkoppen()[j], koppunten, minpunten,
+        tekenincel(vlak, v.kolomx(j, x0), y, v.kolomb(j), standkoppen()[j], koppunten, minkoppunten,
                    kolommen[j].rechts);
-    vlak.lijn(links, y + kophoogte - 0.08, rechts, y + kophoogte - 0.08);
+    vlak.lijn(x0, y + kophoogte - 0.08, x1, y + kophoogte - 0.08);
     y += kophoogte;
     vlak.lettertype(drukletter(), punten);
     for (std::size_t i = d.eerste; i < d.eerste + d.aantal; ++i) {
@@ -87,26 +117,45 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
                                               QString::number(r.punten),
                                               r.beslistdoor};
         for (std::size_t j = 0; j < teksten.size(); ++j) {
-            const QString getekend = tekenincel(vlak, kolommen[j].x, y + 0.06 * m.k,
-                                                kolommen[j].breedte - (kolommen[j].rechts ? 0 : 0.15),
-                                                teksten[j], punten, minpunten, kolommen[j].rechts);
+            const double x = v.kolomx(j, x0), b = v.kolomb(j) - (kolommen[j].rechts ? 0 : 0.15);
+            const QString getekend =
+                tekenincel(vlak, x, y + 0.06 * v.i.k, b, teksten[j], punten, minpunten, kolommen[j].rechts);
             // A withdrawn team's mark after its name in the heading's size, so the name keeps its own.
             // Only where it fits whole; the line under the tables names the team in any case.
             if (j == 1 && r.teruggetrokken) {
-                const double na = kolommen[j].x + vlak.tekstbreedte(getekend) + 0.2;
+                const double na = x + vlak.tekstbreedte(getekend) + 0.2;
                 vlak.lettertype(drukletter(), koppunten);
-                if (vlak.tekstbreedte(teruggetrokkentekst()) <=
-                    kolommen[j].x + kolommen[j].breedte - 0.15 - na)
-                    vlak.tekst(na, y + 0.06 * m.k + (punten - koppunten) * 0.028, teruggetrokkentekst());
+                if (vlak.tekstbreedte(teruggetrokkentekst()) <= x + b - na)
+                    vlak.tekst(na, y + 0.06 * v.i.k + (punten - koppunten) * 0.028, teruggetrokkentekst());
                 vlak.lettertype(drukletter(), punten);
             }
         }
         y += standstap;
-        vlak.lijn(links, y, rechts, y);
+        vlak.lijn(x0, y, x1, y);
     }
 }
 
 } // namespace
+
+standindeling kiesstandindeling(const std::vector<std::size_t>& regels) {
+    // Above 16 points the figures crowd their columns.
+    constexpr double grootste = 16.0 / punten;
+    std::optional<std::pair<int, standindeling>> beste;
+    for (const auto& [liggend, aantal] : {std::pair{false, 1}, std::pair{true, 2}}) {
+        for (int stap = 0;; ++stap) {
+            const double k = std::max(1.0, grootste - 0.05 * stap);
+            const standvlak v{{liggend, aantal, k}};
+            const blokplan plan = planblokken(regels, v.blok());
+            const int paginas = regelplek(v, plan, onderregelsgeschat(v.kolombreedte())).first / aantal + 1;
+            // Fewer pages first, then the larger size; the first layout keeps a tie.
+            if (!beste || paginas < beste->first || (paginas == beste->first && k > beste->second.k + 1e-9))
+                beste = std::pair{paginas, v.i};
+            if (k <= 1.0)
+                break;
+        }
+    }
+    return beste->second;
+}
 
 const std::vector<QString>& standkoppen() {
     static const std::vector<QString> koppen{
@@ -117,15 +166,20 @@ const std::vector<QString>& standkoppen() {
     return koppen;
 }
 
-bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen, const QString& bijschrift) {
+bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen, const QString& bijschrift,
+                const std::optional<standindeling>& indeling) {
+    std::vector<std::size_t> regels;
+    for (const poulestand& s : standen)
+        regels.push_back(s.regels.size());
+    const standvlak v{indeling ? *indeling : kiesstandindeling(regels)};
     vlak.lijndikte(1);
-    vlak.schaal(21, 29.7);
+    vlak.schaal(v.breedte(), v.hoogte());
     vlak.lettertype(drukletter(), regelpunten);
     if (standen.empty())
         return true;
-    QStringList regel = afgebroken(vlak, rangschikkingsregel(), rechts - links);
+    QStringList regel = afgebroken(vlak, rangschikkingsregel(), v.kolombreedte());
     if (!bijschrift.isEmpty())
-        regel += afgebroken(vlak, bijschrift, rechts - links);
+        regel += afgebroken(vlak, bijschrift, v.kolombreedte());
     QStringList terug;
     for (const poulestand& s : standen)
         for (const standregel& r : s.regels)
@@ -137,42 +191,34 @@ bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen, const Q
                        QStringLiteral("Teruggetrokken: %1; de niet gespeelde wedstrijden zijn reglementair "
                                       "verloren.")
                            .arg(terug.join(QStringLiteral(", "))),
-                       rechts - links);
+                       v.kolombreedte());
 
     // Plan first, so every page can say how many there are.
-    std::vector<std::size_t> regels;
-    for (const poulestand& s : standen)
-        regels.push_back(s.regels.size());
-    const standmaat m = kiesmaat(regels, std::size_t(regel.size()));
-    const blokplan plan = planblokken(regels, m.blok());
-    double regelboven = plan.verder - m.blok().tussen + 0.4;
-    int regelpagina = plan.delen.back().pagina;
-    if (regelboven + double(regel.size()) * regelstap > standonder + 1e-9) {
-        ++regelpagina;
-        regelboven = standboven;
-    }
-    const int paginas = regelpagina + 1;
+    const blokplan plan = planblokken(regels, v.blok());
+    const auto [regelkolom, regelboven] = regelplek(v, plan, std::size_t(regel.size()));
+    const int paginas = regelkolom / v.i.kolommen + 1;
 
     int huidige = -1;
-    const auto naarpagina = [&](int doel) {
-        while (huidige < doel) {
+    const auto naarpagina = [&](int kolom) {
+        while (huidige < kolom / v.i.kolommen) {
             if (huidige >= 0 && !vlak.nieuwepagina())
                 return false;
             ++huidige;
-            tekenkop(vlak, links, rechts, 0.9, QStringLiteral("Stand"), 16, huidige + 1, paginas);
+            tekenkop(vlak, v.marge(), v.rand(), 0.9, QStringLiteral("Stand"), 16, huidige + 1, paginas);
         }
         return true;
     };
     for (const blokdeel& d : plan.delen) {
         if (!naarpagina(d.pagina))
             return false;
-        tekendeel(vlak, standen[d.blok], d, m);
+        tekendeel(vlak, standen[d.blok], d, v);
     }
-    if (!naarpagina(regelpagina))
+    if (!naarpagina(regelkolom))
         return false;
     vlak.lettertype(drukletter(), regelpunten);
+    const double x = v.kolomlinks(regelkolom % v.i.kolommen);
     for (qsizetype i = 0; i < regel.size(); ++i)
-        vlak.tekst(links, regelboven + double(i) * regelstap, regel.at(i));
+        vlak.tekst(x, regelboven + double(i) * regelstap, regel.at(i));
     return true;
 }
 

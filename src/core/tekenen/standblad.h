@@ -1,27 +1,43 @@
 #pragma once
 // The standings to hang on the wall: one table per pool in use (place, team, played, won, drawn,
 // lost, for, against, difference, points) and the ranking rule under the last table, wrapped to
-// the width of the tables, in a 21 by 29.7 system. A table that does not fit in what is left of
-// a page starts the next; only a table taller than a page continues, its title repeated with
-// "(vervolg)" and its heads again. Every page has the title "Stand" and "blad n van m".
+// the width of the tables, in a 21 by 29.7 system (portrait, one column of tables) or a 29.7 by
+// 21 one (landscape, two columns). A table that does not fit in what is left of a column starts
+// the next; only a table taller than a column continues, its title repeated with "(vervolg)" and
+// its heads again. Every page has the title "Stand" and "blad n van m".
 #include "model/wedstrijdoverzicht.h"
 #include "tekenen/tekenvlak.h"
 
+#include <optional>
 #include <vector>
 
 namespace wp {
 
 constexpr double standboven = 2.0;  // top of the first table on a page
-constexpr double standonder = 28.7; // nothing runs below this
-constexpr double standstap = 0.6;   // one team's line
+constexpr double standonder = 28.7; // nothing runs below this (portrait; 1 cm above the foot)
+constexpr double standstap = 0.6;   // one team's line at the smallest size
+
+// How the tables take the page: across it (landscape) or down it, in one or two columns, and the
+// size: fonts and heights `k` times the smallest (names at 11 points).
+struct standindeling {
+    bool liggend = false;
+    int kolommen = 1;
+    double k = 1;
+    bool operator==(const standindeling&) const = default;
+};
+
+// The layout for tables of `regels` teams each: the fewest pages, then the largest size (at most
+// names of 16 points), then portrait; everything on one page where that is possible at 11 points.
+standindeling kiesstandindeling(const std::vector<std::size_t>& regels);
 
 // The column heads of a table, left to right.
 const std::vector<QString>& standkoppen();
 
 // Draws the standings of `standen` and the rule; sets line width, the coordinate system and the
 // font itself. False when the surface could not start a further page. No pools draw nothing.
-// The tables take the largest size at which they all fit on one page. `bijschrift` (the points
-// and the time) stands under the rule.
-bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen, const QString& bijschrift = {});
+// The tables are laid out as kiesstandindeling() says, or as `indeling` when given (the page's
+// orientation must match). `bijschrift` (the points and the time) stands under the rule.
+bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen, const QString& bijschrift = {},
+                const std::optional<standindeling>& indeling = std::nullopt);
 
 } // namespace wp

@@ -99,7 +99,7 @@ void tst_standblad::tabelnietgesplitst() {
     };
     const std::vector<poulestand> standen{pool(1, 30), pool(2, 10), pool(3, 60)};
     opnamevlak vlak;
-    QVERIFY(tekenstand(vlak, standen));
+    QVERIFY(tekenstand(vlak, standen, {}, standindeling{}));
     QMap<QString, QList<int>> titels; // page of every table title
     for (const opname& o : vlak.van(opname::soort::tekst))
         if (o.tekst.startsWith(QStringLiteral("Poule ")))
@@ -123,20 +123,23 @@ void tst_standblad::tabelnietgesplitst() {
 QTEST_MAIN(tst_standblad)
 #include "tst_standblad.moc"
 
-// The wall sheet: as large as one page allows, the names at 14 points or more where the pools fit
-// at that size, smaller only where they must, and at the smallest size the tables run over pages;
-// the points and the time under the rule.
+// The wall sheet: the fewest pages, then as large as they allow (names at 14 points or more where
+// the pools fit at that size, smaller only where they must): down the page in one column, or
+// across it in two where that takes fewer pages or a larger size; the points and the time under the
+// rule, every text inside the page.
 void tst_standblad::wandblad_data() {
     QTest::addColumn<int>("poules");
     QTest::addColumn<int>("teams");
     QTest::addColumn<int>("minpunten"); // the names' size at least
     QTest::addColumn<int>("maxpunten"); // and at most
     QTest::addColumn<int>("paginas");
-    QTest::newRow("1 x 4") << 1 << 4 << 15 << 16 << 1;
-    QTest::newRow("2 x 6") << 2 << 6 << 14 << 16 << 1;
-    QTest::newRow("4 x 5") << 4 << 5 << 12 << 14 << 1; // about 14: as large as one page allows
-    QTest::newRow("4 x 8") << 4 << 8 << 11 << 11 << 2;
-    QTest::newRow("7 x 12") << 7 << 12 << 11 << 11 << 4;
+    QTest::addColumn<bool>("liggend"); // two columns of tables across the page
+    QTest::newRow("1 x 4") << 1 << 4 << 15 << 16 << 1 << false;
+    QTest::newRow("2 x 6") << 2 << 6 << 14 << 16 << 1 << false;
+    QTest::newRow("4 x 5") << 4 << 5 << 16 << 16 << 1 << true;   // larger across than down the page
+    QTest::newRow("4 x 8") << 4 << 8 << 13 << 13 << 1 << true;   // one page, not two
+    QTest::newRow("7 x 12") << 7 << 12 << 11 << 11 << 2 << true; // two pages, not four
+    QTest::newRow("7 x 4") << 7 << 4 << 11 << 11 << 1 << true;   // one page only at the smallest size
 }
 
 void tst_standblad::wandblad() {
@@ -145,6 +148,7 @@ void tst_standblad::wandblad() {
     QFETCH(int, minpunten);
     QFETCH(int, maxpunten);
     QFETCH(int, paginas);
+    QFETCH(bool, liggend);
     std::vector<QStringList> lijsten;
     for (int p = 0; p < poules; ++p) {
         QStringList l;
@@ -156,11 +160,21 @@ void tst_standblad::wandblad() {
     opnamevlak vlak;
     QVERIFY(tekenstand(vlak, allestanden(proef::maakschema(lijsten, {}), {}, {}), bijschrift));
     QCOMPARE(vlak.paginas(), paginas);
+    const standindeling indeling =
+        kiesstandindeling(std::vector<std::size_t>(std::size_t(poules), std::size_t(teams)));
+    QCOMPARE(indeling.liggend, liggend);
+    QCOMPARE(vlak.opnamen[1].wat, opname::soort::schaal);
+    QCOMPARE(vlak.opnamen[1].x1, liggend ? 29.7 : 21.0);
+    const double onderste = liggend ? 21 - (29.7 - standonder) : standonder;
     int namen = 0;
     double laagste = 0;
     bool onder = false;
     for (const opname& o : vlak.van(opname::soort::tekst)) {
         laagste = std::max(laagste, o.y1);
+        // Every text inside the page, the second column's too.
+        QVERIFY2(o.x1 >= 1.0 &&
+                     o.x1 + vlak.tekstbreedte(o.tekst) * o.getal / 10.0 <= vlak.opnamen[1].x1 - 1.0 + 1e-9,
+                 qPrintable(o.tekst));
         if (o.tekst.startsWith(QStringLiteral("Team "))) {
             ++namen;
             QVERIFY2(o.getal >= minpunten && o.getal <= maxpunten, qPrintable(QString::number(o.getal)));
@@ -169,5 +183,5 @@ void tst_standblad::wandblad() {
     }
     QCOMPARE(namen, poules * teams);
     QVERIFY(onder);
-    QVERIFY(laagste <= standonder);
+    QVERIFY(laagste <= onderste);
 }

@@ -30,7 +30,7 @@ private Q_SLOTS:
         QCOMPARE(toernooiregel(naam, QDate(2026, 12, 24)), verwacht);
     }
 
-    // Standings over two pages: the line once at the foot of each, right-aligned within the
+    // Standings over two pages (portrait): the line once at the foot of each, right-aligned within the
     // margin, below the last table line, and the drawing's own font back after it.
     void oppagina() {
         std::vector<QStringList> teams;
@@ -42,13 +42,13 @@ private Q_SLOTS:
         const speelschema s = proef::maakschema(teams, {});
         const std::vector<poulestand> standen = allestanden(s, {}, {});
         opnamevlak zonder;
-        QVERIFY(tekenstand(zonder, standen));
+        QVERIFY(tekenstand(zonder, standen, {}, standindeling{}));
         const std::size_t paginas = zonder.van(opname::soort::nieuwepagina).size() + 1;
         QVERIFY(paginas >= 2);
 
         const QString r = QStringLiteral("Clubtoernooi, 24 december 2026");
         opnamevlak vlak;
-        QVERIFY(metvoet([&](tekenvlak& v) { return tekenstand(v, standen); }, r)(vlak));
+        QVERIFY(metvoet([&](tekenvlak& v) { return tekenstand(v, standen, {}, standindeling{}); }, r)(vlak));
         std::size_t voeten = 0;
         double laagste = 0;
         for (const opname& o : vlak.van(opname::soort::tekst)) {
