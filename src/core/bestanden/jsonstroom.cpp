@@ -186,17 +186,23 @@ bool zoekbereiken(const QByteArray& bytes, std::string_view objectnaam, std::str
     return eind != nullptr && naspatie(eind, e) == e && inobject.gevonden() && toplijst.gevonden();
 }
 
-QByteArray zonder(const QByteArray& bytes, bereik a, bereik b) {
-    if (b.begin < a.begin)
+QByteArray vervang(const QByteArray& bytes, bereik a, QByteArrayView naara, bereik b, QByteArrayView naarb) {
+    if (b.begin < a.begin) {
         std::swap(a, b);
+        std::swap(naara, naarb);
+    }
     QByteArray uit;
-    uit.reserve(bytes.size() - (a.eind - a.begin) - (b.eind - b.begin) + 4);
+    uit.reserve(bytes.size() - (a.eind - a.begin) - (b.eind - b.begin) + naara.size() + naarb.size());
     uit.append(bytes.constData(), a.begin);
-    uit.append("[]", 2);
+    uit.append(naara);
     uit.append(bytes.constData() + a.eind, b.begin - a.eind);
-    uit.append("[]", 2);
+    uit.append(naarb);
     uit.append(bytes.constData() + b.eind, bytes.size() - b.eind);
     return uit;
+}
+
+QByteArray zonder(const QByteArray& bytes, bereik a, bereik b) {
+    return vervang(bytes, a, "[]", b, "[]");
 }
 
 } // namespace wp::jsonstroom

@@ -59,6 +59,8 @@ struct bereik {
 bool zoekbereiken(const QByteArray& bytes, std::string_view object, std::string_view binnen, bereik& inobject,
                   std::string_view lijst, bereik& toplijst);
 
+// The bytes with range `a` replaced by `naara` and `b` by `naarb`.
+QByteArray vervang(const QByteArray& bytes, bereik a, QByteArrayView naara, bereik b, QByteArrayView naarb);
 // The bytes with both ranges replaced by "[]".
 QByteArray zonder(const QByteArray& bytes, bereik a, bereik b);
 

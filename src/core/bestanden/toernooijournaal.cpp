@@ -1,6 +1,7 @@
 #include "bestanden/toernooijournaal.h"
 
 #include "bestanden/eindronderij.h"
+#include "bestanden/jsonstroom.h"
 
 #include "basis/heelbestand.h"
 #include "bestanden/toernooicontrole.h"
@@ -279,15 +280,35 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
     leesuitkomst<toernooi> t = [&] {
         if (zetten.empty())
             return toernooivanbytes(bestand, pad);
-        QJsonParseError pf;
-        QJsonObject o = QJsonDocument::fromJson(bestand, &pf).object();
-        for (const auto& [sleutel, waarde] : zetten) {
-            if (waarde.isNull())
-                o.remove(sleutel); // the writer left the key out
-            else
-                o.insert(sleutel, waarde);
+        // The file's JSON with the changes in.
+        const auto metzetten = [&zetten](const QByteArray& bytes, QJsonParseError& pf) {
+            QJsonObject o = QJsonDocument::fromJson(bytes, &pf).object();
+            for (const auto& [sleutel, waarde] : zetten) {
+                if (waarde.isNull())
+                    o.remove(sleutel); // the writer left the key out
+                else
+                    o.insert(sleutel, waarde);
+            }
+            return QJsonDocument(o).toJson(QJsonDocument::Compact);
+        };
+        // The changes never touch the two long lists: the rest of the file is parsed and changed,
+        // and the lists are put back as they stand in the file.
+        QByteArray nieuw;
+        QJsonParseError pf{};
+        jsonstroom::bereik w, u, nw, nu;
+        bool gelukt = false;
+        if (jsonstroom::zoekbereiken(bestand, "schema", "wedstrijden", w, "uitslagen", u)) {
+            nieuw = metzetten(jsonstroom::zonder(bestand, w, u), pf);
+            gelukt = pf.error == QJsonParseError::NoError &&
+                     jsonstroom::zoekbereiken(nieuw, "schema", "wedstrijden", nw, "uitslagen", nu);
+            if (gelukt)
+                nieuw =
+                    jsonstroom::vervang(nieuw, nw, QByteArrayView(bestand).sliced(w.begin, w.eind - w.begin),
+                                        nu, QByteArrayView(bestand).sliced(u.begin, u.eind - u.begin));
         }
-        leesuitkomst<toernooi> l = toernooivanbytes(QJsonDocument(o).toJson(QJsonDocument::Compact), pad);
+        if (!gelukt)
+            nieuw = metzetten(bestand, pf);
+        leesuitkomst<toernooi> l = toernooivanbytes(nieuw, pad);
         if (!l)
             return weiger(QStringLiteral("met de wijzigingen erin kan het toernooi niet gelezen worden: ") +
                           l.fout());
