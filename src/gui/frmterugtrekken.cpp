@@ -3,6 +3,7 @@
 #include "melding.h"
 #include "schema/terugtrekking.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,11 @@ frmterugtrekken::frmterugtrekken(const staat& s, toepasfunctie t, QWidget* ouder
     connect(txtscore, &QLineEdit::returnPressed, this, &frmterugtrekken::ok);
     connect(comok, &QPushButton::clicked, this, &frmterugtrekken::ok);
     connect(comannuleren, &QPushButton::clicked, this, &QWidget::hide);
+    // Escape leaves everything as it was, from any box.
+    QAction* sluiten = nullptr;
+    connect(vensteractie(this, sluiten, QStringLiteral("mensluiten"), QStringLiteral("Annuleren"),
+                         {QKeySequence(Qt::Key_Escape)}),
+            &QAction::triggered, this, &QWidget::hide);
     vernieuw();
 }
 

@@ -13,6 +13,7 @@
 #include "standmodel.h"
 #include "toepassing.h"
 #include "uitslagmodel.h"
+#include "vensterproef.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -80,6 +81,25 @@ private Q_SLOTS:
         m = &app->hoofdvenster();
     }
     void cleanup() { app.reset(); }
+
+    // The dialog's controls lie inside it, apart, in the order they are read; Escape closes it and
+    // changes nothing.
+    void dialoog() {
+        typ(0, {QStringLiteral("Rood"), QStringLiteral("Wit")});
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        m->menterugtrekken->trigger();
+        frmterugtrekken& d = *app->terugtrekvenster();
+        const QList<QWidget*> w{d.lblpoule, d.cmbpoule,  d.lblteam,    d.cmbteam, d.lblscore,
+                                d.txtscore, d.lbluitleg, d.lblmelding, d.comok,   d.comannuleren};
+        proef::binnen(&d, w);
+        proef::geenoverlap(w);
+        proef::focusvolgorde({d.cmbpoule, d.cmbteam, d.txtscore, d.comok, d.comannuleren});
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::keyClick(d.txtscore, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QVERIFY(app->gedeeld().uitslag.empty());
+        QVERIFY(app->gedeeld().laatsteschema->teruggetrokken.empty());
+    }
 
     void terugtrekkenenongedaan() {
         m->werkuitslagenmenubij();
