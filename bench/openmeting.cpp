@@ -2,6 +2,9 @@
 // (run under farm-bench, one against the other):
 //   openmeting maak FILE       writes the largest competition with every result to FILE
 //   openmeting programma FILE  opens it as the program does (lock, journal, reader)
+//   openmeting programmajournaal FILE
+//                              the same for a copy with a journal of one other change (points)
+//                              beside it, as after a crash: applied and written whole at opening
 //   openmeting kaal FILE       a lean reader that checks the same things and builds the same value
 //                              without messages, on QJsonDocument
 //   openmeting kaalstroom FILE the same lean reader with the two long lists (matches, results)
@@ -21,6 +24,7 @@
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibinding.h"
 #include "bestanden/toernooicontrole.h"
+#include "bestanden/toernooijournaal.h"
 #include "bestanden/wedstrijdrecord.h"
 #include "grootstecompetitie.h"
 #include "opdrachtregel/opdrachtregel.h"
@@ -391,6 +395,23 @@ int main(int argc, char** argv) {
         const leesuitkomst<toernooi> t = b.open(pad);
         goed = t.gelukt() && t->uitslag.size() == t->schema->rijen.size();
         b.laatlos();
+    } else if (a.at(1) == QLatin1StringView("programmajournaal")) {
+        // A copy beside a journal with one other change, as after a crash: folded in at opening.
+        QTemporaryDir map;
+        const QString kopie = map.filePath(QStringLiteral("t.toernooi"));
+        const QByteArray kop = [&pad] {
+            const leesuitkomst<QByteArray> b = leesheel(pad);
+            return b ? journaalkop(*b) : QByteArray();
+        }(); // the file's bytes let go of before the opening is measured
+        const QJsonObject punten{
+            {QStringLiteral("winst"), 3}, {QStringLiteral("gelijk"), 1}, {QStringLiteral("verlies"), 0}};
+        goed = !kop.isEmpty() && QFile::copy(pad, kopie) &&
+               schrijfheel(journaalpad(kopie), kop + zetrecord(QStringLiteral("punten"), punten)).gelukt();
+        toernooibinding binding([](bool) { return toernooi{}; });
+        const leesuitkomst<toernooi> t =
+            goed ? binding.open(kopie) : leesuitkomst<toernooi>::mislukt(QString());
+        goed = t.gelukt() && t->punten.winst == 3 && t->uitslag.size() == t->schema->rijen.size();
+        binding.laatlos();
     } else if (a.at(1) == QLatin1StringView("kaal")) {
         goed = kaallezer(pad, false);
     } else if (a.at(1) == QLatin1StringView("kaalstroom")) {
