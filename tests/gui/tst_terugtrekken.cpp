@@ -3,6 +3,7 @@
 // forfeits in the entry window and the mark in the standings, the bound tournament file at once,
 // and Ctrl+Z / Ctrl+Shift+Z in the entry window taking it back and doing it again.
 #include "bestanden/toernooijournaal.h"
+#include "frmeindronde.h"
 #include "frmopslaan.h"
 #include "frmstand.h"
 #include "frmterugtrekken.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +83,71 @@ private Q_SLOTS:
         m = &app->hoofdvenster();
     }
     void cleanup() { app.reset(); }
+
+    // A withdrawn team in the final round: its semi-final forfeited at once; its match for third
+    // place once the other semi-final is typed, in that result's undo step.
+    void eindrondeforfait() {
+        typ(0, {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")});
+        QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        typ(1, {QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")});
+        m->meneindronde->trigger();
+        frmeindronde& e = *app->eindrondevenster();
+        e.spnaantal->setValue(2);
+        e.cmbschema->setCurrentIndex(1);   // kruis
+        e.cmbplaatsen->setCurrentIndex(1); // derde
+        QTest::mouseClick(e.comok, Qt::LeftButton);
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        const speelschema& s = *app->gedeeld().laatsteschema;
+        const int poule = int(poulewedstrijden(s));
+        QCOMPARE(poule, 6);
+        for (int rij = 0; rij < poule; ++rij)
+            voerin(rij, QStringLiteral("21-10"));
+        const puntentelling& telling = app->gedeeld().punten;
+        eindronde b = berekeneindronde(s, app->gedeeld().uitslag, telling);
+        std::vector<const eindwedstrijd*> halve;
+        for (const eindwedstrijd& w : b.wedstrijden)
+            if (w.echt && w.grootte == 4)
+                halve.push_back(&w);
+        QCOMPARE(halve.size(), std::size_t(2));
+        const eindteam weg = *halve[0]->team[0];
+        const wedstrijdsleutel eerste = halve[0]->sleutel(), tweede = halve[1]->sleutel();
+        const int tweedenr = halve[1]->nr;
+
+        m->menterugtrekken->trigger();
+        frmterugtrekken& d = *app->terugtrekvenster();
+        d.cmbpoule->setCurrentIndex(d.cmbpoule->findData(weg.poule));
+        d.cmbteam->setCurrentIndex(d.cmbteam->findData(weg.team));
+        {
+            vragenbeantwoorder ja(true);
+            QTest::mouseClick(d.comok, Qt::LeftButton);
+            QCOMPARE(ja.teksten.size(), 1);
+        }
+        QCOMPARE(app->gedeeld().uitslag.at(eerste), (uitslag{0, 1}));
+        QVERIFY(!app->gedeeld().uitslag.contains(tweede));
+
+        voerin(tweedenr - 1, QStringLiteral("3-1"));
+        b = berekeneindronde(s, app->gedeeld().uitslag, telling);
+        const eindwedstrijd* derde = nullptr;
+        for (const eindwedstrijd& w : b.wedstrijden)
+            if (w.echt && w.beste == 3)
+                derde = &w;
+        QVERIFY(derde);
+        QVERIFY(derde->team[0] == weg || derde->team[1] == weg);
+        QVERIFY2(derde->score.has_value(), "the match for third place is forfeited");
+        QVERIFY(derde->team[std::size_t(derde->winnaar)] != weg);
+        const wedstrijdsleutel derdesleutel = derde->sleutel();
+        // One Ctrl+Z takes the semi-final and the forfeit it brought; the withdrawal stays.
+        frmuitslagen& f = invoer();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(f.grduitslagen, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!app->gedeeld().uitslag.contains(tweede));
+        QVERIFY(!app->gedeeld().uitslag.contains(derdesleutel));
+        QVERIFY(app->gedeeld().uitslag.contains(eerste));
+        QVERIFY(isteruggetrokken(s, weg.poule, weg.team));
+        QTest::keyClick(f.grduitslagen, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(app->gedeeld().uitslag.contains(tweede));
+        QVERIFY(app->gedeeld().uitslag.contains(derdesleutel));
+    }
 
     // The dialog's controls lie inside it, apart, in the order they are read; Escape closes it and
     // changes nothing.
