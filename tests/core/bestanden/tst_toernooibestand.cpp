@@ -166,6 +166,10 @@ void tst_toernooibestand::rondgang() {
     QVERIFY(pauze);
     // Writing again gives the same bytes.
     QCOMPARE(toernooibytes(*terug), toernooibytes(t));
+    // What the writer writes is read by the streaming way, not handed to the full parser.
+    const leesuitkomst<toernooi> stroom = toernooivanbytes(toernooibytes(t), p, toernooileeswijze::stroom);
+    QVERIFY2(stroom.gelukt(), qPrintable(stroom.fout()));
+    QVERIFY(*stroom == t);
 }
 
 void tst_toernooibestand::verborgenpoulesengeenschema() {
@@ -612,6 +616,7 @@ void tst_toernooibestand::grootstebestand() {
     const leesuitkomst<toernooi> terug = leestoernooi(p);
     QVERIFY2(terug.gelukt(), qPrintable(terug.fout()));
     QVERIFY(*terug == t);
+    QVERIFY(toernooivanbytes(proef::leesbytes(p), p, toernooileeswijze::stroom).gelukt());
 }
 
 // The example in docs/toernooibestand.md is a valid file and says what it claims.
