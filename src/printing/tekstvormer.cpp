@@ -204,8 +204,15 @@ const tekstvormer::vorm& tekstvormer::gevormd(const QString& tekst) {
     if (tekst.size() <= 32) {
         if (&f == losvan && tekst == losttekst)
             return los;
-        if (const cijfertabel& t = cijfersvan(f); t.bruikbaar)
-            v = uittabel(t, tekst);
+        // The table costs a few hundred layouts: made for a font only once a text could come
+        // from it (a page of names at several sizes needs none).
+        const bool uittekens = std::all_of(tekst.cbegin(), tekst.cend(), [](QChar c) {
+            return std::find(std::begin(cijfertekens), std::end(cijfertekens) - 1, c.unicode()) !=
+                   std::end(cijfertekens) - 1;
+        });
+        if (uittekens)
+            if (const cijfertabel& t = cijfersvan(f); t.bruikbaar)
+                v = uittabel(t, tekst);
         // A number from the table costs less to make again than to keep (match numbers come
         // once): the last one is kept for a number measured and then drawn. Times and scores come
         // back and are kept with the other texts.
