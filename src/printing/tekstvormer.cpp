@@ -125,7 +125,10 @@ tekstvormer::vorm tekstvormer::vormvan(fontvormen& f, const QString& tekst) cons
 const tekstvormer::cijfertabel& tekstvormer::cijfersvan(fontvormen& f) {
     if (f.cijfers)
         return *f.cijfers;
-    cijfertabel& t = f.cijfers.emplace();
+    // Assigned, not emplaced: clang cannot yet default-construct a nested struct with member
+    // initialisers inside the optional of its enclosing class.
+    f.cijfers = cijfertabel{};
+    cijfertabel& t = *f.cijfers;
     if (richting != Qt::LeftToRight)
         return t;
     constexpr std::size_t n = std::size(cijfertekens) - 1;
