@@ -1,6 +1,7 @@
 #include "zaal/zaalbestand.h"
 
 #include "basis/klok.h"
+#include "schema/terugtrekking.h"
 #include "schema/uitslaginvoer.h"
 #include "tekenen/toernooiregel.h"
 
@@ -58,6 +59,10 @@ schrijfuitkomst zaalbestand::bewaar(const netwerkinvoer& n) {
     std::vector<wedstrijdsleutel> gewijzigd{n.sleutel};
     for (const verlorenuitslag& v : g->vervallen)
         gewijzigd.push_back(v.sleutel);
+    // A withdrawn team's final-round match this result made known is forfeited, as in the program.
+    for (const uitslagwijziging& w :
+         volgterugtrekkingen(*inhoud_.schema, inhoud_.uitslag, inhoud_.punten).reglementair)
+        gewijzigd.push_back(w.sleutel);
     // The history entry goes into the journal with the result, so a crash keeps it too.
     laatste_ = binding.wijzig(inhoud_.schema, inhoud_.uitslag, &gewijzigd, &inhoud_.netwerk);
     return laatste_;

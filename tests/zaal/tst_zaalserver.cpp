@@ -6,6 +6,7 @@
 #include "eindrondeproef.h"
 #include "model/competitie.h"
 #include "schema/eindrondeschema.h"
+#include "schema/terugtrekking.h"
 #include "zaal/zaalbestand.h"
 #include "zaal/zaalserver.h"
 #include "zaal/zaalsite.h"
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void trageklanten();
     void opdrachtregel();
     void eindronde();
+    void teruggetrokken();
 
 private:
     // Sends `ruw` on a fresh connection and collects `aantal` answers (or what came before close).
@@ -627,6 +629,50 @@ void tst_zaalserver::eindronde() {
     QCOMPARE(heel->uitslag, eind);
     QCOMPARE(heel->netwerk, geschiedenis);
     QCOMPARE(heel->netwerk.front().score, (std::optional<uitslag>{uitslag{2, 2, 1, 3}}));
+}
+
+// A result from the network that makes a withdrawn team's final-round match known forfeits it, in
+// the journal with the result.
+void tst_zaalserver::teruggetrokken() {
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("terug.toernooi"));
+    toernooi t;
+    t.schema = proef::halvefinales(t.uitslag);
+    t.wedstrijd.aantalpoules = 2;
+    for (std::size_t p = 0; p < 2; ++p)
+        t.wedstrijd.poules[p].teams = t.schema->teams[p];
+    // A1 withdraws: its semi-final against B2 is forfeited at once.
+    const leesuitkomst<terugtrekgevolg> g = trekterug(*t.schema, t.uitslag, t.punten, 1, 1, {1, 0});
+    QVERIFY2(g, qPrintable(g.fout()));
+    QCOMPARE(g->reglementair.size(), std::size_t(1));
+    QVERIFY(schrijftoernooi(pad, t).gelukt());
+
+    zaalbestand b;
+    QVERIFY(b.open(pad).gelukt());
+    const wp::eindronde e = berekeneindronde(*b.schema(), b.uitslag(), b.punten());
+    const eindwedstrijd *andere = nullptr, *derde = nullptr;
+    for (const eindwedstrijd& w : e.wedstrijden) {
+        if (w.echt && w.grootte == 4 && w.sleutel() != g->reglementair[0].sleutel)
+            andere = &w;
+        if (w.echt && w.beste == 3)
+            derde = &w;
+    }
+    QVERIFY(andere && derde);
+    QVERIFY(!b.uitslag().contains(derde->sleutel()));
+    QVERIFY(b.bewaar({QStringLiteral("2026-12-24T21:00:00"), QStringLiteral("Organisator"),
+                      QStringLiteral("127.0.0.1"), andere->sleutel(), uitslag{3, 0}, QStringLiteral("id-1")})
+                .gelukt());
+    // A1 meets the loser for third place: it loses that one too, and a crash keeps it.
+    const wp::eindronde na = berekeneindronde(*b.schema(), b.uitslag(), b.punten());
+    const eindwedstrijd* w = eindwedstrijdvan(na, derde->sleutel());
+    QVERIFY(w && w->score && w->winnaar >= 0);
+    QVERIFY(w->team[std::size_t(1 - w->winnaar)] == (eindteam{1, 1}));
+    const leesuitkomst<toernooi> journaal = leestoernooimetjournaal(pad);
+    QVERIFY2(journaal, qPrintable(journaal.fout()));
+    QCOMPARE(journaal->uitslag, b.uitslag());
+    QCOMPARE(journaal->schema->teruggetrokken, (std::vector<terugtrekking>{{1, 1, {1, 0}}}));
+    QVERIFY(b.sluit().gelukt());
 }
 
 QTEST_GUILESS_MAIN(tst_zaalserver)
