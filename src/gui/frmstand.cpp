@@ -162,7 +162,8 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
     scrstand->setWidgetResizable(false);
     scrstand->setFrameShape(QFrame::NoFrame);
 
-    resize(twipsmaat(12600, 7800));
+    // Wide enough for a whole table and the scroll bar beside it (less only where the screen is).
+    resize(twipsmaat(14100, 7800));
     vernieuw();
 }
 
