@@ -2,6 +2,7 @@
 // (run under farm-bench, one against the other):
 //   openmeting maak FILE       writes the largest competition with every result to FILE
 //   openmeting programma FILE  opens it as the program does (lock, journal, reader)
+//   openmeting lezer FILE      the reader alone, without the lock and the journal check
 //   openmeting programmajournaal FILE
 //                              the same for a copy with a journal of one other change (points)
 //                              beside it, as after a crash: applied and written whole at opening
@@ -412,6 +413,9 @@ int main(int argc, char** argv) {
             goed ? binding.open(kopie) : leesuitkomst<toernooi>::mislukt(QString());
         goed = t.gelukt() && t->punten.winst == 3 && t->uitslag.size() == t->schema->rijen.size();
         binding.laatlos();
+    } else if (a.at(1) == QLatin1StringView("lezer")) {
+        const leesuitkomst<toernooi> t = leestoernooi(pad);
+        goed = t.gelukt() && t->uitslag.size() == t->schema->rijen.size();
     } else if (a.at(1) == QLatin1StringView("kaal")) {
         goed = kaallezer(pad, false);
     } else if (a.at(1) == QLatin1StringView("kaalstroom")) {
