@@ -42,6 +42,19 @@ void kernmetbestand(benchmark::State& state) {
         benchmark::DoNotOptimize(wp::genereer(c, proefmap()).schema.size());
 }
 
+// Carrying all 67,914 results over to the schedule made again: what a click with a bound file
+// does before it shows the schedule.
+void overdragen(benchmark::State& state) {
+    const wp::competitie c = grootste();
+    const wp::generatieuitkomst g = wp::stelschemaop(c, proefmap());
+    const wp::speelschema s = wp::maakspeelschema(c, g.schema, g.sleutels);
+    wp::uitslagen u;
+    for (std::size_t i = 0; i < s.sleutels.size(); ++i)
+        u[s.sleutels[i]] = {int(i % 30), int(i * 7 % 30)};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wp::draaguitslagenover(s, u, s).behouden.size());
+}
+
 // The main window with the largest competition typed in.
 bool vul(wp::toepassing& app) {
     app.zeteinde([](int) {});
@@ -160,6 +173,7 @@ void uitslaggebonden(benchmark::State& state) {
 
 BENCHMARK(kern)->Unit(benchmark::kMillisecond);
 BENCHMARK(kernmetbestand)->Unit(benchmark::kMillisecond);
+BENCHMARK(overdragen)->Unit(benchmark::kMillisecond);
 BENCHMARK(klik)->Unit(benchmark::kMillisecond);
 BENCHMARK(klikgebonden)->Unit(benchmark::kMillisecond);
 BENCHMARK(klikgebondengeschreven)->Unit(benchmark::kMillisecond);

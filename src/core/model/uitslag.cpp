@@ -161,25 +161,37 @@ overdracht draaguitslagenover(const speelschema& oud, const uitslagen& u, const 
                               const puntentelling& telling) {
     const wedstrijdindex oudindex(oud);
     const wedstrijdindex nieuwindex(nieuw);
+    // By pool and position: whether both schedules have a team there by the same name.
+    std::vector<std::vector<char>> zelfde(oud.teams.size());
+    for (std::size_t p = 0; p < zelfde.size(); ++p) {
+        zelfde[p].resize(std::size_t(oud.teams[p].size()));
+        for (std::size_t i = 0; i < zelfde[p].size(); ++i) {
+            const std::optional<QString> a = naamop(oud, int(p + 1), int(i + 1));
+            zelfde[p][i] = a && naamop(nieuw, int(p + 1), int(i + 1)) == a;
+        }
+    }
+    const auto gelijk = [&zelfde](int poule, int positie) {
+        return poule >= 1 && std::size_t(poule) <= zelfde.size() && positie >= 1 &&
+               std::size_t(positie) <= zelfde[std::size_t(poule - 1)].size() &&
+               zelfde[std::size_t(poule - 1)][std::size_t(positie - 1)];
+    };
     overdracht uit;
+    // Taken in key order, so each is added at the end.
     for (const auto& [sleutel, score] : u) {
         if (iseindsleutel(sleutel)) {
             // Judged below, once the pools' results are known.
-            uit.behouden.emplace(sleutel, score);
+            uit.behouden.emplace_hint(uit.behouden.end(), sleutel, score);
             continue;
         }
-        const std::optional<QString> a = naamop(oud, sleutel.poule, sleutel.speler1);
-        const std::optional<QString> b = naamop(oud, sleutel.poule, sleutel.speler2);
-        const bool blijft = a && b && nieuwindex.contains(sleutel) &&
-                            naamop(nieuw, sleutel.poule, sleutel.speler1) == a &&
-                            naamop(nieuw, sleutel.poule, sleutel.speler2) == b;
-        if (blijft) {
-            uit.behouden.emplace(sleutel, score);
+        if (gelijk(sleutel.poule, sleutel.speler1) && gelijk(sleutel.poule, sleutel.speler2) &&
+            nieuwindex.contains(sleutel)) {
+            uit.behouden.emplace_hint(uit.behouden.end(), sleutel, score);
             continue;
         }
         const std::optional<std::size_t> rij = oudindex.zoek(sleutel);
-        uit.verloren.push_back(
-            {rij ? int(*rij + 1) : 0, sleutel, score, a.value_or(QString()), b.value_or(QString())});
+        uit.verloren.push_back({rij ? int(*rij + 1) : 0, sleutel, score,
+                                naamop(oud, sleutel.poule, sleutel.speler1).value_or(QString()),
+                                naamop(oud, sleutel.poule, sleutel.speler2).value_or(QString())});
     }
     // The final round's results that the new bracket has no match for, or whose match no longer
     // holds the same two teams.
