@@ -204,11 +204,17 @@ void toepassing::naschrijven(const schrijfuitkomst& u) {
     if (u || !gebonden.weg() || std::exchange(wegaangeboden, true))
         return;
     // Asked once: every later change fails the same way and the status line keeps saying so.
-    QWidget* ouder = QApplication::activeWindow() ? QApplication::activeWindow() : venster.get();
-    if (vraag(ouder,
-              u.fout() + QStringLiteral("\nDe wijzigingen blijven in het programma.\n\nToernooi elders "
-                                        "opslaan?")))
-        bewaarelders(QStringLiteral("Toernooi elders opslaan"));
+    // Asked after the change has gone everywhere else (standings, scoreboard), so the question
+    // holds up nothing.
+    QTimer::singleShot(0, this, [this, tekst = u.fout()] {
+        if (!volgbinding() || !gebonden.weg())
+            return;
+        QWidget* ouder = QApplication::activeWindow() ? QApplication::activeWindow() : venster.get();
+        if (vraag(ouder,
+                  tekst + QStringLiteral("\nDe wijzigingen blijven in het programma.\n\nToernooi elders "
+                                         "opslaan?")))
+            bewaarelders(QStringLiteral("Toernooi elders opslaan"));
+    });
 }
 
 void toepassing::bewaakbestand() {

@@ -413,8 +413,13 @@ private Q_SLOTS:
         const QString elders = pad(QStringLiteral("elders.toernooi"));
         {
             vragenbeantwoorder ja(true);
-            slaopals(elders, [&] { voerin(1, QStringLiteral("2-2")); });
-            QCOMPARE(ja.teksten.size(), 1);
+            slaopals(elders, [&] {
+                voerin(1, QStringLiteral("2-2"));
+                // Asked after the result has been stored and passed on, not in the middle of it.
+                QCOMPARE(ja.teksten.size(), 0);
+                QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(2));
+                QTRY_COMPARE(ja.teksten.size(), 1);
+            });
             QVERIFY2(ja.teksten[0].contains(bestand) &&
                          ja.teksten[0].contains(QStringLiteral("elders opslaan?")),
                      qPrintable(ja.teksten[0]));
@@ -430,7 +435,9 @@ private Q_SLOTS:
         {
             vragenbeantwoorder nee(false);
             voerin(3, QStringLiteral("1-1"));
+            QTRY_COMPARE(nee.teksten.size(), 1);
             voerin(4, QStringLiteral("5-0"));
+            QTest::qWait(20);
             QCOMPARE(nee.teksten.size(), 1);
         }
         QVERIFY(!QFile::exists(elders));
