@@ -17,6 +17,7 @@
 #include "tekenen/eindrondeblad.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,10 @@ const toestand& gespeeld() {
     static const toestand t = [] {
         wp::competitie c = wp::bank::grootste();
         c.eindronde = {4, wp::eindschema::rang, wp::eindplaatsen::alle};
-        const wp::generatieuitkomst g = wp::stelschemaop(c, wp::werkmap(QStringLiteral(WP_DATAMAP)));
+        // results.dat goes to a folder of its own, not into the data folder.
+        const QTemporaryDir map;
+        const wp::generatieuitkomst g =
+            wp::stelschemaop(c, wp::werkmap(QStringLiteral(WP_DATAMAP), map.path()));
         if (!g.gelukt)
             std::abort();
         toestand s{wp::maakspeelschema(c, g.schema, g.sleutels), {}, {}};
