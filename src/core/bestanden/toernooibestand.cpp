@@ -566,7 +566,7 @@ bool leesstroomobject(jsonstroom::lezer& p, const std::array<std::string_view, N
     return p.teken('}') && gezien == (1u << N) - 1;
 }
 
-// Walks the list `r` of the bytes, `lees(i)` reading element i; at most `grens` elements.
+// Walks the list `p` reads, `lees(p, i)` reading element i; at most `grens` elements.
 template <typename F> void leesstroomlijst(lezer& l, jsonstroom::lezer p, qint64 grens, const F& lees) {
     if (!p.teken('['))
         return nietgenomen(l);
