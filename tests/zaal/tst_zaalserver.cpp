@@ -32,6 +32,7 @@ public:
     uitslagen u;
     netwerkgeschiedenis g;
     int bewaard = 0;
+    QString regel; // the tournament's name and date
 
     proefbron() {
         const QStringList teams{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("<b>Blauw</b>"),
@@ -50,6 +51,7 @@ public:
     const uitslagen& uitslag() const override { return u; }
     puntentelling punten() const override { return {}; }
     const netwerkgeschiedenis& geschiedenis() const override { return g; }
+    QString toernooiregel() const override { return regel; }
     schrijfuitkomst bewaar(const netwerkinvoer& n) override {
         zetuitslag(u, n.sleutel, n.score);
         g.push_back(n);
@@ -113,6 +115,7 @@ private Q_SLOTS:
     void opdrachtregel();
     void eindronde();
     void teruggetrokken();
+    void toernooiregel();
 
 private:
     // Sends `ruw` on a fresh connection and collects `aantal` answers (or what came before close).
@@ -673,6 +676,23 @@ void tst_zaalserver::teruggetrokken() {
     QCOMPARE(journaal->uitslag, b.uitslag());
     QCOMPARE(journaal->schema->teruggetrokken, (std::vector<terugtrekking>{{1, 1, {1, 0}}}));
     QVERIFY(b.sluit().gelukt());
+}
+
+// The tournament's name and date under the pages' headings and in the scoreboard's, escaped;
+// without one, no such line.
+void tst_zaalserver::toernooiregel() {
+    const QString veld = QStringLiteral("/veld/1?code=") + code(1);
+    const QString organisator = QStringLiteral("/organisator?code=") + code(0);
+    for (const QString& pad : {veld, organisator, QStringLiteral("/")})
+        QVERIFY2(!vraag("GET", pad).lijf.contains("class=\"toernooi\""), qPrintable(pad));
+    bron->regel = QStringLiteral("<i>Zomer</i>, 24 december 2026");
+    site->bijgewerkt();
+    for (const QString& pad : {veld, organisator, QStringLiteral("/")}) {
+        const antwoord a = vraag("GET", pad);
+        QCOMPARE(a.status, 200);
+        QVERIFY2(a.lijf.contains("&lt;i&gt;Zomer&lt;/i&gt;, 24 december 2026</"), qPrintable(pad));
+        QVERIFY(!a.lijf.contains("<i>Zomer"));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_zaalserver)
