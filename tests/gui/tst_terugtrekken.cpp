@@ -85,7 +85,13 @@ private Q_SLOTS:
     void cleanup() { app.reset(); }
 
     // A withdrawn team in the final round: its semi-final forfeited at once; its match for third
-    // place once the other semi-final is typed, in that result's undo step.
+    // place once the other semi-final is typed (in that result's undo step) or comes from the
+    // network.
+    void eindrondeforfait_data() {
+        QTest::addColumn<bool>("netwerk");
+        QTest::newRow("getypt") << false;
+        QTest::newRow("van het netwerk") << true;
+    }
     void eindrondeforfait() {
         typ(0, {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")});
         QTest::mouseClick(m->compouleplus, Qt::LeftButton);
@@ -125,7 +131,14 @@ private Q_SLOTS:
         QCOMPARE(app->gedeeld().uitslag.at(eerste), (uitslag{0, 1}));
         QVERIFY(!app->gedeeld().uitslag.contains(tweede));
 
-        voerin(tweedenr - 1, QStringLiteral("3-1"));
+        QFETCH(bool, netwerk);
+        if (netwerk)
+            QVERIFY(app->netwerkuitslag({QStringLiteral("2026-12-24T21:00:00"), QStringLiteral("Veld 1"),
+                                         QStringLiteral("127.0.0.1"), tweede, uitslag{3, 1},
+                                         QStringLiteral("id")})
+                        .gelukt());
+        else
+            voerin(tweedenr - 1, QStringLiteral("3-1"));
         b = berekeneindronde(s, app->gedeeld().uitslag, telling);
         const eindwedstrijd* derde = nullptr;
         for (const eindwedstrijd& w : b.wedstrijden)
@@ -136,6 +149,8 @@ private Q_SLOTS:
         QVERIFY2(derde->score.has_value(), "the match for third place is forfeited");
         QVERIFY(derde->team[std::size_t(derde->winnaar)] != weg);
         const wedstrijdsleutel derdesleutel = derde->sleutel();
+        if (netwerk)
+            return; // results from the network are not in the entry window's steps
         // One Ctrl+Z takes the semi-final and the forfeit it brought; the withdrawal stays.
         frmuitslagen& f = invoer();
         QVERIFY(QTest::qWaitForWindowActive(&f));
