@@ -525,6 +525,16 @@ template <std::size_t N> struct stroombron {
     }
 };
 
+// Keys of a few letters compared in place: a call to memcmp costs more than the key.
+bool zelfdesleutel(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // One object of the fields `namen`, each once and nothing else: the first `teksten` of them texts,
 // the others whole numbers, a field named in `paren` a list of exactly two (taking its own and the
 // next place in `getal`).
@@ -541,9 +551,11 @@ bool leesstroomobject(jsonstroom::lezer& p, const std::array<std::string_view, N
         std::string_view k;
         if (!p.tekst(k) || !p.teken(':'))
             return false;
-        const std::size_t i = volgende < N && namen[volgende] == k
-                                  ? volgende
-                                  : std::size_t(std::find(namen.begin(), namen.end(), k) - namen.begin());
+        const auto zelfde = [k](std::string_view naam) { return zelfdesleutel(naam, k); };
+        const std::size_t i =
+            volgende < N && zelfde(namen[volgende])
+                ? volgende
+                : std::size_t(std::find_if(namen.begin(), namen.end(), zelfde) - namen.begin());
         volgende = i + 1;
         if (i == N || (gezien & (1u << i)) != 0)
             return false;
@@ -551,7 +563,7 @@ bool leesstroomobject(jsonstroom::lezer& p, const std::array<std::string_view, N
         if (i < teksten) {
             if (!p.tekst(tekst[i]))
                 return false;
-        } else if (k == paren) {
+        } else if (zelfdesleutel(k, paren)) {
             if (i + 1 >= N || !p.teken('[') || !p.geheel(getal[i]) || !p.teken(',') ||
                 !p.geheel(getal[i + 1]) || !p.teken(']'))
                 return false;
