@@ -8,7 +8,9 @@
 #include "bestanden/toernooibinding.h"
 #include "bestanden/toernooijournaal.h"
 #include "bestanden/wedstrijdbestand.h"
+#include "schema/eindrondeschema.h"
 #include "schema/generatie.h"
+#include "schema/uitslaginvoer.h"
 
 #include <QDir>
 #include <QFile>
@@ -187,6 +189,61 @@ int main(int argc, char** argv) {
         QFile::remove(wp::journaalpad(bestand));
         QFile::remove(bestand);
     }
+
+    // A journal of a final round: a level result with its decider, and one sent over the network
+    // with a decider too (both keyed by their place in the bracket).
+    [&] {
+        const QString bestand = pad("journaal", "eindronde.toernooi");
+        wp::toernooi staat = gespeeld;
+        // Every pool match played, so the bracket's first round knows its teams.
+        for (const wp::wedstrijdsleutel& k : staat.schema->sleutels)
+            if (!staat.uitslag.contains(k))
+                staat.uitslag[k] = {21, (k.speler1 + k.speler2) % 20};
+        const wp::leesuitkomst<wp::speelschema> z = wp::zeteindronde(
+            *staat.schema, {2, std::nullopt, wp::eindplaatsen::derde}, {}, 2, staat.uitslag, staat.punten);
+        if (!z) {
+            eis(false, qPrintable(z.fout()));
+            return;
+        }
+        staat.schema = *z;
+        wp::toernooibinding binding([&staat](bool metschema) {
+            wp::toernooi k = staat;
+            if (!metschema) {
+                k.schema.reset();
+                k.uitslag.clear();
+            }
+            return k;
+        });
+        eis(binding.bind(bestand).gelukt(), "eindronde.toernooi");
+        const QByteArray bytes = lees(bestand);
+        std::vector<wp::wedstrijdsleutel> eerste;
+        for (const wp::eindwedstrijd& w :
+             wp::berekeneindronde(*staat.schema, staat.uitslag, staat.punten).wedstrijden)
+            if (w.echt && w.team[0] && w.team[1])
+                eerste.push_back(w.sleutel());
+        if (eerste.size() < 2) {
+            eis(false, "eindronde.toernooi: no two first-round matches with their teams");
+            return;
+        }
+        const wp::uitslag beslist{2, 2, 3, 1};
+        eis(wp::voerin(*staat.schema, staat.uitslag, staat.punten, {{eerste[0], beslist}}).gelukt(),
+            "eindronde");
+        std::vector<wp::wedstrijdsleutel> g{eerste[0]};
+        eis(binding.wijzig(staat.schema, staat.uitslag, &g).gelukt(), "journaal");
+        const wp::uitslag verstuurd{4, 4, 0, 1};
+        eis(wp::voerin(*staat.schema, staat.uitslag, staat.punten, {{eerste[1], verstuurd}}).gelukt(),
+            "eindronde");
+        staat.netwerk.push_back({QStringLiteral("2026-12-24T21:40:00"), QStringLiteral("Organisator"),
+                                 QStringLiteral("127.0.0.1"), eerste[1], verstuurd, QStringLiteral("e1")});
+        g = {eerste[1]};
+        eis(binding.wijzig(staat.schema, staat.uitslag, &g, &staat.netwerk).gelukt(), "journaal");
+        const QByteArray journaal = lees(wp::journaalpad(bestand));
+        binding.laatlos();
+        eis(wp::schrijfheel(pad("journaal", "eindronde.zaad"), bytes + '\0' + journaal).gelukt(),
+            "eindronde.zaad");
+        QFile::remove(wp::journaalpad(bestand));
+        QFile::remove(bestand);
+    }();
 
     // Results files for the harness's schedule of 22 matches: results, a correction, a cleared
     // match, blanks and CR LF.
