@@ -31,8 +31,8 @@ frmeindstand::frmeindstand(const staat& s, QWidget* ouder) : QWidget(ouder, Qt::
         {maak(grdeindstand, this), QStringLiteral("grdeindstand"), {}, {120, 750, 0, 0}},
     });
     lbltoelichting->setWordWrap(true);
-    tabel = new eindstandmodel(this);
-    richteindstandin(grdeindstand, tabel);
+    model_ = new eindstandmodel(this);
+    richteindstandin(grdeindstand, model_);
     resize(twipsmaat(6300, 7800));
     vernieuw();
 }
@@ -40,7 +40,7 @@ frmeindstand::frmeindstand(const staat& s, QWidget* ouder) : QWidget(ouder, Qt::
 void frmeindstand::vernieuw() {
     eindstandstaat e = bepaaleindstand(gedeeld);
     lbltoelichting->setText(gedeeld.laatsteschema ? e.toelichting : QStringLiteral("Er is nog geen schema."));
-    tabel->zet(std::move(e.regels));
+    model_->zet(std::move(e.regels));
 }
 
 void frmeindstand::resizeEvent(QResizeEvent* e) {

@@ -18,7 +18,7 @@ class frmeindstand : public QWidget {
 public:
     explicit frmeindstand(const staat& gedeeld, QWidget* ouder = nullptr);
     void vernieuw();
-    eindstandmodel* model() const { return tabel; }
+    eindstandmodel* model() const { return model_; }
 
     QLabel* lbltoelichting = nullptr;
     QTableView* grdeindstand = nullptr;
@@ -28,7 +28,7 @@ protected:
 
 private:
     const staat& gedeeld;
-    eindstandmodel* tabel = nullptr;
+    eindstandmodel* model_ = nullptr;
 };
 
 // The look of a final-ranking table, shared with the standings window.

@@ -55,11 +55,11 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
         {maak(comok, this), QStringLiteral("comok"), QStringLiteral("OK"), {2640, 3480, 1935, 375}},
     });
 
-    bestanden = new QFileSystemModel(this);
-    bestanden->setFilter(QDir::Files);
-    bestanden->setNameFilterDisables(false); // hide what does not match, as a file list does
-    bestanden->setNameFilters(bestandspatroon(opslaantypen().first()));
-    File1->setModel(bestanden);
+    bestandsmodel_ = new QFileSystemModel(this);
+    bestandsmodel_->setFilter(QDir::Files);
+    bestandsmodel_->setNameFilterDisables(false); // hide what does not match, as a file list does
+    bestandsmodel_->setNameFilters(bestandspatroon(opslaantypen().first()));
+    File1->setModel(bestandsmodel_);
     File1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -79,7 +79,8 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
     // The tree fills in the background: folders arriving above the current one push it down,
     // so it is brought back into view each time a folder on its path has been read.
     connect(mappen, &QFileSystemModel::directoryLoaded, this, [this](const QString& pad) {
-        if (map == pad || map.startsWith(pad.endsWith(QLatin1Char('/')) ? pad : pad + QLatin1Char('/')))
+        if (huidigemap_ == pad ||
+            huidigemap_.startsWith(pad.endsWith(QLatin1Char('/')) ? pad : pad + QLatin1Char('/')))
             toonhuidigemap();
     });
 
@@ -94,7 +95,7 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
 
     connect(comfilter, &QComboBox::activated, this, &frmopslaan::kiestype);
     // Typed text is no type: the pattern stays and only a typed extension decides "OK".
-    connect(comfilter->lineEdit(), &QLineEdit::textEdited, this, [this] { gekozentype = -1; });
+    connect(comfilter->lineEdit(), &QLineEdit::textEdited, this, [this] { type_ = -1; });
     connect(Dir1, &QTreeView::clicked, this, &frmopslaan::mapgekozen);
     connect(Dir1, &QTreeView::activated, this, &frmopslaan::mapgekozen);
     // A file the user picks (click or arrow keys) selects it; the current index alone also moves
@@ -130,16 +131,16 @@ bool frmopslaan::zetmap(const QString& pad, bool midden) {
             this, QStringLiteral("De map %1 kan niet gelezen worden.").arg(QDir::toNativeSeparators(schoon)));
         return false;
     }
-    map = schoon;
+    huidigemap_ = schoon;
     centreren = midden;
     File1->clearSelection();
-    File1->setRootIndex(bestanden->setRootPath(map));
-    const QModelIndex m = mappen->index(map);
+    File1->setRootIndex(bestandsmodel_->setRootPath(huidigemap_));
+    const QModelIndex m = mappen->index(huidigemap_);
     for (QModelIndex ouder = m.parent(); ouder.isValid(); ouder = ouder.parent())
         Dir1->expand(ouder);
     Dir1->expand(m);
     Dir1->setCurrentIndex(m);
-    const QString volledig = QDir::toNativeSeparators(map);
+    const QString volledig = QDir::toNativeSeparators(huidigemap_);
     lblmap->setText(QFontMetrics(lblmap->font()).elidedText(volledig, Qt::ElideMiddle, lblmap->width()));
     lblmap->setToolTip(volledig);
     toonhuidigemap();
@@ -169,7 +170,7 @@ bool frmopslaan::eventFilter(QObject* object, QEvent* e) {
 void frmopslaan::toonhuidigemap() {
     // Queued: the tree lays out rows just added only when control returns to the event loop.
     QTimer::singleShot(0, this, [this] {
-        const QModelIndex m = mappen->index(map);
+        const QModelIndex m = mappen->index(huidigemap_);
         if (m.isValid())
             Dir1->scrollTo(m, centreren ? QAbstractItemView::PositionAtCenter
                                         : QAbstractItemView::EnsureVisible);
@@ -177,32 +178,32 @@ void frmopslaan::toonhuidigemap() {
 }
 
 QStringList frmopslaan::patroon() const {
-    return bestanden->nameFilters();
+    return bestandsmodel_->nameFilters();
 }
 
 void frmopslaan::kiestype(int index) {
     if (index < 0)
         return;
-    gekozentype = index;
-    bestanden->setNameFilters(bestandspatroon(comfilter->itemText(index)));
+    type_ = index;
+    bestandsmodel_->setNameFilters(bestandspatroon(comfilter->itemText(index)));
 }
 
 void frmopslaan::mapgekozen(const QModelIndex& index) {
     if (!index.isValid())
         return;
     const QString pad = mappen->filePath(index);
-    if (pad == map)
+    if (pad == huidigemap_)
         return;
     if (!zetmap(pad, false)) {
         // Keep the selection on the folder that is still shown.
-        Dir1->setCurrentIndex(mappen->index(map));
+        Dir1->setCurrentIndex(mappen->index(huidigemap_));
     }
 }
 
 void frmopslaan::bestandgekozen(const QModelIndex& index) {
-    if (!index.isValid() || index.model() != bestanden)
+    if (!index.isValid() || index.model() != bestandsmodel_)
         return;
-    txtfile->setText(bestanden->fileName(index));
+    txtfile->setText(bestandsmodel_->fileName(index));
 }
 
 void frmopslaan::ok() {
@@ -210,9 +211,9 @@ void frmopslaan::ok() {
     const QString naam = txtfile->text();
     if (naam.isEmpty())
         return;
-    const QString pad = doelpad(map, naam);
+    const QString pad = doelpad(huidigemap_, naam);
     schrijfuitkomst uitkomst;
-    switch (kiesactie(naam, gekozentype)) {
+    switch (kiesactie(naam, type_)) {
     case opslaanactie::exporteren:
         uitkomst = exporteerrtf(pad, werkmapbron ? werkmapbron() : werkmap());
         break;
@@ -221,11 +222,11 @@ void frmopslaan::ok() {
         break;
     case opslaanactie::toernooi:
         if (toernooibewaarder)
-            uitkomst = toernooibewaarder(toernooidoelpad(map, naam));
+            uitkomst = toernooibewaarder(toernooidoelpad(huidigemap_, naam));
         break;
     case opslaanactie::csv:
         if (csvbewaarder)
-            uitkomst = csvbewaarder(csvdoelpad(map, naam),
+            uitkomst = csvbewaarder(csvdoelpad(huidigemap_, naam),
                                     chkcsvruw->isChecked() ? csvvorm::ruw : csvvorm::beschermd);
         break;
     case opslaanactie::geen:

@@ -47,15 +47,15 @@ public:
     QPushButton* comok;
 
     // The folder shown by Dir1 and File1.
-    const QString& huidigemap() const { return map; }
+    const QString& huidigemap() const { return huidigemap_; }
     // Shows `pad` in both lists. A folder that cannot be read gives a message and changes nothing.
     bool zetmap(const QString& pad);
     // Index of the chosen type, -1 after text was typed into the type box.
-    int type() const { return gekozentype; }
+    int type() const { return type_; }
     // The file list's current name filters.
     QStringList patroon() const;
     // The file list's model (tests wait for it to finish reading a folder).
-    QFileSystemModel* bestandsmodel() const { return bestanden; }
+    QFileSystemModel* bestandsmodel() const { return bestandsmodel_; }
     // Write the tournament file (the tournament type) and the schedule with its results (the CSV
     // type) at a path; without them those types write nothing.
     using bewaarfunctie = std::function<schrijfuitkomst(const QString& pad)>;
@@ -85,10 +85,10 @@ private:
     bewaarfunctie toernooibewaarder;
     csvbewaarfunctie csvbewaarder;
     QFileSystemModel* mappen;
-    QFileSystemModel* bestanden;
-    QString map;
+    QFileSystemModel* bestandsmodel_;
+    QString huidigemap_;
     bool centreren = true;
-    int gekozentype = 0;
+    int type_ = 0;
 };
 
 } // namespace wp

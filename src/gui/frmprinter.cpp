@@ -44,15 +44,15 @@ void poulevoorbeeld::toonblad(const QStringList& lettervorm, const QStringList& 
                               const QString& poulenaam, std::optional<bladinvulling> invulling) {
     glyphs = lettervorm;
     invul = std::move(invulling);
-    bladteams = teams;
+    teams_ = teams;
     letter = poulenaam;
-    blad = true;
+    heeftblad_ = true;
     update();
 }
 
 void poulevoorbeeld::wis() {
-    blad = false;
-    bladteams.clear();
+    heeftblad_ = false;
+    teams_.clear();
     invul.reset();
     update();
 }
@@ -60,7 +60,7 @@ void poulevoorbeeld::wis() {
 void poulevoorbeeld::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    if (!blad)
+    if (!heeftblad_)
         return;
     // One pixel less each way, so the frame's right and bottom lines fall inside the picture.
     schildervlak vlak(painter, QRectF(0, 0, std::max(1, width() - 1), std::max(1, height() - 1)));
@@ -70,7 +70,7 @@ void poulevoorbeeld::paintEvent(QPaintEvent*) {
 void poulevoorbeeld::teken(tekenvlak& vlak) const {
     vlak.lijndikte(1);
     vlak.schaal(bladbreedte, bladhoogte);
-    tekenpouleblad(vlak, glyphs, bladteams, letter, invul ? &*invul : nullptr);
+    tekenpouleblad(vlak, glyphs, teams_, letter, invul ? &*invul : nullptr);
 }
 
 frmprinter::frmprinter(const staat& s, std::function<competitie()> nu, QWidget* ouder)

@@ -36,8 +36,8 @@ public:
     void toonblad(const QStringList& lettervorm, const QStringList& teams, const QString& poulenaam,
                   std::optional<bladinvulling> invulling = {});
     void wis();
-    bool heeftblad() const { return blad; }
-    const QStringList& teams() const { return bladteams; }
+    bool heeftblad() const { return heeftblad_; }
+    const QStringList& teams() const { return teams_; }
     bool gevuld() const { return invul.has_value(); }
     // The preview's drawing: line width 1 pixel, the 10000 x 20000 system, the sheet.
     void teken(tekenvlak& vlak) const;
@@ -46,9 +46,9 @@ protected:
     void paintEvent(QPaintEvent* gebeurtenis) override;
 
 private:
-    bool blad = false;
+    bool heeftblad_ = false;
     QStringList glyphs;
-    QStringList bladteams;
+    QStringList teams_;
     QString letter;
     std::optional<bladinvulling> invul;
 };

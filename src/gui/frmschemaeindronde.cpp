@@ -18,24 +18,24 @@ eindrondedoek::eindrondedoek(QWidget* ouder) : QWidget(ouder) {
 }
 
 void eindrondedoek::zet(std::vector<eindrondevak> vakken) {
-    getekend = std::move(vakken);
+    vakken_ = std::move(vakken);
     update();
 }
 
 int eindrondedoek::hoogtevoor(int breedte) const {
-    if (getekend.empty())
+    if (vakken_.empty())
         return 0;
-    return int(double(breedte) * eindrondedoekhoogte(getekend) / eindrondedoekbreedte(getekend) + 0.5);
+    return int(double(breedte) * eindrondedoekhoogte(vakken_) / eindrondedoekbreedte(vakken_) + 0.5);
 }
 
 void eindrondedoek::paintEvent(QPaintEvent*) {
-    if (getekend.empty())
+    if (vakken_.empty())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // The drawing keeps its proportions; below it the canvas stays white.
     schildervlak vlak(painter, QRectF(0, 0, width(), hoogtevoor(width())));
-    tekeneindrondedoek(vlak, getekend);
+    tekeneindrondedoek(vlak, vakken_);
 }
 
 frmschemaeindronde::frmschemaeindronde(const staat& s, QWidget* ouder)

@@ -21,7 +21,7 @@ class eindrondedoek : public QWidget {
 public:
     explicit eindrondedoek(QWidget* ouder = nullptr);
     void zet(std::vector<eindrondevak> vakken);
-    const std::vector<eindrondevak>& vakken() const { return getekend; }
+    const std::vector<eindrondevak>& vakken() const { return vakken_; }
     // The height the canvas needs at width `breedte` (pixels).
     int hoogtevoor(int breedte) const;
 
@@ -29,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    std::vector<eindrondevak> getekend;
+    std::vector<eindrondevak> vakken_;
 };
 
 class frmschemaeindronde : public QWidget {

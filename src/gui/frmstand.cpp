@@ -143,8 +143,8 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-    eindtabel = new eindstandmodel(this);
-    richteindstandin(grdeindstand, eindtabel);
+    eindmodel_ = new eindstandmodel(this);
+    richteindstandin(grdeindstand, eindmodel_);
     grdeindstand->setSelectionMode(QAbstractItemView::NoSelection);
     grdeindstand->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdeindstand->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -189,11 +189,11 @@ void frmstand::vernieuw(int poule) {
     eindstandstaat e = bepaaleindstand(gedeeld);
     const bool was = meteindstand;
     meteindstand = e.eindronde;
-    const int rijen = eindtabel->rowCount();
+    const int rijen = eindmodel_->rowCount();
     lbleindstand->setText(e.regels.empty() ? QStringLiteral("Eindstand: ") + e.toelichting
                                            : QStringLiteral("Eindstand"));
-    eindtabel->zet(std::move(e.regels));
-    if (poule == 0 || was != meteindstand || rijen != eindtabel->rowCount())
+    eindmodel_->zet(std::move(e.regels));
+    if (poule == 0 || was != meteindstand || rijen != eindmodel_->rowCount())
         schik();
 }
 
@@ -311,7 +311,7 @@ void frmstand::schik() {
         breed = std::max(breed, w);
     }
     lbleindstand->setVisible(meteindstand);
-    grdeindstand->setVisible(meteindstand && eindtabel->rowCount() > 0);
+    grdeindstand->setVisible(meteindstand && eindmodel_->rowCount() > 0);
     if (meteindstand) {
         const int labelhoogte = twipsnaarpixels(285);
         lbleindstand->setGeometry(0, y, twipsnaarpixels(9000), labelhoogte);
@@ -319,8 +319,9 @@ void frmstand::schik() {
         QTableView* g = grdeindstand;
         const int w = g->horizontalHeader()->length() + 2 * g->frameWidth();
         const int h = g->horizontalHeader()->sizeHint().height() +
-                      g->verticalHeader()->defaultSectionSize() * eindtabel->rowCount() + 2 * g->frameWidth();
-        if (eindtabel->rowCount() > 0) {
+                      g->verticalHeader()->defaultSectionSize() * eindmodel_->rowCount() +
+                      2 * g->frameWidth();
+        if (eindmodel_->rowCount() > 0) {
             g->setGeometry(0, y, w, h);
             y += h + twipsnaarpixels(180);
             breed = std::max(breed, w);

@@ -58,7 +58,7 @@ public:
     // The final ranking under the pools, while the schedule has a final round.
     QLabel* lbleindstand = nullptr;
     QTableView* grdeindstand = nullptr;
-    eindstandmodel* eindmodel() const { return eindtabel; }
+    eindstandmodel* eindmodel() const { return eindmodel_; }
     QLabel* lblregel = nullptr;
     QLabel* lblopgeslagen = nullptr;
     QLabel* lblleeg = nullptr; // instead of the tables while there is no schedule
@@ -93,7 +93,7 @@ private:
     staat& gedeeld;
     QWidget* poulevlak = nullptr;
     std::array<standmodel*, maxpoules> modellen{};
-    eindstandmodel* eindtabel = nullptr;
+    eindstandmodel* eindmodel_ = nullptr;
     bool meteindstand = false;
     statusregel statusregels;
     std::vector<puntentelling> terug, vooruit;

@@ -161,10 +161,10 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
     werkactiesbij();
     lblopgeslagen->setWordWrap(true);
 
-    tabel = new uitslagmodel(gedeeld, this);
-    tabel->zetinvoer([this](int rij, const QString& t) { return voerin(rij, t); });
+    model_ = new uitslagmodel(gedeeld, this);
+    model_->zetinvoer([this](int rij, const QString& t) { return voerin(rij, t); });
     QTableView* g = grduitslagen;
-    g->setModel(tabel);
+    g->setModel(model_);
     g->setItemDelegateForColumn(
         uitslagmodel::uitslagkolom,
         new uitslagcel([this](const QModelIndex& i, const QString& t) { return voerin(i.row(), t); },
@@ -194,7 +194,7 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
     // The current cell is always a result cell, so typing anywhere in a row enters its result.
     connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
         if (i.isValid() && i.column() != uitslagmodel::uitslagkolom)
-            grduitslagen->setCurrentIndex(tabel->index(i.row(), uitslagmodel::uitslagkolom));
+            grduitslagen->setCurrentIndex(model_->index(i.row(), uitslagmodel::uitslagkolom));
     });
 
     // Small enough for a laptop, never so small that the top row or the lines below are cut off.
@@ -234,7 +234,7 @@ void frmuitslagen::vernieuw(bool nieuwschema) {
 
 void frmuitslagen::filter() {
     if (!gedeeld.laatsteschema) {
-        tabel->toon({});
+        model_->toon({});
         return;
     }
     // The final round's pool column holds its round ("F" is also a pool letter): a pool chosen
@@ -248,26 +248,26 @@ void frmuitslagen::filter() {
         std::erase_if(rijen, [&](std::size_t i) {
             return i >= s.sleutels.size() || iseindsleutel(s.sleutels[i]) != eind;
         });
-    tabel->toon(std::move(rijen));
+    model_->toon(std::move(rijen));
     // Begin at the first match still to be entered.
-    const auto eerste = tabel->volgendeopen(tabel->getoond().size() - 1);
+    const auto eerste = model_->volgendeopen(model_->getoond().size() - 1);
     ganaar(eerste ? int(*eerste) : 0);
 }
 
 void frmuitslagen::ganaar(int rij) {
-    if (rij < 0 || rij >= tabel->rowCount())
+    if (rij < 0 || rij >= model_->rowCount())
         return;
-    const QModelIndex i = tabel->index(rij, uitslagmodel::uitslagkolom);
+    const QModelIndex i = model_->index(rij, uitslagmodel::uitslagkolom);
     grduitslagen->setCurrentIndex(i);
     grduitslagen->scrollTo(i);
 }
 
 bool frmuitslagen::voerin(int rij, const QString& tekst) {
     volgende = -1;
-    if (!gedeeld.laatsteschema || rij < 0 || rij >= tabel->rowCount())
+    if (!gedeeld.laatsteschema || rij < 0 || rij >= model_->rowCount())
         return false;
     const speelschema& s = *gedeeld.laatsteschema;
-    const std::size_t i = tabel->getoond()[std::size_t(rij)];
+    const std::size_t i = model_->getoond()[std::size_t(rij)];
     if (i >= s.sleutels.size())
         return false;
     const leesuitkomst<std::optional<uitslag>> l = leesuitslag(tekst);
@@ -311,7 +311,7 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
     }
     if (nieuw) {
         // On to the next open match after this one in schedule order, within what is shown.
-        const auto na = tabel->volgendeopen(std::size_t(rij));
+        const auto na = model_->volgendeopen(std::size_t(rij));
         volgende = na ? int(*na) : rij;
     }
     return true;
@@ -333,7 +333,7 @@ std::vector<verlorenuitslag> frmuitslagen::zetuitslag(const wedstrijdsleutel& k,
         sleutels.push_back(v.sleutel);
     for (const verlorenuitslag& v : terugzetten)
         sleutels.push_back(v.sleutel);
-    tabel->uitslagengewijzigd(sleutels);
+    model_->uitslagengewijzigd(sleutels);
     werkactiesbij();
     // Every match whose result changed: this one, those dropped, those put back.
     Q_EMIT sleutelgewijzigd(k);
@@ -357,7 +357,7 @@ std::vector<uitslagwijziging> frmuitslagen::volgterugtrekkingen() {
 
 void frmuitslagen::meldreglementair(const std::vector<uitslagwijziging>& w,
                                     const std::vector<verlorenuitslag>& weg, int poule) {
-    tabel->uitslagengewijzigd();
+    model_->uitslagengewijzigd();
     werkactiesbij();
     for (const uitslagwijziging& x : w)
         Q_EMIT sleutelgewijzigd(x.sleutel);
@@ -496,9 +496,9 @@ void frmuitslagen::werkactiesbij() {
 }
 
 void frmuitslagen::naareersteopen() {
-    if (!gedeeld.laatsteschema || tabel->getoond().empty())
+    if (!gedeeld.laatsteschema || model_->getoond().empty())
         return;
-    const auto eerste = tabel->volgendeopen(tabel->getoond().size() - 1);
+    const auto eerste = model_->volgendeopen(model_->getoond().size() - 1);
     ganaar(eerste ? int(*eerste) : 0);
     grduitslagen->setFocus(Qt::OtherFocusReason);
 }
@@ -517,7 +517,7 @@ bool frmuitslagen::ganaarwedstrijd(const QString& nummer) {
         return false;
     }
     auto getoond = [&] {
-        const auto& g = tabel->getoond();
+        const auto& g = model_->getoond();
         const auto p = std::find(g.begin(), g.end(), *rij);
         return p == g.end() ? -1 : int(p - g.begin());
     };
@@ -527,7 +527,7 @@ bool frmuitslagen::ganaarwedstrijd(const QString& nummer) {
             const QSignalBlocker stil(k);
             k->setCurrentIndex(0);
         }
-        tabel->toon(uitslagselectie(rijen, {}));
+        model_->toon(uitslagselectie(rijen, {}));
     }
     ganaar(getoond());
     grduitslagen->setFocus(Qt::OtherFocusReason);
@@ -571,7 +571,7 @@ bool frmuitslagen::eventFilter(QObject* object, QEvent* e) {
     // A score typed while a filter has the focus belongs to the grid's current match: the key
     // goes there and opens its cell, as if typed in the grid.
     auto* k = qobject_cast<QComboBox*>(object);
-    if (k && grduitslagen->isVisible() && tabel->rowCount() > 0 && !toets->text().isEmpty() &&
+    if (k && grduitslagen->isVisible() && model_->rowCount() > 0 && !toets->text().isEmpty() &&
         toets->text().at(0).isDigit() && !(toets->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         if (!grduitslagen->currentIndex().isValid())
             naareersteopen();

@@ -41,7 +41,7 @@ public:
     // "Laatste wedstrijd 23:40, klaar om 24:00" in the same line (empty: none).
     void zeteindestatus(const QString& tekst);
 
-    uitslagmodel* model() const { return tabel; }
+    uitslagmodel* model() const { return model_; }
 
     // Withdraws team `team` of pool `poule`: its open matches become forfeits with `score`, as
     // one undo step. Nothing when done (told in the message line), else the refusal.
@@ -121,7 +121,7 @@ private:
     void schik();
 
     staat& gedeeld;
-    uitslagmodel* tabel = nullptr;
+    uitslagmodel* model_ = nullptr;
     int volgende = -1; // where Enter goes once the editor has closed; -1: stay
     std::vector<stap> terug, vooruit;
     statusregel statusregels;

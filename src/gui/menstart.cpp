@@ -434,12 +434,12 @@ void menstart::wisteams() {
 }
 
 void menstart::toonpoules(int n) {
-    laatstepoules = pouleindeling(gedeeld.vensterbreedte, n);
+    poulekolommen_ = pouleindeling(gedeeld.vensterbreedte, n);
     for (int i = 0; i < maxpoules; ++i) {
         const auto j = static_cast<size_t>(i);
         const bool zichtbaar = i < n;
         if (zichtbaar) {
-            const kolom& k = laatstepoules[j];
+            const kolom& k = poulekolommen_[j];
             plaats(txtteam[j], k.links, 1080, k.breedte, 285);
             plaats(lstpoule[j], k.links, 1440, k.breedte, 1980);
             plaats(comaantal[j], k.links, 600, k.breedte, 375);
@@ -451,8 +451,8 @@ void menstart::toonpoules(int n) {
 }
 
 void menstart::plaatsknoppen() {
-    laatsteknoppen = knoppenindeling(gedeeld.vensterbreedte, gedeeld.vensterhoogte);
-    const auto& k = laatsteknoppen;
+    knoppen_ = knoppenindeling(gedeeld.vensterbreedte, gedeeld.vensterhoogte);
+    const auto& k = knoppen_;
     QPushButton* boven[] = {compouleplus, compoulemin, comveldplus, comveldmin};
     for (size_t i = 0; i < 4; ++i)
         plaats(boven[i], k.boven[i].links, 0, k.boven[i].breedte, 375);
@@ -464,11 +464,11 @@ void menstart::plaatsknoppen() {
 }
 
 void menstart::toonvelden(int n) {
-    laatstevelden = veldindeling(gedeeld.vensterbreedte, n, veldbreedte);
+    veldlinks_ = veldindeling(gedeeld.vensterbreedte, n, veldbreedte);
     for (int k = 0; k < maxvelden; ++k) {
         const auto j = static_cast<size_t>(k);
         if (k < n)
-            plaats(picveld[j], laatstevelden[j], 3600, veldbreedte, 480);
+            plaats(picveld[j], veldlinks_[j], 3600, veldbreedte, 480);
         picveld[j]->setVisible(k < n);
     }
 }

@@ -53,9 +53,9 @@ public:
     void toonwedstrijd(const competitie& c);
 
     // The layout in exact twips as last computed (for the windows that follow it and for tests).
-    const std::vector<kolom>& poulekolommen() const { return laatstepoules; }
-    const knoppenplaats& knoppen() const { return laatsteknoppen; }
-    const std::vector<double>& veldlinks() const { return laatstevelden; }
+    const std::vector<kolom>& poulekolommen() const { return poulekolommen_; }
+    const knoppenplaats& knoppen() const { return knoppen_; }
+    const std::vector<double>& veldlinks() const { return veldlinks_; }
 
     std::array<QPushButton*, maxpoules> comaantal{};
     std::array<QLineEdit*, maxpoules> txtteam{};
@@ -186,9 +186,9 @@ private:
     lotgenerator& generator;
     lotingherstel lotingterug;
     QWidget* achtergrond = nullptr;
-    std::vector<kolom> laatstepoules;
-    knoppenplaats laatsteknoppen;
-    std::vector<double> laatstevelden;
+    std::vector<kolom> poulekolommen_;
+    knoppenplaats knoppen_;
+    std::vector<double> veldlinks_;
     bool buitenmaatgezet = false;
     std::function<bool()> verlieswacht;
     std::vector<QString> stapnamen; // what each undo step of lotingterug did ("Loting")

@@ -45,33 +45,33 @@ result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) 
     menselect = menuactie(menuBar(), QStringLiteral("menselect"), QStringLiteral("&Selecteren"));
     menalles = menuactie(menuBar(), QStringLiteral("menalles"), QStringLiteral("&Selecteer alles"));
 
-    tabel = new schemamodel(this);
-    raster = new QTableView(this);
-    raster->setObjectName(QStringLiteral("result"));
-    raster->setModel(tabel);
-    raster->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    model_ = new schemamodel(this);
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("result"));
+    grid_->setModel(model_);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One rectangle of cells at a time, as the grid's clip format describes a rectangle.
-    raster->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    raster->setSelectionBehavior(QAbstractItemView::SelectItems);
-    raster->setWordWrap(false);
+    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid_->setWordWrap(false);
     // Names are padded with blanks to their field width; eliding would show "..." after each.
-    raster->setTextElideMode(Qt::ElideNone);
-    raster->setCornerButtonEnabled(false);
-    raster->verticalHeader()->hide();
+    grid_->setTextElideMode(Qt::ElideNone);
+    grid_->setCornerButtonEnabled(false);
+    grid_->verticalHeader()->hide();
     // Fixed row heights: the view never measures rows, so 70,000 of them open and scroll at once.
-    raster->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    raster->verticalHeader()->setDefaultSectionSize(raster->fontMetrics().height() + 4);
-    raster->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    raster->horizontalHeader()->setHighlightSections(false);
-    raster->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid_->horizontalHeader()->setHighlightSections(false);
+    grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The standard width: narrow enough that both team columns show without scrolling.
-    raster->horizontalHeader()->setDefaultSectionSize(twipsnaarpixels(standaardbreedte));
-    raster->setColumnWidth(1, twipsnaarpixels(650));
-    raster->setColumnWidth(5, twipsnaarpixels(1700));
-    raster->setColumnWidth(6, twipsnaarpixels(1700));
-    setCentralWidget(raster);
+    grid_->horizontalHeader()->setDefaultSectionSize(twipsnaarpixels(standaardbreedte));
+    grid_->setColumnWidth(1, twipsnaarpixels(650));
+    grid_->setColumnWidth(5, twipsnaarpixels(1700));
+    grid_->setColumnWidth(6, twipsnaarpixels(1700));
+    setCentralWidget(grid_);
     // The columns fill the view's width whenever it changes (the window's size, a scroll bar).
-    raster->viewport()->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
 
     connect(menprint, &QAction::triggered, this, &result::printgevraagd);
     connect(mencopy, &QAction::triggered, this, &result::kopieer);
@@ -85,40 +85,40 @@ result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) 
 result::~result() = default;
 
 bool result::eventFilter(QObject* object, QEvent* e) {
-    if (object == raster->viewport() && e->type() == QEvent::Resize)
+    if (object == grid_->viewport() && e->type() == QEvent::Resize)
         paskolommen();
     return QMainWindow::eventFilter(object, e);
 }
 
 void result::paskolommen() {
-    const QHeaderView* kop = raster->horizontalHeader();
+    const QHeaderView* kop = grid_->horizontalHeader();
     const int marge = 2 * kop->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kop) + 2;
     std::vector<int> wens, minimum;
     for (int k = 0; k < schemamodel::kolommen; ++k) {
         wens.push_back(twipsnaarpixels(kolomwens[std::size_t(k)]));
-        const QString tekst = tabel->headerData(k, Qt::Horizontal).toString();
+        const QString tekst = model_->headerData(k, Qt::Horizontal).toString();
         minimum.push_back(kop->fontMetrics().horizontalAdvance(tekst) + marge);
     }
-    const std::vector<int> maat = passendekolommen(wens, minimum, raster->viewport()->width());
+    const std::vector<int> maat = passendekolommen(wens, minimum, grid_->viewport()->width());
     for (int k = 0; k < schemamodel::kolommen; ++k)
-        raster->setColumnWidth(k, maat[std::size_t(k)]);
+        grid_->setColumnWidth(k, maat[std::size_t(k)]);
 }
 
 void result::leeg() {
-    tabel->leeg();
+    model_->leeg();
 }
 
 void result::resultaatregel(const schemarij& rij) {
-    tabel->voegtoe(rij);
+    model_->voegtoe(rij);
 }
 
 void result::vul(const schematabel& rijen) {
-    tabel->vervang(rijen);
+    model_->vervang(rijen);
 }
 
 void result::toonselectie(selectiekolom kolom, const QString& waarde) {
     if (!gedeeld.schema) {
-        tabel->leeg();
+        model_->leeg();
         return;
     }
     const schematabel& schema = *gedeeld.schema;
@@ -132,18 +132,18 @@ void result::toonselectie(selectiekolom kolom, const QString& waarde) {
     rijen.reserve(gekozen.size());
     for (std::size_t i : gekozen)
         rijen.push_back(schema[i]);
-    tabel->vervang(std::move(rijen));
+    model_->vervang(std::move(rijen));
 }
 
 int result::rijtal() const {
-    return tabel->getoond() + 2;
+    return model_->getoond() + 2;
 }
 
 std::vector<std::array<QString, 7>> result::printrijen() const {
     std::vector<std::array<QString, 7>> uit;
-    uit.reserve(std::size_t(tabel->getoond()) + 1);
+    uit.reserve(std::size_t(model_->getoond()) + 1);
     uit.push_back(schemakoppen());
-    const auto& rijen = tabel->getoonderijen();
+    const auto& rijen = model_->getoonderijen();
     uit.insert(uit.end(), rijen.begin(), rijen.end());
     return uit;
 }
@@ -151,7 +151,7 @@ std::vector<std::array<QString, 7>> result::printrijen() const {
 QString result::selectietekst() const {
     // The bounding rectangle of the selected ranges; without a selection the current cell alone.
     int boven = -1, onder = -1, links = -1, rechts = -1;
-    const QItemSelection gekozen = raster->selectionModel()->selection();
+    const QItemSelection gekozen = grid_->selectionModel()->selection();
     for (const QItemSelectionRange& r : gekozen) {
         if (!r.isValid())
             continue;
@@ -161,13 +161,13 @@ QString result::selectietekst() const {
         rechts = std::max(rechts, r.right());
     }
     if (boven < 0) {
-        const QModelIndex huidig = raster->currentIndex();
+        const QModelIndex huidig = grid_->currentIndex();
         if (!huidig.isValid())
             return {};
         boven = onder = huidig.row();
         links = rechts = huidig.column();
     }
-    return kliptekst(tabel->getoonderijen(), {boven, onder, links, rechts});
+    return kliptekst(model_->getoonderijen(), {boven, onder, links, rechts});
 }
 
 void result::kopieer() {
@@ -176,10 +176,10 @@ void result::kopieer() {
 
 void result::selecteeralles() {
     toonselectie(selectiekolom::alles, QStringLiteral("0"));
-    const QModelIndex begin = tabel->index(0, 0);
-    const QModelIndex eind = tabel->index(tabel->rowCount() - 1, schemamodel::kolommen - 1);
-    raster->selectionModel()->setCurrentIndex(begin, QItemSelectionModel::NoUpdate);
-    raster->selectionModel()->select(QItemSelection(begin, eind), QItemSelectionModel::ClearAndSelect);
+    const QModelIndex begin = model_->index(0, 0);
+    const QModelIndex eind = model_->index(model_->rowCount() - 1, schemamodel::kolommen - 1);
+    grid_->selectionModel()->setCurrentIndex(begin, QItemSelectionModel::NoUpdate);
+    grid_->selectionModel()->select(QItemSelection(begin, eind), QItemSelectionModel::ClearAndSelect);
 }
 
 } // namespace wp

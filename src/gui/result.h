@@ -40,8 +40,8 @@ public:
     // The current selection in the grid's clip format (kliptekst()).
     QString selectietekst() const;
 
-    QTableView* grid() const { return raster; }
-    schemamodel* model() const { return tabel; }
+    QTableView* grid() const { return grid_; }
+    schemamodel* model() const { return model_; }
 
 Q_SIGNALS:
     void printgevraagd();
@@ -58,8 +58,8 @@ private:
     void selecteeralles();
 
     const staat& gedeeld;
-    schemamodel* tabel;
-    QTableView* raster;
+    schemamodel* model_;
+    QTableView* grid_;
     QAction* menprint;
     QAction* mencopy;
     QAction* mensave;

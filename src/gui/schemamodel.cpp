@@ -5,7 +5,7 @@ namespace wp {
 schemamodel::schemamodel(QObject* ouder) : QAbstractTableModel(ouder) {}
 
 int schemamodel::rowCount(const QModelIndex& ouder) const {
-    return ouder.isValid() ? 0 : int(rijen.size()) + 1;
+    return ouder.isValid() ? 0 : int(getoonderijen_.size()) + 1;
 }
 
 int schemamodel::columnCount(const QModelIndex& ouder) const {
@@ -13,9 +13,9 @@ int schemamodel::columnCount(const QModelIndex& ouder) const {
 }
 
 QString schemamodel::tekst(int rij, int kolom) const {
-    if (rij < 0 || rij >= int(rijen.size()) || kolom < 0 || kolom >= kolommen)
+    if (rij < 0 || rij >= int(getoonderijen_.size()) || kolom < 0 || kolom >= kolommen)
         return {};
-    return rijen[std::size_t(rij)][std::size_t(kolom)];
+    return getoonderijen_[std::size_t(rij)][std::size_t(kolom)];
 }
 
 QVariant schemamodel::data(const QModelIndex& index, int rol) const {
@@ -47,21 +47,21 @@ QString schemamodel::koptekst(int kolom) {
 
 void schemamodel::leeg() {
     beginResetModel();
-    rijen.clear();
+    getoonderijen_.clear();
     endResetModel();
 }
 
 void schemamodel::voegtoe(const schemarij& rij) {
     // The new row takes the place of the empty row, which moves down by one.
-    const int plek = int(rijen.size());
+    const int plek = int(getoonderijen_.size());
     beginInsertRows(QModelIndex(), plek, plek);
-    rijen.push_back(rij);
+    getoonderijen_.push_back(rij);
     endInsertRows();
 }
 
 void schemamodel::vervang(std::vector<schemarij> nieuw) {
     beginResetModel();
-    rijen = std::move(nieuw);
+    getoonderijen_ = std::move(nieuw);
     endResetModel();
 }
 

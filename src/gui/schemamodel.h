@@ -31,15 +31,15 @@ public:
     void vervang(std::vector<schemarij> nieuw);
 
     // Number of shown rows, the empty row not counted.
-    int getoond() const { return int(rijen.size()); }
-    const std::vector<schemarij>& getoonderijen() const { return rijen; }
+    int getoond() const { return int(getoonderijen_.size()); }
+    const std::vector<schemarij>& getoonderijen() const { return getoonderijen_; }
     // Cell text; the empty row and anything outside give the empty text.
     QString tekst(int rij, int kolom) const;
 
     static QString koptekst(int kolom);
 
 private:
-    std::vector<schemarij> rijen;
+    std::vector<schemarij> getoonderijen_;
 };
 
 } // namespace wp

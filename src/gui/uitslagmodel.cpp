@@ -6,7 +6,7 @@ namespace wp {
 uitslagmodel::uitslagmodel(const staat& s, QObject* ouder) : QAbstractTableModel(ouder), gedeeld(s) {}
 
 int uitslagmodel::rowCount(const QModelIndex& ouder) const {
-    return ouder.isValid() ? 0 : int(rijen.size());
+    return ouder.isValid() ? 0 : int(getoond_.size());
 }
 
 int uitslagmodel::columnCount(const QModelIndex& ouder) const {
@@ -14,10 +14,10 @@ int uitslagmodel::columnCount(const QModelIndex& ouder) const {
 }
 
 QString uitslagmodel::tekst(int rij, int kolom) const {
-    if (!gedeeld.laatsteschema || rij < 0 || rij >= int(rijen.size()) || kolom < 0 || kolom >= kolommen)
+    if (!gedeeld.laatsteschema || rij < 0 || rij >= int(getoond_.size()) || kolom < 0 || kolom >= kolommen)
         return {};
     const speelschema& s = *gedeeld.laatsteschema;
-    const std::size_t i = rijen[std::size_t(rij)];
+    const std::size_t i = getoond_[std::size_t(rij)];
     if (i >= s.rijen.size())
         return {};
     if (kolom < uitslagkolom)
@@ -63,7 +63,7 @@ bool uitslagmodel::setData(const QModelIndex& index, const QVariant& waarde, int
 
 void uitslagmodel::toon(std::vector<std::size_t> nieuw) {
     beginResetModel();
-    rijen = std::move(nieuw);
+    getoond_ = std::move(nieuw);
     openbekend = false;
     endResetModel();
 }
@@ -75,25 +75,25 @@ void uitslagmodel::uitslaggewijzigd(int rij) {
 
 void uitslagmodel::uitslagengewijzigd() {
     openbekend = false;
-    if (rijen.empty())
+    if (getoond_.empty())
         return;
-    Q_EMIT dataChanged(index(0, uitslagkolom), index(int(rijen.size()) - 1, uitslagkolom));
+    Q_EMIT dataChanged(index(0, uitslagkolom), index(int(getoond_.size()) - 1, uitslagkolom));
 }
 
 void uitslagmodel::uitslagengewijzigd(const std::vector<wedstrijdsleutel>& sleutels) {
     if (openbekend)
         for (const wedstrijdsleutel& k : sleutels)
             open.werkbij(gedeeld.uitslag, k);
-    if (rijen.empty())
+    if (getoond_.empty())
         return;
-    Q_EMIT dataChanged(index(0, uitslagkolom), index(int(rijen.size()) - 1, uitslagkolom));
+    Q_EMIT dataChanged(index(0, uitslagkolom), index(int(getoond_.size()) - 1, uitslagkolom));
 }
 
 std::optional<std::size_t> uitslagmodel::volgendeopen(std::size_t na) {
     if (!gedeeld.laatsteschema)
         return std::nullopt;
     if (!openbekend) {
-        open.bouw(*gedeeld.laatsteschema, gedeeld.uitslag, rijen);
+        open.bouw(*gedeeld.laatsteschema, gedeeld.uitslag, getoond_);
         openbekend = true;
     }
     return open.volgende(na);

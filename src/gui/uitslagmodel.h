@@ -35,7 +35,7 @@ public:
     void zetinvoer(invoerfunctie f) { invoer = std::move(f); }
     // Shows these schedule rows (0-based), in this order.
     void toon(std::vector<std::size_t> rijen);
-    const std::vector<std::size_t>& getoond() const { return rijen; }
+    const std::vector<std::size_t>& getoond() const { return getoond_; }
     // The result of shown row `rij` changed.
     void uitslaggewijzigd(int rij);
     // Some result changed, shown or not.
@@ -49,7 +49,7 @@ public:
 
 private:
     const staat& gedeeld;
-    std::vector<std::size_t> rijen;
+    std::vector<std::size_t> getoond_;
     invoerfunctie invoer;
     // The shown matches without a result, made at the first question after the rows or results
     // changed in a way not told by key.
