@@ -74,14 +74,14 @@ private:
 };
 
 toepassing::toepassing(werkmap map, QObject* ouder)
-    : QObject(ouder), werkmapje(std::move(map)), optiedialoog(std::make_unique<frmopties>(werkmapje)),
-      venster(std::make_unique<menstart>(toestand, werkmapje, *optiedialoog, lot)),
+    : QObject(ouder), map_(std::move(map)), optievenster_(std::make_unique<frmopties>(map_)),
+      hoofdvenster_(std::make_unique<menstart>(gedeeld_, map_, *optievenster_, generator_)),
       einde([](int status) { QCoreApplication::exit(status); }),
-      gebonden([this](bool metschema) { return huidigtoernooi(metschema); }) {
-    connect(venster.get(), &menstart::fataal, this, &toepassing::fataal);
-    connect(venster.get(), &menstart::afgesloten, this, [this] { beeindig(0); });
-    connect(venster.get(), &menstart::opslaangevraagd, this, &toepassing::toonopslaan);
-    connect(venster.get(), &menstart::toernooiopslaangevraagd, this, [this] {
+      binding_([this](bool metschema) { return huidigtoernooi(metschema); }) {
+    connect(hoofdvenster_.get(), &menstart::fataal, this, &toepassing::fataal);
+    connect(hoofdvenster_.get(), &menstart::afgesloten, this, [this] { beeindig(0); });
+    connect(hoofdvenster_.get(), &menstart::opslaangevraagd, this, &toepassing::toonopslaan);
+    connect(hoofdvenster_.get(), &menstart::toernooiopslaangevraagd, this, [this] {
         // Ctrl+S: the bound file written whole now; without one, the save dialog for a tournament.
         if (volgbinding()) {
             herschrijfgebonden();
@@ -94,47 +94,47 @@ toepassing::toepassing(werkmap map, QObject* ouder)
             Q_EMIT opslaan->comfilter->activated(type);
         }
     });
-    connect(venster.get(), &menstart::uitprintengevraagd, this, &toepassing::toonprinter);
-    connect(venster.get(), &menstart::schemagevraagd, this, &toepassing::genereer);
-    connect(venster.get(), &menstart::invoerengevraagd, this, &toepassing::toonuitslagen);
-    connect(venster.get(), &menstart::standgevraagd, this, &toepassing::toonstand);
-    connect(venster.get(), &menstart::toernooigevraagd, this, &toepassing::opentoernooi);
-    connect(venster.get(), &menstart::veldlijstengevraagd, this, &toepassing::drukveldlijsten);
-    connect(venster.get(), &menstart::teamschemasgevraagd, this, &toepassing::drukteamschemas);
-    connect(venster.get(), &menstart::standafdrukkengevraagd, this, &toepassing::drukstand);
-    connect(venster.get(), &menstart::scorebordgevraagd, this, &toepassing::kiesscorebord);
-    connect(venster.get(), &menstart::netwerkgevraagd, this, &toepassing::toonnetwerk);
-    connect(venster.get(), &menstart::teamhernoemd, this, &toepassing::hernoem);
-    connect(venster.get(), &menstart::eindrondegevraagd, this, &toepassing::tooneindrondeinstelling);
-    connect(venster.get(), &menstart::schemaeindrondegevraagd, this, &toepassing::toonschemaeindronde);
-    connect(venster.get(), &menstart::eindstandgevraagd, this, &toepassing::tooneindstand);
-    connect(venster.get(), &menstart::terugtrekkengevraagd, this, &toepassing::toonterugtrekken);
+    connect(hoofdvenster_.get(), &menstart::uitprintengevraagd, this, &toepassing::toonprinter);
+    connect(hoofdvenster_.get(), &menstart::schemagevraagd, this, &toepassing::genereer);
+    connect(hoofdvenster_.get(), &menstart::invoerengevraagd, this, &toepassing::toonuitslagen);
+    connect(hoofdvenster_.get(), &menstart::standgevraagd, this, &toepassing::toonstand);
+    connect(hoofdvenster_.get(), &menstart::toernooigevraagd, this, &toepassing::opentoernooi);
+    connect(hoofdvenster_.get(), &menstart::veldlijstengevraagd, this, &toepassing::drukveldlijsten);
+    connect(hoofdvenster_.get(), &menstart::teamschemasgevraagd, this, &toepassing::drukteamschemas);
+    connect(hoofdvenster_.get(), &menstart::standafdrukkengevraagd, this, &toepassing::drukstand);
+    connect(hoofdvenster_.get(), &menstart::scorebordgevraagd, this, &toepassing::kiesscorebord);
+    connect(hoofdvenster_.get(), &menstart::netwerkgevraagd, this, &toepassing::toonnetwerk);
+    connect(hoofdvenster_.get(), &menstart::teamhernoemd, this, &toepassing::hernoem);
+    connect(hoofdvenster_.get(), &menstart::eindrondegevraagd, this, &toepassing::tooneindrondeinstelling);
+    connect(hoofdvenster_.get(), &menstart::schemaeindrondegevraagd, this, &toepassing::toonschemaeindronde);
+    connect(hoofdvenster_.get(), &menstart::eindstandgevraagd, this, &toepassing::tooneindstand);
+    connect(hoofdvenster_.get(), &menstart::terugtrekkengevraagd, this, &toepassing::toonterugtrekken);
     // A bound file takes every change of the competition as it takes the results; several changes
     // in one event (a draw, an opened file) are written once.
-    connect(venster.get(), &menstart::competitiegewijzigd, this, &toepassing::plancompetitie);
-    for (QLineEdit* vak : {optiedialoog->txtduurwedstrijd, optiedialoog->txtduurpauze,
-                           optiedialoog->txtbeginuur, optiedialoog->txtbeginmin, optiedialoog->txtuurpauze,
-                           optiedialoog->txtminpauze, optiedialoog->txtpauze, optiedialoog->txttoernooi})
+    connect(hoofdvenster_.get(), &menstart::competitiegewijzigd, this, &toepassing::plancompetitie);
+    for (QLineEdit* vak : {optievenster_->txtduurwedstrijd, optievenster_->txtduurpauze,
+                           optievenster_->txtbeginuur, optievenster_->txtbeginmin, optievenster_->txtuurpauze,
+                           optievenster_->txtminpauze, optievenster_->txtpauze, optievenster_->txttoernooi})
         connect(vak, &QLineEdit::textChanged, this, &toepassing::plancompetitie);
-    connect(optiedialoog->chkmeerdaneen, &QCheckBox::toggled, this, &toepassing::plancompetitie);
+    connect(optievenster_->chkmeerdaneen, &QCheckBox::toggled, this, &toepassing::plancompetitie);
     // The name heads the scoreboard and the venue's pages.
-    connect(optiedialoog->txttoernooi, &QLineEdit::editingFinished, this, [this] {
+    connect(optievenster_->txttoernooi, &QLineEdit::editingFinished, this, [this] {
         werkscorebordbij();
         if (site)
             site->bijgewerkt();
     });
-    venster->zetverlieswacht([this] { return magweg(); });
+    hoofdvenster_->zetverlieswacht([this] { return magweg(); });
     // The bound file removed or moved away: said at once, before the next change fails.
     connect(&bewaker, &QFileSystemWatcher::fileChanged, this, [this] {
-        if (volgbinding() && gebonden.weg()) {
-            meldstatus(opslagstatus(toestand.toernooipad, schrijfuitkomst::mislukt(gebonden.wegtekst()),
+        if (volgbinding() && binding_.weg()) {
+            meldstatus(opslagstatus(gedeeld_.toernooipad, schrijfuitkomst::mislukt(binding_.wegtekst()),
                                     QTime::currentTime()));
             bindingfout = true;
         }
         bewaakbestand();
     });
     // The file bound before is let go at once, so another copy may open it.
-    connect(venster.get(), &menstart::nieuwbegonnen, this, [this] {
+    connect(hoofdvenster_.get(), &menstart::nieuwbegonnen, this, [this] {
         volgbinding();
         meldstatus(nietopgeslagenstatus());
     });
@@ -166,16 +166,16 @@ bool toepassing::magweg() {
     if (volgbinding()) {
         if (!bindingfout)
             return true;
-        const schrijfuitkomst u = gebonden.herschrijf();
+        const schrijfuitkomst u = binding_.herschrijf();
         if (u) {
             bindingfout = false;
             return true;
         }
         tekst = u.fout() + QStringLiteral("\n\n") + tekst;
-    } else if (!toestand.laatsteschema && toestand.uitslag.empty()) {
+    } else if (!gedeeld_.laatsteschema && gedeeld_.uitslag.empty()) {
         return true;
     }
-    switch (vraagmetannuleren(venster.get(), tekst)) {
+    switch (vraagmetannuleren(hoofdvenster_.get(), tekst)) {
     case keuze::nee:
         return true;
     case keuze::annuleren:
@@ -187,13 +187,13 @@ bool toepassing::magweg() {
 }
 
 bool toepassing::bewaarelders(const QString& titel) {
-    const auto pad = kiesopslaanbestand(venster.get(), titel,
+    const auto pad = kiesopslaanbestand(hoofdvenster_.get(), titel,
                                         toernooifilter() + QStringLiteral("|*.") + toernooiextensie());
     if (!pad)
         return false;
     const schrijfuitkomst u = bewaartoernooi(*pad);
     if (!u) {
-        toonmelding(venster.get(), u.fout());
+        toonmelding(hoofdvenster_.get(), u.fout());
         return false;
     }
     return true;
@@ -201,15 +201,15 @@ bool toepassing::bewaarelders(const QString& titel) {
 
 void toepassing::naschrijven(const schrijfuitkomst& u) {
     bindingfout = !u;
-    if (u || !gebonden.weg() || std::exchange(wegaangeboden, true))
+    if (u || !binding_.weg() || std::exchange(wegaangeboden, true))
         return;
     // Asked once: every later change fails the same way and the status line keeps saying so.
     // Asked after the change has gone everywhere else (standings, scoreboard), so the question
     // holds up nothing.
     QTimer::singleShot(0, this, [this, tekst = u.fout()] {
-        if (!volgbinding() || !gebonden.weg())
+        if (!volgbinding() || !binding_.weg())
             return;
-        QWidget* ouder = QApplication::activeWindow() ? QApplication::activeWindow() : venster.get();
+        QWidget* ouder = QApplication::activeWindow() ? QApplication::activeWindow() : hoofdvenster_.get();
         if (vraag(ouder,
                   tekst + QStringLiteral("\nDe wijzigingen blijven in het programma.\n\nToernooi elders "
                                          "opslaan?")))
@@ -220,13 +220,13 @@ void toepassing::naschrijven(const schrijfuitkomst& u) {
 void toepassing::bewaakbestand() {
     if (const QStringList oud = bewaker.files(); !oud.isEmpty())
         bewaker.removePaths(oud);
-    if (volgbinding() && !gebonden.weg())
-        bewaker.addPath(toestand.toernooipad);
+    if (volgbinding() && !binding_.weg())
+        bewaker.addPath(gedeeld_.toernooipad);
 }
 
 toepassing::~toepassing() {
     if (volgbinding())
-        gebonden.sluit();
+        binding_.sluit();
     delete resultaten.data();
 }
 
@@ -243,72 +243,72 @@ result* toepassing::resultatenvenster() const {
 }
 
 void toepassing::genereer() {
-    const competitie c = venster->huidigecompetitie();
-    generatieuitkomst uitkomst = stelschemaop(c, werkmapje);
+    const competitie c = hoofdvenster_->huidigecompetitie();
+    generatieuitkomst uitkomst = stelschemaop(c, map_);
     // Results entered follow their matches; when some have none left, the user decides first,
     // and "Nee" leaves everything (boxes, grid, results.dat, results) as it was.
     std::optional<speelschema> nieuw;
     uitslagen behouden;
     if (uitkomst.gelukt) {
         nieuw = maakspeelschema(c, uitkomst.schema, uitkomst.sleutels);
-        if (toestand.laatsteschema && !toestand.uitslag.empty()) {
+        if (gedeeld_.laatsteschema && !gedeeld_.uitslag.empty()) {
             overdracht o =
-                draaguitslagenover(*toestand.laatsteschema, toestand.uitslag, *nieuw, toestand.punten);
-            if (!o.verloren.empty() && !vraag(venster.get(), verliesvraag(o.verloren)))
+                draaguitslagenover(*gedeeld_.laatsteschema, gedeeld_.uitslag, *nieuw, gedeeld_.punten);
+            if (!o.verloren.empty() && !vraag(hoofdvenster_.get(), verliesvraag(o.verloren)))
                 return;
             behouden = std::move(o.behouden);
         }
         // A withdrawn team stays withdrawn where the new schedule has it at the same place.
-        if (toestand.laatsteschema)
-            nieuw->teruggetrokken = draagterugtrekkingenover(*toestand.laatsteschema, *nieuw);
+        if (gedeeld_.laatsteschema)
+            nieuw->teruggetrokken = draagterugtrekkingenover(*gedeeld_.laatsteschema, *nieuw);
         // results.dat keeps to the pool matches: its records have no room for the final round.
-        if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), poulerijen(*nieuw)); !s) {
+        if (const schrijfuitkomst s = schrijfresultaten(map_.resultaten(), poulerijen(*nieuw)); !s) {
             uitkomst.meldingen.append(s.fout());
             uitkomst.gelukt = false;
             uitkomst.schema.clear();
         }
     }
     if (uitkomst.gestart) {
-        optiedialoog->zetopties(uitkomst.genormaliseerd);
+        optievenster_->zetopties(uitkomst.genormaliseerd);
         maakresultaten().leeg();
     }
     for (const QString& melding : uitkomst.meldingen)
-        toonmelding(venster.get(), melding);
+        toonmelding(hoofdvenster_.get(), melding);
     if (!uitkomst.gelukt)
         return;
-    toestand.schema = std::move(uitkomst.schema);
-    toestand.laatsteschema = std::move(nieuw);
-    toestand.uitslag = std::move(behouden);
+    gedeeld_.schema = std::move(uitkomst.schema);
+    gedeeld_.laatsteschema = std::move(nieuw);
+    gedeeld_.uitslag = std::move(behouden);
     // The final round's cells show what the results carried over already tell.
-    if (toestand.laatsteschema->eindronde.aantal > 0) {
-        werkeindrondebij(*toestand.laatsteschema,
-                         berekeneindronde(*toestand.laatsteschema, toestand.uitslag, toestand.punten));
-        toestand.schema = toestand.laatsteschema->rijen;
+    if (gedeeld_.laatsteschema->eindronde.aantal > 0) {
+        werkeindrondebij(*gedeeld_.laatsteschema,
+                         berekeneindronde(*gedeeld_.laatsteschema, gedeeld_.uitslag, gedeeld_.punten));
+        gedeeld_.schema = gedeeld_.laatsteschema->rijen;
     }
     result& r = maakresultaten();
-    r.vul(*toestand.schema);
+    r.vul(*gedeeld_.schema);
     toon(r);
     schemagewijzigd();
-    herschrijfgebonden(toestand.laatsteschema->rijen.size() >= achtergrondvanaf);
+    herschrijfgebonden(gedeeld_.laatsteschema->rijen.size() >= achtergrondvanaf);
     werkscorebordbij();
     // Past midnight is allowed (a night tournament), but said once.
-    if (const auto e =
-            eindevan(*toestand.schema, venster->huidigecompetitie().optie.duurwedstrijd.trimmed().toInt()))
+    if (const auto e = eindevan(*gedeeld_.schema,
+                                hoofdvenster_->huidigecompetitie().optie.duurwedstrijd.trimmed().toInt()))
         if (const QString w = middernachtwaarschuwing(*e); !w.isEmpty())
-            toonmelding(venster.get(), w);
+            toonmelding(hoofdvenster_.get(), w);
 }
 
 void toepassing::hernoem(int poule, int positie, const QString& oud, const QString& nieuw) {
     // Only the text changed, not who plays: the schedule and its results stay, the name follows
     // everywhere. A team not (or no longer) in the schedule waits for the next generation.
-    if (!toestand.laatsteschema || !hernoemteam(*toestand.laatsteschema, poule, positie, oud, nieuw))
+    if (!gedeeld_.laatsteschema || !hernoemteam(*gedeeld_.laatsteschema, poule, positie, oud, nieuw))
         return;
-    toestand.schema = toestand.laatsteschema->rijen;
-    if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), *toestand.schema); !s)
-        toonmelding(venster.get(), s.fout());
+    gedeeld_.schema = gedeeld_.laatsteschema->rijen;
+    if (const schrijfuitkomst s = schrijfresultaten(map_.resultaten(), *gedeeld_.schema); !s)
+        toonmelding(hoofdvenster_.get(), s.fout());
     if (resultaten)
-        resultaten->vul(*toestand.schema);
-    venster->werkuitslagenmenubij();
+        resultaten->vul(*gedeeld_.schema);
+    hoofdvenster_->werkuitslagenmenubij();
     if (invoer)
         invoer->vernieuw(false);
     if (stand)
@@ -320,16 +320,16 @@ void toepassing::hernoem(int poule, int positie, const QString& oud, const QStri
 void toepassing::schemagewijzigd() {
     // The schedule's end, once per schedule (not per result: a schedule can be long).
     eindestatus.clear();
-    if (toestand.laatsteschema)
-        if (const auto e = eindevan(toestand.laatsteschema->rijen,
-                                    venster->huidigecompetitie().optie.duurwedstrijd.trimmed().toInt()))
+    if (gedeeld_.laatsteschema)
+        if (const auto e = eindevan(gedeeld_.laatsteschema->rijen,
+                                    hoofdvenster_->huidigecompetitie().optie.duurwedstrijd.trimmed().toInt()))
             eindestatus = eindetekst(*e);
     toonstatus();
     if (site)
         site->bijgewerkt();
     if (netwerk)
         netwerk->vernieuw();
-    venster->werkuitslagenmenubij();
+    hoofdvenster_->werkuitslagenmenubij();
     if (invoer)
         invoer->vernieuw();
     if (stand)
@@ -343,23 +343,23 @@ void toepassing::schemagewijzigd() {
 }
 
 toernooi toepassing::huidigtoernooi(bool metschema) const {
-    toernooi t{venster->huidigecompetitie(), toestand.punten, std::nullopt, {}, {}};
-    t.scorebord = toestand.scorebordpad;
-    if (toestand.laatsteschema)
-        t.teruggetrokken = toestand.laatsteschema->teruggetrokken;
+    toernooi t{hoofdvenster_->huidigecompetitie(), gedeeld_.punten, std::nullopt, {}, {}};
+    t.scorebord = gedeeld_.scorebordpad;
+    if (gedeeld_.laatsteschema)
+        t.teruggetrokken = gedeeld_.laatsteschema->teruggetrokken;
     if (metschema) {
-        t.schema = toestand.laatsteschema;
-        t.uitslag = toestand.uitslag;
-        t.netwerk = toestand.netwerk;
+        t.schema = gedeeld_.laatsteschema;
+        t.uitslag = gedeeld_.uitslag;
+        t.netwerk = gedeeld_.netwerk;
     }
     return t;
 }
 
 schrijfuitkomst toepassing::bewaartoernooi(const QString& pad) {
     volgbinding();
-    const schrijfuitkomst u = gebonden.bind(pad);
+    const schrijfuitkomst u = binding_.bind(pad);
     if (u) {
-        toestand.toernooipad = pad;
+        gedeeld_.toernooipad = pad;
         bindingfout = wegaangeboden = false;
         onthoudcompetitie();
         gewijzigdesleutels.clear();
@@ -369,9 +369,9 @@ schrijfuitkomst toepassing::bewaartoernooi(const QString& pad) {
 }
 
 bool toepassing::volgbinding() {
-    if (toestand.toernooipad.isEmpty() && gebonden.gebonden())
-        gebonden.laatlos(); // its journal keeps the last changes for the next opening
-    return gebonden.gebonden() && !toestand.toernooipad.isEmpty();
+    if (gedeeld_.toernooipad.isEmpty() && binding_.gebonden())
+        binding_.laatlos(); // its journal keeps the last changes for the next opening
+    return binding_.gebonden() && !gedeeld_.toernooipad.isEmpty();
 }
 
 // One line in the journal beside the file; the whole file only now and then.
@@ -381,10 +381,10 @@ void toepassing::schrijfgebonden() {
         return;
     }
     const schrijfuitkomst u =
-        gebonden.wijzig(toestand.laatsteschema, toestand.uitslag,
-                        gewijzigdesleutels.empty() ? nullptr : &gewijzigdesleutels, &toestand.netwerk);
+        binding_.wijzig(gedeeld_.laatsteschema, gedeeld_.uitslag,
+                        gewijzigdesleutels.empty() ? nullptr : &gewijzigdesleutels, &gedeeld_.netwerk);
     gewijzigdesleutels.clear();
-    meldstatus(opslagstatus(toestand.toernooipad, u, QTime::currentTime()));
+    meldstatus(opslagstatus(gedeeld_.toernooipad, u, QTime::currentTime()));
     naschrijven(u);
 }
 
@@ -394,27 +394,27 @@ void toepassing::herschrijfgebonden(bool opachtergrond) {
         return;
     if (opachtergrond) {
         // The windows say it is stored once it is: the binding holds every later change until then.
-        gebonden.herschrijfopachtergrond([this] {
+        binding_.herschrijfopachtergrond([this] {
             QMetaObject::invokeMethod(
-                this, [this] { meldbestand(gebonden.uitkomst()); }, Qt::QueuedConnection);
+                this, [this] { meldbestand(binding_.uitkomst()); }, Qt::QueuedConnection);
         });
         onthoudcompetitie();
         return;
     }
-    const schrijfuitkomst u = gebonden.herschrijf();
-    meldstatus(opslagstatus(toestand.toernooipad, u, QTime::currentTime()));
+    const schrijfuitkomst u = binding_.herschrijf();
+    meldstatus(opslagstatus(gedeeld_.toernooipad, u, QTime::currentTime()));
     onthoudcompetitie();
     naschrijven(u);
 }
 
 void toepassing::wachtopbestand() {
-    meldbestand(gebonden.wacht());
+    meldbestand(binding_.wacht());
 }
 
 void toepassing::meldbestand(const std::optional<schrijfuitkomst>& u) {
     if (!u)
         return;
-    meldstatus(opslagstatus(toestand.toernooipad, *u, QTime::currentTime()));
+    meldstatus(opslagstatus(gedeeld_.toernooipad, *u, QTime::currentTime()));
     naschrijven(*u);
 }
 
@@ -425,7 +425,7 @@ void toepassing::meldstatus(const QString& tekst) {
 }
 
 void toepassing::uitslaggewijzigd(int poule) {
-    const bool eind = toestand.laatsteschema && toestand.laatsteschema->eindronde.aantal > 0;
+    const bool eind = gedeeld_.laatsteschema && gedeeld_.laatsteschema->eindronde.aantal > 0;
     if (eind)
         rijengewijzigd();
     schrijfgebonden();
@@ -443,48 +443,48 @@ void toepassing::uitslaggewijzigd(int poule) {
 }
 
 void toepassing::rijengewijzigd() {
-    if (!toestand.laatsteschema || toestand.schema == toestand.laatsteschema->rijen)
+    if (!gedeeld_.laatsteschema || gedeeld_.schema == gedeeld_.laatsteschema->rijen)
         return;
-    toestand.schema = toestand.laatsteschema->rijen;
+    gedeeld_.schema = gedeeld_.laatsteschema->rijen;
     if (resultaten)
-        resultaten->vul(*toestand.schema);
+        resultaten->vul(*gedeeld_.schema);
 }
 
 std::optional<QString> toepassing::zeteindronde(const eindrondeinstelling& e) {
-    if (!toestand.laatsteschema || toestand.laatsteschema->rijen.empty()) {
+    if (!gedeeld_.laatsteschema || gedeeld_.laatsteschema->rijen.empty()) {
         // No schedule yet: checked against the pools as they stand, in force at the next generation.
-        const competitie c = venster->huidigecompetitie();
+        const competitie c = hoofdvenster_->huidigecompetitie();
         std::vector<QStringList> teams;
         for (int p = 0; p < c.aantalpoules; ++p)
             teams.push_back(c.poules[std::size_t(p)].teams);
         if (const leesuitkomst<eindschema> t = toetseindronde(e, teams); !t)
             return t.fout();
-        toestand.eindronde = e;
+        gedeeld_.eindronde = e;
         // Kept in a bound file at once (a journal line), as every other change is.
         schrijfgebonden();
         return std::nullopt;
     }
-    const speelschema& oud = *toestand.laatsteschema;
+    const speelschema& oud = *gedeeld_.laatsteschema;
     if (oud.eindronde == e) {
-        toestand.eindronde = e;
+        gedeeld_.eindronde = e;
         return std::nullopt;
     }
-    leesuitkomst<speelschema> nieuw = wp::zeteindronde(oud, e, optiedialoog->waarden(),
-                                                       std::max(venster->huidigecompetitie().aantalvelden, 1),
-                                                       toestand.uitslag, toestand.punten);
+    leesuitkomst<speelschema> nieuw = wp::zeteindronde(
+        oud, e, optievenster_->waarden(), std::max(hoofdvenster_->huidigecompetitie().aantalvelden, 1),
+        gedeeld_.uitslag, gedeeld_.punten);
     if (!nieuw)
         return nieuw.fout();
-    overdracht o = draaguitslagenover(oud, toestand.uitslag, *nieuw, toestand.punten);
+    overdracht o = draaguitslagenover(oud, gedeeld_.uitslag, *nieuw, gedeeld_.punten);
     if (!o.verloren.empty() && !vraag(eindrondedialoog.get(), verliesvraag(o.verloren.size())))
         return QString();
-    toestand.eindronde = e;
-    toestand.laatsteschema = std::move(nieuw).waarde();
-    toestand.uitslag = std::move(o.behouden);
-    werkeindrondebij(*toestand.laatsteschema,
-                     berekeneindronde(*toestand.laatsteschema, toestand.uitslag, toestand.punten));
-    toestand.schema = toestand.laatsteschema->rijen;
+    gedeeld_.eindronde = e;
+    gedeeld_.laatsteschema = std::move(nieuw).waarde();
+    gedeeld_.uitslag = std::move(o.behouden);
+    werkeindrondebij(*gedeeld_.laatsteschema,
+                     berekeneindronde(*gedeeld_.laatsteschema, gedeeld_.uitslag, gedeeld_.punten));
+    gedeeld_.schema = gedeeld_.laatsteschema->rijen;
     result& r = maakresultaten();
-    r.vul(*toestand.schema);
+    r.vul(*gedeeld_.schema);
     schemagewijzigd();
     schrijfgebonden();
     werkscorebordbij();
@@ -495,14 +495,14 @@ void toepassing::tooneindrondeinstelling() {
     if (!eindrondedialoog)
         eindrondedialoog =
             std::make_unique<frmeindronde>([this](const eindrondeinstelling& e) { return zeteindronde(e); });
-    eindrondedialoog->zet(toestand.laatsteschema ? toestand.laatsteschema->eindronde : toestand.eindronde);
+    eindrondedialoog->zet(gedeeld_.laatsteschema ? gedeeld_.laatsteschema->eindronde : gedeeld_.eindronde);
     toon(*eindrondedialoog);
 }
 
 void toepassing::toonschemaeindronde() {
     if (!schemaeindronde) {
-        schemaeindronde = std::make_unique<frmschemaeindronde>(toestand);
-        schemaeindronde->move(venster->geometry().topLeft() + QPoint(120, 60));
+        schemaeindronde = std::make_unique<frmschemaeindronde>(gedeeld_);
+        schemaeindronde->move(hoofdvenster_->geometry().topLeft() + QPoint(120, 60));
         connect(schemaeindronde.get(), &frmschemaeindronde::afdrukkengevraagd, this,
                 &toepassing::drukeindronde);
     }
@@ -512,8 +512,8 @@ void toepassing::toonschemaeindronde() {
 
 void toepassing::tooneindstand() {
     if (!eindstand) {
-        eindstand = std::make_unique<frmeindstand>(toestand);
-        eindstand->move(venster->geometry().topLeft() + QPoint(160, 100));
+        eindstand = std::make_unique<frmeindstand>(gedeeld_);
+        eindstand->move(hoofdvenster_->geometry().topLeft() + QPoint(160, 100));
     }
     eindstand->vernieuw();
     toon(*eindstand);
@@ -522,7 +522,7 @@ void toepassing::tooneindstand() {
 void toepassing::toonterugtrekken() {
     if (!terugtrekdialoog)
         terugtrekdialoog = std::make_unique<frmterugtrekken>(
-            toestand, [this](int poule, int team, const uitslag& score) -> std::optional<QString> {
+            gedeeld_, [this](int poule, int team, const uitslag& score) -> std::optional<QString> {
                 // One step of the entry window, so Ctrl+Z there takes it back; the window shows it.
                 frmuitslagen& w = maakinvoer();
                 if (std::optional<QString> fout = w.trekterug(poule, team, score))
@@ -536,8 +536,8 @@ void toepassing::toonterugtrekken() {
 
 void toepassing::drukeindronde() {
     if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(schemaeindronde ? static_cast<QWidget*>(schemaeindronde.get()) : venster.get(),
-                   mettoernooi(eindrondestuk(*s, toestand.uitslag, toestand.punten)));
+        drukstukaf(schemaeindronde ? static_cast<QWidget*>(schemaeindronde.get()) : hoofdvenster_.get(),
+                   mettoernooi(eindrondestuk(*s, gedeeld_.uitslag, gedeeld_.punten)));
 }
 
 void toepassing::puntengewijzigd() {
@@ -548,42 +548,42 @@ void toepassing::puntengewijzigd() {
 }
 
 drukstuk toepassing::mettoernooi(drukstuk stuk) const {
-    stuk.teken = metvoet(std::move(stuk.teken), toernooiregel(optiedialoog->txttoernooi->text(), vandaag()));
+    stuk.teken = metvoet(std::move(stuk.teken), toernooiregel(optievenster_->txttoernooi->text(), vandaag()));
     return stuk;
 }
 
 const speelschema* toepassing::schemavooruitvoer() {
-    if (toestand.laatsteschema && !toestand.laatsteschema->rijen.empty())
-        return &*toestand.laatsteschema;
-    toonmelding(venster.get(),
+    if (gedeeld_.laatsteschema && !gedeeld_.laatsteschema->rijen.empty())
+        return &*gedeeld_.laatsteschema;
+    toonmelding(hoofdvenster_.get(),
                 QStringLiteral("Er is nog geen schema. Maak eerst een schema met \"Schema genereren\"."));
     return nullptr;
 }
 
 void toepassing::drukveldlijsten() {
     if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(venster.get(), mettoernooi(veldlijstenstuk(*s, toestand.uitslag)));
+        drukstukaf(hoofdvenster_.get(), mettoernooi(veldlijstenstuk(*s, gedeeld_.uitslag)));
 }
 
 void toepassing::drukteamschemas() {
     if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(venster.get(), mettoernooi(teamschemasstuk(*s, toestand.uitslag, toestand.punten)));
+        drukstukaf(hoofdvenster_.get(), mettoernooi(teamschemasstuk(*s, gedeeld_.uitslag, gedeeld_.punten)));
 }
 
 void toepassing::drukstand() {
     if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(venster.get(),
-                   mettoernooi(standstuk(*s, toestand.uitslag, toestand.punten, QTime::currentTime())));
+        drukstukaf(hoofdvenster_.get(),
+                   mettoernooi(standstuk(*s, gedeeld_.uitslag, gedeeld_.punten, QTime::currentTime())));
 }
 
 void toepassing::kiesscorebord() {
-    const auto pad = kiesopslaanbestand(venster.get(), QStringLiteral("Scorebord"),
+    const auto pad = kiesopslaanbestand(hoofdvenster_.get(), QStringLiteral("Scorebord"),
                                         QStringLiteral("Webpagina (*.html)|*.html"));
     if (!pad)
         return;
     // A path the tournament file could not keep is not taken: the file would no longer be written.
     if (const QString f = scorebordfout(*pad); !f.isEmpty()) {
-        toonmelding(venster.get(),
+        toonmelding(hoofdvenster_.get(),
                     bestandsfout(QStringLiteral("scorebord"), *pad, QStringLiteral("gekozen"), f));
         return;
     }
@@ -593,11 +593,11 @@ void toepassing::kiesscorebord() {
     const QTime nu = QTime::currentTime();
     const schrijfuitkomst u = schrijfscorebord(*pad, nu);
     if (!u) {
-        toonmelding(venster.get(), u.fout());
+        toonmelding(hoofdvenster_.get(), u.fout());
         return;
     }
-    toestand.scorebordpad = *pad;
-    toestand.scorebordgekozen = true;
+    gedeeld_.scorebordpad = *pad;
+    gedeeld_.scorebordgekozen = true;
     meldscorebord(scorebordstatus(*pad, u, nu));
     schrijfgebonden();
 }
@@ -605,25 +605,25 @@ void toepassing::kiesscorebord() {
 // Whole or not at all.
 schrijfuitkomst toepassing::schrijfscorebord(const QString& pad, const QTime& tijd) {
     static const speelschema leeg;
-    return wp::schrijfscorebord(pad, toestand.laatsteschema ? *toestand.laatsteschema : leeg,
-                                toestand.uitslag, toestand.punten,
+    return wp::schrijfscorebord(pad, gedeeld_.laatsteschema ? *gedeeld_.laatsteschema : leeg,
+                                gedeeld_.uitslag, gedeeld_.punten,
                                 QStringLiteral("om ") + tijd.toString(QStringLiteral("HH:mm")),
-                                toernooiregel(optiedialoog->txttoernooi->text(), vandaag()));
+                                toernooiregel(optievenster_->txttoernooi->text(), vandaag()));
 }
 
 // After every change of schedule, results or points. A failure is told in the windows' status
 // line, never in a message box, as it may come with every result typed. A page named by an opened
 // file is written only where this program wrote one before.
 void toepassing::werkscorebordbij() {
-    if (toestand.scorebordpad.isEmpty() || !toestand.laatsteschema)
+    if (gedeeld_.scorebordpad.isEmpty() || !gedeeld_.laatsteschema)
         return;
-    if (!toestand.scorebordgekozen)
-        if (const QString f = vreemdscorebord(toestand.scorebordpad); !f.isEmpty()) {
+    if (!gedeeld_.scorebordgekozen)
+        if (const QString f = vreemdscorebord(gedeeld_.scorebordpad); !f.isEmpty()) {
             meldscorebord(f + QStringLiteral(" Kies \"Scorebord...\" om een plek te kiezen."));
             return;
         }
     const QTime nu = QTime::currentTime();
-    meldscorebord(scorebordstatus(toestand.scorebordpad, schrijfscorebord(toestand.scorebordpad, nu), nu));
+    meldscorebord(scorebordstatus(gedeeld_.scorebordpad, schrijfscorebord(gedeeld_.scorebordpad, nu), nu));
 }
 
 void toepassing::meldscorebord(const QString& tekst) {
@@ -640,48 +640,48 @@ void toepassing::toonstatus() {
 
 void toepassing::opentoernooi(const QString& pad) {
     volgbinding();
-    leesuitkomst<toernooi> l = gebonden.open(pad);
+    leesuitkomst<toernooi> l = binding_.open(pad);
     if (!l) {
-        if (!gebonden.gebonden())
-            toestand.toernooipad.clear();
-        toonmelding(venster.get(), l.fout());
+        if (!binding_.gebonden())
+            gedeeld_.toernooipad.clear();
+        toonmelding(hoofdvenster_.get(), l.fout());
         return;
     }
     toernooi t = std::move(l).waarde();
     const QStringList ingekort = kortteamnamenin(t);
     // results.dat first: when it cannot be written, nothing else has changed yet.
     if (t.schema) {
-        if (const schrijfuitkomst s = schrijfresultaten(werkmapje.resultaten(), poulerijen(*t.schema)); !s) {
-            gebonden.laatlos();
-            toestand.toernooipad.clear();
-            toonmelding(venster.get(), s.fout());
+        if (const schrijfuitkomst s = schrijfresultaten(map_.resultaten(), poulerijen(*t.schema)); !s) {
+            binding_.laatlos();
+            gedeeld_.toernooipad.clear();
+            toonmelding(hoofdvenster_.get(), s.fout());
             return;
         }
     }
-    venster->toonwedstrijd(t.wedstrijd);
+    hoofdvenster_->toonwedstrijd(t.wedstrijd);
     for (const QString& m : ingekort)
-        toonmelding(venster.get(), m);
-    toestand.punten = t.punten;
-    toestand.eindronde = t.schema ? t.schema->eindronde : t.wedstrijd.eindronde;
-    toestand.uitslag = std::move(t.uitslag);
-    toestand.netwerk = std::move(t.netwerk);
-    toestand.laatsteschema = std::move(t.schema);
-    if (toestand.laatsteschema)
-        toestand.schema = toestand.laatsteschema->rijen;
+        toonmelding(hoofdvenster_.get(), m);
+    gedeeld_.punten = t.punten;
+    gedeeld_.eindronde = t.schema ? t.schema->eindronde : t.wedstrijd.eindronde;
+    gedeeld_.uitslag = std::move(t.uitslag);
+    gedeeld_.netwerk = std::move(t.netwerk);
+    gedeeld_.laatsteschema = std::move(t.schema);
+    if (gedeeld_.laatsteschema)
+        gedeeld_.schema = gedeeld_.laatsteschema->rijen;
     else
-        toestand.schema.reset();
-    toestand.toernooipad = pad;
+        gedeeld_.schema.reset();
+    gedeeld_.toernooipad = pad;
     bindingfout = wegaangeboden = false;
     // The file's scoreboard page, if it names one (else the one of this run stays).
-    if (!t.scorebord.isEmpty() && t.scorebord != toestand.scorebordpad) {
-        toestand.scorebordpad = t.scorebord;
-        toestand.scorebordgekozen = false;
+    if (!t.scorebord.isEmpty() && t.scorebord != gedeeld_.scorebordpad) {
+        gedeeld_.scorebordpad = t.scorebord;
+        gedeeld_.scorebordgekozen = false;
     }
     gewijzigdesleutels.clear();
-    toestand.bestandgeopend = true;
-    if (toestand.schema) {
+    gedeeld_.bestandgeopend = true;
+    if (gedeeld_.schema) {
         result& r = maakresultaten();
-        r.vul(*toestand.schema);
+        r.vul(*gedeeld_.schema);
         r.show();
     } else if (resultaten) {
         resultaten->leeg();
@@ -703,8 +703,8 @@ template <typename W> void toepassing::geefstatus(W& w) {
 template <typename W, typename F>
 W& toepassing::statusvenster(std::unique_ptr<W>& w, int afstand, F verbind) {
     if (!w) {
-        w = std::make_unique<W>(toestand);
-        w->move(venster->geometry().topLeft() + QPoint(afstand, afstand));
+        w = std::make_unique<W>(gedeeld_);
+        w->move(hoofdvenster_->geometry().topLeft() + QPoint(afstand, afstand));
         verbind(*w);
         geefstatus(*w);
     }
@@ -724,7 +724,7 @@ frmstand& toepassing::maakstand() {
         connect(&w, &frmstand::puntengewijzigd, this, &toepassing::puntengewijzigd);
         // A settled tie changes the standings as a result does: the file and the scoreboard follow.
         connect(&w, &frmstand::gelijkbeslist, this, &toepassing::puntengewijzigd);
-        w.zetgenerator(lot);
+        w.zetgenerator(generator_);
     });
 }
 
@@ -738,7 +738,7 @@ void toepassing::toonstand() {
 
 result& toepassing::maakresultaten() {
     if (!resultaten) {
-        resultaten = new result(toestand);
+        resultaten = new result(gedeeld_);
         // Made anew after the user closed it: back at the size and place it had then.
         if (resultaatvak.isValid())
             resultaten->setGeometry(resultaatvak);
@@ -753,14 +753,14 @@ result& toepassing::maakresultaten() {
 
 void toepassing::toonopslaan() {
     if (!opslaan) {
-        opslaan = std::make_unique<frmopslaan>([this] { return venster->huidigecompetitie(); },
-                                               [this] { return werkmapje; });
+        opslaan = std::make_unique<frmopslaan>([this] { return hoofdvenster_->huidigecompetitie(); },
+                                               [this] { return map_; });
         opslaan->zettoernooibewaarder([this](const QString& pad) { return bewaartoernooi(pad); });
         opslaan->zetcsvbewaarder([this](const QString& pad, csvvorm vorm) {
-            if (!toestand.laatsteschema)
+            if (!gedeeld_.laatsteschema)
                 return schrijfuitkomst::mislukt(QStringLiteral("Er is nog geen schema om in %1 te zetten.")
                                                     .arg(QDir::toNativeSeparators(pad)));
-            return schrijfschemacsv(pad, *toestand.laatsteschema, toestand.uitslag, vorm);
+            return schrijfschemacsv(pad, *gedeeld_.laatsteschema, gedeeld_.uitslag, vorm);
         });
     }
     toon(*opslaan);
@@ -768,7 +768,7 @@ void toepassing::toonopslaan() {
 
 void toepassing::toonquery() {
     if (!query)
-        query = std::make_unique<frmquery>([this] { return venster->huidigecompetitie(); },
+        query = std::make_unique<frmquery>([this] { return hoofdvenster_->huidigecompetitie(); },
                                            [this](selectiekolom kolom, const QString& waarde) {
                                                if (resultaten)
                                                    resultaten->toonselectie(kolom, waarde);
@@ -778,14 +778,15 @@ void toepassing::toonquery() {
 
 void toepassing::toonprinter() {
     if (!printkeuze)
-        printkeuze = std::make_unique<frmprinter>(toestand, [this] { return venster->huidigecompetitie(); });
+        printkeuze =
+            std::make_unique<frmprinter>(gedeeld_, [this] { return hoofdvenster_->huidigecompetitie(); });
     toon(*printkeuze);
 }
 
 void toepassing::druklijst() {
     if (resultaten)
         wp::druklijst(resultaten, resultaten->printrijen(),
-                      toernooiregel(optiedialoog->txttoernooi->text(), vandaag()));
+                      toernooiregel(optievenster_->txttoernooi->text(), vandaag()));
 }
 
 void toepassing::zeteinde(eindefunctie e) {
@@ -793,18 +794,18 @@ void toepassing::zeteinde(eindefunctie e) {
 }
 
 int toepassing::start() {
-    if (const uitkomst u = venster->startvolgorde(); !u) {
+    if (const uitkomst u = hoofdvenster_->startvolgorde(); !u) {
         meldfout(u.fout());
         return 1;
     }
-    venster->show();
+    hoofdvenster_->show();
     return 0;
 }
 
 void toepassing::meldfout(const QString& tekst) {
     std::fprintf(stderr, "wedstrijdplanner: %s\n", tekst.toLocal8Bit().constData());
     std::fflush(stderr);
-    toonmelding(venster.get(), tekst);
+    toonmelding(hoofdvenster_.get(), tekst);
 }
 
 void toepassing::fataal(const QString& tekst) {
@@ -818,7 +819,7 @@ void toepassing::beeindig(int status) {
     beeindigd = true;
     // The bound file is written whole; when that fails its journal keeps every change.
     if (volgbinding())
-        if (const schrijfuitkomst u = gebonden.sluit(); !u) {
+        if (const schrijfuitkomst u = binding_.sluit(); !u) {
             std::fprintf(stderr, "wedstrijdplanner: %s\n", u.fout().toLocal8Bit().constData());
             std::fflush(stderr);
         }
@@ -831,20 +832,20 @@ void toepassing::beeindig(int status) {
 schrijfuitkomst toepassing::netwerkuitslag(const netwerkinvoer& n) {
     // The entry window's path: the same store, the same journal line, the same rewrite of the
     // scoreboard page and the standings.
-    if (!toestand.laatsteschema)
+    if (!gedeeld_.laatsteschema)
         return {};
     const leesuitkomst<invoergevolg> g =
-        voerin(*toestand.laatsteschema, toestand.uitslag, toestand.punten, {{n.sleutel, n.score}});
+        voerin(*gedeeld_.laatsteschema, gedeeld_.uitslag, gedeeld_.punten, {{n.sleutel, n.score}});
     if (!g)
         return schrijfuitkomst::mislukt(g.fout());
-    toestand.netwerk.push_back(n);
+    gedeeld_.netwerk.push_back(n);
     gewijzigdesleutels.push_back(n.sleutel);
     for (const verlorenuitslag& v : g->vervallen)
         gewijzigdesleutels.push_back(v.sleutel);
     // A withdrawn team's final-round match this result made known is forfeited, as when typed.
-    if (!toestand.laatsteschema->teruggetrokken.empty())
+    if (!gedeeld_.laatsteschema->teruggetrokken.empty())
         for (const uitslagwijziging& w :
-             volgterugtrekkingen(*toestand.laatsteschema, toestand.uitslag, toestand.punten).reglementair)
+             volgterugtrekkingen(*gedeeld_.laatsteschema, gedeeld_.uitslag, gedeeld_.punten).reglementair)
             gewijzigdesleutels.push_back(w.sleutel);
     if (invoer)
         invoer->model()->uitslagengewijzigd(gewijzigdesleutels);
@@ -860,8 +861,8 @@ void toepassing::toonnetwerk() {
         site = std::make_unique<zaalsite>(*netwerkbron);
         server = std::make_unique<zaalserver>(
             [this](const httpverzoek& v, const QHostAddress& a) { return site->behandel(v, a); });
-        netwerk = std::make_unique<frmnetwerk>(toestand, *site, *server);
-        netwerk->move(venster->geometry().topLeft() + QPoint(120, 60));
+        netwerk = std::make_unique<frmnetwerk>(gedeeld_, *site, *server);
+        netwerk->move(hoofdvenster_->geometry().topLeft() + QPoint(120, 60));
     }
     netwerk->vernieuw();
     toon(*netwerk);

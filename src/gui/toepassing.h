@@ -51,11 +51,11 @@ public:
     using eindefunctie = std::function<void(int status)>;
     void zeteinde(eindefunctie einde);
 
-    staat& gedeeld() { return toestand; }
-    const werkmap& map() const { return werkmapje; }
-    lotgenerator& generator() { return lot; }
-    menstart& hoofdvenster() { return *venster; }
-    frmopties& optievenster() { return *optiedialoog; }
+    staat& gedeeld() { return gedeeld_; }
+    const werkmap& map() const { return map_; }
+    lotgenerator& generator() { return generator_; }
+    menstart& hoofdvenster() { return *hoofdvenster_; }
+    frmopties& optievenster() { return *optievenster_; }
     // The results window, or nullptr before the first generation and after the user closed it.
     result* resultatenvenster() const;
     // The dialogs, created at their first showing (nullptr before).
@@ -94,7 +94,7 @@ public:
     // schedule and the results are left out.
     toernooi huidigtoernooi(bool metschema = true) const;
     // The bound tournament file with its lock and journal.
-    const toernooibinding& binding() const { return gebonden; }
+    const toernooibinding& binding() const { return binding_; }
     // Waits for a write of the bound file still running after a generation, and tells its outcome
     // in the windows (done by itself once the write ends).
     void wachtopbestand();
@@ -165,11 +165,11 @@ private:
     // Watches the bound file, so the windows say at once when it is removed or moved away.
     void bewaakbestand();
 
-    werkmap werkmapje;
-    staat toestand;
-    lotgenerator lot;
-    std::unique_ptr<frmopties> optiedialoog; // created first: the main window fills it
-    std::unique_ptr<menstart> venster;
+    werkmap map_;
+    staat gedeeld_;
+    lotgenerator generator_;
+    std::unique_ptr<frmopties> optievenster_; // created first: the main window fills it
+    std::unique_ptr<menstart> hoofdvenster_;
     QPointer<result> resultaten;         // deletes itself when closed; made anew by the next generation
     QObject* resultatenfilter = nullptr; // the window the event filter watches, only compared
     std::unique_ptr<frmopslaan> opslaan;
@@ -191,7 +191,7 @@ private:
     QRect resultaatvak;       // where the results window was when it was closed last
     eindefunctie einde;
     bool beeindigd = false;
-    toernooibinding gebonden;
+    toernooibinding binding_;
     toernooi bewaardecompetitie; // the competition as last written to the bound file
     bool competitiegepland = false;
     bool bindingfout = false;   // the last write to the bound file failed
