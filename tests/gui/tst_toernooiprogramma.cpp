@@ -164,7 +164,7 @@ private Q_SLOTS:
 
     void uitvoermenu() {
         QCOMPARE(m->menveldlijsten->text(), QStringLiteral("Wedstrijden per &veld afdrukken"));
-        QCOMPARE(m->menteamschemas->text(), QStringLiteral("&Teamschema's afdrukken"));
+        QCOMPARE(m->menteamschemas->text(), QStringLiteral("Tea&mschema's afdrukken"));
         QCOMPARE(m->menstandafdrukken->text(), QStringLiteral("Stand &afdrukken"));
         QCOMPARE(m->menscorebord->text(), QStringLiteral("Score&bord..."));
         const QList<QAction*> menu = m->menuitslagen->actions();
