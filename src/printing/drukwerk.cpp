@@ -146,10 +146,7 @@ drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling
                   {}};
     if (std::vector<poulestand> standen = allestanden(s, u, telling); !standen.empty()) {
         // The page turned as the tables are laid out: across it for two columns of tables.
-        std::vector<std::size_t> regels;
-        for (const poulestand& p : standen)
-            regels.push_back(p.regels.size());
-        const standindeling indeling = kiesstandindeling(regels);
+        const standindeling indeling = kiesstandindeling(standen);
         stuk.liggend = indeling.liggend;
         stuk.teken = [standen = std::move(standen), bijschrift = standbijschrift(telling, tijd),
                       indeling](tekenvlak& vlak) { return tekenstand(vlak, standen, bijschrift, indeling); };

@@ -37,6 +37,19 @@ constexpr std::array<kolom, 11> kolommen{{{1.5, 0.9, true},
                                           {15.5, 1.3, true},
                                           {17.0, 2.5, false}}};
 
+// The same from the column's left edge, 13.45 wide: two such tables side by side across the page.
+constexpr std::array<kolom, 11> smallekolommen{{{0.0, 0.6, true},
+                                                {0.8, 4.2, false},
+                                                {5.1, 0.65, true},
+                                                {5.85, 0.6, true},
+                                                {6.55, 0.6, true},
+                                                {7.25, 0.6, true},
+                                                {7.95, 0.9, true},
+                                                {8.95, 0.9, true},
+                                                {9.95, 0.9, true},
+                                                {10.95, 0.75, true},
+                                                {11.85, 1.6, false}}};
+
 // The page of a layout: its system, the room for tables, the columns' width and where each
 // begins; fonts and heights at `k` times the smallest.
 struct standvlak {
@@ -51,14 +64,11 @@ struct standvlak {
         return (rand() - marge() - kolomtussen * double(i.kolommen - 1)) / double(i.kolommen);
     }
     double kolomlinks(int c) const { return marge() + double(c) * (kolombreedte() + kolomtussen); }
-    // Across the page the table's columns are narrowed: the figures to two thirds, the team's
-    // name taking what is left, so a long name keeps a readable size.
-    double f() const { return i.kolommen > 1 ? 0.66 : 1.0; }
-    double extra() const { return kolombreedte() - (rechts - links) * f(); }
-    double kolomx(std::size_t j, double x0) const {
-        return x0 + (kolommen[j].x - links) * f() + (j >= 2 ? extra() : 0);
-    }
-    double kolomb(std::size_t j) const { return kolommen[j].breedte * f() + (j == 1 ? extra() : 0); }
+    // Across the page a narrower table of its own, the figures as wide as three digits at 13 points
+    // and a space between them.
+    const std::array<kolom, 11>& tabel() const { return i.kolommen > 1 ? smallekolommen : kolommen; }
+    double kolomx(std::size_t j, double x0) const { return x0 + tabel()[j].x - tabel()[0].x; }
+    double kolomb(std::size_t j) const { return tabel()[j].breedte; }
     int punt(int p) const { return int(p * i.k + 0.5); }
     double titel() const { return titelhoogte * i.k; }
     double kop() const { return kophoogte * i.k; }
@@ -67,10 +77,23 @@ struct standvlak {
     blokmaat blok() const { return {standboven, onder(), titel() + kop(), stap(), tussen * i.k}; }
 };
 
-// Lines the rule and the caption take at a column's width, before a surface measures them: about
-// a fifth of a centimetre a character at 10 points.
-std::size_t onderregelsgeschat(double breedte) {
-    return std::size_t(std::ceil(double(rangschikkingsregel().size()) * 0.2 / breedte)) + 1;
+// The teams withdrawn, named under the rule; empty when none is.
+QString terugregel(const std::vector<poulestand>& standen) {
+    QStringList terug;
+    for (const poulestand& s : standen)
+        for (const standregel& r : s.regels)
+            if (r.teruggetrokken)
+                terug.append(QStringLiteral("%1 (poule %2)").arg(r.naam.trimmed(), poulenaam(s.poule)));
+    if (terug.isEmpty())
+        return {};
+    return QStringLiteral("Teruggetrokken: %1; de niet gespeelde wedstrijden zijn reglementair verloren.")
+        .arg(terug.join(QStringLiteral(", ")));
+}
+
+// Lines a text takes at a column's width, before a surface measures it: rather more than a fifth
+// of a centimetre a character at 10 points.
+std::size_t regelsgeschat(qsizetype tekens, double breedte) {
+    return tekens == 0 ? 0 : std::size_t(std::ceil(double(tekens) * 0.22 / breedte));
 }
 
 // Where the rule goes: below the last table, else at the top of the next column; that column (a
@@ -99,7 +122,7 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
     vlak.lettertype(drukletter(), koppunten);
     for (std::size_t j = 0; j < kolommen.size(); ++j)
         tekenincel(vlak, v.kolomx(j, x0), y, v.kolomb(j), standkoppen()[j], koppunten, minkoppunten,
-                   kolommen[j].rechts);
+                   v.tabel()[j].rechts);
     vlak.lijn(x0, y + kophoogte - 0.08, x1, y + kophoogte - 0.08);
     y += kophoogte;
     vlak.lettertype(drukletter(), punten);
@@ -117,9 +140,10 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
                                               QString::number(r.punten),
                                               r.beslistdoor};
         for (std::size_t j = 0; j < teksten.size(); ++j) {
-            const double x = v.kolomx(j, x0), b = v.kolomb(j) - (kolommen[j].rechts ? 0 : 0.15);
+            const bool rechts = v.tabel()[j].rechts;
+            const double x = v.kolomx(j, x0), b = v.kolomb(j) - (rechts ? 0 : 0.15);
             const QString getekend =
-                tekenincel(vlak, x, y + 0.06 * v.i.k, b, teksten[j], punten, minpunten, kolommen[j].rechts);
+                tekenincel(vlak, x, y + 0.06 * v.i.k, b, teksten[j], punten, minpunten, rechts);
             // A withdrawn team's mark after its name in the heading's size, so the name keeps its own.
             // Only where it fits whole; the line under the tables names the team in any case.
             if (j == 1 && r.teruggetrokken) {
@@ -137,7 +161,7 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
 
 } // namespace
 
-standindeling kiesstandindeling(const std::vector<std::size_t>& regels) {
+standindeling kiesstandindeling(const std::vector<std::size_t>& regels, qsizetype onderschrift) {
     // Above 16 points the figures crowd their columns.
     constexpr double grootste = 16.0 / punten;
     std::optional<std::pair<int, standindeling>> beste;
@@ -146,7 +170,10 @@ standindeling kiesstandindeling(const std::vector<std::size_t>& regels) {
             const double k = std::max(1.0, grootste - 0.05 * stap);
             const standvlak v{{liggend, aantal, k}};
             const blokplan plan = planblokken(regels, v.blok());
-            const int paginas = regelplek(v, plan, onderregelsgeschat(v.kolombreedte())).first / aantal + 1;
+            // The rule, the caption (a line) and what else stands under the tables.
+            const std::size_t onder = regelsgeschat(rangschikkingsregel().size(), v.kolombreedte()) + 1 +
+                                      regelsgeschat(onderschrift, v.kolombreedte());
+            const int paginas = regelplek(v, plan, onder).first / aantal + 1;
             // Fewer pages first, then the larger size; the first layout keeps a tie.
             if (!beste || paginas < beste->first || (paginas == beste->first && k > beste->second.k + 1e-9))
                 beste = std::pair{paginas, v.i};
@@ -155,6 +182,13 @@ standindeling kiesstandindeling(const std::vector<std::size_t>& regels) {
         }
     }
     return beste->second;
+}
+
+standindeling kiesstandindeling(const std::vector<poulestand>& standen) {
+    std::vector<std::size_t> regels;
+    for (const poulestand& s : standen)
+        regels.push_back(s.regels.size());
+    return kiesstandindeling(regels, terugregel(standen).size());
 }
 
 const std::vector<QString>& standkoppen() {
@@ -171,7 +205,7 @@ bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen, const Q
     std::vector<std::size_t> regels;
     for (const poulestand& s : standen)
         regels.push_back(s.regels.size());
-    const standvlak v{indeling ? *indeling : kiesstandindeling(regels)};
+    const standvlak v{indeling ? *indeling : kiesstandindeling(standen)};
     vlak.lijndikte(1);
     vlak.schaal(v.breedte(), v.hoogte());
     vlak.lettertype(drukletter(), regelpunten);
@@ -180,18 +214,8 @@ bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen, const Q
     QStringList regel = afgebroken(vlak, rangschikkingsregel(), v.kolombreedte());
     if (!bijschrift.isEmpty())
         regel += afgebroken(vlak, bijschrift, v.kolombreedte());
-    QStringList terug;
-    for (const poulestand& s : standen)
-        for (const standregel& r : s.regels)
-            if (r.teruggetrokken)
-                terug.append(QStringLiteral("%1 (poule %2)").arg(r.naam.trimmed(), poulenaam(s.poule)));
-    if (!terug.isEmpty())
-        regel +=
-            afgebroken(vlak,
-                       QStringLiteral("Teruggetrokken: %1; de niet gespeelde wedstrijden zijn reglementair "
-                                      "verloren.")
-                           .arg(terug.join(QStringLiteral(", "))),
-                       v.kolombreedte());
+    if (const QString terug = terugregel(standen); !terug.isEmpty())
+        regel += afgebroken(vlak, terug, v.kolombreedte());
 
     // Plan first, so every page can say how many there are.
     const blokplan plan = planblokken(regels, v.blok());

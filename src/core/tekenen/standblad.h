@@ -28,7 +28,10 @@ struct standindeling {
 
 // The layout for tables of `regels` teams each: the fewest pages, then the largest size (at most
 // names of 16 points), then portrait; everything on one page where that is possible at 11 points.
-standindeling kiesstandindeling(const std::vector<std::size_t>& regels);
+// `onderschrift`: characters of what else stands under the rule (the teams withdrawn).
+standindeling kiesstandindeling(const std::vector<std::size_t>& regels, qsizetype onderschrift = 0);
+// The same for these standings.
+standindeling kiesstandindeling(const std::vector<poulestand>& standen);
 
 // The column heads of a table, left to right.
 const std::vector<QString>& standkoppen();
