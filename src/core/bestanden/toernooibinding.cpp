@@ -14,6 +14,7 @@
 #include <QLockFile>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
@@ -299,21 +300,27 @@ void toernooibinding::herschrijfopachtergrond(std::function<void()> klaar) {
     toernooi klein = geefstaat(false);
     klein.schema.reset();
     klein.uitslag.clear();
-    achtergrond = std::async(std::launch::async, [this, klein = std::move(klein), t = geefstaat(true),
-                                                  klaar = std::move(klaar)]() mutable {
-        QString fout;
-        QByteArray nieuwklein;
-        const QByteArray regels = kleinregels(klein, nieuwklein, fout);
-        if (fout.isEmpty() && !regels.isEmpty() && voegtoe(regels)) {
-            kleinbytes = nieuwklein;
-            records_ += int(regels.count('\n'));
-        }
-        meld(schrijfstap::journaalbijgewerkt);
-        const schrijfuitkomst u = schrijfgeheel(t);
-        if (klaar)
-            klaar();
-        return u;
-    });
+    auto werk = std::make_shared<std::function<schrijfuitkomst()>>(
+        [this, klein = std::move(klein), t = geefstaat(true), klaar = std::move(klaar)]() mutable {
+            QString fout;
+            QByteArray nieuwklein;
+            const QByteArray regels = kleinregels(klein, nieuwklein, fout);
+            if (fout.isEmpty() && !regels.isEmpty() && voegtoe(regels)) {
+                kleinbytes = nieuwklein;
+                records_ += int(regels.count('\n'));
+            }
+            meld(schrijfstap::journaalbijgewerkt);
+            const schrijfuitkomst u = schrijfgeheel(t);
+            if (klaar)
+                klaar();
+            return u;
+        });
+    try {
+        achtergrond = std::async(std::launch::async, [werk] { return (*werk)(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: written here and now instead.
+        achtergronduitkomst = (*werk)();
+    }
 }
 
 schrijfuitkomst toernooibinding::sluit() {
