@@ -57,7 +57,9 @@ frmschemaeindronde::frmschemaeindronde(const staat& s, QWidget* ouder)
     scrschema->setWidgetResizable(false);
 
     connect(comafdrukken, &QPushButton::clicked, this, &frmschemaeindronde::afdrukkengevraagd);
-    resize(twipsmaat(15000, 10500));
+    // Wide enough for a bracket as wide as its page at the smallest legible scale, without scrolling
+    // sideways (a smaller screen makes it smaller when it is shown).
+    resize(twipsmaat(16800, 10500));
     vernieuw();
 }
 

@@ -8,6 +8,7 @@
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooijournaal.h"
 #include "bestandshulp.h"
+#include "eindrondeproef.h"
 #include "eindstandmodel.h"
 #include "frmeindronde.h"
 #include "frmeindstand.h"
@@ -19,6 +20,7 @@
 #include "model/wedstrijdoverzicht.h"
 #include "printer.h"
 #include "printing/drukproef.h"
+#include "schema/eindrondeschema.h"
 #include "toepassing.h"
 #include "uitslagmodel.h"
 #include "uitvoer/csvexport.h"
@@ -33,6 +35,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -144,6 +147,26 @@ private Q_SLOTS:
         QVERIFY(!d.cmbschema->isEnabled());
         QTest::mouseClick(d.comannuleren, Qt::LeftButton);
         QVERIFY(!d.isVisible());
+    }
+
+    // The bracket window at its own size shows four pools' bracket (8 slots, 3/4) whole across,
+    // without a scroll bar; only what is taller scrolls.
+    void schemabreedte() {
+        uitslagen u;
+        speelschema s = proef::poules({3, 3, 3, 3});
+        proef::speelpoules(s, u);
+        const leesuitkomst<speelschema> z =
+            zeteindronde(s, {2, std::nullopt, eindplaatsen::derde}, {}, 2, u, {});
+        QVERIFY2(z, qPrintable(z.fout()));
+        staat st;
+        st.laatsteschema = *z;
+        st.uitslag = u;
+        frmschemaeindronde w(st);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.picschema->vakken().size(), std::size_t(8));
+        QVERIFY(!w.scrschema->horizontalScrollBar()->isVisible());
+        QVERIFY(w.picschema->width() <= w.scrschema->viewport()->width());
     }
 
     // Typed as a new user types: Enter takes the settings from any box, Escape leaves them.
