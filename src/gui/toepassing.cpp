@@ -343,16 +343,15 @@ void toepassing::schemagewijzigd() {
 }
 
 toernooi toepassing::huidigtoernooi(bool metschema) const {
-    toernooi t{hoofdvenster_->huidigecompetitie(), gedeeld_.punten, std::nullopt, {}, {}};
-    t.scorebord = gedeeld_.scorebordpad;
-    if (gedeeld_.laatsteschema)
-        t.teruggetrokken = gedeeld_.laatsteschema->teruggetrokken;
-    if (metschema) {
-        t.schema = gedeeld_.laatsteschema;
-        t.uitslag = gedeeld_.uitslag;
-        t.netwerk = gedeeld_.netwerk;
-    }
-    return t;
+    const staat& s = gedeeld_;
+    return samengesteld({hoofdvenster_->huidigecompetitie(),
+                         s.punten,
+                         s.laatsteschema,
+                         s.uitslag,
+                         s.netwerk,
+                         {},
+                         s.scorebordpad},
+                        metschema);
 }
 
 schrijfuitkomst toepassing::bewaartoernooi(const QString& pad) {

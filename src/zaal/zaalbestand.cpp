@@ -9,15 +9,10 @@ namespace wp {
 
 zaalbestand::zaalbestand()
     : binding([this](bool metschema) {
-          toernooi k{inhoud_.wedstrijd, inhoud_.punten, std::nullopt, {}, {}};
-          k.teruggetrokken = teruggetrokkenvan(inhoud_);
-          k.scorebord = inhoud_.scorebord;
-          if (metschema) {
-              k.schema = inhoud_.schema;
-              k.uitslag = inhoud_.uitslag;
-              k.netwerk = inhoud_.netwerk;
-          }
-          return k;
+          const toernooi& t = inhoud_;
+          return samengesteld(
+              {t.wedstrijd, t.punten, t.schema, t.uitslag, t.netwerk, t.teruggetrokken, t.scorebord},
+              metschema);
       }) {}
 
 uitkomst zaalbestand::open(const QString& pad) {

@@ -182,6 +182,18 @@ const std::vector<terugtrekking>& teruggetrokkenvan(const toernooi& t) {
     return t.schema ? t.schema->teruggetrokken : t.teruggetrokken;
 }
 
+toernooi samengesteld(const toernooidelen& d, bool metschema) {
+    toernooi t{d.wedstrijd, d.punten, std::nullopt, {}, {}};
+    t.teruggetrokken = d.schema ? d.schema->teruggetrokken : d.teruggetrokken;
+    t.scorebord = d.scorebord;
+    if (metschema) {
+        t.schema = d.schema;
+        t.uitslag = d.uitslag;
+        t.netwerk = d.netwerk;
+    }
+    return t;
+}
+
 QByteArray toernooibytes(const toernooi& t) {
     const competitie& c = t.wedstrijd;
     const opties& o = c.optie;

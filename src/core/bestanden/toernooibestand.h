@@ -35,6 +35,21 @@ struct toernooi {
 // The withdrawals `t` holds: its schedule's, or without one its own.
 const std::vector<terugtrekking>& teruggetrokkenvan(const toernooi& t);
 
+// The parts a tournament value is made of, where they are kept (the windows' state, an open file).
+struct toernooidelen {
+    const competitie& wedstrijd;
+    const puntentelling& punten;
+    const std::optional<speelschema>& schema;
+    const uitslagen& uitslag;
+    const netwerkgeschiedenis& netwerk;
+    const std::vector<terugtrekking>& teruggetrokken; // taken where there is no schedule
+    const QString& scorebord;
+};
+
+// The tournament of `d`, as the file keeps it; without `metschema` the schedule, its results and
+// the network history are left out (the withdrawals and the scoreboard page stay).
+toernooi samengesteld(const toernooidelen& d, bool metschema);
+
 // The file's bytes (UTF-8 JSON, indented).
 QByteArray toernooibytes(const toernooi& t);
 
