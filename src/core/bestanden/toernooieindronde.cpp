@@ -35,21 +35,21 @@ QJsonArray paar(int a, int b) {
     return QJsonArray{a, b};
 }
 
-// A whole number of a JSON value within bounds.
-std::optional<int> geheel(const QJsonValue& v, int van, int tot) {
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (!(d >= van && d <= tot) || d != double(qint64(d)))
-        return std::nullopt;
-    return int(d);
-}
-
 QString plekvan(const QString& deel) {
     return QStringLiteral("\"") + plekbasis + deel + QStringLiteral("\"");
 }
 
 } // namespace
+
+std::optional<int> jsongeheel(const QJsonValue& v, int van, int tot) {
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    // Compared as a double first: a value far outside int's range is never converted.
+    if (!(d >= van && d <= tot) || d != double(qint64(d)))
+        return std::nullopt;
+    return int(d);
+}
 
 QByteArray eindrondeinstellingjson(const eindrondeinstelling& e) {
     return QJsonDocument(instellingobject(e)).toJson(QJsonDocument::Compact);
@@ -103,7 +103,7 @@ QString leeseindrondeinstelling(const QJsonValue& v, const QString& plek, eindro
     if (!v.isObject())
         return QStringLiteral("\"%1\" moet een object zijn.").arg(plek);
     const QJsonObject o = v.toObject();
-    const std::optional<int> aantal = geheel(o.value(QStringLiteral("aantal")), 0, maxgeplaatst);
+    const std::optional<int> aantal = jsongeheel(o.value(QStringLiteral("aantal")), 0, maxgeplaatst);
     if (!aantal)
         return QStringLiteral("\"%1.aantal\" moet een geheel getal van 0 tot en met %2 zijn.")
             .arg(plek)
@@ -161,9 +161,9 @@ QString leeseindronde(const QJsonValue& v, speelschema& s, uitslagen& u, const p
             veld.size() > wedstrijdrecord::breedtes[4])
             return QStringLiteral("%1: ronde, tijd of veld is geen ronde, tijd (\"9:30\") of veld.")
                 .arg(plek);
-        if (geheel(m.value(QStringLiteral("beste")), 1, 64) != w.beste ||
-            geheel(m.value(QStringLiteral("grootte")), 2, 64) != w.grootte ||
-            geheel(m.value(QStringLiteral("index")), 0, 64) != w.index)
+        if (jsongeheel(m.value(QStringLiteral("beste")), 1, 64) != w.beste ||
+            jsongeheel(m.value(QStringLiteral("grootte")), 2, 64) != w.grootte ||
+            jsongeheel(m.value(QStringLiteral("index")), 0, 64) != w.index)
             return QStringLiteral("%1 hoort op die plaats de wedstrijd %2 (%3) te zijn.")
                 .arg(plek, rondetekst(w.beste, w.grootte))
                 .arg(w.index + 1);
@@ -191,9 +191,9 @@ QString leeseindronde(const QJsonValue& v, speelschema& s, uitslagen& u, const p
     for (qsizetype i = 0; i < lijst.size(); ++i) {
         const QJsonObject x = lijst.at(i).toObject();
         const QString plek = plekvan(QStringLiteral(".uitslagen[%1]").arg(i));
-        const std::optional<int> beste = geheel(x.value(QStringLiteral("beste")), 1, 64);
-        const std::optional<int> grootte = geheel(x.value(QStringLiteral("grootte")), 2, 64);
-        const std::optional<int> index = geheel(x.value(QStringLiteral("index")), 0, 64);
+        const std::optional<int> beste = jsongeheel(x.value(QStringLiteral("beste")), 1, 64);
+        const std::optional<int> grootte = jsongeheel(x.value(QStringLiteral("grootte")), 2, 64);
+        const std::optional<int> index = jsongeheel(x.value(QStringLiteral("index")), 0, 64);
         const eindwedstrijd* w = beste && grootte && index
                                      ? eindwedstrijdvan(leeg, eindsleutel(*beste, *grootte, *index))
                                      : nullptr;
@@ -202,8 +202,8 @@ QString leeseindronde(const QJsonValue& v, speelschema& s, uitslagen& u, const p
         if (!gezien.insert(w->sleutel()).second)
             return QStringLiteral("%1: wedstrijd %2 heeft meer dan een uitslag.").arg(plek).arg(w->nr);
         const QJsonArray sc = x.value(QStringLiteral("score")).toArray();
-        const std::optional<int> s1 = sc.size() == 2 ? geheel(sc.at(0), 0, maxscore) : std::nullopt;
-        const std::optional<int> s2 = sc.size() == 2 ? geheel(sc.at(1), 0, maxscore) : std::nullopt;
+        const std::optional<int> s1 = sc.size() == 2 ? jsongeheel(sc.at(0), 0, maxscore) : std::nullopt;
+        const std::optional<int> s2 = sc.size() == 2 ? jsongeheel(sc.at(1), 0, maxscore) : std::nullopt;
         if (!s1 || !s2)
             return QStringLiteral("%1: de score moet twee gehele getallen van 0 tot en met %2 zijn.")
                 .arg(plek)
@@ -211,8 +211,8 @@ QString leeseindronde(const QJsonValue& v, speelschema& s, uitslagen& u, const p
         uitslag r{*s1, *s2};
         if (const QJsonValue b = x.value(QStringLiteral("beslissing")); !b.isUndefined()) {
             const QJsonArray ba = b.toArray();
-            const std::optional<int> b1 = ba.size() == 2 ? geheel(ba.at(0), 0, maxscore) : std::nullopt;
-            const std::optional<int> b2 = ba.size() == 2 ? geheel(ba.at(1), 0, maxscore) : std::nullopt;
+            const std::optional<int> b1 = ba.size() == 2 ? jsongeheel(ba.at(0), 0, maxscore) : std::nullopt;
+            const std::optional<int> b2 = ba.size() == 2 ? jsongeheel(ba.at(1), 0, maxscore) : std::nullopt;
             if (!b1 || !b2)
                 return QStringLiteral("%1: de beslissing moet twee gehele getallen van 0 tot en met %2 zijn.")
                     .arg(plek)
@@ -234,7 +234,7 @@ QString leeseindronde(const QJsonValue& v, speelschema& s, uitslagen& u, const p
             for (int p = 1; p <= int(s.teams.size()); ++p)
                 if (poulenaam(p) == t.value(QStringLiteral("poule")).toString())
                     poule = p;
-            const std::optional<int> team = geheel(t.value(QStringLiteral("team")), 1, 1000);
+            const std::optional<int> team = jsongeheel(t.value(QStringLiteral("team")), 1, 1000);
             if (teams.size() != 2 || poule == 0 || !team || !t.value(QStringLiteral("naam")).isString())
                 return QStringLiteral("%1: \"teams\" moet de twee teams noemen (poule, team, naam).")
                     .arg(plek);

@@ -9,7 +9,12 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <optional>
+
 namespace wp {
+
+// A whole number of a JSON value within van..tot, or nothing (the tournament file and its journal).
+std::optional<int> jsongeheel(const QJsonValue& v, int van, int tot);
 
 // The settings as a JSON object: {"aantal": 2, "schema": "kruis", "plaatsen": "derde"} ("schema"
 // null for the default).

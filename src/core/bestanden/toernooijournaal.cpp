@@ -2,6 +2,7 @@
 
 #include "bestanden/eindronderij.h"
 #include "bestanden/jsonstroom.h"
+#include "bestanden/toernooieindronde.h"
 
 #include "basis/heelbestand.h"
 #include "bestanden/toernooicontrole.h"
@@ -28,25 +29,15 @@ QString kaalpad(const QString& pad) {
     return QDir::toNativeSeparators(pad);
 }
 
-// A whole number in van..tot, or nothing.
-std::optional<int> geheel(const QJsonValue& v, int van, int tot) {
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (!(d >= van && d <= tot) || d != double(qint64(d)))
-        return std::nullopt;
-    return int(d);
-}
-
 // A match's identity [POOL, SPELER1, SPELER2, KEER]; a final-round match has pool 0, then its
 // place in the bracket (best place, slots, index).
 std::optional<wedstrijdsleutel> leessleutel(const QJsonValue& v) {
     const QJsonArray a = v.toArray();
     if (a.size() != 4)
         return std::nullopt;
-    const auto poule = geheel(a.at(0), 0, maxpoules), s1 = geheel(a.at(1), 1, 999),
-               s2 = geheel(a.at(2), 1, 999),
-               keer = poule == eindrondepoule ? geheel(a.at(3), 0, 999) : geheel(a.at(3), 1, 2);
+    const auto poule = jsongeheel(a.at(0), 0, maxpoules), s1 = jsongeheel(a.at(1), 1, 999),
+               s2 = jsongeheel(a.at(2), 1, 999),
+               keer = poule == eindrondepoule ? jsongeheel(a.at(3), 0, 999) : jsongeheel(a.at(3), 1, 2);
     if (!poule || !s1 || !s2 || !keer)
         return std::nullopt;
     return wedstrijdsleutel{*poule, *s1, *s2, *keer};
@@ -58,15 +49,15 @@ std::optional<std::optional<uitslag>> leesscore(const QJsonObject& o) {
     if (s.isNull())
         return std::optional<uitslag>{};
     const QJsonArray sc = s.toArray();
-    const auto a1 = sc.size() == 2 ? geheel(sc.at(0), 0, maxscore) : std::nullopt;
-    const auto a2 = sc.size() == 2 ? geheel(sc.at(1), 0, maxscore) : std::nullopt;
+    const auto a1 = sc.size() == 2 ? jsongeheel(sc.at(0), 0, maxscore) : std::nullopt;
+    const auto a2 = sc.size() == 2 ? jsongeheel(sc.at(1), 0, maxscore) : std::nullopt;
     if (!s.isArray() || !a1 || !a2)
         return std::nullopt;
     uitslag u{*a1, *a2};
     if (const QJsonValue b = o.value(QStringLiteral("beslissing")); !b.isUndefined()) {
         const QJsonArray ba = b.toArray();
-        const auto b1 = ba.size() == 2 ? geheel(ba.at(0), 0, maxscore) : std::nullopt;
-        const auto b2 = ba.size() == 2 ? geheel(ba.at(1), 0, maxscore) : std::nullopt;
+        const auto b1 = ba.size() == 2 ? jsongeheel(ba.at(0), 0, maxscore) : std::nullopt;
+        const auto b2 = ba.size() == 2 ? jsongeheel(ba.at(1), 0, maxscore) : std::nullopt;
         if (!b1 || !b2)
             return std::nullopt;
         u.beslissing1 = *b1;
