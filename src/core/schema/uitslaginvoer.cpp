@@ -110,6 +110,18 @@ std::optional<eindronde> nodigvoor(const speelschema& s, const uitslagen& u, con
     return berekeneindronde(s, u, telling);
 }
 
+// The final round as it stands before `w` where `w` needs one, or the first entry of `w` refused.
+leesuitkomst<std::optional<eindronde>> toetsalle(const speelschema& s, const uitslagen& u,
+                                                 const puntentelling& telling,
+                                                 const std::vector<uitslagwijziging>& w) {
+    std::optional<eindronde> voor = nodigvoor(s, u, telling, w);
+    const eindronde geen;
+    for (const uitslagwijziging& x : w)
+        if (const QString fout = toets(s, voor ? *voor : geen, x); !fout.isEmpty())
+            return leesuitkomst<std::optional<eindronde>>::mislukt(fout);
+    return voor;
+}
+
 } // namespace
 
 QString nietinvoerbaar(const eindronde& e, const speelschema& s, const wedstrijdsleutel& k) {
@@ -124,12 +136,11 @@ QString nietinvoerbaar(const eindronde& e, const speelschema& s, const wedstrijd
 
 leesuitkomst<invoergevolg> toetsinvoer(const speelschema& s, const uitslagen& u, const puntentelling& telling,
                                        const std::vector<uitslagwijziging>& w) {
+    const leesuitkomst<std::optional<eindronde>> getoetst = toetsalle(s, u, telling, w);
+    if (!getoetst)
+        return leesuitkomst<invoergevolg>::mislukt(getoetst.fout());
+    const std::optional<eindronde>& voor = *getoetst;
     invoergevolg g;
-    const std::optional<eindronde> voor = nodigvoor(s, u, telling, w);
-    const eindronde geen;
-    for (const uitslagwijziging& x : w)
-        if (const QString fout = toets(s, voor ? *voor : geen, x); !fout.isEmpty())
-            return leesuitkomst<invoergevolg>::mislukt(fout);
     if (!voor || voor->aantal == 0) {
         g.ronde.instelling = s.eindronde;
         return g;
@@ -148,12 +159,11 @@ leesuitkomst<invoergevolg> toetsinvoer(const speelschema& s, const uitslagen& u,
 
 leesuitkomst<invoergevolg> voerin(speelschema& s, uitslagen& u, const puntentelling& telling,
                                   const std::vector<uitslagwijziging>& w) {
+    const leesuitkomst<std::optional<eindronde>> getoetst = toetsalle(s, u, telling, w);
+    if (!getoetst)
+        return leesuitkomst<invoergevolg>::mislukt(getoetst.fout());
+    const std::optional<eindronde>& voor = *getoetst;
     invoergevolg g;
-    const std::optional<eindronde> voor = nodigvoor(s, u, telling, w);
-    const eindronde geen;
-    for (const uitslagwijziging& x : w)
-        if (const QString fout = toets(s, voor ? *voor : geen, x); !fout.isEmpty())
-            return leesuitkomst<invoergevolg>::mislukt(fout);
     // Without a final round (or with one that does not fit the pools) every final-round result
     // left over drops; finding that out costs nothing.
     const eindronde leeg = s.eindronde.aantal > 0 ? eindronde{} : berekeneindronde(s, u, telling);
