@@ -19,6 +19,7 @@ private Q_SLOTS:
     void tabelnietgesplitst();
     void wandblad_data();
     void wandblad();
+    void terugopeenblad();
 };
 
 void tst_standblad::tabellen() {
@@ -118,6 +119,32 @@ void tst_standblad::tabelnietgesplitst() {
     }
     QCOMPARE(b, 10); // C starts on a page of its own
     QCOMPARE(vlak.paginas(), 4);
+}
+
+// The line naming a withdrawn team counts when the layout is chosen: 4 pools of 8 stay on one page
+// across it, with the line under the rule inside the page.
+void tst_standblad::terugopeenblad() {
+    std::vector<QStringList> lijsten;
+    for (int p = 0; p < 4; ++p) {
+        QStringList l;
+        for (int t = 0; t < 8; ++t)
+            l << QStringLiteral("Team %1%2").arg(QChar(u'A' + p)).arg(t + 1);
+        lijsten.push_back(l);
+    }
+    std::vector<poulestand> standen = allestanden(proef::maakschema(lijsten, {}), {}, {});
+    standen[0].regels[7].teruggetrokken = true;
+    standen[2].regels[3].teruggetrokken = true;
+    opnamevlak vlak;
+    QVERIFY(
+        tekenstand(vlak, standen, QStringLiteral("Punten: winst 2, gelijk 1, verlies 0. Stand van 20:14.")));
+    QCOMPARE(vlak.paginas(), 1);
+    QVERIFY(kiesstandindeling(standen).liggend);
+    bool genoemd = false;
+    for (const opname& o : vlak.van(opname::soort::tekst)) {
+        genoemd = genoemd || o.tekst.startsWith(QStringLiteral("Teruggetrokken: "));
+        QVERIFY2(o.y1 <= 21 - (29.7 - standonder), qPrintable(o.tekst));
+    }
+    QVERIFY(genoemd);
 }
 
 QTEST_MAIN(tst_standblad)
