@@ -8,29 +8,15 @@ Usage: browser_scorebord.py MAAKBORDEN. Skips (exit 77) when chromium, chromedri
 is missing. Opens local files only."""
 
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 
-SKIP = 77
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import browserhulp  # noqa: E402
 
-
-def skip(reason):
-    print("SKIP   : browser_scorebord " + reason)
-    sys.exit(SKIP)
-
-
-try:
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-except ImportError:
-    skip("python3-selenium ontbreekt")
-
-CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
-DRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
-if not os.path.exists(CHROMIUM) or not os.path.exists(DRIVER):
-    skip("chromium of chromium-driver ontbreekt")
+browserhulp.vereis("browser_scorebord")
 
 SCHERMEN = [(1280, 720), (1920, 1080), (3840, 2160)]
 
@@ -58,12 +44,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="browser_scorebord_") as map_:
         paginas = subprocess.run([maker, map_], check=True, capture_output=True, text=True,
                                  timeout=20).stdout.split()
-        opties = webdriver.ChromeOptions()
-        opties.binary_location = CHROMIUM
-        for a in ("--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
-                  "--disable-dev-shm-usage", "--user-data-dir=" + os.path.join(map_, "profiel")):
-            opties.add_argument(a)
-        driver = webdriver.Chrome(service=Service(DRIVER), options=opties)
+        driver = browserhulp.chromium(("--headless", "--hide-scrollbars",
+                                       "--user-data-dir=" + os.path.join(map_, "profiel")))
         driver.set_page_load_timeout(10)
         fouten = 0
         try:

@@ -18,25 +18,12 @@ import sys
 import tempfile
 import time
 
-SKIP = 77
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import browserhulp  # noqa: E402
 
-
-def skip(reason):
-    print("SKIP   : browser_zaal " + reason)
-    sys.exit(SKIP)
-
-
-try:
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    from selenium.webdriver.common.by import By
-except ImportError:
-    skip("python3-selenium ontbreekt")
-
-CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
-DRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
-if not os.path.exists(CHROMIUM) or not os.path.exists(DRIVER):
-    skip("chromium of chromium-driver ontbreekt")
+browserhulp.vereis("browser_zaal")
+from selenium.webdriver.common.by import By  # noqa: E402
 
 CLI = sys.argv[1]
 PICTURES = sys.argv[2] if len(sys.argv) > 2 else None
@@ -100,16 +87,14 @@ def stop(cli):
 
 
 def browser(width, height):
-    o = webdriver.ChromeOptions()
-    o.binary_location = CHROMIUM
-    for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-              "--no-first-run", "--disable-extensions", "--window-size=%d,%d" % (width, height)):
-        o.add_argument(a)
-    if width < 500:  # a phone: its viewport exactly, which a desktop window cannot be made
-        o.add_experimental_option("mobileEmulation", {"deviceMetrics": {"width": width, "height": height,
-                                                                         "pixelRatio": 1.0}})
-    o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    d = webdriver.Chrome(service=Service(DRIVER), options=o)
+    def pas(o):
+        if width < 500:  # a phone: its viewport exactly, which a desktop window cannot be made
+            o.add_experimental_option("mobileEmulation", {"deviceMetrics": {"width": width, "height": height,
+                                                                             "pixelRatio": 1.0}})
+        o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+
+    d = browserhulp.chromium(("--headless=new", "--no-first-run", "--disable-extensions",
+                              "--window-size=%d,%d" % (width, height)), pas)
     d.implicitly_wait(3)
     return d
 
