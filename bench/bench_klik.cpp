@@ -9,6 +9,7 @@
 #include "result.h"
 #include "schema/generatie.h"
 #include "toepassing.h"
+#include "vensterregels/toernooidag.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,6 +54,15 @@ void overdragen(benchmark::State& state) {
         u[s.sleutels[i]] = {int(i % 30), int(i * 7 % 30)};
     for (auto _ : state)
         benchmark::DoNotOptimize(wp::draaguitslagenover(s, u, s).behouden.size());
+}
+
+// When the schedule ends, read from the 67,914 time cells: twice per click (the status line and
+// the midnight warning).
+void einde(benchmark::State& state) {
+    const wp::competitie c = grootste();
+    const wp::generatieuitkomst g = wp::stelschemaop(c, proefmap());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wp::eindevan(g.schema, 10));
 }
 
 // The main window with the largest competition typed in.
@@ -174,6 +184,7 @@ void uitslaggebonden(benchmark::State& state) {
 BENCHMARK(kern)->Unit(benchmark::kMillisecond);
 BENCHMARK(kernmetbestand)->Unit(benchmark::kMillisecond);
 BENCHMARK(overdragen)->Unit(benchmark::kMillisecond);
+BENCHMARK(einde)->Unit(benchmark::kMillisecond);
 BENCHMARK(klik)->Unit(benchmark::kMillisecond);
 BENCHMARK(klikgebonden)->Unit(benchmark::kMillisecond);
 BENCHMARK(klikgebondengeschreven)->Unit(benchmark::kMillisecond);

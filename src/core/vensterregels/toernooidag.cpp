@@ -94,12 +94,14 @@ QString opslagstatus(const QString& pad, const schrijfuitkomst& uitkomst, const 
 std::optional<schemaeinde> eindevan(const schematabel& rijen, int duur) {
     std::optional<schemaeinde> e;
     for (const schemarij& r : rijen) {
-        const qsizetype dubbelepunt = r[2].indexOf(QLatin1Char(':'));
+        // Read in place: a schedule has up to 70,000 rows, read at every new schedule.
+        const QStringView tijd(r[2]);
+        const qsizetype dubbelepunt = tijd.indexOf(QLatin1Char(':'));
         if (dubbelepunt < 0)
             return std::nullopt;
         bool a = false, b = false;
-        const int uur = r[2].left(dubbelepunt).trimmed().toInt(&a);
-        const int minuut = r[2].mid(dubbelepunt + 1).trimmed().toInt(&b);
+        const int uur = tijd.left(dubbelepunt).trimmed().toInt(&a);
+        const int minuut = tijd.mid(dubbelepunt + 1).trimmed().toInt(&b);
         if (!a || !b)
             return std::nullopt;
         const int begin = uur * 60 + minuut;
