@@ -70,7 +70,6 @@ frmterugtrekken::frmterugtrekken(const staat& s, toepasfunctie t, QWidget* ouder
     });
     connect(cmbteam, &QComboBox::currentIndexChanged, this, &frmterugtrekken::werkbij);
     connect(txtscore, &QLineEdit::textChanged, this, &frmterugtrekken::werkbij);
-    connect(txtscore, &QLineEdit::returnPressed, this, &frmterugtrekken::ok);
     connect(comok, &QPushButton::clicked, this, &frmterugtrekken::ok);
     connect(comannuleren, &QPushButton::clicked, this, &QWidget::hide);
     // Escape leaves everything as it was, from any box.
@@ -78,6 +77,11 @@ frmterugtrekken::frmterugtrekken(const staat& s, toepasfunctie t, QWidget* ouder
     connect(vensteractie(this, sluiten, QStringLiteral("mensluiten"), QStringLiteral("Annuleren"),
                          {QKeySequence(Qt::Key_Escape)}),
             &QAction::triggered, this, &QWidget::hide);
+    // Enter is "OK" from any box, as in a dialog (a button with the focus still takes Space).
+    QAction* bevestigen = nullptr;
+    connect(vensteractie(this, bevestigen, QStringLiteral("menbevestigen"), QStringLiteral("OK"),
+                         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}),
+            &QAction::triggered, this, &frmterugtrekken::ok);
     vernieuw();
 }
 

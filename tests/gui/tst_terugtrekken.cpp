@@ -164,8 +164,8 @@ private Q_SLOTS:
         QVERIFY(app->gedeeld().uitslag.contains(derdesleutel));
     }
 
-    // The dialog's controls lie inside it, apart, in the order they are read; Escape closes it and
-    // changes nothing.
+    // The dialog's controls lie inside it, apart, in the order they are read; Enter is OK from any box;
+    // Escape closes it and changes nothing.
     void dialoog() {
         typ(0, {QStringLiteral("Rood"), QStringLiteral("Wit")});
         QTest::mouseClick(m->comschema, Qt::LeftButton);
@@ -177,6 +177,13 @@ private Q_SLOTS:
         proef::geenoverlap(w);
         proef::focusvolgorde({d.cmbpoule, d.cmbteam, d.txtscore, d.comok, d.comannuleren});
         QVERIFY(QTest::qWaitForWindowActive(&d));
+        // Enter in any box is "OK": it asks, and "Nee" changes nothing.
+        for (QWidget* vak : std::initializer_list<QWidget*>{d.cmbpoule, d.cmbteam, d.txtscore}) {
+            vragenbeantwoorder nee(false);
+            QTest::keyClick(vak, Qt::Key_Return);
+            QCOMPARE(nee.teksten.size(), 1);
+            QVERIFY(d.isVisible());
+        }
         QTest::keyClick(d.txtscore, Qt::Key_Escape);
         QVERIFY(!d.isVisible());
         QVERIFY(app->gedeeld().uitslag.empty());
