@@ -43,12 +43,6 @@ vraagafvoer zetvraagafvoer(vraagafvoer afvoer) {
     return vraagnaad::zet(std::move(afvoer));
 }
 
-vragenbeantwoorder::vragenbeantwoorder(bool antwoord)
-    : wissel(zetvraagafvoer, [this, antwoord](QWidget*, const QString& t) {
-          teksten.append(t);
-          return antwoord;
-      }) {}
-
 keuze vraagmetannuleren(QWidget* ouder, const QString& tekst) {
     if (const auto& afvoer = keuzenaad::huidig())
         return afvoer(ouder, tekst);
@@ -66,11 +60,5 @@ keuze vraagmetannuleren(QWidget* ouder, const QString& tekst) {
 keuzeafvoer zetkeuzeafvoer(keuzeafvoer afvoer) {
     return keuzenaad::zet(std::move(afvoer));
 }
-
-keuzebeantwoorder::keuzebeantwoorder(keuze antwoord)
-    : wissel(zetkeuzeafvoer, [this, antwoord](QWidget*, const QString& t) {
-          teksten.append(t);
-          return antwoord;
-      }) {}
 
 } // namespace wp

@@ -40,14 +40,26 @@ bool vraag(QWidget* ouder, const QString& tekst);
 // Replaces the answerer; an empty function restores the box. Returns the previous one.
 vraagafvoer zetvraagafvoer(vraagafvoer afvoer);
 
-// Answers every question asked while it lives with `antwoord` and keeps the texts (for tests).
-class vragenbeantwoorder {
+// Answers every question of one kind asked while it lives with `antwoord` and keeps the texts
+// (for tests); `zet` is the setter of that kind's seam.
+template <typename A> class beantwoorder {
 public:
-    explicit vragenbeantwoorder(bool antwoord);
+    using afvoer = std::function<A(QWidget* ouder, const QString& tekst)>;
+    beantwoorder(afvoer (*zet)(afvoer), A antwoord)
+        : wissel(zet, [this, antwoord](QWidget*, const QString& t) {
+              teksten.append(t);
+              return antwoord;
+          }) {}
     QStringList teksten;
 
 private:
-    naadwissel<vraagafvoer> wissel;
+    naadwissel<afvoer> wissel;
+};
+
+// The yes/no questions.
+class vragenbeantwoorder : public beantwoorder<bool> {
+public:
+    explicit vragenbeantwoorder(bool antwoord) : beantwoorder(zetvraagafvoer, antwoord) {}
 };
 
 // The three-way question seam: "Ja", "Nee" or "Annuleren" (before work would be lost).
@@ -60,14 +72,10 @@ keuze vraagmetannuleren(QWidget* ouder, const QString& tekst);
 // Replaces the answerer; an empty function restores the box. Returns the previous one.
 keuzeafvoer zetkeuzeafvoer(keuzeafvoer afvoer);
 
-// Answers every such question asked while it lives with `antwoord` and keeps the texts (tests).
-class keuzebeantwoorder {
+// The questions with "Annuleren".
+class keuzebeantwoorder : public beantwoorder<keuze> {
 public:
-    explicit keuzebeantwoorder(keuze antwoord);
-    QStringList teksten;
-
-private:
-    naadwissel<keuzeafvoer> wissel;
+    explicit keuzebeantwoorder(keuze antwoord) : beantwoorder(zetkeuzeafvoer, antwoord) {}
 };
 
 } // namespace wp
