@@ -5,9 +5,9 @@
 // the whole file only on close, on "Opslaan", after `herschrijfnarecords` lines or at the first
 // change `herschrijfnams` after the last whole write, at a new schedule, and at opening when a
 // journal is found. A new schedule of a large tournament may be written on a worker thread while
-// the program shows it; every later call waits for that write first. Before every write it checks that the
-// file is still the one it wrote last (device, inode, size and time), and stops with a message instead of
-// overwriting a change made elsewhere.
+// the program shows it; every later call waits for that write first. Before every write it checks
+// that the file is still the one it wrote last (device, inode, size and time), and stops with a
+// message instead of overwriting a change made elsewhere.
 #include "basis/uitkomst.h"
 #include "bestanden/toernooibestand.h"
 #include "model/uitslag.h"
