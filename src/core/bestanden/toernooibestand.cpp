@@ -418,28 +418,23 @@ public:
             eis(false, v, plek, u"een geheel getal");
             return van;
         }
-        if (d < van || d > tot) {
-            fout = QStringLiteral("\"%1\" is %2; dat moet %3 tot en met %4 zijn.")
-                       .arg(plektekst(plek), QString::number(d, 'g', 15))
-                       .arg(van)
-                       .arg(tot);
-            return van;
-        }
+        if (d < van || d > tot)
+            return buitenbereik(plek, QString::number(d, 'g', 15), van, tot);
         return int(d);
     }
     // A number the streaming parse took (a whole number, present): only its range.
     template <typename P> int getal(std::int32_t x, const P& plek, int van, int tot) {
         if (!goed())
             return van;
-        if (x < van || x > tot) {
-            fout = QStringLiteral("\"%1\" is %2; dat moet %3 tot en met %4 zijn.")
-                       .arg(plektekst(plek))
-                       .arg(x)
-                       .arg(van)
-                       .arg(tot);
-            return van;
-        }
+        if (x < van || x > tot)
+            return buitenbereik(plek, QString::number(x), van, tot);
         return x;
+    }
+    // A number outside van..tot: the message, and `van` in its place.
+    template <typename P> int buitenbereik(const P& plek, const QString& waarde, int van, int tot) {
+        fout = QStringLiteral("\"%1\" is %2; dat moet %3 tot en met %4 zijn.")
+                   .arg(plektekst(plek), waarde, QString::number(van), QString::number(tot));
+        return van;
     }
     template <typename P> QJsonArray lijst(const QJsonValue& v, const P& plek) {
         eis(v.isArray(), v, plek, u"een lijst");
