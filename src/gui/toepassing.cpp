@@ -334,12 +334,7 @@ void toepassing::schemagewijzigd() {
         invoer->vernieuw();
     if (stand)
         stand->vernieuw();
-    if (schemaeindronde)
-        schemaeindronde->vernieuw();
-    if (eindstand)
-        eindstand->vernieuw();
-    if (terugtrekdialoog && terugtrekdialoog->isVisible())
-        terugtrekdialoog->vernieuw();
+    vernieuweindvensters();
 }
 
 toernooi toepassing::huidigtoernooi(bool metschema) const {
@@ -423,6 +418,15 @@ void toepassing::meldstatus(const QString& tekst) {
     bewaakbestand();
 }
 
+void toepassing::vernieuweindvensters() {
+    if (schemaeindronde)
+        schemaeindronde->vernieuw();
+    if (eindstand)
+        eindstand->vernieuw();
+    if (terugtrekdialoog && terugtrekdialoog->isVisible())
+        terugtrekdialoog->vernieuw();
+}
+
 void toepassing::uitslaggewijzigd(int poule) {
     const bool eind = gedeeld_.laatsteschema && gedeeld_.laatsteschema->eindronde.aantal > 0;
     if (eind)
@@ -433,12 +437,7 @@ void toepassing::uitslaggewijzigd(int poule) {
         site->bijgewerkt();
     if (stand)
         stand->vernieuw(eind ? 0 : poule);
-    if (schemaeindronde)
-        schemaeindronde->vernieuw();
-    if (eindstand)
-        eindstand->vernieuw();
-    if (terugtrekdialoog && terugtrekdialoog->isVisible())
-        terugtrekdialoog->vernieuw();
+    vernieuweindvensters();
 }
 
 void toepassing::rijengewijzigd() {

@@ -140,6 +140,9 @@ private:
     void toonstatus();
     // A result or the points changed: write the bound file and let the windows follow.
     void uitslaggewijzigd(int poule);
+    // The windows every change of the results follows: the bracket, the final standings and, when
+    // shown, the withdrawal.
+    void vernieuweindvensters();
     void puntengewijzigd();
     void schrijfgebonden();
     // The whole file now, or on a worker thread when `opachtergrond` (a large new schedule).
