@@ -1,13 +1,17 @@
 #include "tekenen/standblad.h"
 
+#include "basis/tekst.h"
 #include "model/competitie.h"
 #include "model/stand.h"
 #include "tekenen/blokplan.h"
 #include "tekenen/celtekst.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace wp {
 
@@ -108,6 +112,26 @@ std::pair<int, double> regelplek(const standvlak& v, const blokplan& plan, std::
     return {kolom, boven};
 }
 
+// How far a text's baseline lies below its top, per point: a smaller text set this much lower per
+// point stands on the same line as a larger one.
+constexpr double hoogteperpunt = 0.028;
+
+// The largest size from `p` down to `min` at which each of `teksten` fits whole in the column `j`
+// (less `inkorting`), the first text in column `j`, the next in `j + 1` and so on, or all in `j`
+// when `enkelekolom`; the font is left at the size returned.
+int gemeenpunt(tekenvlak& vlak, std::span<const QString> teksten, const standvlak& v, std::size_t j,
+               double inkorting, int p, int min, bool enkelekolom) {
+    for (;; --p) {
+        vlak.lettertype(drukletter(), p);
+        bool past = true;
+        for (std::size_t t = 0; past && t < teksten.size(); ++t)
+            past = vlak.tekstbreedte(zonderstuurtekens(teksten[t])) <=
+                   v.kolomb(enkelekolom ? j : j + t) - inkorting;
+        if (past || p <= min)
+            return p;
+    }
+}
+
 void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const standvlak& v) {
     const int punten = v.punt(wp::punten), koppunten = v.punt(wp::koppunten);
     const double kophoogte = v.kop(), standstap = v.stap();
@@ -119,12 +143,29 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
                QStringLiteral("Poule ") + poulenaam(s.poule) +
                    (d.eerste > 0 ? QStringLiteral(" (vervolg)") : QString()));
     y += v.titel();
-    vlak.lettertype(drukletter(), koppunten);
-    for (std::size_t j = 0; j < kolommen.size(); ++j)
-        tekenincel(vlak, v.kolomx(j, x0), y, v.kolomb(j), standkoppen()[j], koppunten, minkoppunten,
-                   v.tabel()[j].rechts);
+    // The figures' heads share one size; every head and the column of what decided stand on one
+    // baseline with the others, however far each had to shrink.
+    std::array<int, 11> koppunt{};
+    koppunt.fill(koppunten);
+    const int cijferkop =
+        gemeenpunt(vlak, std::span(standkoppen()).subspan(2, 8), v, 2, 0.0, koppunten, minkoppunten, false);
+    std::fill(koppunt.begin() + 2, koppunt.begin() + 10, cijferkop);
+    for (const std::size_t j : {std::size_t(0), std::size_t(1), std::size_t(10)})
+        koppunt[j] = gemeenpunt(vlak, std::span(standkoppen()).subspan(j, 1), v, j, 0.0, koppunten,
+                                minkoppunten, true);
+    for (std::size_t j = 0; j < kolommen.size(); ++j) {
+        vlak.lettertype(drukletter(), koppunt[j]);
+        tekenincel(vlak, v.kolomx(j, x0), y + (koppunten - koppunt[j]) * hoogteperpunt, v.kolomb(j),
+                   standkoppen()[j], koppunt[j], minkoppunten, v.tabel()[j].rechts);
+    }
     vlak.lijn(x0, y + kophoogte - 0.08, x1, y + kophoogte - 0.08);
     y += kophoogte;
+    std::vector<QString> beslist;
+    for (const standregel& r : s.regels)
+        beslist.push_back(r.beslistdoor);
+    std::array<int, 11> celpunt{};
+    celpunt.fill(punten);
+    celpunt[10] = gemeenpunt(vlak, beslist, v, 10, 0.15, punten, minpunten, true);
     vlak.lettertype(drukletter(), punten);
     for (std::size_t i = d.eerste; i < d.eerste + d.aantal; ++i) {
         const standregel& r = s.regels[i];
@@ -142,15 +183,25 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
         for (std::size_t j = 0; j < teksten.size(); ++j) {
             const bool rechts = v.tabel()[j].rechts;
             const double x = v.kolomx(j, x0), b = v.kolomb(j) - (rechts ? 0 : 0.15);
+            // A long name shrinks on its own, on the row's baseline.
+            if (j == 1)
+                celpunt[j] =
+                    gemeenpunt(vlak, std::span(teksten).subspan(1, 1), v, 1, 0.15, punten, minpunten, true);
+            if (celpunt[j] != punten)
+                vlak.lettertype(drukletter(), celpunt[j]);
             const QString getekend =
-                tekenincel(vlak, x, y + 0.06 * v.i.k, b, teksten[j], punten, minpunten, rechts);
+                tekenincel(vlak, x, y + 0.06 * v.i.k + (punten - celpunt[j]) * hoogteperpunt, b, teksten[j],
+                           celpunt[j], minpunten, rechts);
+            if (celpunt[j] != punten)
+                vlak.lettertype(drukletter(), punten);
             // A withdrawn team's mark after its name in the heading's size, so the name keeps its own.
             // Only where it fits whole; the line under the tables names the team in any case.
             if (j == 1 && r.teruggetrokken) {
                 const double na = x + vlak.tekstbreedte(getekend) + 0.2;
                 vlak.lettertype(drukletter(), koppunten);
                 if (vlak.tekstbreedte(teruggetrokkentekst()) <= x + b - na)
-                    vlak.tekst(na, y + 0.06 * v.i.k + (punten - koppunten) * 0.028, teruggetrokkentekst());
+                    vlak.tekst(na, y + 0.06 * v.i.k + (punten - koppunten) * hoogteperpunt,
+                               teruggetrokkentekst());
                 vlak.lettertype(drukletter(), punten);
             }
         }

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace wp;
 
@@ -211,4 +212,22 @@ void tst_standblad::wandblad() {
     QCOMPARE(namen, poules * teams);
     QVERIFY(onder);
     QVERIFY(laagste <= onderste);
+
+    // Each table's heads stand on one baseline however far each shrank, the figures' heads in one
+    // size (a smaller text is drawn from a lower top).
+    const std::vector<opname> t = vlak.van(opname::soort::tekst);
+    int koppenrijen = 0;
+    for (std::size_t i = 0; i + 10 < t.size(); ++i) {
+        if (t[i].tekst != QStringLiteral("Pl."))
+            continue;
+        ++koppenrijen;
+        const auto basis = [](const opname& o) { return o.y1 + o.getal * 0.028; };
+        for (std::size_t j = 1; j <= 10; ++j) {
+            QCOMPARE(t[i + j].tekst, standkoppen()[j]);
+            QVERIFY2(std::abs(basis(t[i + j]) - basis(t[i])) < 1e-9, qPrintable(t[i + j].tekst));
+            if (j > 2 && j < 10)
+                QCOMPARE(t[i + j].getal, t[i + 2].getal);
+        }
+    }
+    QCOMPARE(koppenrijen, poules);
 }
