@@ -16,6 +16,30 @@
 
 using namespace wp;
 
+namespace {
+// Sets an environment variable while it lives; then the old value, or its absence, is back.
+class omgevingswissel {
+public:
+    omgevingswissel(const char* naam, const QByteArray& waarde)
+        : naam(naam), was(qEnvironmentVariableIsSet(naam)), oud(qgetenv(naam)) {
+        qputenv(naam, waarde);
+    }
+    ~omgevingswissel() {
+        if (was)
+            qputenv(naam, oud);
+        else
+            qunsetenv(naam);
+    }
+    omgevingswissel(const omgevingswissel&) = delete;
+    omgevingswissel& operator=(const omgevingswissel&) = delete;
+
+private:
+    const char* naam;
+    bool was;
+    QByteArray oud;
+};
+} // namespace
+
 class tst_werkmap : public QObject {
     Q_OBJECT
     QTemporaryDir basis;
@@ -107,11 +131,12 @@ private Q_SLOTS:
 
     void systeemmap_schrijft_in_gebruikersmap() {
         // As installed in /usr/share: never written, whoever runs the program.
-        const QByteArray oud = qgetenv("XDG_DATA_DIRS");
-        qputenv("XDG_DATA_DIRS",
+        const werkmap w = [&] {
+            const omgevingswissel xdg(
+                "XDG_DATA_DIRS",
                 QFile::encodeName(QDir(basis.path()).filePath(QStringLiteral("prefix/share"))));
-        const werkmap w = werkmap::bepaal(QString(), leeg, programma, gebruiker);
-        qputenv("XDG_DATA_DIRS", oud);
+            return werkmap::bepaal(QString(), leeg, programma, gebruiker);
+        }();
         QCOMPARE(w.datamap(), QDir::cleanPath(data));
         QCOMPARE(w.resultaten(), QDir(gebruiker).filePath(QStringLiteral("results.dat")));
     }
