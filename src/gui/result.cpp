@@ -54,8 +54,8 @@ result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) 
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid_->setWordWrap(false);
-    // Names are padded with blanks to their field width; eliding would show "..." after each.
-    grid_->setTextElideMode(Qt::ElideNone);
+    // A name too wide for its column ends in "…" (the model shows names without their padding).
+    grid_->setTextElideMode(Qt::ElideRight);
     grid_->setCornerButtonEnabled(false);
     grid_->verticalHeader()->hide();
     // Fixed row heights: the view never measures rows, so 70,000 of them open and scroll at once.

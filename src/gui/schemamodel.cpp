@@ -1,5 +1,7 @@
 #include "schemamodel.h"
 
+#include "basis/tekst.h"
+
 namespace wp {
 
 schemamodel::schemamodel(QObject* ouder) : QAbstractTableModel(ouder) {}
@@ -24,6 +26,10 @@ QVariant schemamodel::data(const QModelIndex& index, int rol) const {
         return tekst(index.row(), index.column()).trimmed();
     if (!index.isValid() || (rol != Qt::DisplayRole && rol != Qt::EditRole))
         return {};
+    // A name is shown without the blanks that pad it to its field, so one too wide for its
+    // column ends in "…"; the stored text keeps them.
+    if (rol == Qt::DisplayRole && (index.column() == 5 || index.column() == 6))
+        return kaal(tekst(index.row(), index.column()));
     return tekst(index.row(), index.column());
 }
 

@@ -140,6 +140,27 @@ private Q_SLOTS:
         QCOMPARE(w.size(), w.minimumSize());
     }
 
+    // A name wider than its column ends in "…": shown without the blanks that pad it (which the
+    // copy keeps), whole as its tooltip.
+    void langenaamafgekapt() {
+        staat s;
+        result w(s);
+        schematabel t = voorbeeld();
+        t[0][5] = vast("Volleybalvereniging Oost", 25);
+        w.vul(t);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QAbstractItemModel* m = w.grid()->model();
+        QCOMPARE(w.grid()->textElideMode(), Qt::ElideRight);
+        QCOMPARE(m->data(m->index(0, 5)).toString(), QStringLiteral("Volleybalvereniging Oost"));
+        QCOMPARE(m->data(m->index(0, 6)).toString(), QStringLiteral("Wit"));
+        QCOMPARE(m->data(m->index(0, 5), Qt::ToolTipRole).toString(),
+                 QStringLiteral("Volleybalvereniging Oost"));
+        QCOMPARE(w.model()->tekst(0, 5), vast("Volleybalvereniging Oost", 25));
+        QVERIFY(w.grid()->fontMetrics().horizontalAdvance(m->data(m->index(0, 5)).toString()) >
+                w.grid()->columnWidth(5));
+    }
+
     void resultaatregelvoegttoe() {
         staat s;
         result w(s);
