@@ -20,6 +20,7 @@
 #include "model/wedstrijdoverzicht.h"
 #include "printer.h"
 #include "printing/drukproef.h"
+#include "programmaproef.h"
 #include "schema/eindrondeschema.h"
 #include "toepassing.h"
 #include "uitslagmodel.h"
@@ -76,10 +77,7 @@ class tst_eindrondeprogramma : public QObject {
         QTest::mouseClick(d.comok, Qt::LeftButton);
         return d;
     }
-    frmuitslagen& invoer() {
-        m->meninvoeren->trigger();
-        return *app->invoervenster();
-    }
+    frmuitslagen& invoer() { return proef::openinvoer(*m, *app); }
     // Types `tekst` into the result cell of the shown row with match number `nr` and presses Enter.
     void voerin(int nr, const QString& tekst) {
         frmuitslagen& f = invoer();
@@ -89,12 +87,7 @@ class tst_eindrondeprogramma : public QObject {
             if (f.model()->tekst(r, 0) == QString::number(nr))
                 rij = r;
         QVERIFY2(rij >= 0, qPrintable(QString::number(nr)));
-        g->setCurrentIndex(f.model()->index(rij, uitslagmodel::uitslagkolom));
-        QTest::keyClick(g, tekst.at(0).toLatin1());
-        auto* cel = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-        QVERIFY(cel);
-        QTest::keyClicks(cel, tekst.mid(1));
-        QTest::keyClick(cel, Qt::Key_Return);
+        proef::typuitslag(f, rij, tekst);
         // A refused text stays in the cell to be corrected; Escape leaves it.
         if (auto* open = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex())))
             QTest::keyClick(open, Qt::Key_Escape);

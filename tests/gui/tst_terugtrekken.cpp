@@ -10,6 +10,7 @@
 #include "frmuitslagen.h"
 #include "melding.h"
 #include "menstart.h"
+#include "programmaproef.h"
 #include "schema/terugtrekking.h"
 #include "standmodel.h"
 #include "toepassing.h"
@@ -36,26 +37,9 @@ class tst_terugtrekken : public QObject {
 
     QString pad(const QString& naam) const { return map.filePath(naam); }
 
-    void typ(int poule, const QStringList& teams) {
-        for (const QString& t : teams) {
-            m->txtteam[std::size_t(poule)]->setText(t);
-            QTest::keyClick(m->txtteam[std::size_t(poule)], Qt::Key_Return);
-        }
-    }
-    frmuitslagen& invoer() {
-        m->meninvoeren->trigger();
-        return *app->invoervenster();
-    }
-    void voerin(int rij, const QString& tekst) {
-        frmuitslagen& f = invoer();
-        QTableView* g = f.grduitslagen;
-        g->setCurrentIndex(f.model()->index(rij, uitslagmodel::uitslagkolom));
-        QTest::keyClick(g, tekst.at(0).toLatin1());
-        auto* cel = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-        QVERIFY(cel);
-        QTest::keyClicks(cel, tekst.mid(1));
-        QTest::keyClick(cel, Qt::Key_Return);
-    }
+    void typ(int poule, const QStringList& teams) { proef::typteams(*m, poule, teams); }
+    frmuitslagen& invoer() { return proef::openinvoer(*m, *app); }
+    void voerin(int rij, const QString& tekst) { proef::typuitslag(invoer(), rij, tekst); }
     // The schedule rows in which team `team` of pool A plays.
     std::vector<int> rijenvan(int team) const {
         std::vector<int> uit;

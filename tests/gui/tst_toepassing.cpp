@@ -9,6 +9,7 @@
 #include "melding.h"
 #include "menstart.h"
 #include "printer.h"
+#include "programmaproef.h"
 #include "result.h"
 #include "schemamodel.h"
 #include "toepassing.h"
@@ -45,12 +46,7 @@ class tst_toepassing : public QObject {
     std::unique_ptr<toepassing> app;
     menstart* m = nullptr;
 
-    void typ(int poule, const QStringList& teams) {
-        for (const QString& t : teams) {
-            m->txtteam[std::size_t(poule)]->setText(t); // keyClicks cannot type accents
-            QTest::keyClick(m->txtteam[std::size_t(poule)], Qt::Key_Return);
-        }
-    }
+    void typ(int poule, const QStringList& teams) { proef::typteams(*m, poule, teams); }
     QString pad(const QString& naam) const { return map.filePath(naam); }
 
 private Q_SLOTS:

@@ -24,6 +24,7 @@
 #include "opnamevlak.h"
 #include "printer.h"
 #include "printing/drukproef.h"
+#include "programmaproef.h"
 #include "result.h"
 #include "standmodel.h"
 #include "tekenen/standblad.h"
@@ -79,12 +80,7 @@ class tst_toernooiprogramma : public QObject {
         QCOMPARE(app->start(), 0);
         m = &app->hoofdvenster();
     }
-    void typ(int poule, const QStringList& teams) {
-        for (const QString& t : teams) {
-            m->txtteam[std::size_t(poule)]->setText(t); // keyClicks cannot type these characters
-            QTest::keyClick(m->txtteam[std::size_t(poule)], Qt::Key_Return);
-        }
-    }
+    void typ(int poule, const QStringList& teams) { proef::typteams(*m, poule, teams); }
     // Two pools: A of four, B of three; two fields.
     void tweepoules() {
         typ(0, {QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw"),
@@ -93,21 +89,9 @@ class tst_toernooiprogramma : public QObject {
         typ(1, {QStringLiteral("Geel"), QStringLiteral("Groen"), QStringLiteral("Paars")});
         QTest::mouseClick(m->comveldplus, Qt::LeftButton);
     }
-    frmuitslagen& invoer() {
-        m->meninvoeren->trigger();
-        return *app->invoervenster();
-    }
+    frmuitslagen& invoer() { return proef::openinvoer(*m, *app); }
     // Types a result into the entry window's row `rij` and presses Enter.
-    void voerin(int rij, const QString& tekst) {
-        frmuitslagen& f = invoer();
-        QTableView* g = f.grduitslagen;
-        g->setCurrentIndex(f.model()->index(rij, uitslagmodel::uitslagkolom));
-        QTest::keyClick(g, tekst.at(0).toLatin1());
-        auto* cel = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
-        QVERIFY(cel);
-        QTest::keyClicks(cel, tekst.mid(1));
-        QTest::keyClick(cel, Qt::Key_Return);
-    }
+    void voerin(int rij, const QString& tekst) { proef::typuitslag(invoer(), rij, tekst); }
     // Saves through the save-as dialog as a tournament file named `naam` in the test folder.
     void slaop(const QString& naam, int type = 3) {
         m->menopslaan->trigger();

@@ -1,0 +1,44 @@
+#pragma once
+// Driving the whole program as a user does: teams typed into the main window, results typed into
+// the entry window's grid.
+#include "frmuitslagen.h"
+#include "menstart.h"
+#include "toepassing.h"
+#include "uitslagmodel.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTableView>
+#include <QTest>
+
+#include <cstddef>
+
+namespace wp::proef {
+
+// Enters `teams` in pool `poule` (0-based) of the main window, each with Enter.
+inline void typteams(menstart& m, int poule, const QStringList& teams) {
+    for (const QString& t : teams) {
+        m.txtteam[std::size_t(poule)]->setText(t); // keyClicks cannot type accents
+        QTest::keyClick(m.txtteam[std::size_t(poule)], Qt::Key_Return);
+    }
+}
+
+// The entry window, opened through its menu item.
+inline frmuitslagen& openinvoer(menstart& m, toepassing& app) {
+    m.meninvoeren->trigger();
+    return *app.invoervenster();
+}
+
+// Types `tekst` into the result cell of the shown row `rij` and presses Enter.
+inline void typuitslag(frmuitslagen& f, int rij, const QString& tekst) {
+    QTableView* g = f.grduitslagen;
+    g->setCurrentIndex(f.model()->index(rij, uitslagmodel::uitslagkolom));
+    QTest::keyClick(g, tekst.at(0).toLatin1());
+    auto* cel = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+    QVERIFY(cel);
+    QTest::keyClicks(cel, tekst.mid(1));
+    QTest::keyClick(cel, Qt::Key_Return);
+}
+
+} // namespace wp::proef
