@@ -63,29 +63,29 @@ tekstvormer::tekstvormer(QPaintDevice* a, Qt::LayoutDirection r) : apparaat(a), 
 const QFont& tekstvormer::lettertype(const QString& naam, int punten) {
     std::pair<QString, int> sleutel{naam, punten > 0 ? punten : 10};
     if (actief && actief != &vreemd && sleutel == actiefnaam)
-        return vormfont;
+        return font_;
     // No name: the system's own font, asked for as a sans-serif so the fallback is one too.
     QFont f = naam.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(naam);
     if (naam.isEmpty())
         f.setStyleHint(QFont::SansSerif);
     f.setPointSize(sleutel.second);
     // The font size follows the device's resolution (printer or screen), as points should.
-    vormfont = QFont(f, apparaat);
+    font_ = QFont(f, apparaat);
     const auto [it, nieuw] = fonts.try_emplace(sleutel);
     if (nieuw)
-        it->second.stijging = QFontMetricsF(vormfont, apparaat).ascent();
+        it->second.stijging = QFontMetricsF(font_, apparaat).ascent();
     actief = &it->second;
     actiefnaam = std::move(sleutel);
-    return vormfont;
+    return font_;
 }
 
 void tekstvormer::volg(const QFont& font) {
-    if (actief && font.isCopyOf(vormfont))
+    if (actief && font.isCopyOf(font_))
         return;
-    vormfont = font;
+    font_ = font;
     vreemd = {};
     losvan = nullptr;
-    vreemd.stijging = QFontMetricsF(vormfont, apparaat).ascent();
+    vreemd.stijging = QFontMetricsF(font_, apparaat).ascent();
     actief = &vreemd;
 }
 
@@ -96,7 +96,7 @@ tekstvormer::fontvormen& tekstvormer::huidig() {
 }
 
 tekstvormer::vorm tekstvormer::vormvan(fontvormen& f, const QString& tekst) const {
-    opgemaakt o = maakop(tekst, vormfont, apparaat, richting);
+    opgemaakt o = maakop(tekst, font_, apparaat, richting);
     vorm v;
     v.breedte = o.breedte;
     v.verschuiving = f.stijging - (o.geldig ? o.stijging : 0.0);
@@ -134,7 +134,7 @@ const tekstvormer::cijfertabel& tekstvormer::cijfersvan(fontvormen& f) {
     constexpr std::size_t n = std::size(cijfertekens) - 1;
     // Each character alone: one glyph of the same font at the start of the line.
     for (std::size_t i = 0; i < n; ++i) {
-        const opgemaakt o = maakop(QString(QChar(cijfertekens[i])), vormfont, apparaat, richting);
+        const opgemaakt o = maakop(QString(QChar(cijfertekens[i])), font_, apparaat, richting);
         if (!o.geldig || o.lopen.size() != 1 || o.lopen[0].glyphIndexes().size() != 1)
             return t;
         const QGlyphRun& loop = o.lopen[0];
@@ -159,7 +159,7 @@ const tekstvormer::cijfertabel& tekstvormer::cijfersvan(fontvormen& f) {
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = 0; j < n; ++j) {
             const QString paar = QString(QChar(cijfertekens[i])) + QChar(cijfertekens[j]);
-            const opgemaakt o = maakop(paar, vormfont, apparaat, richting);
+            const opgemaakt o = maakop(paar, font_, apparaat, richting);
             if (!o.geldig || o.lopen.size() != 1 || o.breedte != t.voortgang[i] + t.voortgang[j])
                 return t;
             const QList<quint32> g = o.lopen[0].glyphIndexes();
@@ -241,7 +241,7 @@ double tekstvormer::breedte(const QString& tekst) {
         return *it;
     if (breedtes.size() >= werkset)
         breedtes.clear();
-    const double b = QFontMetricsF(vormfont, apparaat).horizontalAdvance(tekst);
+    const double b = QFontMetricsF(font_, apparaat).horizontalAdvance(tekst);
     breedtes.insert(tekst, b);
     return b;
 }

@@ -45,11 +45,11 @@ public:
     const QFont& lettertype(const QString& naam, int punten);
     // The current font as a painter holds it after lettertype()'s font was set on it: the same
     // font, shaped from then on as the painter's.
-    void zoalsgezet(const QFont& font) { vormfont = font; }
+    void zoalsgezet(const QFont& font) { font_ = font; }
     // Makes `font` the current one when it is not already: a font set on a painter behind the
     // surface's back. Its texts are kept until the next such font.
     void volg(const QFont& font);
-    const QFont& font() const { return vormfont; }
+    const QFont& font() const { return font_; }
 
     // The shaped form of `tekst` (without trailing blanks) in the current font; valid until the
     // next call.
@@ -93,7 +93,7 @@ private:
     fontvormen vreemd; // a font set behind the surface's back
     fontvormen* actief = nullptr;
     std::pair<QString, int> actiefnaam;
-    QFont vormfont;
+    QFont font_;
     vorm los; // the last form made from a table, of `losttekst` in the font `losvan`
     QString losttekst;
     const fontvormen* losvan = nullptr;

@@ -9,32 +9,32 @@ namespace wp::jsonstroom {
 bool lezer::tekst(std::string_view& uit) {
     if (!teken('"'))
         return false;
-    const char* begin = p;
-    while (p != e) {
-        const auto c = static_cast<unsigned char>(*p);
+    const char* begin = plek_;
+    while (plek_ != e) {
+        const auto c = static_cast<unsigned char>(*plek_);
         if (c == '"') {
-            uit = std::string_view(begin, std::size_t(p - begin));
-            ++p;
+            uit = std::string_view(begin, std::size_t(plek_ - begin));
+            ++plek_;
             return true;
         }
         if (c < 0x20 || c > 0x7e || c == '\\')
             return false;
-        ++p;
+        ++plek_;
     }
     return false;
 }
 
 bool lezer::geheel(std::int32_t& uit) {
     spatie();
-    const char* begin = p;
+    const char* begin = plek_;
     std::int32_t w = 0;
-    while (p != e && *p >= '0' && *p <= '9' && p - begin < 9)
-        w = w * 10 + (*p++ - '0');
-    const qsizetype n = p - begin;
+    while (plek_ != e && *plek_ >= '0' && *plek_ <= '9' && plek_ - begin < 9)
+        w = w * 10 + (*plek_++ - '0');
+    const qsizetype n = plek_ - begin;
     if (n == 0 || (n > 1 && *begin == '0'))
         return false;
     // A tenth digit, a fraction, an exponent: for the full parser.
-    if (p != e && ((*p >= '0' && *p <= '9') || *p == '.' || *p == 'e' || *p == 'E'))
+    if (plek_ != e && ((*plek_ >= '0' && *plek_ <= '9') || *plek_ == '.' || *plek_ == 'e' || *plek_ == 'E'))
         return false;
     uit = w;
     return true;

@@ -13,19 +13,19 @@ namespace wp::jsonstroom {
 
 class lezer {
 public:
-    lezer(const char* begin, const char* eind) : p(begin), e(eind) {}
+    lezer(const char* begin, const char* eind) : plek_(begin), e(eind) {}
 
     // Skips JSON whitespace (blank, tab, line feed, carriage return).
     void spatie() {
-        while (p != e && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
-            ++p;
+        while (plek_ != e && (*plek_ == ' ' || *plek_ == '\n' || *plek_ == '\r' || *plek_ == '\t'))
+            ++plek_;
     }
     // The character `c` after whitespace, taken.
     bool teken(char c) {
         spatie();
-        if (p == e || *p != c)
+        if (plek_ == e || *plek_ != c)
             return false;
-        ++p;
+        ++plek_;
         return true;
     }
     // A text of printable ASCII without escapes, after whitespace; `uit` views the bytes.
@@ -35,12 +35,12 @@ public:
     // Nothing but whitespace left.
     bool klaar() {
         spatie();
-        return p == e;
+        return plek_ == e;
     }
-    const char* plek() const { return p; }
+    const char* plek() const { return plek_; }
 
 private:
-    const char* p;
+    const char* plek_;
     const char* e;
 };
 
