@@ -226,24 +226,22 @@ void frmstand::zetpunten(const puntentelling& p) {
 }
 
 bool frmstand::ongedaanmaken() {
-    if (terug.empty())
-        return false;
-    vooruit.push_back(gedeeld.punten);
-    const puntentelling p = terug.back();
-    terug.pop_back();
-    zetpunten(p);
-    lblmelding->setText(QStringLiteral("Ongedaan gemaakt: weer %1").arg(puntenuitleg(p)));
-    return true;
+    return neemstap(terug, vooruit, QStringLiteral("Ongedaan gemaakt: weer %1"));
 }
 
 bool frmstand::opnieuwdoen() {
-    if (vooruit.empty())
+    return neemstap(vooruit, terug, QStringLiteral("Opnieuw gedaan: %1"));
+}
+
+bool frmstand::neemstap(std::vector<puntentelling>& van, std::vector<puntentelling>& naar,
+                        const QString& melding) {
+    if (van.empty())
         return false;
-    terug.push_back(gedeeld.punten);
-    const puntentelling p = vooruit.back();
-    vooruit.pop_back();
+    naar.push_back(gedeeld.punten);
+    const puntentelling p = van.back();
+    van.pop_back();
     zetpunten(p);
-    lblmelding->setText(QStringLiteral("Opnieuw gedaan: %1").arg(puntenuitleg(p)));
+    lblmelding->setText(melding.arg(puntenuitleg(p)));
     return true;
 }
 

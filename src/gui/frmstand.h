@@ -84,6 +84,9 @@ protected:
 private:
     void puntengezet();
     void zetpunten(const puntentelling& p);
+    // One step of the points history: the last of `van` comes back, the points now go to `naar`;
+    // `melding` (with %1 for the points) says what was done. False when `van` is empty.
+    bool neemstap(std::vector<puntentelling>& van, std::vector<puntentelling>& naar, const QString& melding);
     void werkactiesbij();
     void schik();
     void plaatsonder();
