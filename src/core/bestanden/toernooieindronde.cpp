@@ -220,8 +220,7 @@ QString leeseindronde(const QJsonValue& v, speelschema& s, uitslagen& u, const p
             r.beslissing1 = *b1;
             r.beslissing2 = *b2;
         }
-        const bool gelijk = r.score1 == r.score2;
-        if (gelijk != r.heeftbeslissing() || (r.heeftbeslissing() && r.beslissing1 == r.beslissing2))
+        if (!kanuitslagzijn(w->sleutel(), r))
             return QStringLiteral("%1: wedstrijd %2 heeft geen winnaar (%3).")
                 .arg(plek)
                 .arg(w->nr)

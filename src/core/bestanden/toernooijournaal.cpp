@@ -321,6 +321,13 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
     for (const wijziging& u : uitslagen) {
         if (!bestaat(u.sleutel))
             return onbekend(u.regel);
+        // The file's own rule: a decider only on a final-round match level on score, which needs one.
+        if (u.score && !kanuitslagzijn(u.sleutel, *u.score))
+            return weiger(
+                QStringLiteral("regel %1: de uitslag %2 kan niet (een beslissing hoort alleen bij een "
+                               "gelijke stand in de eindronde en wijst een winnaar aan).")
+                    .arg(u.regel)
+                    .arg(uitslagtekst(*u.score)));
         if (u.score)
             w.uitslag[u.sleutel] = *u.score;
         else

@@ -53,6 +53,16 @@ inline bool iseindsleutel(const wedstrijdsleutel& k) {
     return k.poule == eindrondepoule;
 }
 
+// Whether `u` can be the result of the match `k`: a pool match's without a decider; a final-round
+// match's with a winner (unequal scores without a decider, or equal ones with an unequal decider).
+inline bool kanuitslagzijn(const wedstrijdsleutel& k, const uitslag& u) {
+    if (!iseindsleutel(k))
+        return !u.heeftbeslissing();
+    if (u.score1 != u.score2)
+        return !u.heeftbeslissing();
+    return u.heeftbeslissing() && u.beslissing1 != u.beslissing2;
+}
+
 // Points for a win, a draw and a loss; a setting of the tournament.
 struct puntentelling {
     static constexpr int minimum = 0;

@@ -317,6 +317,7 @@ void tst_toernooijournaal::nietvanditbestand_data() {
     QTest::newRow("geen journaal") << 3 << QStringLiteral("geen journaal van dit programma");
     QTest::newRow("score buiten bereik") << 4 << QStringLiteral("regel 2 is beschadigd");
     QTest::newRow("grootte buiten bereik") << 5 << QStringLiteral("geen journaal van dit programma");
+    QTest::newRow("beslissing op een poulewedstrijd") << 6 << QStringLiteral("regel 2: de uitslag");
 }
 
 // A journal that cannot be applied to this file: refused, naming the journal, and both files
@@ -350,6 +351,9 @@ void tst_toernooijournaal::nietvanditbestand() {
         break;
     case 5: // a size no file has, beyond every whole number the program keeps
         j = "{\"journaal\": 1, \"grootte\": 1e300, \"sha256\": \"0\"}\n" + j.mid(j.indexOf('\n') + 1);
+        break;
+    case 6: // well formed, but a decider only settles a final-round match level on score
+        j.insert(j.indexOf(']', j.indexOf("\"score\": [")) + 1, ", \"beslissing\": [3, 1]");
         break;
     }
     schrijfbytes(jpad, j);
