@@ -88,10 +88,10 @@ toepassing::toepassing(werkmap map, QObject* ouder)
             return;
         }
         toonopslaan();
-        const int type = opslaan->comfilter->findText(toernooifilter());
+        const int type = opslaanvenster_->comfilter->findText(toernooifilter());
         if (type >= 0) {
-            opslaan->comfilter->setCurrentIndex(type);
-            Q_EMIT opslaan->comfilter->activated(type);
+            opslaanvenster_->comfilter->setCurrentIndex(type);
+            Q_EMIT opslaanvenster_->comfilter->activated(type);
         }
     });
     connect(hoofdvenster_.get(), &menstart::uitprintengevraagd, this, &toepassing::toonprinter);
@@ -227,7 +227,7 @@ void toepassing::bewaakbestand() {
 toepassing::~toepassing() {
     if (volgbinding())
         binding_.sluit();
-    delete resultaten.data();
+    delete resultatenvenster_.data();
 }
 
 bool toepassing::eventFilter(QObject* object, QEvent* e) {
@@ -239,7 +239,7 @@ bool toepassing::eventFilter(QObject* object, QEvent* e) {
 }
 
 result* toepassing::resultatenvenster() const {
-    return resultaten.data();
+    return resultatenvenster_.data();
 }
 
 void toepassing::genereer() {
@@ -306,13 +306,13 @@ void toepassing::hernoem(int poule, int positie, const QString& oud, const QStri
     gedeeld_.schema = gedeeld_.laatsteschema->rijen;
     if (const schrijfuitkomst s = schrijfresultaten(map_.resultaten(), *gedeeld_.schema); !s)
         toonmelding(hoofdvenster_.get(), s.fout());
-    if (resultaten)
-        resultaten->vul(*gedeeld_.schema);
+    if (resultatenvenster_)
+        resultatenvenster_->vul(*gedeeld_.schema);
     hoofdvenster_->werkuitslagenmenubij();
-    if (invoer)
-        invoer->vernieuw(false);
-    if (stand)
-        stand->vernieuw();
+    if (invoervenster_)
+        invoervenster_->vernieuw(false);
+    if (standvenster_)
+        standvenster_->vernieuw();
     schrijfgebonden();
     werkscorebordbij();
 }
@@ -327,13 +327,13 @@ void toepassing::schemagewijzigd() {
     toonstatus();
     if (site)
         site->bijgewerkt();
-    if (netwerk)
-        netwerk->vernieuw();
+    if (netwerkvenster_)
+        netwerkvenster_->vernieuw();
     hoofdvenster_->werkuitslagenmenubij();
-    if (invoer)
-        invoer->vernieuw();
-    if (stand)
-        stand->vernieuw();
+    if (invoervenster_)
+        invoervenster_->vernieuw();
+    if (standvenster_)
+        standvenster_->vernieuw();
     vernieuweindvensters();
 }
 
@@ -419,12 +419,12 @@ void toepassing::meldstatus(const QString& tekst) {
 }
 
 void toepassing::vernieuweindvensters() {
-    if (schemaeindronde)
-        schemaeindronde->vernieuw();
-    if (eindstand)
-        eindstand->vernieuw();
-    if (terugtrekdialoog && terugtrekdialoog->isVisible())
-        terugtrekdialoog->vernieuw();
+    if (schemaeindrondevenster_)
+        schemaeindrondevenster_->vernieuw();
+    if (eindstandvenster_)
+        eindstandvenster_->vernieuw();
+    if (terugtrekvenster_ && terugtrekvenster_->isVisible())
+        terugtrekvenster_->vernieuw();
 }
 
 void toepassing::uitslaggewijzigd(int poule) {
@@ -435,8 +435,8 @@ void toepassing::uitslaggewijzigd(int poule) {
     werkscorebordbij();
     if (site)
         site->bijgewerkt();
-    if (stand)
-        stand->vernieuw(eind ? 0 : poule);
+    if (standvenster_)
+        standvenster_->vernieuw(eind ? 0 : poule);
     vernieuweindvensters();
 }
 
@@ -444,8 +444,8 @@ void toepassing::rijengewijzigd() {
     if (!gedeeld_.laatsteschema || gedeeld_.schema == gedeeld_.laatsteschema->rijen)
         return;
     gedeeld_.schema = gedeeld_.laatsteschema->rijen;
-    if (resultaten)
-        resultaten->vul(*gedeeld_.schema);
+    if (resultatenvenster_)
+        resultatenvenster_->vul(*gedeeld_.schema);
 }
 
 std::optional<QString> toepassing::zeteindronde(const eindrondeinstelling& e) {
@@ -473,7 +473,7 @@ std::optional<QString> toepassing::zeteindronde(const eindrondeinstelling& e) {
     if (!nieuw)
         return nieuw.fout();
     overdracht o = draaguitslagenover(oud, gedeeld_.uitslag, *nieuw, gedeeld_.punten);
-    if (!o.verloren.empty() && !vraag(eindrondedialoog.get(), verliesvraag(o.verloren.size())))
+    if (!o.verloren.empty() && !vraag(eindrondevenster_.get(), verliesvraag(o.verloren.size())))
         return QString();
     gedeeld_.eindronde = e;
     gedeeld_.laatsteschema = std::move(nieuw).waarde();
@@ -490,36 +490,36 @@ std::optional<QString> toepassing::zeteindronde(const eindrondeinstelling& e) {
 }
 
 void toepassing::tooneindrondeinstelling() {
-    if (!eindrondedialoog)
-        eindrondedialoog =
+    if (!eindrondevenster_)
+        eindrondevenster_ =
             std::make_unique<frmeindronde>([this](const eindrondeinstelling& e) { return zeteindronde(e); });
-    eindrondedialoog->zet(gedeeld_.laatsteschema ? gedeeld_.laatsteschema->eindronde : gedeeld_.eindronde);
-    toon(*eindrondedialoog);
+    eindrondevenster_->zet(gedeeld_.laatsteschema ? gedeeld_.laatsteschema->eindronde : gedeeld_.eindronde);
+    toon(*eindrondevenster_);
 }
 
 void toepassing::toonschemaeindronde() {
-    if (!schemaeindronde) {
-        schemaeindronde = std::make_unique<frmschemaeindronde>(gedeeld_);
-        schemaeindronde->move(hoofdvenster_->geometry().topLeft() + QPoint(120, 60));
-        connect(schemaeindronde.get(), &frmschemaeindronde::afdrukkengevraagd, this,
+    if (!schemaeindrondevenster_) {
+        schemaeindrondevenster_ = std::make_unique<frmschemaeindronde>(gedeeld_);
+        schemaeindrondevenster_->move(hoofdvenster_->geometry().topLeft() + QPoint(120, 60));
+        connect(schemaeindrondevenster_.get(), &frmschemaeindronde::afdrukkengevraagd, this,
                 &toepassing::drukeindronde);
     }
-    schemaeindronde->vernieuw();
-    toon(*schemaeindronde);
+    schemaeindrondevenster_->vernieuw();
+    toon(*schemaeindrondevenster_);
 }
 
 void toepassing::tooneindstand() {
-    if (!eindstand) {
-        eindstand = std::make_unique<frmeindstand>(gedeeld_);
-        eindstand->move(hoofdvenster_->geometry().topLeft() + QPoint(160, 100));
+    if (!eindstandvenster_) {
+        eindstandvenster_ = std::make_unique<frmeindstand>(gedeeld_);
+        eindstandvenster_->move(hoofdvenster_->geometry().topLeft() + QPoint(160, 100));
     }
-    eindstand->vernieuw();
-    toon(*eindstand);
+    eindstandvenster_->vernieuw();
+    toon(*eindstandvenster_);
 }
 
 void toepassing::toonterugtrekken() {
-    if (!terugtrekdialoog)
-        terugtrekdialoog = std::make_unique<frmterugtrekken>(
+    if (!terugtrekvenster_)
+        terugtrekvenster_ = std::make_unique<frmterugtrekken>(
             gedeeld_, [this](int poule, int team, const uitslag& score) -> std::optional<QString> {
                 // One step of the entry window, so Ctrl+Z there takes it back; the window shows it.
                 frmuitslagen& w = maakinvoer();
@@ -528,13 +528,14 @@ void toepassing::toonterugtrekken() {
                 toon(w);
                 return std::nullopt;
             });
-    terugtrekdialoog->vernieuw();
-    toon(*terugtrekdialoog);
+    terugtrekvenster_->vernieuw();
+    toon(*terugtrekvenster_);
 }
 
 void toepassing::drukeindronde() {
     if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(schemaeindronde ? static_cast<QWidget*>(schemaeindronde.get()) : hoofdvenster_.get(),
+        drukstukaf(schemaeindrondevenster_ ? static_cast<QWidget*>(schemaeindrondevenster_.get())
+                                           : hoofdvenster_.get(),
                    mettoernooi(eindrondestuk(*s, gedeeld_.uitslag, gedeeld_.punten)));
 }
 
@@ -630,10 +631,10 @@ void toepassing::meldscorebord(const QString& tekst) {
 }
 
 void toepassing::toonstatus() {
-    if (invoer)
-        geefstatus(*invoer);
-    if (stand)
-        geefstatus(*stand);
+    if (invoervenster_)
+        geefstatus(*invoervenster_);
+    if (standvenster_)
+        geefstatus(*standvenster_);
 }
 
 void toepassing::opentoernooi(const QString& pad) {
@@ -681,8 +682,8 @@ void toepassing::opentoernooi(const QString& pad) {
         result& r = maakresultaten();
         r.vul(*gedeeld_.schema);
         r.show();
-    } else if (resultaten) {
-        resultaten->leeg();
+    } else if (resultatenvenster_) {
+        resultatenvenster_->leeg();
     }
     schemagewijzigd();
     meldstatus(geopendstatus(pad, QTime::currentTime()));
@@ -710,7 +711,7 @@ W& toepassing::statusvenster(std::unique_ptr<W>& w, int afstand, F verbind) {
 }
 
 frmuitslagen& toepassing::maakinvoer() {
-    return statusvenster(invoer, 40, [this](frmuitslagen& w) {
+    return statusvenster(invoervenster_, 40, [this](frmuitslagen& w) {
         connect(&w, &frmuitslagen::sleutelgewijzigd, this,
                 [this](const wedstrijdsleutel& k) { gewijzigdesleutels.push_back(k); });
         connect(&w, &frmuitslagen::gewijzigd, this, &toepassing::uitslaggewijzigd);
@@ -718,7 +719,7 @@ frmuitslagen& toepassing::maakinvoer() {
 }
 
 frmstand& toepassing::maakstand() {
-    return statusvenster(stand, 80, [this](frmstand& w) {
+    return statusvenster(standvenster_, 80, [this](frmstand& w) {
         connect(&w, &frmstand::puntengewijzigd, this, &toepassing::puntengewijzigd);
         // A settled tie changes the standings as a result does: the file and the scoreboard follow.
         connect(&w, &frmstand::gelijkbeslist, this, &toepassing::puntengewijzigd);
@@ -735,55 +736,55 @@ void toepassing::toonstand() {
 }
 
 result& toepassing::maakresultaten() {
-    if (!resultaten) {
-        resultaten = new result(gedeeld_);
+    if (!resultatenvenster_) {
+        resultatenvenster_ = new result(gedeeld_);
         // Made anew after the user closed it: back at the size and place it had then.
         if (resultaatvak.isValid())
-            resultaten->setGeometry(resultaatvak);
-        resultaten->installEventFilter(this);
-        resultatenfilter = resultaten.data();
-        connect(resultaten, &result::printgevraagd, this, &toepassing::druklijst);
-        connect(resultaten, &result::opslaangevraagd, this, &toepassing::toonopslaan);
-        connect(resultaten, &result::selecterengevraagd, this, &toepassing::toonquery);
+            resultatenvenster_->setGeometry(resultaatvak);
+        resultatenvenster_->installEventFilter(this);
+        resultatenfilter = resultatenvenster_.data();
+        connect(resultatenvenster_, &result::printgevraagd, this, &toepassing::druklijst);
+        connect(resultatenvenster_, &result::opslaangevraagd, this, &toepassing::toonopslaan);
+        connect(resultatenvenster_, &result::selecterengevraagd, this, &toepassing::toonquery);
     }
-    return *resultaten;
+    return *resultatenvenster_;
 }
 
 void toepassing::toonopslaan() {
-    if (!opslaan) {
-        opslaan = std::make_unique<frmopslaan>([this] { return hoofdvenster_->huidigecompetitie(); },
-                                               [this] { return map_; });
-        opslaan->zettoernooibewaarder([this](const QString& pad) { return bewaartoernooi(pad); });
-        opslaan->zetcsvbewaarder([this](const QString& pad, csvvorm vorm) {
+    if (!opslaanvenster_) {
+        opslaanvenster_ = std::make_unique<frmopslaan>([this] { return hoofdvenster_->huidigecompetitie(); },
+                                                       [this] { return map_; });
+        opslaanvenster_->zettoernooibewaarder([this](const QString& pad) { return bewaartoernooi(pad); });
+        opslaanvenster_->zetcsvbewaarder([this](const QString& pad, csvvorm vorm) {
             if (!gedeeld_.laatsteschema)
                 return schrijfuitkomst::mislukt(QStringLiteral("Er is nog geen schema om in %1 te zetten.")
                                                     .arg(QDir::toNativeSeparators(pad)));
             return schrijfschemacsv(pad, *gedeeld_.laatsteschema, gedeeld_.uitslag, vorm);
         });
     }
-    toon(*opslaan);
+    toon(*opslaanvenster_);
 }
 
 void toepassing::toonquery() {
-    if (!query)
-        query = std::make_unique<frmquery>([this] { return hoofdvenster_->huidigecompetitie(); },
-                                           [this](selectiekolom kolom, const QString& waarde) {
-                                               if (resultaten)
-                                                   resultaten->toonselectie(kolom, waarde);
-                                           });
-    toon(*query);
+    if (!queryvenster_)
+        queryvenster_ = std::make_unique<frmquery>([this] { return hoofdvenster_->huidigecompetitie(); },
+                                                   [this](selectiekolom kolom, const QString& waarde) {
+                                                       if (resultatenvenster_)
+                                                           resultatenvenster_->toonselectie(kolom, waarde);
+                                                   });
+    toon(*queryvenster_);
 }
 
 void toepassing::toonprinter() {
-    if (!printkeuze)
-        printkeuze =
+    if (!printvenster_)
+        printvenster_ =
             std::make_unique<frmprinter>(gedeeld_, [this] { return hoofdvenster_->huidigecompetitie(); });
-    toon(*printkeuze);
+    toon(*printvenster_);
 }
 
 void toepassing::druklijst() {
-    if (resultaten)
-        wp::druklijst(resultaten, resultaten->printrijen(),
+    if (resultatenvenster_)
+        wp::druklijst(resultatenvenster_, resultatenvenster_->printrijen(),
                       toernooiregel(optievenster_->txttoernooi->text(), vandaag()));
 }
 
@@ -845,25 +846,25 @@ schrijfuitkomst toepassing::netwerkuitslag(const netwerkinvoer& n) {
         for (const uitslagwijziging& w :
              volgterugtrekkingen(*gedeeld_.laatsteschema, gedeeld_.uitslag, gedeeld_.punten).reglementair)
             gewijzigdesleutels.push_back(w.sleutel);
-    if (invoer)
-        invoer->model()->uitslagengewijzigd(gewijzigdesleutels);
+    if (invoervenster_)
+        invoervenster_->model()->uitslagengewijzigd(gewijzigdesleutels);
     uitslaggewijzigd(n.sleutel.poule);
-    if (netwerk)
-        netwerk->vernieuw();
+    if (netwerkvenster_)
+        netwerkvenster_->vernieuw();
     return {};
 }
 
 void toepassing::toonnetwerk() {
-    if (!netwerk) {
+    if (!netwerkvenster_) {
         netwerkbron = std::make_unique<toepassingsbron>(*this);
         site = std::make_unique<zaalsite>(*netwerkbron);
         server = std::make_unique<zaalserver>(
             [this](const httpverzoek& v, const QHostAddress& a) { return site->behandel(v, a); });
-        netwerk = std::make_unique<frmnetwerk>(gedeeld_, *site, *server);
-        netwerk->move(hoofdvenster_->geometry().topLeft() + QPoint(120, 60));
+        netwerkvenster_ = std::make_unique<frmnetwerk>(gedeeld_, *site, *server);
+        netwerkvenster_->move(hoofdvenster_->geometry().topLeft() + QPoint(120, 60));
     }
-    netwerk->vernieuw();
-    toon(*netwerk);
+    netwerkvenster_->vernieuw();
+    toon(*netwerkvenster_);
 }
 
 } // namespace wp

@@ -59,12 +59,12 @@ public:
     // The results window, or nullptr before the first generation and after the user closed it.
     result* resultatenvenster() const;
     // The dialogs, created at their first showing (nullptr before).
-    frmopslaan* opslaanvenster() const { return opslaan.get(); }
-    frmquery* queryvenster() const { return query.get(); }
-    frmprinter* printvenster() const { return printkeuze.get(); }
-    frmuitslagen* invoervenster() const { return invoer.get(); }
-    frmstand* standvenster() const { return stand.get(); }
-    frmnetwerk* netwerkvenster() const { return netwerk.get(); }
+    frmopslaan* opslaanvenster() const { return opslaanvenster_.get(); }
+    frmquery* queryvenster() const { return queryvenster_.get(); }
+    frmprinter* printvenster() const { return printvenster_.get(); }
+    frmuitslagen* invoervenster() const { return invoervenster_.get(); }
+    frmstand* standvenster() const { return standvenster_.get(); }
+    frmnetwerk* netwerkvenster() const { return netwerkvenster_.get(); }
     // The venue's site and server, made with the network dialog (nullptr before).
     zaalsite* netwerksite() const { return site.get(); }
     zaalserver* netwerkserver() const { return server.get(); }
@@ -72,10 +72,10 @@ public:
     void toonnetwerk();
     // A result from the network: stored as one typed in the entry window, and kept in the history.
     schrijfuitkomst netwerkuitslag(const netwerkinvoer& n);
-    frmeindronde* eindrondevenster() const { return eindrondedialoog.get(); }
-    frmschemaeindronde* schemaeindrondevenster() const { return schemaeindronde.get(); }
-    frmeindstand* eindstandvenster() const { return eindstand.get(); }
-    frmterugtrekken* terugtrekvenster() const { return terugtrekdialoog.get(); }
+    frmeindronde* eindrondevenster() const { return eindrondevenster_.get(); }
+    frmschemaeindronde* schemaeindrondevenster() const { return schemaeindrondevenster_.get(); }
+    frmeindstand* eindstandvenster() const { return eindstandvenster_.get(); }
+    frmterugtrekken* terugtrekvenster() const { return terugtrekvenster_.get(); }
     // "Team terugtrekken...": the dialog, made at its first showing.
     void toonterugtrekken();
     // "OK" in the final round's settings: in force for the next generation and, on a schedule that
@@ -173,21 +173,21 @@ private:
     lotgenerator generator_;
     std::unique_ptr<frmopties> optievenster_; // created first: the main window fills it
     std::unique_ptr<menstart> hoofdvenster_;
-    QPointer<result> resultaten;         // deletes itself when closed; made anew by the next generation
+    QPointer<result> resultatenvenster_; // deletes itself when closed; made anew by the next generation
     QObject* resultatenfilter = nullptr; // the window the event filter watches, only compared
-    std::unique_ptr<frmopslaan> opslaan;
-    std::unique_ptr<frmquery> query;
-    std::unique_ptr<frmprinter> printkeuze;
-    std::unique_ptr<frmuitslagen> invoer;
-    std::unique_ptr<frmstand> stand;
+    std::unique_ptr<frmopslaan> opslaanvenster_;
+    std::unique_ptr<frmquery> queryvenster_;
+    std::unique_ptr<frmprinter> printvenster_;
+    std::unique_ptr<frmuitslagen> invoervenster_;
+    std::unique_ptr<frmstand> standvenster_;
     std::unique_ptr<toepassingsbron> netwerkbron;
     std::unique_ptr<zaalsite> site;
     std::unique_ptr<zaalserver> server;
-    std::unique_ptr<frmnetwerk> netwerk;
-    std::unique_ptr<frmeindronde> eindrondedialoog;
-    std::unique_ptr<frmterugtrekken> terugtrekdialoog;
-    std::unique_ptr<frmschemaeindronde> schemaeindronde;
-    std::unique_ptr<frmeindstand> eindstand;
+    std::unique_ptr<frmnetwerk> netwerkvenster_;
+    std::unique_ptr<frmeindronde> eindrondevenster_;
+    std::unique_ptr<frmterugtrekken> terugtrekvenster_;
+    std::unique_ptr<frmschemaeindronde> schemaeindrondevenster_;
+    std::unique_ptr<frmeindstand> eindstandvenster_;
     QString bestandsstatus;   // what the windows say about the tournament file
     QString scorebordmelding; // ... and about the scoreboard page
     QString eindestatus;      // ... and when the schedule ends
