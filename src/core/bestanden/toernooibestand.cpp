@@ -170,6 +170,195 @@ private:
     }
 };
 
+// The parts of the tournament file, each from its key to its closing bracket; the caller writes
+// what separates them.
+
+void schrijfopties(jsonschrijver& j, const opties& o) {
+    j << "\"opties\": {\n        ";
+    j.veld("duurwedstrijd", o.duurwedstrijd) << ",\n        ";
+    j.veld("duurpauze", o.duurpauze) << ",\n        ";
+    j.veld("beginuur", o.beginuur) << ",\n        ";
+    j.veld("beginmin", o.beginmin) << ",\n        ";
+    j.veld("uurpauze", o.uurpauze) << ",\n        ";
+    j.veld("minpauze", o.minpauze) << ",\n        ";
+    j.veld("pauze", o.pauze) << ",\n        ";
+    j.veld("meerdaneen", o.meerdaneen);
+    // Only a name given is written, so a file without one reads as before.
+    if (!o.toernooi.isEmpty()) {
+        j << ",\n        ";
+        j.veld("toernooi", o.toernooi);
+    }
+    j << "\n    }";
+}
+
+void schrijfloting(jsonschrijver& j, const competitie& c) {
+    j << "\"loting\": {\n        ";
+    j.veld("clubsuitelkaar", c.clubsuitelkaar) << ",\n        \"reekshoofden\": ";
+    j.lijst(c.reekshoofden, 12);
+    j << "\n    }";
+}
+
+void schrijfpoules(jsonschrijver& j, const competitie& c) {
+    j << "\"poules\": [\n";
+    for (int p = 1; p <= maxpoules; ++p) {
+        const poule& pl = c.poules[std::size_t(p - 1)];
+        j << "        {\n            ";
+        j.veld("poule", poulenaam(p)) << ",\n            ";
+        j.veld("modus", modustekst(pl.dubbel)) << ",\n            \"teams\": ";
+        j.lijst(pl.teams, 16);
+        j << (p < maxpoules ? "\n        },\n" : "\n        }\n");
+    }
+    j << "    ]";
+}
+
+void schrijfpunten(jsonschrijver& j, const puntentelling& punten) {
+    j << "\"punten\": {";
+    j.veld("winst", qint64(punten.winst)) << ", ";
+    j.veld("gelijk", qint64(punten.gelijk)) << ", ";
+    j.veld("verlies", qint64(punten.verlies)) << "}";
+}
+
+void schrijfteruggetrokken(jsonschrijver& j, const std::vector<terugtrekking>& terug) {
+    j << "\"teruggetrokken\": [";
+    for (std::size_t i = 0; i < terug.size(); ++i) {
+        j << (i == 0 ? "\n        {" : ",\n        {");
+        j.veld("poule", poulenaam(terug[i].poule)) << ", ";
+        j.veld("team", qint64(terug[i].team)) << ", \"score\": [" << qint64(terug[i].score.score1) << ", "
+                                              << qint64(terug[i].score.score2) << "]}";
+    }
+    j << "\n    ]";
+}
+
+// The team lists of the schedule, one pool a line.
+void schrijfschemateams(jsonschrijver& j, const std::vector<QStringList>& teams) {
+    j << "\"teams\": [";
+    for (std::size_t p = 0; p < teams.size(); ++p) {
+        j << (p == 0 ? "\n            " : ",\n            ");
+        j.lijst(teams[p], 16);
+    }
+    j << (teams.empty() ? "]" : "\n        ]");
+}
+
+// The first `n` rows: the pool matches.
+void schrijfwedstrijden(jsonschrijver& j, const speelschema& s, std::size_t n) {
+    // The pool letters once, not per match.
+    std::array<QString, maxpoules + 1> letters;
+    for (int p = 1; p <= maxpoules; ++p)
+        letters[std::size_t(p)] = poulenaam(p);
+    const auto letter = [&letters](int p) {
+        return p >= 1 && p <= maxpoules ? letters[std::size_t(p)] : poulenaam(p);
+    };
+    j << "\"wedstrijden\": [";
+    for (std::size_t i = 0; i < n; ++i) {
+        const schemarij& r = s.rijen[i];
+        const wedstrijdsleutel& k = s.sleutels[i];
+        j << (i == 0 ? "\n            {" : ",\n            {");
+        // The row's own number: a cell cut to its record's width would name another match.
+        j << "\"nr\": \"" << qint64(i + 1) << "\", ";
+        j.veld("ronde", kaal(QStringView(r[1]))) << ", ";
+        j.veld("tijd", tijdtekst(r[2])) << ", ";
+        j.veld("poule", letter(k.poule)) << ", ";
+        j.veld("veld", kaal(QStringView(r[4]))) << ", ";
+        j.veld("speler1", qint64(k.speler1)) << ", ";
+        j.veld("speler2", qint64(k.speler2)) << ", ";
+        j.veld("keer", qint64(k.keer)) << "}";
+    }
+    j << (n == 0 ? "]" : "\n        ]");
+}
+
+void schrijfbeslist(jsonschrijver& j, const std::vector<gelijkbeslissing>& beslist) {
+    j << "\"beslist\": [";
+    for (std::size_t i = 0; i < beslist.size(); ++i) {
+        j << (i == 0 ? "\n            {" : ",\n            {");
+        j.veld("poule", poulenaam(beslist[i].poule)) << ", \"volgorde\": [";
+        for (std::size_t k = 0; k < beslist[i].volgorde.size(); ++k)
+            j << (k == 0 ? "" : ", ") << qint64(beslist[i].volgorde[k]);
+        j << "]}";
+    }
+    j << "\n        ]";
+}
+
+// The schedule of `t`, whose first `n` rows are the pool matches.
+void schrijfschema(jsonschrijver& j, const toernooi& t, std::size_t n) {
+    const speelschema& s = *t.schema;
+    j << "{\n        ";
+    schrijfschemateams(j, s.teams);
+    j << ",\n        ";
+    schrijfwedstrijden(j, s, n);
+    if (s.eindronde.aantal > 0)
+        j << ",\n        \"eindronde\": " << eindrondejson(s, t.uitslag, t.punten, 8).constData();
+    // Settled ties only when there are any: without them the file reads as it always did.
+    if (!s.beslist.empty()) {
+        j << ",\n        ";
+        schrijfbeslist(j, s.beslist);
+    }
+    j << "\n    }";
+}
+
+// Results of the first `n` rows in match order; one without a match in the schedule cannot be
+// read back and is not written.
+void schrijfuitslagen(jsonschrijver& j, const uitslagen& alle, const wedstrijdindex& index, std::size_t n) {
+    // In match order through a flat table by row instead of a sort.
+    std::vector<std::optional<uitslag>> oprij(n);
+    std::size_t aantal = 0;
+    for (const auto& [k, u] : alle)
+        if (const std::optional<std::size_t> rij = index.zoek(k); rij && *rij < n && !oprij[*rij]) {
+            oprij[*rij] = u;
+            ++aantal;
+        }
+    std::vector<std::pair<std::size_t, uitslag>> opnummer;
+    opnummer.reserve(aantal);
+    for (std::size_t i = 0; i < n; ++i)
+        if (oprij[i])
+            opnummer.emplace_back(i, *oprij[i]);
+    j << "    \"uitslagen\": [";
+    for (std::size_t i = 0; i < opnummer.size(); ++i) {
+        j << (i == 0 ? "\n        {" : ",\n        {");
+        j.veld("nr", qint64(opnummer[i].first + 1)) << ", \"score\": [" << qint64(opnummer[i].second.score1)
+                                                    << ", " << qint64(opnummer[i].second.score2) << "]}";
+    }
+    j << (opnummer.empty() ? "]" : "\n    ]");
+}
+
+// The network's history, by match number like the results, as a key after the results, only when
+// there is any; an entry whose match left the schedule is not written. Files without it are read
+// as having none.
+void schrijfnetwerk(jsonschrijver& j, const netwerkgeschiedenis& netwerk, const speelschema& s,
+                    const wedstrijdindex& index, std::size_t n) {
+    // A final-round match is looked up among the rows after the pools' (the index knows pools only).
+    const std::size_t rijen = std::min(s.rijen.size(), s.sleutels.size());
+    const auto rijvan = [&](const wedstrijdsleutel& k) -> std::optional<std::size_t> {
+        if (!iseindsleutel(k))
+            return index.zoek(k);
+        for (std::size_t i = n; i < rijen; ++i)
+            if (s.sleutels[i] == k)
+                return i;
+        return std::nullopt;
+    };
+    bool eerste = true;
+    for (const netwerkinvoer& g : netwerk) {
+        const std::optional<std::size_t> rij = rijvan(g.sleutel);
+        if (!rij || *rij >= rijen)
+            continue;
+        j << (eerste ? ",\n    \"netwerk\": [\n        {" : ",\n        {");
+        eerste = false;
+        j.veld("tijd", g.tijd) << ", ";
+        j.veld("link", g.link) << ", ";
+        j.veld("adres", g.adres) << ", ";
+        j.veld("nr", qint64(*rij + 1)) << ", \"score\": ";
+        if (g.score)
+            j << "[" << qint64(g.score->score1) << ", " << qint64(g.score->score2) << "], ";
+        else
+            j << "null, ";
+        if (g.score && g.score->heeftbeslissing())
+            j << "\"beslissing\": [" << qint64(g.score->beslissing1) << ", " << qint64(g.score->beslissing2)
+              << "], ";
+        j.veld("id", g.id) << "}";
+    }
+    if (!eerste)
+        j << "\n    ]";
+}
+
 } // namespace
 
 bool toernooi::operator==(const toernooi& o) const {
@@ -196,56 +385,28 @@ toernooi samengesteld(const toernooidelen& d, bool metschema) {
 
 QByteArray toernooibytes(const toernooi& t) {
     const competitie& c = t.wedstrijd;
-    const opties& o = c.optie;
     jsonschrijver j;
     j.uit.reserve(t.schema ? qsizetype(t.schema->rijen.size()) * 160 + 4096 : 4096);
     j << "{\n    ";
-    j.veld("versie", qint64(toernooiversie)) << ",\n    \"opties\": {\n        ";
-    j.veld("duurwedstrijd", o.duurwedstrijd) << ",\n        ";
-    j.veld("duurpauze", o.duurpauze) << ",\n        ";
-    j.veld("beginuur", o.beginuur) << ",\n        ";
-    j.veld("beginmin", o.beginmin) << ",\n        ";
-    j.veld("uurpauze", o.uurpauze) << ",\n        ";
-    j.veld("minpauze", o.minpauze) << ",\n        ";
-    j.veld("pauze", o.pauze) << ",\n        ";
-    j.veld("meerdaneen", o.meerdaneen);
-    // Only a name given is written, so a file without one reads as before.
-    if (!o.toernooi.isEmpty()) {
-        j << ",\n        ";
-        j.veld("toernooi", o.toernooi);
-    }
-    j << "\n    },\n    ";
+    j.veld("versie", qint64(toernooiversie)) << ",\n    ";
+    schrijfopties(j, c.optie);
+    j << ",\n    ";
     j.veld("aantalpoules", qint64(c.aantalpoules)) << ",\n    ";
-    j.veld("aantalvelden", qint64(c.aantalvelden)) << ",\n    \"loting\": {\n        ";
-    j.veld("clubsuitelkaar", c.clubsuitelkaar) << ",\n        \"reekshoofden\": ";
-    j.lijst(c.reekshoofden, 12);
-    j << "\n    },\n    \"poules\": [\n";
-    for (int p = 1; p <= maxpoules; ++p) {
-        const poule& pl = c.poules[std::size_t(p - 1)];
-        j << "        {\n            ";
-        j.veld("poule", poulenaam(p)) << ",\n            ";
-        j.veld("modus", modustekst(pl.dubbel)) << ",\n            \"teams\": ";
-        j.lijst(pl.teams, 16);
-        j << (p < maxpoules ? "\n        },\n" : "\n        }\n");
-    }
-    j << "    ],\n    \"punten\": {";
-    j.veld("winst", qint64(t.punten.winst)) << ", ";
-    j.veld("gelijk", qint64(t.punten.gelijk)) << ", ";
-    j.veld("verlies", qint64(t.punten.verlies)) << "},\n    ";
+    j.veld("aantalvelden", qint64(c.aantalvelden)) << ",\n    ";
+    schrijfloting(j, c);
+    j << ",\n    ";
+    schrijfpoules(j, c);
+    j << ",\n    ";
+    schrijfpunten(j, t.punten);
+    j << ",\n    ";
     // The final round's settings only when set: without them the file reads as it always did.
     if (c.eindronde != eindrondeinstelling{})
         j << "\"eindronde\": " << eindrondeinstellingjson(c.eindronde).constData() << ",\n    ";
     // Withdrawn teams only when there are any, and written with or without the schedule, so the
     // journal carries a withdrawal as one of its top-level keys.
     if (const std::vector<terugtrekking>& terug = teruggetrokkenvan(t); !terug.empty()) {
-        j << "\"teruggetrokken\": [";
-        for (std::size_t i = 0; i < terug.size(); ++i) {
-            j << (i == 0 ? "\n        {" : ",\n        {");
-            j.veld("poule", poulenaam(terug[i].poule)) << ", ";
-            j.veld("team", qint64(terug[i].team)) << ", \"score\": [" << qint64(terug[i].score.score1) << ", "
-                                                  << qint64(terug[i].score.score2) << "]}";
-        }
-        j << "\n    ],\n    ";
+        schrijfteruggetrokken(j, terug);
+        j << ",\n    ";
     }
     // Likewise the scoreboard page, only once one is chosen.
     if (!t.scorebord.isEmpty())
@@ -256,108 +417,14 @@ QByteArray toernooibytes(const toernooi& t) {
         return j.uit;
     }
     const speelschema& s = *t.schema;
-    j << "{\n        \"teams\": [";
-    for (std::size_t p = 0; p < s.teams.size(); ++p) {
-        j << (p == 0 ? "\n            " : ",\n            ");
-        j.lijst(s.teams[p], 16);
-    }
-    j << (s.teams.empty() ? "],\n" : "\n        ],\n");
-    // The pool letters once, not per match.
-    std::array<QString, maxpoules + 1> letters;
-    for (int p = 1; p <= maxpoules; ++p)
-        letters[std::size_t(p)] = poulenaam(p);
-    const auto letter = [&letters](int p) {
-        return p >= 1 && p <= maxpoules ? letters[std::size_t(p)] : poulenaam(p);
-    };
-    j << "        \"wedstrijden\": [";
-    // The pool matches; the final round's follow in an object of their own.
+    // The pool matches; the final round's follow them.
     const std::size_t n = std::min({poulewedstrijden(s), s.rijen.size(), s.sleutels.size()});
-    for (std::size_t i = 0; i < n; ++i) {
-        const schemarij& r = s.rijen[i];
-        const wedstrijdsleutel& k = s.sleutels[i];
-        j << (i == 0 ? "\n            {" : ",\n            {");
-        // The row's own number: a cell cut to its record's width would name another match.
-        j << "\"nr\": \"" << qint64(i + 1) << "\", ";
-        j.veld("ronde", kaal(QStringView(r[1]))) << ", ";
-        j.veld("tijd", tijdtekst(r[2])) << ", ";
-        j.veld("poule", letter(k.poule)) << ", ";
-        j.veld("veld", kaal(QStringView(r[4]))) << ", ";
-        j.veld("speler1", qint64(k.speler1)) << ", ";
-        j.veld("speler2", qint64(k.speler2)) << ", ";
-        j.veld("keer", qint64(k.keer)) << "}";
-    }
-    j << (n == 0 ? "]" : "\n        ]");
-    if (s.eindronde.aantal > 0)
-        j << ",\n        \"eindronde\": " << eindrondejson(s, t.uitslag, t.punten, 8).constData();
-    // Settled ties only when there are any: without them the file reads as it always did.
-    if (!s.beslist.empty()) {
-        j << ",\n        \"beslist\": [";
-        for (std::size_t i = 0; i < s.beslist.size(); ++i) {
-            j << (i == 0 ? "\n            {" : ",\n            {");
-            j.veld("poule", poulenaam(s.beslist[i].poule)) << ", \"volgorde\": [";
-            for (std::size_t k = 0; k < s.beslist[i].volgorde.size(); ++k)
-                j << (k == 0 ? "" : ", ") << qint64(s.beslist[i].volgorde[k]);
-            j << "]}";
-        }
-        j << "\n        ]";
-    }
-    j << "\n    },\n";
-    // Results in match order; one without a match in the schedule cannot be read back and is not
-    // written.
+    schrijfschema(j, t, n);
+    j << ",\n";
     const wedstrijdindex index(s);
-    // In match order through a flat table by row instead of a sort.
-    std::vector<std::optional<uitslag>> oprij(n);
-    std::size_t aantal = 0;
-    for (const auto& [k, u] : t.uitslag)
-        if (const std::optional<std::size_t> rij = index.zoek(k); rij && *rij < n && !oprij[*rij]) {
-            oprij[*rij] = u;
-            ++aantal;
-        }
-    std::vector<std::pair<std::size_t, uitslag>> opnummer;
-    opnummer.reserve(aantal);
-    for (std::size_t i = 0; i < n; ++i)
-        if (oprij[i])
-            opnummer.emplace_back(i, *oprij[i]);
-    j << "    \"uitslagen\": [";
-    for (std::size_t i = 0; i < opnummer.size(); ++i) {
-        j << (i == 0 ? "\n        {" : ",\n        {");
-        j.veld("nr", qint64(opnummer[i].first + 1)) << ", \"score\": [" << qint64(opnummer[i].second.score1)
-                                                    << ", " << qint64(opnummer[i].second.score2) << "]}";
-    }
-    j << (opnummer.empty() ? "]" : "\n    ]");
-    // The network's history, by match number like the results; an entry whose match left the
-    // schedule is not written. Files without it are read as having none.
-    // A final-round match is looked up among the rows after the pools' (the index knows pools only).
-    const std::size_t rijen = std::min(s.rijen.size(), s.sleutels.size());
-    const auto rijvan = [&](const wedstrijdsleutel& k) -> std::optional<std::size_t> {
-        if (!iseindsleutel(k))
-            return index.zoek(k);
-        for (std::size_t i = n; i < rijen; ++i)
-            if (s.sleutels[i] == k)
-                return i;
-        return std::nullopt;
-    };
-    bool eerste = true;
-    for (const netwerkinvoer& g : t.netwerk) {
-        const std::optional<std::size_t> rij = rijvan(g.sleutel);
-        if (!rij || *rij >= rijen)
-            continue;
-        j << (eerste ? ",\n    \"netwerk\": [\n        {" : ",\n        {");
-        eerste = false;
-        j.veld("tijd", g.tijd) << ", ";
-        j.veld("link", g.link) << ", ";
-        j.veld("adres", g.adres) << ", ";
-        j.veld("nr", qint64(*rij + 1)) << ", \"score\": ";
-        if (g.score)
-            j << "[" << qint64(g.score->score1) << ", " << qint64(g.score->score2) << "], ";
-        else
-            j << "null, ";
-        if (g.score && g.score->heeftbeslissing())
-            j << "\"beslissing\": [" << qint64(g.score->beslissing1) << ", " << qint64(g.score->beslissing2)
-              << "], ";
-        j.veld("id", g.id) << "}";
-    }
-    j << (eerste ? "\n}\n" : "\n    ]\n}\n");
+    schrijfuitslagen(j, t.uitslag, index, n);
+    schrijfnetwerk(j, t.netwerk, s, index, n);
+    j << "\n}\n";
     return j.uit;
 }
 
