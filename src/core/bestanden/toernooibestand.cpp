@@ -1052,60 +1052,42 @@ void leesteruggetrokken(lezer& l, const QJsonArray& a, toernooi& t) {
     t.schema->teruggetrokken = t.teruggetrokken;
 }
 
-// The document in `bytes`; with `stroom`, `bytes` are the file without its two long lists, which
-// `stroom` reads from the whole file's bytes.
-leesuitkomst<toernooi> leesdocument(const QByteArray& bytes, const QString& pad,
-                                    const stroomlijsten* stroom) {
-    const auto mislukt = [&](const QString& reden) {
-        return leesuitkomst<toernooi>::mislukt(bestandsfout(soort, pad, QStringLiteral("geopend"), reden));
-    };
-    QJsonParseError pf;
-    const QJsonDocument d = QJsonDocument::fromJson(bytes, &pf);
-    if (pf.error != QJsonParseError::NoError)
-        return mislukt(QStringLiteral("het is geen geldig JSON-bestand (fout op regel %1).")
-                           .arg(regelvan(bytes, pf.offset)));
-    if (const QString f = strengejson(bytes); !f.isEmpty())
-        return mislukt(QStringLiteral("het is geen geldig JSON-bestand: ") + f);
-    if (!d.isObject())
-        return mislukt(QStringLiteral("het bestand bevat geen JSON-object."));
-    const QJsonObject o = d.object();
-
-    lezer l;
+// Why `o` is no tournament file of the version this program reads; empty when it is.
+QString versiefout(const QJsonObject& o) {
     const QJsonValue versie = o.value(QStringLiteral("versie"));
     if (versie.isUndefined())
-        return mislukt(QStringLiteral("het is geen toernooibestand: \"versie\" ontbreekt."));
+        return QStringLiteral("het is geen toernooibestand: \"versie\" ontbreekt.");
     if (!versie.isDouble())
-        return mislukt(QStringLiteral("\"versie\" moet een geheel getal zijn."));
+        return QStringLiteral("\"versie\" moet een geheel getal zijn.");
     if (versie.toDouble() != toernooiversie)
-        return mislukt(QStringLiteral("versie %1 is onbekend; dit programma leest versie %2.")
-                           .arg(QString::number(versie.toDouble(), 'g', 15))
-                           .arg(toernooiversie));
+        return QStringLiteral("versie %1 is onbekend; dit programma leest versie %2.")
+            .arg(QString::number(versie.toDouble(), 'g', 15))
+            .arg(toernooiversie);
+    return {};
+}
 
-    toernooi t;
-    competitie& c = t.wedstrijd;
+void leesopties(lezer& l, const QJsonObject& o, opties& uit) {
     const QJsonObject opties =
         l.object(l.veld(o, QStringLiteral("opties"), QStringLiteral("opties")), QStringLiteral("opties"));
     const auto optie = [&](const char* naam) {
         const QString plek = QStringLiteral("opties.") + QLatin1String(naam);
         return l.tekst(l.veld(opties, QLatin1String(naam), plek), plek);
     };
-    c.optie.duurwedstrijd = optie("duurwedstrijd");
-    c.optie.duurpauze = optie("duurpauze");
-    c.optie.beginuur = optie("beginuur");
-    c.optie.beginmin = optie("beginmin");
-    c.optie.uurpauze = optie("uurpauze");
-    c.optie.minpauze = optie("minpauze");
-    c.optie.pauze = optie("pauze");
-    c.optie.meerdaneen =
+    uit.duurwedstrijd = optie("duurwedstrijd");
+    uit.duurpauze = optie("duurpauze");
+    uit.beginuur = optie("beginuur");
+    uit.beginmin = optie("beginmin");
+    uit.uurpauze = optie("uurpauze");
+    uit.minpauze = optie("minpauze");
+    uit.pauze = optie("pauze");
+    uit.meerdaneen =
         l.waarheid(l.veld(opties, QStringLiteral("meerdaneen"), QStringLiteral("opties.meerdaneen")),
                    QStringLiteral("opties.meerdaneen"));
     if (const QJsonValue v = opties.value(QStringLiteral("toernooi")); !v.isUndefined())
-        c.optie.toernooi = l.tekst(v, QStringLiteral("opties.toernooi"));
-    c.aantalpoules = l.getal(l.veld(o, QStringLiteral("aantalpoules"), QStringLiteral("aantalpoules")),
-                             QStringLiteral("aantalpoules"), 1, maxpoules);
-    c.aantalvelden = l.getal(l.veld(o, QStringLiteral("aantalvelden"), QStringLiteral("aantalvelden")),
-                             QStringLiteral("aantalvelden"), 1, maxvelden);
+        uit.toernooi = l.tekst(v, QStringLiteral("opties.toernooi"));
+}
 
+void leesloting(lezer& l, const QJsonObject& o, competitie& c) {
     // The draw's choices came later: a file without them draws plainly, without seeds.
     if (const QJsonValue loting = o.value(QStringLiteral("loting")); !loting.isUndefined() && l.goed()) {
         const QJsonObject lo = l.object(loting, QStringLiteral("loting"));
@@ -1114,7 +1096,9 @@ leesuitkomst<toernooi> leesdocument(const QByteArray& bytes, const QString& pad,
         if (const QJsonValue v = lo.value(QStringLiteral("reekshoofden")); !v.isUndefined())
             c.reekshoofden = l.teksten(v, QStringLiteral("loting.reekshoofden"));
     }
+}
 
+void leespoules(lezer& l, const QJsonObject& o, competitie& c) {
     const QJsonArray poules =
         l.lijst(l.veld(o, QStringLiteral("poules"), QStringLiteral("poules")), QStringLiteral("poules"));
     if (l.goed() && poules.size() != maxpoules)
@@ -1134,7 +1118,9 @@ leesuitkomst<toernooi> leesdocument(const QByteArray& bytes, const QString& pad,
             l.teksten(l.veld(po, QStringLiteral("teams"), plek + QStringLiteral(".teams")),
                       plek + QStringLiteral(".teams"));
     }
+}
 
+void leespunten(lezer& l, const QJsonObject& o, puntentelling& uit) {
     const QJsonObject punten =
         l.object(l.veld(o, QStringLiteral("punten"), QStringLiteral("punten")), QStringLiteral("punten"));
     const auto pt = [&](const char* naam) {
@@ -1142,9 +1128,52 @@ leesuitkomst<toernooi> leesdocument(const QByteArray& bytes, const QString& pad,
         return l.getal(l.veld(punten, QLatin1String(naam), plek), plek, puntentelling::minimum,
                        puntentelling::maximum);
     };
-    t.punten.winst = pt("winst");
-    t.punten.gelijk = pt("gelijk");
-    t.punten.verlies = pt("verlies");
+    uit.winst = pt("winst");
+    uit.gelijk = pt("gelijk");
+    uit.verlies = pt("verlies");
+}
+
+void leesscorebord(lezer& l, const QJsonObject& o, toernooi& t) {
+    if (const QJsonValue b = o.value(QStringLiteral("scorebord")); l.goed() && !b.isUndefined()) {
+        t.scorebord = l.tekst(b, QStringLiteral("scorebord"));
+        if (l.goed() && t.scorebord.isEmpty())
+            l.weiger(QStringLiteral("\"scorebord\" is leeg; zonder scorebord ontbreekt het."));
+    }
+}
+
+// The document in `bytes`; with `stroom`, `bytes` are the file without its two long lists, which
+// `stroom` reads from the whole file's bytes.
+leesuitkomst<toernooi> leesdocument(const QByteArray& bytes, const QString& pad,
+                                    const stroomlijsten* stroom) {
+    const auto mislukt = [&](const QString& reden) {
+        return leesuitkomst<toernooi>::mislukt(bestandsfout(soort, pad, QStringLiteral("geopend"), reden));
+    };
+    QJsonParseError pf;
+    const QJsonDocument d = QJsonDocument::fromJson(bytes, &pf);
+    if (pf.error != QJsonParseError::NoError)
+        return mislukt(QStringLiteral("het is geen geldig JSON-bestand (fout op regel %1).")
+                           .arg(regelvan(bytes, pf.offset)));
+    if (const QString f = strengejson(bytes); !f.isEmpty())
+        return mislukt(QStringLiteral("het is geen geldig JSON-bestand: ") + f);
+    if (!d.isObject())
+        return mislukt(QStringLiteral("het bestand bevat geen JSON-object."));
+    const QJsonObject o = d.object();
+
+    if (const QString f = versiefout(o); !f.isEmpty())
+        return mislukt(f);
+
+    lezer l;
+    toernooi t;
+    competitie& c = t.wedstrijd;
+    leesopties(l, o, c.optie);
+    c.aantalpoules = l.getal(l.veld(o, QStringLiteral("aantalpoules"), QStringLiteral("aantalpoules")),
+                             QStringLiteral("aantalpoules"), 1, maxpoules);
+    c.aantalvelden = l.getal(l.veld(o, QStringLiteral("aantalvelden"), QStringLiteral("aantalvelden")),
+                             QStringLiteral("aantalvelden"), 1, maxvelden);
+
+    leesloting(l, o, c);
+    leespoules(l, o, c);
+    leespunten(l, o, t.punten);
 
     const QJsonValue schema = l.veld(o, QStringLiteral("schema"), QStringLiteral("schema"));
     if (l.goed() && !schema.isNull())
@@ -1159,11 +1188,7 @@ leesuitkomst<toernooi> leesdocument(const QByteArray& bytes, const QString& pad,
             l.weiger(leeseindronde(e, *t.schema, t.uitslag, t.punten));
     if (const QJsonValue e = o.value(QStringLiteral("eindronde")); l.goed() && !e.isUndefined())
         l.weiger(leeseindrondeinstelling(e, QStringLiteral("eindronde"), c.eindronde));
-    if (const QJsonValue b = o.value(QStringLiteral("scorebord")); l.goed() && !b.isUndefined()) {
-        t.scorebord = l.tekst(b, QStringLiteral("scorebord"));
-        if (l.goed() && t.scorebord.isEmpty())
-            l.weiger(QStringLiteral("\"scorebord\" is leeg; zonder scorebord ontbreekt het."));
-    }
+    leesscorebord(l, o, t);
     if (const QJsonValue n = o.value(QStringLiteral("netwerk")); l.goed() && !n.isUndefined())
         leesnetwerk(l, l.lijst(n, QStringLiteral("netwerk")), t);
     // Withdrawals came later: a file without them has none.
