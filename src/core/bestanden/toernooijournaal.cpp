@@ -197,12 +197,150 @@ bool journaalhoortbij(const QByteArray& journaal, const QByteArray& bestand) {
     return k && k->grootte == bestand.size() && k->hash == journaalhash(bestand);
 }
 
+namespace {
+
+leesuitkomst<toernooi> geweigerd(const QString& jpad, const QString& reden) {
+    return leesuitkomst<toernooi>::mislukt(bestandsfout(soort, jpad, QStringLiteral("gebruikt"), reden));
+}
+
+// What the lines after the header change, each change with the number of its line.
+struct journaalwijzigingen {
+    struct wijziging {
+        wedstrijdsleutel sleutel;
+        std::optional<uitslag> score;
+        qsizetype regel;
+    };
+    std::vector<wijziging> scores;
+    std::vector<std::pair<netwerkinvoer, qsizetype>> netwerk;
+    std::map<QString, QJsonValue> zetten;
+};
+
+// Takes line `nr` into `w`; false when it is damaged.
+bool leesregel(QByteArrayView regel, qsizetype nr, journaalwijzigingen& w) {
+    QJsonParseError pf;
+    const QJsonDocument d = QJsonDocument::fromJson(regel.toByteArray(), &pf);
+    if (pf.error != QJsonParseError::NoError || !d.isObject())
+        return false;
+    const QJsonObject o = d.object();
+    if (o.contains(QStringLiteral("uitslag"))) {
+        const std::optional<wedstrijdsleutel> k = leessleutel(o.value(QStringLiteral("uitslag")));
+        const std::optional<std::optional<uitslag>> score = leesscore(o);
+        if (!k || !score)
+            return false;
+        w.scores.push_back({*k, *score, nr});
+    } else if (o.contains(QStringLiteral("netwerk"))) {
+        const QJsonObject e = o.value(QStringLiteral("netwerk")).toObject();
+        netwerkinvoer n;
+        for (auto [veld, naam] :
+             {std::pair{&n.tijd, "tijd"}, {&n.link, "link"}, {&n.adres, "adres"}, {&n.id, "id"}}) {
+            const QJsonValue v = e.value(QLatin1StringView(naam));
+            if (!v.isString())
+                return false;
+            *veld = v.toString();
+        }
+        const std::optional<wedstrijdsleutel> k = leessleutel(e.value(QStringLiteral("uitslag")));
+        const std::optional<std::optional<uitslag>> score = leesscore(e);
+        if (!k || !score)
+            return false;
+        n.sleutel = *k;
+        n.score = *score;
+        w.netwerk.emplace_back(std::move(n), nr);
+    } else if (o.contains(QStringLiteral("zet"))) {
+        const QString sleutel = o.value(QStringLiteral("zet")).toString();
+        if (sleutel.isEmpty() || sleutel == QStringLiteral("versie") || sleutel == QStringLiteral("schema") ||
+            sleutel == QStringLiteral("uitslagen") || !o.contains(QStringLiteral("waarde")))
+            return false;
+        w.zetten[sleutel] = o.value(QStringLiteral("waarde"));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The tournament in `bestand` with the journal's other keys in, read through the whole reader with
+// every check it makes.
+leesuitkomst<toernooi> metzetten(const QByteArray& bestand, const QString& pad, const QString& jpad,
+                                 const std::map<QString, QJsonValue>& zetten) {
+    if (zetten.empty())
+        return toernooivanbytes(bestand, pad);
+    // The file's JSON with the changes in.
+    const auto zetin = [&zetten](const QByteArray& bytes, QJsonParseError& pf) {
+        QJsonObject o = QJsonDocument::fromJson(bytes, &pf).object();
+        for (const auto& [sleutel, waarde] : zetten) {
+            if (waarde.isNull())
+                o.remove(sleutel); // the writer left the key out
+            else
+                o.insert(sleutel, waarde);
+        }
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    };
+    // The changes never touch the two long lists: the rest of the file is parsed and changed,
+    // and the lists are put back as they stand in the file.
+    QByteArray nieuw;
+    QJsonParseError pf{};
+    jsonstroom::bereik w, u, nw, nu;
+    bool gelukt = false;
+    if (jsonstroom::zoekbereiken(bestand, "schema", "wedstrijden", w, "uitslagen", u)) {
+        nieuw = zetin(jsonstroom::zonder(bestand, w, u), pf);
+        gelukt = pf.error == QJsonParseError::NoError &&
+                 jsonstroom::zoekbereiken(nieuw, "schema", "wedstrijden", nw, "uitslagen", nu);
+        if (gelukt)
+            nieuw = jsonstroom::vervang(nieuw, nw, QByteArrayView(bestand).sliced(w.begin, w.eind - w.begin),
+                                        nu, QByteArrayView(bestand).sliced(u.begin, u.eind - u.begin));
+    }
+    if (!gelukt)
+        nieuw = zetin(bestand, pf);
+    leesuitkomst<toernooi> l = toernooivanbytes(nieuw, pad);
+    if (!l)
+        return geweigerd(jpad,
+                         QStringLiteral("met de wijzigingen erin kan het toernooi niet gelezen worden: ") +
+                             l.fout());
+    return l;
+}
+
+// Puts the journal's results and network entries into `w`, which has a schedule; the reason when
+// one cannot be, empty when all are in.
+QString pasuitslagentoe(toernooi& w, journaalwijzigingen& j) {
+    std::vector<wedstrijdsleutel> bekend = w.schema->sleutels;
+    std::sort(bekend.begin(), bekend.end());
+    const auto bestaat = [&](const wedstrijdsleutel& k) {
+        return std::binary_search(bekend.begin(), bekend.end(), k);
+    };
+    const auto onbekend = [](qsizetype regel) {
+        return QStringLiteral("regel %1 noemt een wedstrijd die het schema niet heeft.").arg(regel);
+    };
+    for (const journaalwijzigingen::wijziging& u : j.scores) {
+        if (!bestaat(u.sleutel))
+            return onbekend(u.regel);
+        // The file's own rule: a decider only on a final-round match level on score, which needs one.
+        if (u.score && !kanuitslagzijn(u.sleutel, *u.score))
+            return QStringLiteral("regel %1: de uitslag %2 kan niet (een beslissing hoort alleen bij een "
+                                  "gelijke stand in de eindronde en wijst een winnaar aan).")
+                .arg(u.regel)
+                .arg(uitslagtekst(*u.score));
+        if (u.score)
+            w.uitslag[u.sleutel] = *u.score;
+        else
+            w.uitslag.erase(u.sleutel);
+    }
+    for (auto& [n, regel] : j.netwerk) {
+        if (!bestaat(n.sleutel))
+            return onbekend(regel);
+        w.netwerk.push_back(std::move(n));
+    }
+    // What the file could not hold (a text too long) would be refused when it is written.
+    if (!j.netwerk.empty())
+        if (const QString f = toernooifout(w); !f.isEmpty())
+            return QStringLiteral("met de wijzigingen erin kan het toernooi niet bewaard worden: ") + f;
+    return {};
+}
+
+} // namespace
+
 leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArray& journaal,
                                       const QString& pad) {
     const QString jpad = journaalpad(pad);
-    const auto weiger = [&](const QString& reden) {
-        return leesuitkomst<toernooi>::mislukt(bestandsfout(soort, jpad, QStringLiteral("gebruikt"), reden));
-    };
+    const auto weiger = [&](const QString& reden) { return geweigerd(jpad, reden); };
     const std::vector<QByteArrayView> r = regels(journaal);
     if (r.empty()) // stopped while its first line was written: nothing was stored in it yet
         return toernooivanbytes(bestand, pad);
@@ -216,133 +354,19 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
                            "wijzigingen daarin te openen.")
                 .arg(kaalpad(pad)));
 
-    struct wijziging {
-        wedstrijdsleutel sleutel;
-        std::optional<uitslag> score;
-        qsizetype regel;
-    };
-    std::vector<wijziging> uitslagen;
-    std::vector<std::pair<netwerkinvoer, qsizetype>> netwerk;
-    std::map<QString, QJsonValue> zetten;
-    for (std::size_t i = 1; i < r.size(); ++i) {
-        const qsizetype nr = qsizetype(i) + 1;
-        const auto beschadigd = [&] { return weiger(QStringLiteral("regel %1 is beschadigd.").arg(nr)); };
-        QJsonParseError pf;
-        const QJsonDocument d = QJsonDocument::fromJson(r[i].toByteArray(), &pf);
-        if (pf.error != QJsonParseError::NoError || !d.isObject())
-            return beschadigd();
-        const QJsonObject o = d.object();
-        if (o.contains(QStringLiteral("uitslag"))) {
-            const std::optional<wedstrijdsleutel> k = leessleutel(o.value(QStringLiteral("uitslag")));
-            const std::optional<std::optional<uitslag>> score = leesscore(o);
-            if (!k || !score)
-                return beschadigd();
-            uitslagen.push_back({*k, *score, nr});
-        } else if (o.contains(QStringLiteral("netwerk"))) {
-            const QJsonObject e = o.value(QStringLiteral("netwerk")).toObject();
-            netwerkinvoer n;
-            for (auto [veld, naam] :
-                 {std::pair{&n.tijd, "tijd"}, {&n.link, "link"}, {&n.adres, "adres"}, {&n.id, "id"}}) {
-                const QJsonValue v = e.value(QLatin1StringView(naam));
-                if (!v.isString())
-                    return beschadigd();
-                *veld = v.toString();
-            }
-            const std::optional<wedstrijdsleutel> k = leessleutel(e.value(QStringLiteral("uitslag")));
-            const std::optional<std::optional<uitslag>> score = leesscore(e);
-            if (!k || !score)
-                return beschadigd();
-            n.sleutel = *k;
-            n.score = *score;
-            netwerk.emplace_back(std::move(n), nr);
-        } else if (o.contains(QStringLiteral("zet"))) {
-            const QString sleutel = o.value(QStringLiteral("zet")).toString();
-            if (sleutel.isEmpty() || sleutel == QStringLiteral("versie") ||
-                sleutel == QStringLiteral("schema") || sleutel == QStringLiteral("uitslagen") ||
-                !o.contains(QStringLiteral("waarde")))
-                return beschadigd();
-            zetten[sleutel] = o.value(QStringLiteral("waarde"));
-        } else {
-            return beschadigd();
-        }
-    }
+    journaalwijzigingen j;
+    for (std::size_t i = 1; i < r.size(); ++i)
+        if (const qsizetype nr = qsizetype(i) + 1; !leesregel(r[i], nr, j))
+            return weiger(QStringLiteral("regel %1 is beschadigd.").arg(nr));
 
-    // Other keys go through the whole reader, with every check it makes.
-    leesuitkomst<toernooi> t = [&] {
-        if (zetten.empty())
-            return toernooivanbytes(bestand, pad);
-        // The file's JSON with the changes in.
-        const auto metzetten = [&zetten](const QByteArray& bytes, QJsonParseError& pf) {
-            QJsonObject o = QJsonDocument::fromJson(bytes, &pf).object();
-            for (const auto& [sleutel, waarde] : zetten) {
-                if (waarde.isNull())
-                    o.remove(sleutel); // the writer left the key out
-                else
-                    o.insert(sleutel, waarde);
-            }
-            return QJsonDocument(o).toJson(QJsonDocument::Compact);
-        };
-        // The changes never touch the two long lists: the rest of the file is parsed and changed,
-        // and the lists are put back as they stand in the file.
-        QByteArray nieuw;
-        QJsonParseError pf{};
-        jsonstroom::bereik w, u, nw, nu;
-        bool gelukt = false;
-        if (jsonstroom::zoekbereiken(bestand, "schema", "wedstrijden", w, "uitslagen", u)) {
-            nieuw = metzetten(jsonstroom::zonder(bestand, w, u), pf);
-            gelukt = pf.error == QJsonParseError::NoError &&
-                     jsonstroom::zoekbereiken(nieuw, "schema", "wedstrijden", nw, "uitslagen", nu);
-            if (gelukt)
-                nieuw =
-                    jsonstroom::vervang(nieuw, nw, QByteArrayView(bestand).sliced(w.begin, w.eind - w.begin),
-                                        nu, QByteArrayView(bestand).sliced(u.begin, u.eind - u.begin));
-        }
-        if (!gelukt)
-            nieuw = metzetten(bestand, pf);
-        leesuitkomst<toernooi> l = toernooivanbytes(nieuw, pad);
-        if (!l)
-            return weiger(QStringLiteral("met de wijzigingen erin kan het toernooi niet gelezen worden: ") +
-                          l.fout());
-        return l;
-    }();
-    if (!t || (uitslagen.empty() && netwerk.empty()))
+    leesuitkomst<toernooi> t = metzetten(bestand, pad, jpad, j.zetten);
+    if (!t || (j.scores.empty() && j.netwerk.empty()))
         return t;
     toernooi& w = t.waarde();
     if (!w.schema)
         return weiger(QStringLiteral("het heeft uitslagen maar het toernooi heeft geen schema."));
-    std::vector<wedstrijdsleutel> bekend = w.schema->sleutels;
-    std::sort(bekend.begin(), bekend.end());
-    const auto bestaat = [&](const wedstrijdsleutel& k) {
-        return std::binary_search(bekend.begin(), bekend.end(), k);
-    };
-    const auto onbekend = [&](qsizetype regel) {
-        return weiger(QStringLiteral("regel %1 noemt een wedstrijd die het schema niet heeft.").arg(regel));
-    };
-    for (const wijziging& u : uitslagen) {
-        if (!bestaat(u.sleutel))
-            return onbekend(u.regel);
-        // The file's own rule: a decider only on a final-round match level on score, which needs one.
-        if (u.score && !kanuitslagzijn(u.sleutel, *u.score))
-            return weiger(
-                QStringLiteral("regel %1: de uitslag %2 kan niet (een beslissing hoort alleen bij een "
-                               "gelijke stand in de eindronde en wijst een winnaar aan).")
-                    .arg(u.regel)
-                    .arg(uitslagtekst(*u.score)));
-        if (u.score)
-            w.uitslag[u.sleutel] = *u.score;
-        else
-            w.uitslag.erase(u.sleutel);
-    }
-    for (auto& [n, regel] : netwerk) {
-        if (!bestaat(n.sleutel))
-            return onbekend(regel);
-        w.netwerk.push_back(std::move(n));
-    }
-    // What the file could not hold (a text too long) would be refused when it is written.
-    if (!netwerk.empty())
-        if (const QString f = toernooifout(w); !f.isEmpty())
-            return weiger(QStringLiteral("met de wijzigingen erin kan het toernooi niet bewaard worden: ") +
-                          f);
+    if (const QString f = pasuitslagentoe(w, j); !f.isEmpty())
+        return weiger(f);
     // The final round's names follow its results.
     if (w.schema->eindronde.aantal > 0)
         werkeindrondebij(*w.schema, berekeneindronde(*w.schema, w.uitslag, w.punten));
