@@ -83,6 +83,7 @@ private:
     QString pad(const QString& naam) const { return QDir(map.path()).filePath(naam); }
     // A bound file of `begin` with results on rows 0..n-1.
     void bindmet(programma& p, std::size_t n);
+    void kindbindmet(programma& p, std::size_t n, int factor);
 };
 
 void tst_toernooijournaal::initTestCase() {
@@ -114,6 +115,17 @@ void tst_toernooijournaal::initTestCase() {
 
 void tst_toernooijournaal::init() {
     bestand = pad(QStringLiteral("%1.toernooi").arg(QString::fromLatin1(QTest::currentTestFunction())));
+}
+
+// In a forked child: bound, with results i-(factor * i) for the first n matches; the child ends
+// with 3 or 4 when that fails, as no test macro may report from there.
+void tst_toernooijournaal::kindbindmet(programma& p, std::size_t n, int factor) {
+    p.t = begin;
+    if (!p.binding.bind(bestand))
+        ::_exit(3);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!p.zet(i, uitslag{int(i), factor * int(i)}))
+            ::_exit(4);
 }
 
 void tst_toernooijournaal::bindmet(programma& p, std::size_t n) {
@@ -175,12 +187,7 @@ void tst_toernooijournaal::afgebroken() {
     QVERIFY(kind >= 0);
     if (kind == 0) {
         programma p;
-        p.t = begin;
-        if (!p.binding.bind(bestand))
-            ::_exit(3);
-        for (std::size_t i = 0; i < n; ++i)
-            if (!p.zet(i, uitslag{int(i), 2 * int(i)}))
-                ::_exit(4);
+        kindbindmet(p, n, 2);
         ::raise(SIGKILL);
         ::_exit(5);
     }
@@ -254,12 +261,7 @@ void tst_toernooijournaal::afgebrokenachtergrond() {
     QVERIFY(kind >= 0);
     if (kind == 0) {
         programma p;
-        p.t = begin;
-        if (!p.binding.bind(bestand))
-            ::_exit(3);
-        for (std::size_t i = 0; i < n; ++i)
-            if (!p.zet(i, uitslag{int(i), 3 * int(i)}))
-                ::_exit(4);
+        kindbindmet(p, n, 3);
         const naadwissel<schrijfstapafvoer> stop(&zetschrijfstapafvoer, [stap](schrijfstap s) {
             if (int(s) == stap)
                 ::raise(SIGKILL);
