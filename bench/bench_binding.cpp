@@ -17,23 +17,8 @@
 
 namespace {
 
-wp::toernooi gespeeld() {
-    QTemporaryDir map;
-    const wp::competitie c = wp::bank::grootste();
-    const wp::werkmap m(QStringLiteral(WP_DATAMAP), map.path());
-    const wp::generatieuitkomst g = wp::stelschemaop(c, m);
-    wp::toernooi t;
-    t.wedstrijd = c;
-    if (!g.gelukt)
-        return t;
-    t.schema = wp::maakspeelschema(c, g.schema, g.sleutels);
-    for (std::size_t i = 0; i < g.sleutels.size(); ++i)
-        t.uitslag[g.sleutels[i]] = {int(i % 30), int(i * 7 % 30)};
-    return t;
-}
-
 const wp::toernooi& groot() {
-    static const wp::toernooi t = gespeeld();
+    static const wp::toernooi t = wp::bank::gespeeld(wp::bank::grootste());
     return t;
 }
 
@@ -64,13 +49,22 @@ QString bestandin(const QTemporaryDir& map) {
     return QDir(map.path()).filePath(QStringLiteral("t.toernooi"));
 }
 
-void uitslagjournaal(benchmark::State& state, bool metsleutel) {
+// Whether the program `p` is bound to a new file in `map`; the benchmark is skipped where not.
+bool gebonden(benchmark::State& state, programma& p, const QTemporaryDir& map) {
     if (!groot().schema)
-        return state.SkipWithError("generation failed");
+        state.SkipWithError("generation failed");
+    else if (!p.binding.bind(bestandin(map)))
+        state.SkipWithError("write failed");
+    else
+        return true;
+    return false;
+}
+
+void uitslagjournaal(benchmark::State& state, bool metsleutel) {
     QTemporaryDir map;
     programma p;
-    if (!p.binding.bind(bestandin(map)))
-        return state.SkipWithError("write failed");
+    if (!gebonden(state, p, map))
+        return;
     for (auto _ : state)
         p.typ(metsleutel);
     state.counters["herschreven_per_1000"] = 1000.0 / wp::toernooibinding::herschrijfnarecords;
@@ -99,12 +93,10 @@ void uitslagheelbestand(benchmark::State& state) {
 
 // The whole file written again (a new schedule), and its parts: the bytes, the check.
 void herschrijven(benchmark::State& state) {
-    if (!groot().schema)
-        return state.SkipWithError("generation failed");
     QTemporaryDir map;
     programma p;
-    if (!p.binding.bind(bestandin(map)))
-        return state.SkipWithError("write failed");
+    if (!gebonden(state, p, map))
+        return;
     for (auto _ : state)
         if (!p.binding.herschrijf())
             state.SkipWithError("write failed");

@@ -8,6 +8,7 @@
 //               winner's and the loser's next matches follow
 //   correctie:  the same with the whole bracket played: the later results that no longer hold
 //               the same teams are dropped (the state is put back outside the measurement)
+#include "bankmain.h"
 #include "basis/werkmap.h"
 #include "grootstecompetitie.h"
 #include "model/eindronde.h"
@@ -192,8 +193,5 @@ BENCHMARK(correctie)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return wp::bank::draai(argc, argv);
 }

@@ -14,33 +14,29 @@ namespace {
 using wp::bank::grootste;
 using wp::bank::piekgeheugenmb;
 
-void inmemory(benchmark::State& state) {
+// One generation of the largest competition: `stelschemaop` keeps it in memory, `genereer` also
+// writes results.dat (into a folder of its own).
+void genereren(benchmark::State& state,
+               wp::generatieuitkomst (*maak)(const wp::competitie&, const wp::werkmap&)) {
     const wp::competitie c = grootste();
     QTemporaryDir map;
     const wp::werkmap m(QStringLiteral(WP_DATAMAP), map.path());
     std::size_t wedstrijden = 0;
     for (auto _ : state) {
-        const wp::generatieuitkomst u = wp::stelschemaop(c, m);
+        const wp::generatieuitkomst u = maak(c, m);
+        if (!u.gelukt)
+            state.SkipWithError("generation failed");
         wedstrijden = u.schema.size();
         benchmark::DoNotOptimize(u.schema.data());
     }
     state.counters["wedstrijden"] = double(wedstrijden);
     state.counters["VmHWM_MB"] = piekgeheugenmb();
 }
-
+void inmemory(benchmark::State& state) {
+    genereren(state, &wp::stelschemaop);
+}
 void metbestand(benchmark::State& state) {
-    const wp::competitie c = grootste();
-    QTemporaryDir map;
-    const wp::werkmap m(QStringLiteral(WP_DATAMAP), map.path());
-    std::size_t wedstrijden = 0;
-    for (auto _ : state) {
-        const wp::generatieuitkomst u = wp::genereer(c, m);
-        if (!u.gelukt)
-            state.SkipWithError("generation failed");
-        wedstrijden = u.schema.size();
-    }
-    state.counters["wedstrijden"] = double(wedstrijden);
-    state.counters["VmHWM_MB"] = piekgeheugenmb();
+    genereren(state, &wp::genereer);
 }
 
 } // namespace

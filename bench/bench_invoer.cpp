@@ -2,6 +2,7 @@
 // fields: 67,914 matches): one result typed into the entry window with the standings window
 // following its pool (the work between Enter and the next frame), Enter where the next match
 // without a result is round at the top, and opening both windows.
+#include "bankmain.h"
 #include "frmstand.h"
 #include "frmuitslagen.h"
 #include "grootstecompetitie.h"
@@ -100,11 +101,7 @@ BENCHMARK(naarvolgendeopen)->Unit(benchmark::kMillisecond);
 BENCHMARK(vensters)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    wp::bank::zonderscherm();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return wp::bank::draai(argc, argv);
 }

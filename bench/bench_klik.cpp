@@ -2,6 +2,7 @@
 // 7 fields: 67,914 matches), offscreen, until the results window is shown and painted, side by
 // side with the core alone and the core with results.dat, in one run; and the same with a bound
 // tournament file. Peak memory (VmHWM) is reported as a counter.
+#include "bankmain.h"
 #include "frmuitslagen.h"
 #include "grootstecompetitie.h"
 #include "melding.h"
@@ -191,15 +192,11 @@ BENCHMARK(klikgebondengeschreven)->Unit(benchmark::kMillisecond);
 BENCHMARK(uitslaggebonden)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    wp::bank::zonderscherm();
     QApplication app(argc, argv);
     QTemporaryDir map;
     schrijfmap = &map;
     // The warning that the largest schedule runs past midnight is collected, not shown.
     wp::meldingenverzamelaar meldingen;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return wp::bank::draai(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The match list of the largest competition (67,914 matches, 1,698 pages) as a PDF file; one
 // page of the list beside the bracket of the final round: one page of 16 slots, and the largest
 // bracket (28 qualifiers, 32 slots, every place played out) over its pages.
+#include "bankmain.h"
 #include "basis/werkmap.h"
 #include "drukwerk.h"
 #include "grootstecompetitie.h"
@@ -79,10 +80,7 @@ BENCHMARK(grootsteeindronde)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(lijst)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    wp::bank::zonderscherm();
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return wp::bank::draai(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The results window with the largest schedule (67,914 matches, synthetic rows padded as the
 // record fields are): filling and showing it offscreen, appending row by row, queries on it, and
 // a jump to the end with a repaint.
+#include "bankmain.h"
 #include "result.h"
 #include "schemamodel.h"
 
@@ -108,11 +109,7 @@ BENCHMARK_CAPTURE(selectie, speler, wp::selectiekolom::speler, QStringLiteral("D
 BENCHMARK(naareinde)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    wp::bank::zonderscherm();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return wp::bank::draai(argc, argv);
 }

@@ -15,21 +15,8 @@
 
 namespace {
 
+using wp::bank::gespeeld;
 using wp::bank::grootste;
-
-wp::toernooi gespeeld(const wp::competitie& c, std::size_t elke) {
-    QTemporaryDir map;
-    const wp::werkmap m(QStringLiteral(WP_DATAMAP), map.path());
-    const wp::generatieuitkomst g = wp::stelschemaop(c, m);
-    wp::toernooi t;
-    t.wedstrijd = c;
-    if (!g.gelukt)
-        return t;
-    t.schema = wp::maakspeelschema(c, g.schema, g.sleutels);
-    for (std::size_t i = 0; i < g.sleutels.size(); i += elke)
-        t.uitslag[g.sleutels[i]] = {int(i % 30), int(i * 7 % 30)};
-    return t;
-}
 
 const wp::toernooi& groot() {
     static const wp::toernooi t = gespeeld(grootste(), 1);

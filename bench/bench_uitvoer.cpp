@@ -2,6 +2,7 @@
 // the CSV export of the schedule beside writing results.dat, the standings CSV and the scoreboard
 // page, and the per-field lists and team slips to PDF beside the match list, reported per page;
 // those two also on other surfaces, to tell apart what the PDF writers and the layouts cost.
+#include "bankmain.h"
 #include "basis/tekst.h"
 #include "basis/werkmap.h"
 #include "bestanden/resultatenbestand.h"
@@ -271,8 +272,5 @@ BENCHMARK(kaalteamspdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv); // fonts for the PDF writers
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return wp::bank::draai(argc, argv);
 }

@@ -1,9 +1,14 @@
 #pragma once
 // Shared by the benchmarks: the largest competition the program allows (7 pools of 99 teams,
-// "Dubbel", 7 fields: 67,914 matches) and the process's peak memory.
+// "Dubbel", 7 fields: 67,914 matches), a tournament of a competition played, and the process's
+// peak memory.
+#include "basis/werkmap.h"
+#include "bestanden/toernooibestand.h"
 #include "model/competitie.h"
+#include "schema/generatie.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace wp::bank {
 
@@ -22,6 +27,21 @@ inline competitie grootste(const QString& tussen = QStringLiteral(" team ")) {
     for (int p = 1; p <= maxpoules; ++p)
         c.poules[std::size_t(p - 1)] = {grootsteteams(p, tussen), true};
     return c;
+}
+
+// The tournament of `c` with its schedule generated and every `elke`-th match played (no schedule
+// where the generation fails). results.dat goes to a folder of its own, not into the data folder.
+inline toernooi gespeeld(const competitie& c, std::size_t elke = 1) {
+    const QTemporaryDir map;
+    const generatieuitkomst g = stelschemaop(c, werkmap(QStringLiteral(WP_DATAMAP), map.path()));
+    toernooi t;
+    t.wedstrijd = c;
+    if (!g.gelukt)
+        return t;
+    t.schema = maakspeelschema(c, g.schema, g.sleutels);
+    for (std::size_t i = 0; i < g.sleutels.size(); i += elke)
+        t.uitslag[g.sleutels[i]] = {int(i % 30), int(i * 7 % 30)};
+    return t;
 }
 
 // VmHWM of /proc/self/status in MiB (0 where it cannot be read).
