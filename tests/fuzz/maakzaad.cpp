@@ -45,6 +45,19 @@ QByteArray lees(const QString& pad) {
     return b ? *b : QByteArray();
 }
 
+// What a bound file asks of the program: the tournament `staat`, without its schedule and results
+// where it asks for the rest only.
+wp::toernooibinding::bron bronvan(const wp::toernooi& staat) {
+    return [&staat](bool metschema) {
+        wp::toernooi k = staat;
+        if (!metschema) {
+            k.schema.reset();
+            k.uitslag.clear();
+        }
+        return k;
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -152,14 +165,7 @@ int main(int argc, char** argv) {
     {
         const QString bestand = pad("journaal", "gebonden.toernooi");
         wp::toernooi staat = gespeeld;
-        wp::toernooibinding binding([&staat](bool metschema) {
-            wp::toernooi k = staat;
-            if (!metschema) {
-                k.schema.reset();
-                k.uitslag.clear();
-            }
-            return k;
-        });
+        wp::toernooibinding binding(bronvan(staat));
         eis(binding.bind(bestand).gelukt(), "gebonden.toernooi");
         const QByteArray bytes = lees(bestand);
         const auto zet = [&](std::size_t rij, std::optional<wp::uitslag> u) {
@@ -206,14 +212,7 @@ int main(int argc, char** argv) {
             return;
         }
         staat.schema = *z;
-        wp::toernooibinding binding([&staat](bool metschema) {
-            wp::toernooi k = staat;
-            if (!metschema) {
-                k.schema.reset();
-                k.uitslag.clear();
-            }
-            return k;
-        });
+        wp::toernooibinding binding(bronvan(staat));
         eis(binding.bind(bestand).gelukt(), "eindronde.toernooi");
         const QByteArray bytes = lees(bestand);
         std::vector<wp::wedstrijdsleutel> eerste;

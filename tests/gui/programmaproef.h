@@ -8,11 +8,14 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QObject>
 #include <QStringList>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstddef>
+#include <memory>
 
 namespace wp::proef {
 
@@ -40,5 +43,26 @@ inline void typuitslag(frmuitslagen& f, int rij, const QString& tekst) {
     QTest::keyClicks(cel, tekst.mid(1));
     QTest::keyClick(cel, Qt::Key_Return);
 }
+
+// The base of a test that drives the whole program in a folder of its own.
+class programmaproef : public QObject {
+protected:
+    QTemporaryDir map;
+    std::unique_ptr<toepassing> app;
+    menstart* m = nullptr;
+
+    QString pad(const QString& naam) const { return map.filePath(naam); }
+    // Starts the program on `w` (by default the data folder, with the test folder as the working
+    // folder), its end collected rather than quitting.
+    void start(const werkmap& w) {
+        app = std::make_unique<toepassing>(w);
+        app->zeteinde([](int) {});
+        QCOMPARE(app->start(), 0);
+        m = &app->hoofdvenster();
+    }
+    void start() { start(werkmap(QStringLiteral(WP_DATAMAP), map.path())); }
+    void typ(int poule, const QStringList& teams) { typteams(*m, poule, teams); }
+    frmuitslagen& invoer() { return openinvoer(*m, *app); }
+};
 
 } // namespace wp::proef

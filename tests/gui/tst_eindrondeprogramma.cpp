@@ -44,18 +44,8 @@
 
 using namespace wp;
 
-class tst_eindrondeprogramma : public QObject {
+class tst_eindrondeprogramma : public proef::programmaproef {
     Q_OBJECT
-    QTemporaryDir map;
-    std::unique_ptr<toepassing> app;
-    menstart* m = nullptr;
-
-    void start() {
-        app = std::make_unique<toepassing>(werkmap(QStringLiteral(WP_DATAMAP), map.path()));
-        app->zeteinde([](int) {});
-        QCOMPARE(app->start(), 0);
-        m = &app->hoofdvenster();
-    }
     // Four pools of three ("A1" .. "D3"), two fields.
     void vierpoules() {
         for (int p = 0; p < 4; ++p) {
@@ -77,7 +67,6 @@ class tst_eindrondeprogramma : public QObject {
         QTest::mouseClick(d.comok, Qt::LeftButton);
         return d;
     }
-    frmuitslagen& invoer() { return proef::openinvoer(*m, *app); }
     // Types `tekst` into the result cell of the shown row with match number `nr` and presses Enter.
     void voerin(int nr, const QString& tekst) {
         frmuitslagen& f = invoer();

@@ -46,6 +46,13 @@ struct opzet {
     }
 };
 
+// Shows `w` and makes it the active window.
+bool actief(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
 QStringList lijst(const frmquery& d) {
     QStringList uit;
     for (int i = 0; i < d.lstmatch->count(); ++i)
@@ -201,9 +208,7 @@ private Q_SLOTS:
     void activeringherstelt() {
         opzet o;
         frmquery& d = o.dialoog;
-        d.show();
-        d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(actief(d));
         QTest::mouseClick(d.Option1[2], Qt::LeftButton);
         QCOMPARE(lijst(d).size(), 5);
 
@@ -231,9 +236,7 @@ private Q_SLOTS:
     void andertoepassing() {
         opzet o;
         frmquery& d = o.dialoog;
-        d.show();
-        d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(actief(d));
         QTest::mouseClick(d.Option1[2], Qt::LeftButton);
 
         Q_EMIT qGuiApp->focusWindowChanged(nullptr);

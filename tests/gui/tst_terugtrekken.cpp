@@ -29,16 +29,9 @@
 
 using namespace wp;
 
-class tst_terugtrekken : public QObject {
+class tst_terugtrekken : public proef::programmaproef {
     Q_OBJECT
-    QTemporaryDir map;
-    std::unique_ptr<toepassing> app;
-    menstart* m = nullptr;
 
-    QString pad(const QString& naam) const { return map.filePath(naam); }
-
-    void typ(int poule, const QStringList& teams) { proef::typteams(*m, poule, teams); }
-    frmuitslagen& invoer() { return proef::openinvoer(*m, *app); }
     void voerin(int rij, const QString& tekst) { proef::typuitslag(invoer(), rij, tekst); }
     // The schedule rows in which team `team` of pool A plays.
     std::vector<int> rijenvan(int team) const {
@@ -61,10 +54,7 @@ class tst_terugtrekken : public QObject {
 private Q_SLOTS:
     void init() {
         QFile::remove(pad(QStringLiteral("results.dat")));
-        app = std::make_unique<toepassing>(werkmap(QStringLiteral(WP_DATAMAP), map.path()));
-        app->zeteinde([](int) {});
-        QCOMPARE(app->start(), 0);
-        m = &app->hoofdvenster();
+        start();
     }
     void cleanup() { app.reset(); }
 

@@ -40,14 +40,8 @@ void kopieer(const QString& naar, const QStringList& namen) {
 
 } // namespace
 
-class tst_toepassing : public QObject {
+class tst_toepassing : public proef::programmaproef {
     Q_OBJECT
-    QTemporaryDir map;
-    std::unique_ptr<toepassing> app;
-    menstart* m = nullptr;
-
-    void typ(int poule, const QStringList& teams) { proef::typteams(*m, poule, teams); }
-    QString pad(const QString& naam) const { return map.filePath(naam); }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -57,10 +51,7 @@ private Q_SLOTS:
     }
     void init() {
         QFile::remove(pad(QStringLiteral("results.dat")));
-        app = std::make_unique<toepassing>(werkmap(map.path()));
-        app->zeteinde([](int) {});
-        QCOMPARE(app->start(), 0);
-        m = &app->hoofdvenster();
+        start(werkmap(map.path()));
         typ(0, {QStringLiteral("Ajax"), QStringLiteral("PSV"), QStringLiteral("Feyenoord"),
                 QStringLiteral("Twente")});
         QTest::mouseClick(m->compouleplus, Qt::LeftButton);

@@ -65,22 +65,11 @@
 
 using namespace wp;
 
-class tst_toernooiprogramma : public QObject {
+class tst_toernooiprogramma : public proef::programmaproef {
     Q_OBJECT
-    QTemporaryDir map;
-    std::unique_ptr<toepassing> app;
-    menstart* m = nullptr;
 
-    QString pad(const QString& naam) const { return map.filePath(naam); }
     QString resultatendat() const { return pad(QStringLiteral("results.dat")); }
 
-    void start() {
-        app = std::make_unique<toepassing>(werkmap(QStringLiteral(WP_DATAMAP), map.path()));
-        app->zeteinde([](int) {});
-        QCOMPARE(app->start(), 0);
-        m = &app->hoofdvenster();
-    }
-    void typ(int poule, const QStringList& teams) { proef::typteams(*m, poule, teams); }
     // Two pools: A of four, B of three; two fields.
     void tweepoules() {
         typ(0, {QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw"),
@@ -89,7 +78,6 @@ class tst_toernooiprogramma : public QObject {
         typ(1, {QStringLiteral("Geel"), QStringLiteral("Groen"), QStringLiteral("Paars")});
         QTest::mouseClick(m->comveldplus, Qt::LeftButton);
     }
-    frmuitslagen& invoer() { return proef::openinvoer(*m, *app); }
     // Types a result into the entry window's row `rij` and presses Enter.
     void voerin(int rij, const QString& tekst) { proef::typuitslag(invoer(), rij, tekst); }
     // Saves through the save-as dialog as a tournament file named `naam` in the test folder.
