@@ -647,151 +647,163 @@ int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fo
     return uitgang::gelukt;
 }
 
-} // namespace
+// One message a line on the error stream.
+void meld(QTextStream& fout, const QString& tekst) {
+    fout << tekst << '\n';
+}
+void meldalle(QTextStream& fout, const QStringList& teksten) {
+    for (const QString& t : teksten)
+        meld(fout, t);
+}
 
-int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream& fout,
-            const afdrukstap& afdrukken) {
-    const auto meld = [&fout](const QString& tekst) { fout << tekst << '\n'; };
+void voegverlorentoe(std::vector<verlorenuitslag>& verloren, std::vector<verlorenuitslag>&& erbij) {
+    for (verlorenuitslag& v : erbij)
+        verloren.push_back(std::move(v));
+}
 
-    // 1. Read: the working directory, FILE and the settings it needs.
-    if (!QFileInfo(map.datamap()).isDir()) {
-        meld(QStringLiteral("De werkmap %1 bestaat niet.").arg(map.datamap()));
-        return uitgang::ongeldig;
-    }
-    leesuitkomst<invoer> gelezen = leesinvoer(o, map);
-    if (!gelezen) {
-        meld(gelezen.fout());
-        return uitgang::ongeldig;
-    }
-    invoer in = std::move(gelezen).waarde();
-    // One generator for the run, as in the program: the draw and the lot of ties share it.
-    lotgenerator generator;
-    for (const QString& m : in.ingekort)
-        meld(m);
+bool eindrondegegeven(const opdracht& o) {
+    return o.eindronde || o.eindrondeschema || o.eindrondeplaatsen;
+}
+
+// The final round's options over the file's settings, checked against the teams of the schedule
+// the run will use.
+uitkomst zeteindrondeopties(const opdracht& o, invoer& in) {
+    if (!eindrondegegeven(o))
+        return {};
+    eindrondeinstelling& e = in.wedstrijd.eindronde;
+    if (o.eindronde)
+        e.aantal = *o.eindronde;
+    if (o.eindrondeschema)
+        e.schema = o.eindrondeschema;
+    if (o.eindrondeplaatsen)
+        e.plaatsen = *o.eindrondeplaatsen;
+    std::vector<QStringList> lijsten;
+    if (in.opgeslagen && !wijzigtcompetitie(o))
+        lijsten = in.opgeslagen->teams;
+    else
+        for (int p = 0; p < in.wedstrijd.aantalpoules; ++p)
+            lijsten.push_back(in.wedstrijd.poules[std::size_t(p)].teams);
+    if (const leesuitkomst<eindschema> t = toetseindronde(e, lijsten); !t)
+        return uitkomst::mislukt(t.fout());
+    return {};
+}
+
+// The working directory and FILE read, the names cut short and the draw reported, and the final
+// round's options applied; all that can be refused before anything is made.
+leesuitkomst<invoer> leesopdracht(const opdracht& o, const werkmap& map, lotgenerator& generator,
+                                  QTextStream& fout) {
+    if (!QFileInfo(map.datamap()).isDir())
+        return leesuitkomst<invoer>::mislukt(
+            QStringLiteral("De werkmap %1 bestaat niet.").arg(map.datamap()));
+    leesuitkomst<invoer> in = leesinvoer(o, map);
+    if (!in)
+        return in;
+    meldalle(fout, in->ingekort);
     if (o.loten)
-        for (const QString& m : lootteams(in.wedstrijd, generator))
-            meld(m);
-    // The final round's options over the file's settings; refused before anything is made.
-    const bool eindrondegegeven = o.eindronde || o.eindrondeschema || o.eindrondeplaatsen;
-    if (eindrondegegeven) {
-        eindrondeinstelling& e = in.wedstrijd.eindronde;
-        if (o.eindronde)
-            e.aantal = *o.eindronde;
-        if (o.eindrondeschema)
-            e.schema = o.eindrondeschema;
-        if (o.eindrondeplaatsen)
-            e.plaatsen = *o.eindrondeplaatsen;
-        std::vector<QStringList> lijsten;
-        if (in.opgeslagen && !wijzigtcompetitie(o))
-            lijsten = in.opgeslagen->teams;
-        else
-            for (int p = 0; p < in.wedstrijd.aantalpoules; ++p)
-                lijsten.push_back(in.wedstrijd.poules[std::size_t(p)].teams);
-        if (const leesuitkomst<eindschema> t = toetseindronde(e, lijsten); !t) {
-            meld(t.fout());
-            return uitgang::ongeldig;
-        }
-    }
-    const competitie opgegeven = in.wedstrijd; // as opened and drawn, before generation
+        meldalle(fout, lootteams(in.waarde().wedstrijd, generator));
+    if (const uitkomst e = zeteindrondeopties(o, in.waarde()); !e)
+        return leesuitkomst<invoer>::mislukt(e.fout());
+    return in;
+}
 
-    // 2. The schedule. A refused generation still keeps the drawn competition with --opslaan.
-    schemakeuze k = kiesschema(o, in, map);
-    if (!k.gelukt) {
-        if (!o.opslaan.isEmpty() && !gemeld(bewaarwedstrijd(o.opslaan, opgegeven), fout))
-            return uitgang::ongeldig;
-        for (const QString& m : k.meldingen)
-            meld(m);
-        return uitgang::geweigerd;
-    }
-
-    // A stored schedule gets the final round asked for, its pool matches untouched.
-    if (eindrondegegeven && k.schema.eindronde != in.wedstrijd.eindronde) {
-        leesuitkomst<speelschema> z = zeteindronde(k.schema, in.wedstrijd.eindronde, in.wedstrijd.optie,
-                                                   in.wedstrijd.aantalvelden, k.uitslag, in.punten);
-        if (!z) {
-            meld(z.fout());
-            return uitgang::ongeldig;
-        }
-        const eindronde voor = berekeneindronde(k.schema, k.uitslag, in.punten);
-        for (verlorenuitslag& v : houdeindronde(*z, k.uitslag, in.punten, k.schema, voor))
-            k.verloren.push_back(std::move(v));
-        k.schema = std::move(z).waarde();
-    }
-
-    // 3. The results to enter, numbered as this run's schedule.
-    if (!o.uitslagen.isEmpty()) {
-        leesuitkomst<ingevoerdeuitslagen> u =
-            leesuitslagenbestand(o.uitslagen, k.schema, std::move(k.uitslag), in.punten);
-        if (!u) {
-            meld(u.fout());
-            return uitgang::ongeldig;
-        }
-        k.schema = std::move(u.waarde().schema);
-        k.uitslag = std::move(u.waarde().uitslag);
-        for (verlorenuitslag& v : u.waarde().vervallen)
-            k.verloren.push_back(std::move(v));
-    }
-
-    // Withdrawals after the results, so what was played stays played; a final-round match of a
-    // team withdrawn before is forfeited once the results name its opponent.
-    for (verlorenuitslag& v : volgterugtrekkingen(k.schema, k.uitslag, in.punten).vervallen)
-        k.verloren.push_back(std::move(v));
-    for (const auto& [poule, naam] : o.terugtrekken) {
-        const std::optional<int> team = teamvan(k.schema, poule, naam);
-        if (poule > int(k.schema.teams.size()) || !team) {
-            meld(poule > int(k.schema.teams.size())
-                     ? QStringLiteral("--terugtrekken: het schema heeft geen poule %1.").arg(poulenaam(poule))
-                     : QStringLiteral("--terugtrekken: poule %1 heeft geen team \"%2\".")
-                           .arg(poulenaam(poule), zonderstuurtekens(naam)));
-            return uitgang::ongeldig;
-        }
-        leesuitkomst<terugtrekgevolg> g =
-            trekterug(k.schema, k.uitslag, in.punten, poule, *team, o.reglementair);
-        if (!g) {
-            meld(QStringLiteral("--terugtrekken: ") + g.fout());
-            return uitgang::ongeldig;
-        }
-        for (verlorenuitslag& v : g.waarde().vervallen)
-            k.verloren.push_back(std::move(v));
-    }
-
-    // Full ties settled by lot where asked, with the results in; the order goes into the
-    // standings and the tournament file.
-    for (int p = 1; p <= maxpoules; ++p)
-        if (o.lotengelijk[std::size_t(p - 1)])
-            for (const gelijkbeslissing& b : lootgelijkestanden(k.schema, k.uitslag, in.punten, generator, p))
-                meld(beslissingtekst(k.schema, b));
-
-    // 4. Write, in order; nothing above wrote anything. The working folder's results lock is held
-    // until the last file is written, so parallel runs there each leave a whole set.
-    const leesuitkomst<std::unique_ptr<resultatenslot>> slot = resultatenslot::neem(map.resultaten());
-    if (!slot) {
-        meld(slot.fout());
-        return uitgang::ongeldig;
-    }
-    for (const verlorenuitslag& v : k.verloren)
-        meld(verlorenregel(v));
+// A refused generation still keeps the drawn competition with --opslaan; then why it refused.
+int weigerschema(const opdracht& o, const competitie& opgegeven, const QStringList& meldingen,
+                 QTextStream& fout) {
     if (!o.opslaan.isEmpty() && !gemeld(bewaarwedstrijd(o.opslaan, opgegeven), fout))
         return uitgang::ongeldig;
-    if (!gemeld(schrijfresultaten(map.resultaten(), poulerijen(k.schema)), fout))
-        return uitgang::ongeldig;
+    meldalle(fout, meldingen);
+    return uitgang::geweigerd;
+}
+
+// A stored schedule gets the final round asked for, its pool matches untouched.
+uitkomst geefeindronde(const opdracht& o, const invoer& in, schemakeuze& k) {
+    if (!eindrondegegeven(o) || k.schema.eindronde == in.wedstrijd.eindronde)
+        return {};
+    leesuitkomst<speelschema> z = zeteindronde(k.schema, in.wedstrijd.eindronde, in.wedstrijd.optie,
+                                               in.wedstrijd.aantalvelden, k.uitslag, in.punten);
+    if (!z)
+        return uitkomst::mislukt(z.fout());
+    const eindronde voor = berekeneindronde(k.schema, k.uitslag, in.punten);
+    voegverlorentoe(k.verloren, houdeindronde(*z, k.uitslag, in.punten, k.schema, voor));
+    k.schema = std::move(z).waarde();
+    return {};
+}
+
+// The results file of --uitslagen, numbered as this run's schedule.
+uitkomst voerbestandin(const QString& pad, const puntentelling& punten, schemakeuze& k) {
+    leesuitkomst<ingevoerdeuitslagen> u = leesuitslagenbestand(pad, k.schema, std::move(k.uitslag), punten);
+    if (!u)
+        return uitkomst::mislukt(u.fout());
+    k.schema = std::move(u.waarde().schema);
+    k.uitslag = std::move(u.waarde().uitslag);
+    voegverlorentoe(k.verloren, std::move(u.waarde().vervallen));
+    return {};
+}
+
+// Withdrawals after the results, so what was played stays played; a final-round match of a
+// team withdrawn before is forfeited once the results name its opponent.
+uitkomst trekteamsterug(const opdracht& o, const puntentelling& punten, schemakeuze& k) {
+    voegverlorentoe(k.verloren, volgterugtrekkingen(k.schema, k.uitslag, punten).vervallen);
+    for (const auto& [poule, naam] : o.terugtrekken) {
+        const std::optional<int> team = teamvan(k.schema, poule, naam);
+        if (poule > int(k.schema.teams.size()) || !team)
+            return uitkomst::mislukt(
+                poule > int(k.schema.teams.size())
+                    ? QStringLiteral("--terugtrekken: het schema heeft geen poule %1.").arg(poulenaam(poule))
+                    : QStringLiteral("--terugtrekken: poule %1 heeft geen team \"%2\".")
+                          .arg(poulenaam(poule), zonderstuurtekens(naam)));
+        leesuitkomst<terugtrekgevolg> g =
+            trekterug(k.schema, k.uitslag, punten, poule, *team, o.reglementair);
+        if (!g)
+            return uitkomst::mislukt(QStringLiteral("--terugtrekken: ") + g.fout());
+        voegverlorentoe(k.verloren, std::move(g.waarde().vervallen));
+    }
+    return {};
+}
+
+// Full ties settled by lot where asked, with the results in; the order goes into the
+// standings and the tournament file.
+void lootgelijken(const opdracht& o, const puntentelling& punten, schemakeuze& k, lotgenerator& generator,
+                  QTextStream& fout) {
+    for (int p = 1; p <= maxpoules; ++p)
+        if (o.lotengelijk[std::size_t(p - 1)])
+            for (const gelijkbeslissing& b : lootgelijkestanden(k.schema, k.uitslag, punten, generator, p))
+                meld(fout, beslissingtekst(k.schema, b));
+}
+
+// What standard output shows: the final ranking, the standings or the schedule.
+void toonuitkomst(const opdracht& o, const schemakeuze& k, const puntentelling& punten, QTextStream& uit) {
     if (o.eindstand) {
-        const eindronde e = berekeneindronde(k.schema, k.uitslag, in.punten);
-        for (const eindstandregel& r : eindstand(e, k.schema, k.uitslag, in.punten))
+        const eindronde e = berekeneindronde(k.schema, k.uitslag, punten);
+        for (const eindstandregel& r : eindstand(e, k.schema, k.uitslag, punten))
             uit << r.plaats << '\t' << zonderstuurtekens(r.naam) << '\t' << poulenaam(r.team.poule) << '\n';
     } else if (o.stand) {
-        uit << standtekst(k.schema, k.uitslag, in.punten);
+        uit << standtekst(k.schema, k.uitslag, punten);
     } else {
         schrijfschema(uit, k.schema.rijen);
     }
     uit.flush();
+}
+
+// The competition file, results.dat, standard output and the RTF export, in that order.
+int schrijfschemabestanden(const opdracht& o, const werkmap& map, const competitie& opgegeven,
+                           const schemakeuze& k, const puntentelling& punten, QTextStream& uit,
+                           QTextStream& fout) {
+    if (!o.opslaan.isEmpty() && !gemeld(bewaarwedstrijd(o.opslaan, opgegeven), fout))
+        return uitgang::ongeldig;
+    if (!gemeld(schrijfresultaten(map.resultaten(), poulerijen(k.schema)), fout))
+        return uitgang::ongeldig;
+    toonuitkomst(o, k, punten, uit);
     // The schedule this run made, not what results.dat holds by now: another copy of the program
     // in the same folder may have replaced it in the meantime.
     if (!o.rtf.isEmpty() && !gemeld(exporteerrtf(o.rtf, poulerijen(k.schema), map), fout))
         return uitgang::ongeldig;
+    return uitgang::gelukt;
+}
 
-    // 5. The venue files, printing, then the tournament file as the last step.
-    uitvoering r{std::move(in.wedstrijd), std::move(k.schema), std::move(k.uitslag), in.punten};
+// The venue files, printing, then the tournament file as the last step.
+int schrijfslotbestanden(const opdracht& o, const uitvoering& r, const invoer& in,
+                         const afdrukstap& afdrukken, QTextStream& fout) {
     if (const int code = schrijfzaalbestanden(o, r, fout); code != uitgang::gelukt)
         return code;
     if (afdrukken) {
@@ -805,6 +817,48 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
             return uitgang::ongeldig;
     }
     return uitgang::gelukt;
+}
+
+} // namespace
+
+int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream& fout,
+            const afdrukstap& afdrukken) {
+    // 1. Read. One generator for the run, as in the program: the draw and the lot of ties share it.
+    lotgenerator generator;
+    leesuitkomst<invoer> gelezen = leesopdracht(o, map, generator, fout);
+    if (!gemeld(gelezen, fout))
+        return uitgang::ongeldig;
+    invoer in = std::move(gelezen).waarde();
+    const competitie opgegeven = in.wedstrijd; // as opened and drawn, before generation
+
+    // 2. The schedule, with the final round asked for.
+    schemakeuze k = kiesschema(o, in, map);
+    if (!k.gelukt)
+        return weigerschema(o, opgegeven, k.meldingen, fout);
+    if (!gemeld(geefeindronde(o, in, k), fout))
+        return uitgang::ongeldig;
+
+    // 3. The results to enter, the withdrawals, the lot of full ties.
+    if (!o.uitslagen.isEmpty() && !gemeld(voerbestandin(o.uitslagen, in.punten, k), fout))
+        return uitgang::ongeldig;
+    if (!gemeld(trekteamsterug(o, in.punten, k), fout))
+        return uitgang::ongeldig;
+    lootgelijken(o, in.punten, k, generator, fout);
+
+    // 4. Write, in order; nothing above wrote anything. The working folder's results lock is held
+    // until the last file is written, so parallel runs there each leave a whole set.
+    const leesuitkomst<std::unique_ptr<resultatenslot>> slot = resultatenslot::neem(map.resultaten());
+    if (!gemeld(slot, fout))
+        return uitgang::ongeldig;
+    for (const verlorenuitslag& v : k.verloren)
+        meld(fout, verlorenregel(v));
+    if (const int code = schrijfschemabestanden(o, map, opgegeven, k, in.punten, uit, fout);
+        code != uitgang::gelukt)
+        return code;
+
+    // 5. The venue files, printing, then the tournament file as the last step.
+    const uitvoering r{std::move(in.wedstrijd), std::move(k.schema), std::move(k.uitslag), in.punten};
+    return schrijfslotbestanden(o, r, in, afdrukken, fout);
 }
 
 } // namespace wp
