@@ -457,25 +457,20 @@ public:
     QString fout;
     bool goed() const { return fout.isEmpty(); }
 
-    template <typename P> QJsonValue veld(const QJsonObject& o, QLatin1StringView naam, const P& plek) {
-        QJsonValue v = o.value(naam);
-        if (v.isUndefined() && goed())
-            fout = QStringLiteral("\"%1\" ontbreekt.").arg(plektekst(plek));
-        return v;
-    }
-    template <typename P> QJsonValue veld(const QJsonObject& o, const QString& naam, const P& plek) {
+    // The field `naam` (a QString or a QLatin1StringView) of `o`.
+    template <typename N, typename P> QJsonValue veld(const QJsonObject& o, const N& naam, const P& plek) {
         QJsonValue v = o.value(naam);
         if (v.isUndefined() && goed())
             fout = QStringLiteral("\"%1\" ontbreekt.").arg(plektekst(plek));
         return v;
     }
     template <typename P> QString tekst(const QJsonValue& v, const P& plek) {
-        eis(v.isString(), v, plek, u"een tekst");
-        return v.toString();
+        return als(v, plek, QJsonValue::String, u"een tekst",
+                   [](const QJsonValue& x) { return x.toString(); });
     }
     template <typename P> bool waarheid(const QJsonValue& v, const P& plek) {
-        eis(v.isBool(), v, plek, u"true of false");
-        return v.toBool();
+        return als(v, plek, QJsonValue::Bool, u"true of false",
+                   [](const QJsonValue& x) { return x.toBool(); });
     }
     template <typename P> int getal(const QJsonValue& v, const P& plek, int van, int tot) {
         if (!goed() || v.isUndefined())
@@ -504,12 +499,11 @@ public:
         return van;
     }
     template <typename P> QJsonArray lijst(const QJsonValue& v, const P& plek) {
-        eis(v.isArray(), v, plek, u"een lijst");
-        return v.toArray();
+        return als(v, plek, QJsonValue::Array, u"een lijst", [](const QJsonValue& x) { return x.toArray(); });
     }
     template <typename P> QJsonObject object(const QJsonValue& v, const P& plek) {
-        eis(v.isObject(), v, plek, u"een object");
-        return v.toObject();
+        return als(v, plek, QJsonValue::Object, u"een object",
+                   [](const QJsonValue& x) { return x.toObject(); });
     }
     template <typename P> QStringList teksten(const QJsonValue& v, const P& plek) {
         QStringList uit;
@@ -526,6 +520,13 @@ public:
     }
 
 private:
+    // `v` converted by `naar` (a value of another kind as the converter makes it), after checking
+    // that it is of the kind `soort`, which `wat` names in the message.
+    template <typename P, typename F>
+    auto als(const QJsonValue& v, const P& plek, QJsonValue::Type soort, QStringView wat, const F& naar) {
+        eis(v.type() == soort, v, plek, wat);
+        return naar(v);
+    }
     // A value of the wrong kind: the first error is kept, and a missing value was told by veld().
     template <typename P> void eis(bool juist, const QJsonValue& v, const P& plek, QStringView wat) {
         if (!juist && !v.isUndefined())
