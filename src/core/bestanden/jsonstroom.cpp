@@ -157,30 +157,25 @@ bool zoekbereiken(const QByteArray& bytes, std::string_view objectnaam, std::str
     const char* e = b + bytes.size();
     inobject = toplijst = {};
     bool objectgezien = false;
-    const auto bereikvan = [b](const char* begin, const char* eind) { return bereik{begin - b, eind - b}; };
+    // The list at `p`, the first of its key: its range into `uit`, and past it.
+    const auto neemlijst = [b, e](const char* p, bereik& uit) -> const char* {
+        if (uit.gevonden() || p == e || *p != '[')
+            return nullptr;
+        const char* na = navalue(p, e);
+        if (na != nullptr)
+            uit = bereik{p - b, na - b};
+        return na;
+    };
     const char* eind = object(b, e, [&](std::string_view k, const char* p) -> const char* {
-        if (k == lijst) {
-            if (toplijst.gevonden() || p == e || *p != '[')
-                return nullptr;
-            const char* na = navalue(p, e);
-            if (na != nullptr)
-                toplijst = bereikvan(p, na);
-            return na;
-        }
+        if (k == lijst)
+            return neemlijst(p, toplijst);
         if (k != objectnaam)
             return navalue(p, e);
         if (objectgezien || p == e || *p != '{')
             return nullptr;
         objectgezien = true;
         return object(p, e, [&](std::string_view k2, const char* q) -> const char* {
-            if (k2 != binnen)
-                return navalue(q, e);
-            if (inobject.gevonden() || q == e || *q != '[')
-                return nullptr;
-            const char* na = navalue(q, e);
-            if (na != nullptr)
-                inobject = bereikvan(q, na);
-            return na;
+            return k2 == binnen ? neemlijst(q, inobject) : navalue(q, e);
         });
     });
     return eind != nullptr && naspatie(eind, e) == e && inobject.gevonden() && toplijst.gevonden();
