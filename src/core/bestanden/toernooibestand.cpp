@@ -675,6 +675,17 @@ template <typename F> void leesstroomlijst(lezer& l, jsonstroom::lezer p, qint64
     }
 }
 
+// The place of the field `naam` of element `i` of the list `lijst` ("uitslagen[3].nr"), made only
+// for a message.
+struct veldplek {
+    const char* lijst;
+    qsizetype i;
+    const char* naam;
+    QString operator()() const {
+        return QLatin1String(lijst) + QStringLiteral("[%1].").arg(i) + QLatin1String(naam);
+    }
+};
+
 // The schedule's rows built match by match, from the document or from the streaming parse.
 struct schemabouw {
     explicit schemabouw(speelschema& schema) : s(schema) {}
@@ -702,55 +713,19 @@ struct schemabouw {
 
     // Match `i` (0-based) with the fields of `m`; the first problem stays in `l`.
     template <typename Bron> void voegtoe(lezer& l, const Bron& m, qsizetype i) {
-        const auto plek = [i] { return QStringLiteral("schema.wedstrijden[%1]").arg(i); };
-        const auto plekvan = [&plek](const char* naam) {
-            return [&plek, naam] { return plek() + QLatin1Char('.') + QLatin1String(naam); };
-        };
-        const auto deel = [&](const char* naam) { return m.tekst(naam, plekvan(naam)); };
+        const auto plek = [i](const char* naam) { return veldplek{"schema.wedstrijden", i, naam}; };
+        const auto deel = [&](const char* naam) { return m.tekst(naam, plek(naam)); };
         const QString nr = deel("nr"), ronde = deel("ronde"), tijd = deel("tijd"), letter = deel("poule"),
                       veld = deel("veld");
-        if (!l.goed())
+        if (!l.goed() || !cellenpassen(l, i, nr, ronde, tijd, veld))
             return;
-        // Only what the schedule keeps exactly: a label that is not the row's number would have a
-        // result typed for it land on another match. Checked first without the place, which is
-        // only made for the message.
-        l.weiger(nummerfout(nr, std::size_t(i)));
-        if (!celfout(ronde, 6, {}).isEmpty())
-            l.weiger(celfout(ronde, 6, plekvan("ronde")()));
-        if (!tijdfout(tijd, {}).isEmpty())
-            l.weiger(tijdfout(tijd, plekvan("tijd")()));
-        if (!celfout(veld, wedstrijdrecord::breedtes[4], {}).isEmpty())
-            l.weiger(celfout(veld, wedstrijdrecord::breedtes[4], plekvan("veld")()));
-        if (!l.goed())
+        const int poule = poulevan(l, i, letter);
+        if (poule == 0)
             return;
-        // One of the schedule's pool letters, poulenaam(1) being "A".
-        const char16_t eerste = letter.size() == 1 ? letter[0].unicode() : u'\0';
-        const int poule = eerste >= u'A' && eerste < u'A' + int(s.teams.size()) ? eerste - u'A' + 1 : 0;
-        if (poule == 0) {
-            l.weiger(QStringLiteral(
-                         "wedstrijd %1 hoort bij poule \"%2\", het schema heeft de poules A tot en met %3.")
-                         .arg(i + 1)
-                         .arg(zonderstuurtekens(letter), poulenaam(int(s.teams.size()))));
-            return;
-        }
         const int n = int(s.teams[std::size_t(poule - 1)].size());
-        const auto positie = [&](const char* naam) {
-            const auto v = m.waarde(naam, plekvan(naam));
-            const int x =
-                l.getal(v, plekvan(naam), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-            if (l.goed() && (x < 1 || x > n))
-                l.weiger(
-                    QStringLiteral("wedstrijd %1 noemt team %2 van poule %3, die poule heeft %4 teams in het "
-                                   "schema.")
-                        .arg(i + 1)
-                        .arg(x)
-                        .arg(letter)
-                        .arg(n));
-            return x;
-        };
-        const int a = positie("speler1");
-        const int b = positie("speler2");
-        const int keer = l.getal(m.waarde("keer", plekvan("keer")), plekvan("keer"), 1, 2);
+        const int a = positie(l, m, plek("speler1"), letter, n);
+        const int b = positie(l, m, plek("speler2"), letter, n);
+        const int keer = l.getal(m.waarde("keer", plek("keer")), plek("keer"), 1, 2);
         if (!l.goed())
             return;
         if (a == b) {
@@ -758,11 +733,7 @@ struct schemabouw {
             return;
         }
         const wedstrijdsleutel k{poule, a, b, keer};
-        qint32& eerder =
-            gezien[((std::size_t(poule - 1) * maxteamsperpoule + std::size_t(a - 1)) * maxteamsperpoule +
-                    std::size_t(b - 1)) *
-                       2 +
-                   std::size_t(keer - 1)];
+        qint32& eerder = eerderevan(k);
         if (eerder != 0) {
             l.weiger(QStringLiteral("wedstrijd %1 is dezelfde wedstrijd als wedstrijd %2.")
                          .arg(i + 1)
@@ -770,18 +741,79 @@ struct schemabouw {
             return;
         }
         eerder = qint32(i + 1);
-        const QStringList& pt = s.teams[std::size_t(poule - 1)];
-        std::vector<QString>& namen = teamcellen[std::size_t(poule - 1)];
+        voegrijtoe(k, nr, ronde, tijd, letter, veld);
+    }
+
+private:
+    // Only what the schedule keeps exactly: a label that is not the row's number would have a
+    // result typed for it land on another match. Checked first without the place, which is only
+    // made for the message.
+    static bool cellenpassen(lezer& l, qsizetype i, const QString& nr, const QString& ronde,
+                             const QString& tijd, const QString& veld) {
+        const auto plek = [i](const char* naam) { return veldplek{"schema.wedstrijden", i, naam}(); };
+        l.weiger(nummerfout(nr, std::size_t(i)));
+        if (!celfout(ronde, 6, {}).isEmpty())
+            l.weiger(celfout(ronde, 6, plek("ronde")));
+        if (!tijdfout(tijd, {}).isEmpty())
+            l.weiger(tijdfout(tijd, plek("tijd")));
+        if (!celfout(veld, wedstrijdrecord::breedtes[4], {}).isEmpty())
+            l.weiger(celfout(veld, wedstrijdrecord::breedtes[4], plek("veld")));
+        return l.goed();
+    }
+
+    // The pool of match `i`: one of the schedule's pool letters, poulenaam(1) being "A"; 0 when
+    // `letter` is none of them, told in `l`.
+    int poulevan(lezer& l, qsizetype i, const QString& letter) const {
+        const char16_t eerste = letter.size() == 1 ? letter[0].unicode() : u'\0';
+        const int poule = eerste >= u'A' && eerste < u'A' + int(s.teams.size()) ? eerste - u'A' + 1 : 0;
+        if (poule == 0)
+            l.weiger(QStringLiteral(
+                         "wedstrijd %1 hoort bij poule \"%2\", het schema heeft de poules A tot en met %3.")
+                         .arg(i + 1)
+                         .arg(zonderstuurtekens(letter), poulenaam(int(s.teams.size()))));
+        return poule;
+    }
+
+    // A team's position in the pool `letter` of `n` teams, from the field at `plek`.
+    template <typename Bron>
+    static int positie(lezer& l, const Bron& m, const veldplek& plek, const QString& letter, int n) {
+        const auto v = m.waarde(plek.naam, plek);
+        const int x = l.getal(v, plek, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (l.goed() && (x < 1 || x > n))
+            l.weiger(
+                QStringLiteral("wedstrijd %1 noemt team %2 van poule %3, die poule heeft %4 teams in het "
+                               "schema.")
+                    .arg(plek.i + 1)
+                    .arg(x)
+                    .arg(letter)
+                    .arg(n));
+        return x;
+    }
+
+    // Where the identity `k` was seen: 0 when not yet, else its row + 1.
+    qint32& eerderevan(const wedstrijdsleutel& k) {
+        return gezien[((std::size_t(k.poule - 1) * maxteamsperpoule + std::size_t(k.speler1 - 1)) *
+                           maxteamsperpoule +
+                       std::size_t(k.speler2 - 1)) *
+                          2 +
+                      std::size_t(k.keer - 1)];
+    }
+
+    // The row of the match `k` with the cells as read.
+    void voegrijtoe(const wedstrijdsleutel& k, const QString& nr, const QString& ronde, const QString& tijd,
+                    const QString& letter, const QString& veld) {
+        const QStringList& pt = s.teams[std::size_t(k.poule - 1)];
+        std::vector<QString>& namen = teamcellen[std::size_t(k.poule - 1)];
         if (namen.empty())
             for (const QString& naam : pt)
                 namen.push_back(pasbreedte(naam, wedstrijdrecord::breedtes[6]));
-        s.rijen.push_back(schemarij{
-            nr.leftJustified(wedstrijdrecord::breedtes[0]),
-            this->gedeeld(0, ronde, [&] { return ronde.leftJustified(wedstrijdrecord::breedtes[1]); }),
-            this->gedeeld(1, tijd, [&] { return tijdcel(tijd); }),
-            this->gedeeld(2, letter, [&] { return pasbreedte(letter, wedstrijdrecord::breedtes[5]); }),
-            this->gedeeld(3, veld, [&] { return pasbreedte(veld, wedstrijdrecord::breedtes[4]); }),
-            namen[std::size_t(a - 1)], namen[std::size_t(b - 1)]});
+        s.rijen.push_back(
+            schemarij{nr.leftJustified(wedstrijdrecord::breedtes[0]),
+                      gedeeld(0, ronde, [&] { return ronde.leftJustified(wedstrijdrecord::breedtes[1]); }),
+                      gedeeld(1, tijd, [&] { return tijdcel(tijd); }),
+                      gedeeld(2, letter, [&] { return pasbreedte(letter, wedstrijdrecord::breedtes[5]); }),
+                      gedeeld(3, veld, [&] { return pasbreedte(veld, wedstrijdrecord::breedtes[4]); }),
+                      namen[std::size_t(k.speler1 - 1)], namen[std::size_t(k.speler2 - 1)]});
         s.sleutels.push_back(k);
     }
 };
@@ -817,8 +849,8 @@ void leeswedstrijden(lezer& l, const stroomlijsten& stroom, schemabouw& bouw) {
     });
 }
 
-void leesschema(lezer& l, const QJsonObject& o, toernooi& t, const stroomlijsten* stroom) {
-    speelschema s;
+// schema.teams: the team list of every pool of the schedule.
+void leesschemateams(lezer& l, const QJsonObject& o, speelschema& s) {
     const QJsonArray teams = l.lijst(l.veld(o, QStringLiteral("teams"), QStringLiteral("schema.teams")),
                                      QStringLiteral("schema.teams"));
     if (l.goed() && (teams.isEmpty() || teams.size() > maxpoules))
@@ -833,7 +865,10 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t, const stroomlijsten
                          .arg(p)
                          .arg(s.teams[p].size())
                          .arg(maxteamsperpoule));
+}
 
+// schema.wedstrijden, from the document or, with `stroom`, by the streaming parse.
+void leesschemawedstrijden(lezer& l, const QJsonObject& o, speelschema& s, const stroomlijsten* stroom) {
     const QJsonArray w =
         l.lijst(l.veld(o, QStringLiteral("wedstrijden"), QStringLiteral("schema.wedstrijden")),
                 QStringLiteral("schema.wedstrijden"));
@@ -857,41 +892,50 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t, const stroomlijsten
                     l, l.object(w.at(i), [i] { return QStringLiteral("schema.wedstrijden[%1]").arg(i); })},
                 i);
     }
-    // Ties settled by the organiser: a pool of the schedule and two or more of its positions, each once.
+}
+
+// Tie `i` settled by the organiser: a pool of the schedule `s` and two or more of its positions,
+// each once; appended to its settled ties.
+void leesbeslissing(lezer& l, const QJsonValue& v, qsizetype i, speelschema& s) {
+    const QString plek = QStringLiteral("schema.beslist[%1]").arg(i);
+    const QJsonObject bo = l.object(v, plek);
+    const QString letter = l.tekst(l.veld(bo, QStringLiteral("poule"), plek + QStringLiteral(".poule")),
+                                   plek + QStringLiteral(".poule"));
+    const QJsonArray volgorde =
+        l.lijst(l.veld(bo, QStringLiteral("volgorde"), plek + QStringLiteral(".volgorde")),
+                plek + QStringLiteral(".volgorde"));
+    if (!l.goed())
+        return;
+    gelijkbeslissing g;
+    for (int p = 1; p <= int(s.teams.size()); ++p)
+        if (poulenaam(p) == letter)
+            g.poule = p;
+    if (poulenaam(g.poule) != letter || g.poule > int(s.teams.size())) {
+        l.weiger(QStringLiteral("\"%1.poule\" is \"%2\", het schema heeft de poules A tot en met %3.")
+                     .arg(plek, letter, poulenaam(int(s.teams.size()))));
+        return;
+    }
+    const int n = int(s.teams[std::size_t(g.poule - 1)].size());
+    for (qsizetype k = 0; k < volgorde.size() && l.goed(); ++k) {
+        const int t =
+            l.getal(volgorde.at(k), plek + QStringLiteral(".volgorde[%1]").arg(k), 1, std::max(1, n));
+        if (l.goed() && std::find(g.volgorde.begin(), g.volgorde.end(), t) != g.volgorde.end())
+            l.weiger(QStringLiteral("\"%1.volgorde\" noemt team %2 twee keer.").arg(plek).arg(t));
+        g.volgorde.push_back(t);
+    }
+    if (l.goed() && g.volgorde.size() < 2)
+        l.weiger(QStringLiteral("\"%1.volgorde\" moet minstens twee teams noemen.").arg(plek));
+    s.beslist.push_back(std::move(g));
+}
+
+void leesschema(lezer& l, const QJsonObject& o, toernooi& t, const stroomlijsten* stroom) {
+    speelschema s;
+    leesschemateams(l, o, s);
+    leesschemawedstrijden(l, o, s, stroom);
     if (const QJsonValue b = o.value(QStringLiteral("beslist")); !b.isUndefined() && l.goed()) {
         const QJsonArray beslist = l.lijst(b, QStringLiteral("schema.beslist"));
-        for (qsizetype i = 0; i < beslist.size() && l.goed(); ++i) {
-            const QString plek = QStringLiteral("schema.beslist[%1]").arg(i);
-            const QJsonObject bo = l.object(beslist.at(i), plek);
-            const QString letter =
-                l.tekst(l.veld(bo, QStringLiteral("poule"), plek + QStringLiteral(".poule")),
-                        plek + QStringLiteral(".poule"));
-            const QJsonArray volgorde =
-                l.lijst(l.veld(bo, QStringLiteral("volgorde"), plek + QStringLiteral(".volgorde")),
-                        plek + QStringLiteral(".volgorde"));
-            if (!l.goed())
-                return;
-            gelijkbeslissing g;
-            for (int p = 1; p <= int(s.teams.size()); ++p)
-                if (poulenaam(p) == letter)
-                    g.poule = p;
-            if (poulenaam(g.poule) != letter || g.poule > int(s.teams.size())) {
-                l.weiger(QStringLiteral("\"%1.poule\" is \"%2\", het schema heeft de poules A tot en met %3.")
-                             .arg(plek, letter, poulenaam(int(s.teams.size()))));
-                return;
-            }
-            const int n = int(s.teams[std::size_t(g.poule - 1)].size());
-            for (qsizetype k = 0; k < volgorde.size() && l.goed(); ++k) {
-                const int t =
-                    l.getal(volgorde.at(k), plek + QStringLiteral(".volgorde[%1]").arg(k), 1, std::max(1, n));
-                if (l.goed() && std::find(g.volgorde.begin(), g.volgorde.end(), t) != g.volgorde.end())
-                    l.weiger(QStringLiteral("\"%1.volgorde\" noemt team %2 twee keer.").arg(plek).arg(t));
-                g.volgorde.push_back(t);
-            }
-            if (l.goed() && g.volgorde.size() < 2)
-                l.weiger(QStringLiteral("\"%1.volgorde\" moet minstens twee teams noemen.").arg(plek));
-            s.beslist.push_back(std::move(g));
-        }
+        for (qsizetype i = 0; i < beslist.size() && l.goed(); ++i)
+            leesbeslissing(l, beslist.at(i), i, s);
     }
     if (l.goed())
         t.schema = std::move(s);
@@ -901,10 +945,7 @@ void leesschema(lezer& l, const QJsonObject& o, toernooi& t, const stroomlijsten
 template <typename Bron>
 void leesuitslag(lezer& l, const Bron& o, qsizetype i, toernooi& t, std::vector<bool>& gezien) {
     const std::size_t aantal = t.schema ? t.schema->rijen.size() : 0;
-    const auto plek = [i] { return QStringLiteral("uitslagen[%1]").arg(i); };
-    const auto plekvan = [&plek](const char* naam) {
-        return [&plek, naam] { return plek() + QLatin1Char('.') + QLatin1String(naam); };
-    };
+    const auto plekvan = [i](const char* naam) { return veldplek{"uitslagen", i, naam}; };
     const int nr = l.getal(o.waarde("nr", plekvan("nr")), plekvan("nr"), std::numeric_limits<int>::min(),
                            std::numeric_limits<int>::max());
     const auto score = o.lijst("score", plekvan("score"));
