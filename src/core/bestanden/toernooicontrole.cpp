@@ -65,6 +65,61 @@ struct sleutels {
 
 } // namespace
 
+namespace {
+
+QString halvetekencode(const QByteArray& b, qsizetype i, int w) {
+    return QStringLiteral("regel %1 heeft een halve tekencode (\\u%2) in een tekst.")
+        .arg(regel(b, i))
+        .arg(w, 4, 16, QLatin1Char('0'));
+}
+
+// Past the text whose opening quote is at `i`: `i` at its closing quote (or the end), `escapes`
+// set when it has any. Why it cannot be kept (a control character, half a surrogate pair), or
+// empty.
+QString natekst(const QByteArray& b, qsizetype& i, bool& escapes) {
+    const qsizetype n = b.size();
+    for (++i; i < n && b[i] != '"'; ++i) {
+        const auto u = static_cast<unsigned char>(b[i]);
+        if (u < 0x20)
+            return QStringLiteral("regel %1 heeft een stuurteken binnen een tekst; dat moet als \\u%2 "
+                                  "geschreven zijn.")
+                .arg(regel(b, i))
+                .arg(u, 4, 16, QLatin1Char('0'));
+        if (b[i] != '\\')
+            continue;
+        escapes = true;
+        const int w = escapewaarde(b, i);
+        if (w >= 0xd800 && w <= 0xdbff) {
+            const int volgende = escapewaarde(b, i + 6);
+            if (volgende < 0xdc00 || volgende > 0xdfff)
+                return halvetekencode(b, i, w);
+            i += 11;
+        } else if (w >= 0xdc00 && w <= 0xdfff) {
+            return halvetekencode(b, i, w);
+        } else {
+            i += w >= 0 ? 5 : 1;
+        }
+    }
+    return {};
+}
+
+// The key from `begin` to `eind` (its closing quote); one written with escapes decoded, and kept
+// alive in `ontleed`.
+std::string_view sleutelvan(const QByteArray& b, qsizetype begin, qsizetype eind, bool escapes,
+                            std::vector<QByteArray>& ontleed) {
+    const std::string_view sleutel(b.constData() + begin, std::size_t(eind - begin));
+    if (!escapes)
+        return sleutel;
+    // The parser accepted the document, so the key decodes.
+    const QJsonArray a =
+        QJsonDocument::fromJson("[\"" + QByteArray(sleutel.data(), qsizetype(sleutel.size())) + "\"]")
+            .array();
+    ontleed.push_back(a.at(0).toString().toUtf8());
+    return std::string_view(ontleed.back().constData(), std::size_t(ontleed.back().size()));
+}
+
+} // namespace
+
 QString strengejson(const QByteArray& b) {
     struct niveau {
         bool object;
@@ -100,45 +155,13 @@ QString strengejson(const QByteArray& b) {
         }
         const qsizetype begin = i + 1;
         bool escapes = false;
-        for (++i; i < n && b[i] != '"'; ++i) {
-            const auto u = static_cast<unsigned char>(b[i]);
-            if (u < 0x20)
-                return QStringLiteral("regel %1 heeft een stuurteken binnen een tekst; dat moet als \\u%2 "
-                                      "geschreven zijn.")
-                    .arg(regel(b, i))
-                    .arg(u, 4, 16, QLatin1Char('0'));
-            if (b[i] != '\\')
-                continue;
-            escapes = true;
-            const int w = escapewaarde(b, i);
-            if (w >= 0xd800 && w <= 0xdbff) {
-                const int volgende = escapewaarde(b, i + 6);
-                if (volgende < 0xdc00 || volgende > 0xdfff)
-                    return QStringLiteral("regel %1 heeft een halve tekencode (\\u%2) in een tekst.")
-                        .arg(regel(b, i))
-                        .arg(w, 4, 16, QLatin1Char('0'));
-                i += 11;
-            } else if (w >= 0xdc00 && w <= 0xdfff) {
-                return QStringLiteral("regel %1 heeft een halve tekencode (\\u%2) in een tekst.")
-                    .arg(regel(b, i))
-                    .arg(w, 4, 16, QLatin1Char('0'));
-            } else {
-                i += w >= 0 ? 5 : 1;
-            }
-        }
+        if (QString f = natekst(b, i, escapes); !f.isEmpty())
+            return f;
         if (stapel.empty() || !stapel.back().object || !stapel.back().sleutelverwacht)
             continue;
         niveau& o = stapel.back();
         o.sleutelverwacht = false;
-        std::string_view sleutel(b.constData() + begin, std::size_t(i - begin));
-        if (escapes) {
-            // The parser accepted the document, so the key decodes.
-            const QJsonArray a =
-                QJsonDocument::fromJson("[\"" + QByteArray(sleutel.data(), qsizetype(sleutel.size())) + "\"]")
-                    .array();
-            ontleed.push_back(a.at(0).toString().toUtf8());
-            sleutel = std::string_view(ontleed.back().constData(), std::size_t(ontleed.back().size()));
-        }
+        const std::string_view sleutel = sleutelvan(b, begin, i, escapes, ontleed);
         if (!o.gezien.nieuw(sleutel))
             return QStringLiteral("regel %1 noemt de sleutel \"%2\" een tweede keer in hetzelfde object.")
                 .arg(regel(b, begin))
@@ -233,8 +256,9 @@ QString scorebordfout(const QString& pad) {
     return {};
 }
 
-QString toernooifout(const toernooi& t) {
-    const opties& o = t.wedstrijd.optie;
+namespace {
+
+QString optiesfout(const opties& o) {
     const std::pair<const char*, const QString*> optievelden[] = {{"duurwedstrijd", &o.duurwedstrijd},
                                                                   {"duurpauze", &o.duurpauze},
                                                                   {"beginuur", &o.beginuur},
@@ -246,22 +270,31 @@ QString toernooifout(const toernooi& t) {
         if (QString f = tekstfout(*waarde, maxoptielengte, QStringLiteral("opties.") + QLatin1String(naam));
             !f.isEmpty())
             return f;
-    if (QString f = scorebordfout(t.scorebord); !f.isEmpty())
-        return f;
-    for (std::size_t p = 0; p < t.wedstrijd.poules.size(); ++p)
-        if (QString f = teamsfout(t.wedstrijd.poules[p].teams, QStringLiteral("poules[%1].teams").arg(p));
-            !f.isEmpty())
+    return {};
+}
+
+QString poulesfout(const competitie& c) {
+    for (std::size_t p = 0; p < c.poules.size(); ++p)
+        if (QString f = teamsfout(c.poules[p].teams, QStringLiteral("poules[%1].teams").arg(p)); !f.isEmpty())
             return f;
-    // The network's history: short texts the server makes itself.
-    for (std::size_t i = 0; i < t.netwerk.size(); ++i) {
-        const netwerkinvoer& n = t.netwerk[i];
+    return {};
+}
+
+// The network's history: short texts the server makes itself.
+QString netwerkfout(const netwerkgeschiedenis& netwerk) {
+    for (std::size_t i = 0; i < netwerk.size(); ++i) {
+        const netwerkinvoer& n = netwerk[i];
         const QString plek = QStringLiteral("netwerk[%1].").arg(i);
         for (const auto& [naam, waarde] : {std::pair{"tijd", &n.tijd}, std::pair{"link", &n.link},
                                            std::pair{"adres", &n.adres}, std::pair{"id", &n.id}})
             if (QString f = tekstfout(*waarde, maxnetwerktekst, plek + QLatin1String(naam)); !f.isEmpty())
                 return f;
     }
-    // Withdrawals: a team of the schedule's pools, each once, a forfeit score with a winner.
+    return {};
+}
+
+// Withdrawals: a team of the schedule's pools, each once, a forfeit score with a winner.
+QString teruggetrokkenfout(const toernooi& t) {
     const std::vector<terugtrekking>& terug = teruggetrokkenvan(t);
     for (std::size_t i = 0; i < terug.size(); ++i) {
         const terugtrekking& w = terug[i];
@@ -286,9 +319,10 @@ QString toernooifout(const toernooi& t) {
                     .arg(w.team)
                     .arg(poulenaam(w.poule));
     }
-    if (!t.schema)
-        return {};
-    const speelschema& s = *t.schema;
+    return {};
+}
+
+QString schemafout(const speelschema& s) {
     if (s.teams.size() > std::size_t(maxpoules))
         return QStringLiteral("\"schema.teams\" heeft %1 poules; dat zijn er hoogstens %2.")
             .arg(s.teams.size())
@@ -301,6 +335,22 @@ QString toernooifout(const toernooi& t) {
             .arg(poulewedstrijden(s))
             .arg(grens);
     return {};
+}
+
+} // namespace
+
+QString toernooifout(const toernooi& t) {
+    if (QString f = optiesfout(t.wedstrijd.optie); !f.isEmpty())
+        return f;
+    if (QString f = scorebordfout(t.scorebord); !f.isEmpty())
+        return f;
+    if (QString f = poulesfout(t.wedstrijd); !f.isEmpty())
+        return f;
+    if (QString f = netwerkfout(t.netwerk); !f.isEmpty())
+        return f;
+    if (QString f = teruggetrokkenfout(t); !f.isEmpty())
+        return f;
+    return t.schema ? schemafout(*t.schema) : QString();
 }
 
 } // namespace wp
