@@ -23,6 +23,8 @@ private Q_SLOTS:
     void gewonelotingblijft();
     void clubsuitelkaar();
     void nietteverspreiden();
+    void vasteuitkomst_data();
+    void vasteuitkomst();
 };
 
 void tst_loting::generator() {
@@ -272,6 +274,58 @@ void tst_loting::nietteverspreiden() {
     QCOMPARE(v.meerreekshoofden, 1);
     QCOMPARE(v.meldingen().size(), 1 + v.nietverspreid.size());
     QVERIFY(v.meldingen().first().contains(QStringLiteral("reekshoofden (3)")));
+}
+
+void tst_loting::vasteuitkomst_data() {
+    // The draw with choices from a fresh generator, fixed team for team and in the count of
+    // generator numbers it takes, so that any change in their order or number shows.
+    QTest::addColumn<poules>("begin");
+    QTest::addColumn<bool>("clubs");
+    QTest::addColumn<QStringList>("reekshoofden");
+    QTest::addColumn<poules>("uitkomst");
+    QTest::addColumn<int>("getallen");
+    const auto namen = [](const char* lijst) { return QString::fromUtf8(lijst).split(QLatin1Char(',')); };
+    const poules drie{namen("Ons 1,Ons 2,Ons 3,Ons 4,Rood 1"), namen("Rood 2,Wit,Geel 1,Geel 2"),
+                      namen("Geel 3,Blauw,Zwart,Oranje")};
+    QTest::newRow("reekshoofden") << drie << false << namen("Wit,Blauw")
+                                  << poules{namen("Rood 1,Rood 2,Ons 1,Ons 3,Ons 2"),
+                                            namen("Wit,Zwart,Ons 4,Geel 3"),
+                                            namen("Blauw,Geel 2,Oranje,Geel 1")}
+                                  << 35;
+    QTest::newRow("clubs uit elkaar")
+        << drie << true << QStringList{}
+        << poules{namen("Ons 4,Wit,Zwart,Ons 1,Geel 1"), namen("Geel 3,Rood 2,Ons 2,Blauw"),
+                  namen("Geel 2,Oranje,Rood 1,Ons 3")}
+        << 35;
+    QTest::newRow("clubs en reekshoofden")
+        << drie << true << namen("Ons 1,Geel 2")
+        << poules{namen("Ons 4,Wit,Zwart,Ons 2,Geel 1"), namen("Geel 2,Ons 3,Rood 2,Blauw"),
+                  namen("Ons 1,Geel 3,Oranje,Rood 1")}
+        << 35;
+    // Here the seeds leave a club uneven after placing, and a swap between the pools mends it.
+    QTest::newRow("wissel achteraf") << poules{namen("Club 1 1,Club 3 2,Club 1 3,Club 2 4"),
+                                               namen("Club 2 5,Club 3 6,Club 0 7")}
+                                     << true << namen("Club 2 5,Club 1 3")
+                                     << poules{namen("Club 2 5,Club 0 7,Club 3 2,Club 1 1"),
+                                               namen("Club 1 3,Club 3 6,Club 2 4")}
+                                     << 18;
+}
+
+void tst_loting::vasteuitkomst() {
+    QFETCH(poules, begin);
+    QFETCH(bool, clubs);
+    QFETCH(QStringList, reekshoofden);
+    QFETCH(poules, uitkomst);
+    QFETCH(int, getallen);
+    poules p = begin;
+    lotgenerator g, teller;
+    loot(p, g, {clubs, reekshoofden});
+    QCOMPARE(p, uitkomst);
+    const double volgende = g.volgende();
+    int gebruikt = 0;
+    while (teller.volgende() != volgende && gebruikt <= 1000)
+        ++gebruikt;
+    QCOMPARE(gebruikt, getallen);
 }
 
 QTEST_APPLESS_MAIN(tst_loting)
