@@ -165,52 +165,62 @@ struct lotteam {
     bool reekshoofd = false;
 };
 
-} // namespace
-
-lotingverslag loot(std::vector<QStringList>& poules, lotgenerator& generator, const lotingkeuze& keuze) {
-    lotingverslag verslag;
-    QSet<QString> zaad;
-    for (const QString& r : keuze.reekshoofden)
-        zaad.insert(kaal(r));
+// The teams of the pools in pool order, each with its club and whether it is a seed.
+struct deelnemers {
     std::vector<lotteam> teams;
     std::vector<QString> clubnamen;
+    std::vector<qsizetype> grootte; // of each pool
+};
+
+deelnemers deelnemersvan(const std::vector<QStringList>& poules, const QStringList& reekshoofden,
+                         lotingverslag& verslag) {
+    QSet<QString> zaad;
+    for (const QString& r : reekshoofden)
+        zaad.insert(kaal(r));
+    deelnemers d;
     QHash<QString, int> clubnummer;
-    std::vector<qsizetype> grootte;
     for (const QStringList& p : poules) {
-        grootte.push_back(p.size());
+        d.grootte.push_back(p.size());
         for (const QString& naam : p) {
             const QString sleutel = clubsleutel(naam);
             auto it = clubnummer.find(sleutel);
             if (it == clubnummer.end()) {
-                it = clubnummer.insert(sleutel, int(clubnamen.size()));
-                clubnamen.push_back(clubvan(naam));
+                it = clubnummer.insert(sleutel, int(d.clubnamen.size()));
+                d.clubnamen.push_back(clubvan(naam));
             }
             const bool r = zaad.contains(kaal(naam));
             verslag.reekshoofden += r;
-            teams.push_back({naam, *it, r});
+            d.teams.push_back({naam, *it, r});
         }
     }
-    // The plain draw keeps its sequence of numbers.
-    if (!keuze.clubsuitelkaar && verslag.reekshoofden == 0) {
-        loot(poules, generator);
-        return verslag;
-    }
+    return d;
+}
 
-    const std::size_t n = poules.size();
-    const std::size_t clubs = clubnamen.size();
-    std::vector<std::vector<std::size_t>> in(n); // indices into teams, in order of placing
-    std::vector<int> telling(n * clubs, 0);      // teams of club c in pool p at [p * clubs + c]
-    std::vector<int> zaadin(n, 0);
-    const auto aantalvan = [&](std::size_t p, int c) -> int& { return telling[p * clubs + std::size_t(c)]; };
-    const auto plaats = [&](std::size_t p, std::size_t t) {
-        in[p].push_back(t);
-        ++aantalvan(p, teams[t].club);
-        zaadin[p] += teams[t].reekshoofd;
-    };
-    const auto ruimte = [&](std::size_t p) { return grootte[p] - qsizetype(in[p].size()); };
-    // Places team t in a pool with room, the best by `beter` (smaller is better), drawn among equals.
+// The pools as they fill: the teams of each in order of placing, and how many of each club and
+// how many seeds each holds.
+struct verdeling {
+    verdeling(const deelnemers& alle, lotgenerator& g)
+        : d(alle), generator(g), n(alle.grootte.size()), clubs(alle.clubnamen.size()), in(n),
+          telling(n * clubs, 0), zaadin(n, 0) {}
+
+    const deelnemers& d;
+    lotgenerator& generator;
+    const std::size_t n;
+    const std::size_t clubs;
+    std::vector<std::vector<std::size_t>> in; // indices into d.teams, in order of placing
+    std::vector<int> telling;                 // teams of club c in pool p at [p * clubs + c]
+    std::vector<int> zaadin;
     std::vector<std::size_t> kandidaten;
-    const auto plaatsbeste = [&](std::size_t t, auto maat) {
+
+    int& aantalvan(std::size_t p, int c) { return telling[p * clubs + std::size_t(c)]; }
+    qsizetype ruimte(std::size_t p) const { return d.grootte[p] - qsizetype(in[p].size()); }
+    void plaats(std::size_t p, std::size_t t) {
+        in[p].push_back(t);
+        ++aantalvan(p, d.teams[t].club);
+        zaadin[p] += d.teams[t].reekshoofd;
+    }
+    // Places team t in a pool with room, the best by `maat` (smaller is better), drawn among equals.
+    template <typename Maat> void plaatsbeste(std::size_t t, Maat maat) {
         kandidaten.clear();
         for (std::size_t p = 0; p < n; ++p) {
             if (ruimte(p) <= 0)
@@ -225,95 +235,141 @@ lotingverslag loot(std::vector<QStringList>& poules, lotgenerator& generator, co
             kandidaten.push_back(p);
         }
         plaats(kandidaten[kies(kandidaten.size(), generator)], t);
-    };
+    }
+};
 
-    std::vector<std::size_t> volgorde(teams.size());
-    for (std::size_t t = 0; t < teams.size(); ++t)
+// The order of placing: every team, drawn.
+std::vector<std::size_t> getrokkenvolgorde(std::size_t teams, lotgenerator& generator) {
+    std::vector<std::size_t> volgorde(teams);
+    for (std::size_t t = 0; t < teams; ++t)
         volgorde[t] = t;
     schud(volgorde, generator);
-    const bool clubsapart = keuze.clubsuitelkaar;
+    return volgorde;
+}
+
+// Each seed to a pool with the fewest seeds (and, with clubs kept apart, the fewest of its club);
+// the number of seeds that had to share a pool with another.
+int plaatsreekshoofden(verdeling& v, const std::vector<std::size_t>& volgorde, bool clubsapart) {
     for (std::size_t t : volgorde)
-        if (teams[t].reekshoofd)
-            plaatsbeste(t, [&](std::size_t p) {
-                return std::pair(zaadin[p], clubsapart ? aantalvan(p, teams[t].club) : 0);
+        if (v.d.teams[t].reekshoofd)
+            v.plaatsbeste(t, [&](std::size_t p) {
+                return std::pair(v.zaadin[p], clubsapart ? v.aantalvan(p, v.d.teams[t].club) : 0);
             });
-    for (std::size_t p = 0; p < n; ++p)
-        verslag.meerreekshoofden += std::max(0, zaadin[p] - 1);
+    int meer = 0;
+    for (std::size_t p = 0; p < v.n; ++p)
+        meer += std::max(0, v.zaadin[p] - 1);
+    return meer;
+}
 
-    if (clubsapart) {
-        // The largest clubs first, while there is room to spread them; equal clubs in drawn order.
-        std::vector<int> omvang(clubs, 0);
-        for (const lotteam& t : teams)
-            omvang[std::size_t(t.club)] += !t.reekshoofd;
-        std::stable_sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) {
-            return omvang[std::size_t(teams[a].club)] > omvang[std::size_t(teams[b].club)];
-        });
-        // Keep a club's teams together in the order of placing.
-        std::vector<int> eerste(clubs, -1);
-        for (std::size_t i = 0; i < volgorde.size(); ++i)
-            if (eerste[std::size_t(teams[volgorde[i]].club)] < 0)
-                eerste[std::size_t(teams[volgorde[i]].club)] = int(i);
-        std::stable_sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) {
-            return eerste[std::size_t(teams[a].club)] < eerste[std::size_t(teams[b].club)];
-        });
-        for (std::size_t t : volgorde)
-            if (!teams[t].reekshoofd)
-                plaatsbeste(
-                    t, [&](std::size_t p) { return std::pair(aantalvan(p, teams[t].club), -ruimte(p)); });
+// The largest clubs first, while there is room to spread them; equal clubs in drawn order, and a
+// club's teams together in the order of placing.
+void grootsteclubsvoorop(std::vector<std::size_t>& volgorde, const deelnemers& d) {
+    const std::vector<lotteam>& teams = d.teams;
+    std::vector<int> omvang(d.clubnamen.size(), 0);
+    for (const lotteam& t : teams)
+        omvang[std::size_t(t.club)] += !t.reekshoofd;
+    std::stable_sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) {
+        return omvang[std::size_t(teams[a].club)] > omvang[std::size_t(teams[b].club)];
+    });
+    std::vector<int> eerste(d.clubnamen.size(), -1);
+    for (std::size_t i = 0; i < volgorde.size(); ++i)
+        if (eerste[std::size_t(teams[volgorde[i]].club)] < 0)
+            eerste[std::size_t(teams[volgorde[i]].club)] = int(i);
+    std::stable_sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) {
+        return eerste[std::size_t(teams[a].club)] < eerste[std::size_t(teams[b].club)];
+    });
+}
 
-        // Mend: a club with two more teams in pool p than in pool q swaps one of them (not a seed)
-        // for a team of q whose club q holds more of than p. Every swap lowers the sum of squared
-        // counts, so this ends.
-        bool gewisseld = true;
-        while (gewisseld) {
-            gewisseld = false;
-            for (std::size_t p = 0; p < n && !gewisseld; ++p)
-                for (std::size_t q = 0; q < n && !gewisseld; ++q) {
-                    if (p == q)
+// One swap that mends: a club with two more teams in pool p than in pool q swaps one of them (not
+// a seed) for a team of q whose club q holds more of than p. False when there is none.
+bool wisselen(verdeling& v) {
+    for (std::size_t p = 0; p < v.n; ++p)
+        for (std::size_t q = 0; q < v.n; ++q) {
+            if (p == q)
+                continue;
+            for (std::size_t i = 0; i < v.in[p].size(); ++i) {
+                const lotteam& x = v.d.teams[v.in[p][i]];
+                if (x.reekshoofd || v.aantalvan(p, x.club) < v.aantalvan(q, x.club) + 2)
+                    continue;
+                for (std::size_t j = 0; j < v.in[q].size(); ++j) {
+                    const lotteam& y = v.d.teams[v.in[q][j]];
+                    if (y.reekshoofd || y.club == x.club || v.aantalvan(q, y.club) <= v.aantalvan(p, y.club))
                         continue;
-                    for (std::size_t i = 0; i < in[p].size() && !gewisseld; ++i) {
-                        const lotteam& x = teams[in[p][i]];
-                        if (x.reekshoofd || aantalvan(p, x.club) < aantalvan(q, x.club) + 2)
-                            continue;
-                        for (std::size_t j = 0; j < in[q].size(); ++j) {
-                            const lotteam& y = teams[in[q][j]];
-                            if (y.reekshoofd || y.club == x.club ||
-                                aantalvan(q, y.club) <= aantalvan(p, y.club))
-                                continue;
-                            --aantalvan(p, x.club);
-                            ++aantalvan(q, x.club);
-                            --aantalvan(q, y.club);
-                            ++aantalvan(p, y.club);
-                            std::swap(in[p][i], in[q][j]);
-                            gewisseld = true;
-                            break;
-                        }
-                    }
+                    --v.aantalvan(p, x.club);
+                    ++v.aantalvan(q, x.club);
+                    --v.aantalvan(q, y.club);
+                    ++v.aantalvan(p, y.club);
+                    std::swap(v.in[p][i], v.in[q][j]);
+                    return true;
                 }
+            }
         }
-        for (std::size_t c = 0; c < clubs; ++c) {
-            bool ongelijk = false;
-            for (std::size_t p = 0; p < n && !ongelijk; ++p)
-                for (std::size_t q = 0; q < n && !ongelijk; ++q)
-                    ongelijk =
-                        grootte[p] == grootte[q] && aantalvan(p, int(c)) >= 2 && aantalvan(q, int(c)) == 0;
-            if (ongelijk)
-                verslag.nietverspreid.append(clubnamen[c]);
-        }
-    } else {
-        for (std::size_t t : volgorde)
-            if (!teams[t].reekshoofd)
-                plaatsbeste(t, [](std::size_t) { return 0; });
-    }
+    return false;
+}
 
-    for (std::size_t p = 0; p < n; ++p) {
-        std::vector<std::size_t>& lijst = in[p];
-        schud(lijst, generator);
-        std::stable_partition(lijst.begin(), lijst.end(), [&](std::size_t t) { return teams[t].reekshoofd; });
+// The clubs with two teams in a pool while a pool of the same size has none of them.
+QStringList nietverspreid(verdeling& v) {
+    QStringList uit;
+    for (std::size_t c = 0; c < v.clubs; ++c) {
+        bool ongelijk = false;
+        for (std::size_t p = 0; p < v.n && !ongelijk; ++p)
+            for (std::size_t q = 0; q < v.n && !ongelijk; ++q)
+                ongelijk = v.d.grootte[p] == v.d.grootte[q] && v.aantalvan(p, int(c)) >= 2 &&
+                           v.aantalvan(q, int(c)) == 0;
+        if (ongelijk)
+            uit.append(v.d.clubnamen[c]);
+    }
+    return uit;
+}
+
+// The teams that are not seeds, each where its club has the fewest teams (then where most room is
+// left), mended by swaps; returns the clubs that still could not be spread.
+QStringList verspreidclubs(verdeling& v, std::vector<std::size_t>& volgorde) {
+    grootsteclubsvoorop(volgorde, v.d);
+    for (std::size_t t : volgorde)
+        if (!v.d.teams[t].reekshoofd)
+            v.plaatsbeste(
+                t, [&](std::size_t p) { return std::pair(v.aantalvan(p, v.d.teams[t].club), -v.ruimte(p)); });
+    // Every swap lowers the sum of squared counts, so this ends.
+    while (wisselen(v)) {
+    }
+    return nietverspreid(v);
+}
+
+// Each pool's teams in drawn order, its seeds first.
+void vulpoules(verdeling& v, std::vector<QStringList>& poules) {
+    for (std::size_t p = 0; p < v.n; ++p) {
+        std::vector<std::size_t>& lijst = v.in[p];
+        schud(lijst, v.generator);
+        std::stable_partition(lijst.begin(), lijst.end(),
+                              [&](std::size_t t) { return v.d.teams[t].reekshoofd; });
         poules[p].clear();
         for (std::size_t t : lijst)
-            poules[p].append(teams[t].naam);
+            poules[p].append(v.d.teams[t].naam);
     }
+}
+
+} // namespace
+
+lotingverslag loot(std::vector<QStringList>& poules, lotgenerator& generator, const lotingkeuze& keuze) {
+    lotingverslag verslag;
+    const deelnemers d = deelnemersvan(poules, keuze.reekshoofden, verslag);
+    // The plain draw keeps its sequence of numbers.
+    if (!keuze.clubsuitelkaar && verslag.reekshoofden == 0) {
+        loot(poules, generator);
+        return verslag;
+    }
+    verdeling v(d, generator);
+    std::vector<std::size_t> volgorde = getrokkenvolgorde(d.teams.size(), generator);
+    verslag.meerreekshoofden = plaatsreekshoofden(v, volgorde, keuze.clubsuitelkaar);
+    if (keuze.clubsuitelkaar) {
+        verslag.nietverspreid = verspreidclubs(v, volgorde);
+    } else {
+        for (std::size_t t : volgorde)
+            if (!d.teams[t].reekshoofd)
+                v.plaatsbeste(t, [](std::size_t) { return 0; });
+    }
+    vulpoules(v, poules);
     return verslag;
 }
 
