@@ -31,6 +31,7 @@
 #include "uitvoer/scorebord.h"
 #include "vensterregels/toernooidag.h"
 
+#include "zaal/zaalinvoer.h"
 #include "zaal/zaalserver.h"
 #include "zaal/zaalsite.h"
 
@@ -833,19 +834,11 @@ schrijfuitkomst toepassing::netwerkuitslag(const netwerkinvoer& n) {
     // scoreboard page and the standings.
     if (!gedeeld_.laatsteschema)
         return {};
-    const leesuitkomst<invoergevolg> g =
-        voerin(*gedeeld_.laatsteschema, gedeeld_.uitslag, gedeeld_.punten, {{n.sleutel, n.score}});
-    if (!g)
-        return schrijfuitkomst::mislukt(g.fout());
-    gedeeld_.netwerk.push_back(n);
-    gewijzigdesleutels.push_back(n.sleutel);
-    for (const verlorenuitslag& v : g->vervallen)
-        gewijzigdesleutels.push_back(v.sleutel);
-    // A withdrawn team's final-round match this result made known is forfeited, as when typed.
-    if (!gedeeld_.laatsteschema->teruggetrokken.empty())
-        for (const uitslagwijziging& w :
-             volgterugtrekkingen(*gedeeld_.laatsteschema, gedeeld_.uitslag, gedeeld_.punten).reglementair)
-            gewijzigdesleutels.push_back(w.sleutel);
+    const leesuitkomst<std::vector<wedstrijdsleutel>> gewijzigd =
+        voernetwerkin(*gedeeld_.laatsteschema, gedeeld_.uitslag, gedeeld_.punten, gedeeld_.netwerk, n);
+    if (!gewijzigd)
+        return schrijfuitkomst::mislukt(gewijzigd.fout());
+    gewijzigdesleutels.insert(gewijzigdesleutels.end(), gewijzigd->begin(), gewijzigd->end());
     if (invoervenster_)
         invoervenster_->model()->uitslagengewijzigd(gewijzigdesleutels);
     uitslaggewijzigd(n.sleutel.poule);

@@ -1,9 +1,8 @@
 #include "zaal/zaalbestand.h"
 
 #include "basis/klok.h"
-#include "schema/terugtrekking.h"
-#include "schema/uitslaginvoer.h"
 #include "tekenen/toernooiregel.h"
+#include "zaal/zaalinvoer.h"
 
 namespace wp {
 
@@ -46,20 +45,12 @@ const netwerkgeschiedenis& zaalbestand::geschiedenis() const {
 schrijfuitkomst zaalbestand::bewaar(const netwerkinvoer& n) {
     if (!inhoud_.schema)
         return {};
-    const leesuitkomst<invoergevolg> g =
-        voerin(*inhoud_.schema, inhoud_.uitslag, inhoud_.punten, {{n.sleutel, n.score}});
-    if (!g)
-        return laatste_ = schrijfuitkomst::mislukt(g.fout());
-    inhoud_.netwerk.push_back(n);
-    std::vector<wedstrijdsleutel> gewijzigd{n.sleutel};
-    for (const verlorenuitslag& v : g->vervallen)
-        gewijzigd.push_back(v.sleutel);
-    // A withdrawn team's final-round match this result made known is forfeited, as in the program.
-    for (const uitslagwijziging& w :
-         volgterugtrekkingen(*inhoud_.schema, inhoud_.uitslag, inhoud_.punten).reglementair)
-        gewijzigd.push_back(w.sleutel);
+    const leesuitkomst<std::vector<wedstrijdsleutel>> gewijzigd =
+        voernetwerkin(*inhoud_.schema, inhoud_.uitslag, inhoud_.punten, inhoud_.netwerk, n);
+    if (!gewijzigd)
+        return laatste_ = schrijfuitkomst::mislukt(gewijzigd.fout());
     // The history entry goes into the journal with the result, so a crash keeps it too.
-    laatste_ = binding.wijzig(inhoud_.schema, inhoud_.uitslag, &gewijzigd, &inhoud_.netwerk);
+    laatste_ = binding.wijzig(inhoud_.schema, inhoud_.uitslag, &*gewijzigd, &inhoud_.netwerk);
     return laatste_;
 }
 
