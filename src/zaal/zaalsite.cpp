@@ -270,6 +270,150 @@ const overzichtwedstrijd* zoek(const std::vector<overzichtwedstrijd>& w, int nr)
     return nullptr;
 }
 
+// What the sender is told, on the page the answer goes to.
+struct paginamelding {
+    QString tekst;
+    int status;
+};
+
+// A field of the form sent, decoded.
+QString formveld(const QUrlQuery& q, const char* naam) {
+    return q.queryItemValue(QLatin1String(naam), QUrl::FullyDecoded);
+}
+
+// The fields of a form's body; a '+' there is a blank.
+QUrlQuery leesformulier(QByteArray lijf) {
+    lijf.replace('+', ' ');
+    return QUrlQuery(QString::fromUtf8(lijf));
+}
+
+// Where the answer goes: a field's page (for its own link, or the organiser's on a field's page),
+// or the organiser's list.
+int antwoordpagina(int link, const QUrlQuery& q) {
+    if (link == zaalcodes::organisator) {
+        const std::optional<int> gevraagd = leesscore(formveld(q, "veld"));
+        if (gevraagd && *gevraagd >= 1 && *gevraagd <= maxvelden)
+            return *gevraagd;
+    }
+    return link;
+}
+
+// The match the form names by its number, or nullptr.
+const overzichtwedstrijd* formwedstrijd(const std::vector<overzichtwedstrijd>& w, const QUrlQuery& q) {
+    bool nrgoed = false;
+    const int nr = formveld(q, "nr").toInt(&nrgoed);
+    return nrgoed ? zoek(w, nr) : nullptr;
+}
+
+// Refused when the match does not exist, or is no longer the one the form was made for.
+std::optional<paginamelding> toetswedstrijd(const overzichtwedstrijd* m, const QUrlQuery& q) {
+    if (!m)
+        return paginamelding{QStringLiteral("Wedstrijd \"%1\" bestaat niet.").arg(formveld(q, "nr").left(20)),
+                             400};
+    if (const QString w = formveld(q, "wedstrijd"); !w.isEmpty() && w != sleuteltekst(m->sleutel))
+        return paginamelding{
+            QStringLiteral("Het schema is intussen veranderd; kijk de wedstrijd na en verstuur opnieuw."),
+            409};
+    return std::nullopt;
+}
+
+// A field's link sending for a match on another field.
+httpantwoord anderveld(int link, const overzichtwedstrijd& m) {
+    return {403,
+            platteltekst,
+            QStringLiteral("Deze link hoort bij veld %1; wedstrijd %2 wordt op veld %3 gespeeld.\n")
+                .arg(link)
+                .arg(m.nr)
+                .arg(m.veld)
+                .toUtf8(),
+            {}};
+}
+
+// The result the form asks for: two scores (and for a final-round match level on score its decider,
+// both or neither), or none where the organiser left both scores empty to clear it.
+leesuitkomst<std::optional<uitslag>> leesinvoer(const QUrlQuery& q, int link) {
+    using uit = leesuitkomst<std::optional<uitslag>>;
+    const QString t1 = formveld(q, "score1").trimmed(), t2 = formveld(q, "score2").trimmed();
+    if (t1.isEmpty() && t2.isEmpty() && link == zaalcodes::organisator)
+        return uit(std::optional<uitslag>());
+    const std::optional<int> s1 = leesscore(t1), s2 = leesscore(t2);
+    if (!s1 || !s2)
+        return uit::mislukt(
+            QStringLiteral("De scores moeten hele getallen van 0 tot en met %1 zijn.").arg(maxscore));
+    uitslag nieuw{*s1, *s2};
+    const QString b1 = formveld(q, "beslissing1").trimmed(), b2 = formveld(q, "beslissing2").trimmed();
+    if (!b1.isEmpty() || !b2.isEmpty()) {
+        const std::optional<int> d1 = leesscore(b1), d2 = leesscore(b2);
+        if (!d1 || !d2)
+            return uit::mislukt(
+                QStringLiteral("De beslissing moet twee hele getallen van 0 tot en met %1 hebben.")
+                    .arg(maxscore));
+        nieuw.beslissing1 = *d1;
+        nieuw.beslissing2 = *d2;
+    }
+    return uit(std::optional<uitslag>(nieuw));
+}
+
+// Checked against what is stored: a field's link is told what a closed match holds; the organiser
+// only changes what the page showed, so two organisers never overwrite each other unseen.
+std::optional<paginamelding> toetsopgeslagen(int link, const overzichtwedstrijd& m,
+                                             const std::optional<uitslag>& nieuw, const QUrlQuery& q) {
+    if (link != zaalcodes::organisator && m.score) {
+        if (nieuw == m.score)
+            return paginamelding{QStringLiteral("Stond al opgeslagen: %1.").arg(wedstrijdtekst(m, *m.score)),
+                                 200};
+        return paginamelding{
+            QStringLiteral("Wedstrijd %1 heeft al een uitslag: %2. Alleen de organisator kan die wijzigen.")
+                .arg(m.nr)
+                .arg(wedstrijdtekst(m, *m.score)),
+            409};
+    }
+    if (link == zaalcodes::organisator) {
+        const QString nu = m.score ? uitslagtekst(*m.score) : QString();
+        if (nieuw == m.score)
+            return paginamelding{
+                nieuw ? QStringLiteral("Stond al opgeslagen: %1.").arg(wedstrijdtekst(m, *nieuw))
+                      : QStringLiteral("Wedstrijd %1 heeft geen uitslag.").arg(m.nr),
+                200};
+        if (formveld(q, "was").trimmed() != nu)
+            return paginamelding{
+                m.score ? QStringLiteral("Wedstrijd %1 is intussen gewijzigd: nu %2. Kijk het na en "
+                                         "verstuur opnieuw.")
+                              .arg(m.nr)
+                              .arg(uitslagtekst(*m.score))
+                        : QStringLiteral("De uitslag van wedstrijd %1 is intussen gewist.").arg(m.nr),
+                409};
+    }
+    return std::nullopt;
+}
+
+// The same send once more, confirmed, under a new id.
+QString bevestigformulier(const QUrlQuery& q) {
+    QUrlQuery bevestig(q);
+    bevestig.removeAllQueryItems(QStringLiteral("id"));
+    bevestig.addQueryItem(QStringLiteral("id"), willekeurigid());
+    bevestig.addQueryItem(QStringLiteral("bevestigd"), QStringLiteral("ja"));
+    QString formulier = QStringLiteral("<form method=\"post\" action=\"/uitslag\">");
+    for (const auto& [naam, waarde] : bevestig.queryItems(QUrl::FullyDecoded))
+        formulier += verborgen(naam, waarde);
+    formulier += QStringLiteral("<button type=\"submit\">Ja, doorgaan</button></form>\n");
+    return formulier;
+}
+
+// Refused when the form has no valid id, or told again when the send is a retry (what was said the
+// first time, and nothing stored again).
+std::optional<paginamelding> toetsid(const QString& id, const QHash<QString, QString>& verstuurd,
+                                     const netwerkgeschiedenis& geschiedenis) {
+    if (!geldigid(id))
+        return paginamelding{QStringLiteral("Het formulier is niet compleet; laad de pagina opnieuw."), 400};
+    if (const auto eerder = verstuurd.constFind(id); eerder != verstuurd.constEnd())
+        return paginamelding{*eerder, 200};
+    for (const netwerkinvoer& n : geschiedenis)
+        if (n.id == id)
+            return paginamelding{QStringLiteral("Dit was al opgeslagen."), 200};
+    return std::nullopt;
+}
+
 } // namespace
 
 zaalsite::zaalsite(zaalbron& b) : bron(b) {}
@@ -471,143 +615,61 @@ httpantwoord zaalsite::organisatorpagina(const QString& melding, int status) {
     return pagina(status, html);
 }
 
+QString zaalsite::slaop(int link, const QHostAddress& afzender, const overzichtwedstrijd& m,
+                        const std::optional<uitslag>& nieuw, const QString& id) {
+    netwerkinvoer n{klok().toString(Qt::ISODate), linknaam(link), adrestekst(afzender), m.sleutel, nieuw, id};
+    bron.bewaar(n);
+    bijgewerkt();
+    const QString melding = nieuw ? QStringLiteral("Opgeslagen: %1.").arg(wedstrijdtekst(m, *nieuw))
+                                  : QStringLiteral("Uitslag van wedstrijd %1 gewist.").arg(m.nr);
+    if (verstuurd.size() > 100000)
+        verstuurd.clear();
+    verstuurd.insert(id, melding);
+    return melding;
+}
+
 httpantwoord zaalsite::verstuur(const httpverzoek& v, const QHostAddress& afzender) {
     if (!v.kop("content-type").startsWith("application/x-www-form-urlencoded"))
         return tekstantwoord(415, QStringLiteral("Verstuur het formulier van de pagina."));
-    QByteArray lijf = v.lijf;
-    lijf.replace('+', ' ');
-    const QUrlQuery q(QString::fromUtf8(lijf));
-    const auto veld = [&q](const char* naam) {
-        return q.queryItemValue(QLatin1String(naam), QUrl::FullyDecoded);
-    };
-    const std::optional<int> link = codes_.link(veld("code"));
+    const QUrlQuery q = leesformulier(v.lijf);
+    const std::optional<int> link = codes_.link(formveld(q, "code"));
     if (!link)
         return geentoegang();
-    // Where the answer goes: a field's page (for its own link, or the organiser's on a field's
-    // page), or the organiser's list.
-    int pagina = *link;
-    if (*link == zaalcodes::organisator) {
-        const std::optional<int> gevraagd = leesscore(veld("veld"));
-        if (gevraagd && *gevraagd >= 1 && *gevraagd <= maxvelden)
-            pagina = *gevraagd;
-    }
-    const auto terug = [&](const QString& melding, int status) {
-        return pagina == zaalcodes::organisator ? organisatorpagina(melding, status)
-                                                : veldpagina(pagina, *link, melding, status);
+    const int pagina = antwoordpagina(*link, q);
+    const auto terug = [&](const paginamelding& m) {
+        return pagina == zaalcodes::organisator ? organisatorpagina(m.tekst, m.status)
+                                                : veldpagina(pagina, *link, m.tekst, m.status);
     };
 
-    const QString id = veld("id");
-    if (!geldigid(id))
-        return terug(QStringLiteral("Het formulier is niet compleet; laad de pagina opnieuw."), 400);
-    // A send retried: what was said the first time, and nothing stored again.
-    if (const auto eerder = verstuurd.constFind(id); eerder != verstuurd.constEnd())
-        return terug(*eerder, 200);
-    for (const netwerkinvoer& n : bron.geschiedenis())
-        if (n.id == id)
-            return terug(QStringLiteral("Dit was al opgeslagen."), 200);
-
+    const QString id = formveld(q, "id");
+    if (const std::optional<paginamelding> f = toetsid(id, verstuurd, bron.geschiedenis()))
+        return terug(*f);
     const speelschema* s = bron.schema();
     const std::vector<overzichtwedstrijd> w =
         s ? wedstrijdoverzicht(*s, bron.uitslag()) : std::vector<overzichtwedstrijd>{};
-    bool nrgoed = false;
-    const int nr = veld("nr").toInt(&nrgoed);
-    const overzichtwedstrijd* m = nrgoed ? zoek(w, nr) : nullptr;
-    if (!m)
-        return terug(QStringLiteral("Wedstrijd \"%1\" bestaat niet.").arg(veld("nr").left(20)), 400);
-    if (const QString w = veld("wedstrijd"); !w.isEmpty() && w != sleuteltekst(m->sleutel))
-        return terug(
-            QStringLiteral("Het schema is intussen veranderd; kijk de wedstrijd na en verstuur opnieuw."),
-            409);
+    const overzichtwedstrijd* m = formwedstrijd(w, q);
+    if (const std::optional<paginamelding> f = toetswedstrijd(m, q))
+        return terug(*f);
     if (*link != zaalcodes::organisator && m->veld != *link)
-        return {403,
-                platteltekst,
-                QStringLiteral("Deze link hoort bij veld %1; wedstrijd %2 wordt op veld %3 gespeeld.\n")
-                    .arg(*link)
-                    .arg(m->nr)
-                    .arg(m->veld)
-                    .toUtf8(),
-                {}};
-
-    const QString t1 = veld("score1").trimmed(), t2 = veld("score2").trimmed();
-    std::optional<uitslag> nieuw;
-    if (!(t1.isEmpty() && t2.isEmpty() && *link == zaalcodes::organisator)) {
-        const std::optional<int> s1 = leesscore(t1), s2 = leesscore(t2);
-        if (!s1 || !s2)
-            return terug(
-                QStringLiteral("De scores moeten hele getallen van 0 tot en met %1 zijn.").arg(maxscore),
-                400);
-        nieuw = uitslag{*s1, *s2};
-        // A final-round match level on score: its decider, both or neither.
-        const QString b1 = veld("beslissing1").trimmed(), b2 = veld("beslissing2").trimmed();
-        if (!b1.isEmpty() || !b2.isEmpty()) {
-            const std::optional<int> d1 = leesscore(b1), d2 = leesscore(b2);
-            if (!d1 || !d2)
-                return terug(
-                    QStringLiteral("De beslissing moet twee hele getallen van 0 tot en met %1 hebben.")
-                        .arg(maxscore),
-                    400);
-            nieuw->beslissing1 = *d1;
-            nieuw->beslissing2 = *d2;
-        }
-    }
-    // Closed already: a field's link is told what is stored; the organiser only changes what the
-    // page showed, so two organisers never overwrite each other unseen.
-    if (*link != zaalcodes::organisator && m->score) {
-        if (nieuw == m->score)
-            return terug(QStringLiteral("Stond al opgeslagen: %1.").arg(wedstrijdtekst(*m, *m->score)), 200);
-        return terug(
-            QStringLiteral("Wedstrijd %1 heeft al een uitslag: %2. Alleen de organisator kan die wijzigen.")
-                .arg(m->nr)
-                .arg(wedstrijdtekst(*m, *m->score)),
-            409);
-    }
-    if (*link == zaalcodes::organisator) {
-        const QString nu = m->score ? uitslagtekst(*m->score) : QString();
-        if (nieuw == m->score)
-            return terug(nieuw ? QStringLiteral("Stond al opgeslagen: %1.").arg(wedstrijdtekst(*m, *nieuw))
-                               : QStringLiteral("Wedstrijd %1 heeft geen uitslag.").arg(m->nr),
-                         200);
-        if (veld("was").trimmed() != nu)
-            return terug(m->score
-                             ? QStringLiteral("Wedstrijd %1 is intussen gewijzigd: nu %2. Kijk het na en "
-                                              "verstuur opnieuw.")
-                                   .arg(m->nr)
-                                   .arg(uitslagtekst(*m->score))
-                             : QStringLiteral("De uitslag van wedstrijd %1 is intussen gewist.").arg(m->nr),
-                         409);
-    }
+        return anderveld(*link, *m);
+    const leesuitkomst<std::optional<uitslag>> nieuw = leesinvoer(q, *link);
+    if (!nieuw)
+        return terug({nieuw.fout(), 400});
+    if (const std::optional<paginamelding> f = toetsopgeslagen(*link, *m, *nieuw, q))
+        return terug(*f);
 
     // The checks of every entry (a final-round match needs its teams and a winner), and the
     // question the window asks before results drop: asked here on the page, stored once confirmed.
     const leesuitkomst<invoergevolg> toets =
-        toetsinvoer(*s, bron.uitslag(), bron.punten(), {{m->sleutel, nieuw}});
+        toetsinvoer(*s, bron.uitslag(), bron.punten(), {{m->sleutel, *nieuw}});
     if (!toets)
-        return terug(toets.fout(), 400);
-    if (!toets->vervallen.empty() && veld("bevestigd") != QStringLiteral("ja")) {
-        httpantwoord a = terug(vervalvraag(toets->vervallen), 409);
-        // The same send once more, confirmed, under a new id.
-        QUrlQuery bevestig(q);
-        bevestig.removeAllQueryItems(QStringLiteral("id"));
-        bevestig.addQueryItem(QStringLiteral("id"), willekeurigid());
-        bevestig.addQueryItem(QStringLiteral("bevestigd"), QStringLiteral("ja"));
-        QString formulier = QStringLiteral("<form method=\"post\" action=\"/uitslag\">");
-        for (const auto& [naam, waarde] : bevestig.queryItems(QUrl::FullyDecoded))
-            formulier += verborgen(naam, waarde);
-        formulier += QStringLiteral("<button type=\"submit\">Ja, doorgaan</button></form>\n");
-        a.lijf.replace("</main>", formulier.toUtf8() + "</main>");
+        return terug({toets.fout(), 400});
+    if (!toets->vervallen.empty() && formveld(q, "bevestigd") != QStringLiteral("ja")) {
+        httpantwoord a = terug({vervalvraag(toets->vervallen), 409});
+        a.lijf.replace("</main>", bevestigformulier(q).toUtf8() + "</main>");
         return a;
     }
-
-    netwerkinvoer n{
-        klok().toString(Qt::ISODate), linknaam(*link), adrestekst(afzender), m->sleutel, nieuw, id};
-    bron.bewaar(n);
-    bijgewerkt();
-    const QString melding = nieuw ? QStringLiteral("Opgeslagen: %1.").arg(wedstrijdtekst(*m, *nieuw))
-                                  : QStringLiteral("Uitslag van wedstrijd %1 gewist.").arg(m->nr);
-    if (verstuurd.size() > 100000)
-        verstuurd.clear();
-    verstuurd.insert(id, melding);
-    return terug(melding, 200);
+    return terug({slaop(*link, afzender, *m, *nieuw, id), 200});
 }
 
 } // namespace wp

@@ -17,6 +17,8 @@
 
 namespace wp {
 
+struct overzichtwedstrijd;
+
 // What the site serves from and stores into.
 class zaalbron {
 public:
@@ -51,6 +53,10 @@ private:
     httpantwoord veldpagina(int veld, int link, const QString& melding, int status);
     httpantwoord organisatorpagina(const QString& melding, int status);
     httpantwoord verstuur(const httpverzoek& v, const QHostAddress& afzender);
+    // Stores what link `link` at `afzender` sent for `m` (`nieuw`, none: cleared) under `id`; what
+    // the sender is told, also when it sends the same id again.
+    QString slaop(int link, const QHostAddress& afzender, const overzichtwedstrijd& m,
+                  const std::optional<uitslag>& nieuw, const QString& id);
 
     zaalbron& bron;
     zaalcodes codes_;
