@@ -1,5 +1,7 @@
 #include "zaal/httpverzoek.h"
 
+#include <optional>
+
 namespace wp {
 
 QByteArray httpverzoek::kop(const QByteArray& naam) const {
@@ -34,6 +36,85 @@ bool alledigits(const QByteArray& b) {
     return true;
 }
 
+// The status a request is refused with; none: it may go on.
+using weigering = std::optional<int>;
+
+// The request line (with its CR): method, target and version.
+weigering leesaanvraag(QByteArray eerste, httpverzoek& v) {
+    if (!eerste.endsWith('\r'))
+        return 400;
+    eerste.chop(1);
+    const QList<QByteArray> delen = eerste.split(' ');
+    if (delen.size() != 3 || delen[0].isEmpty() || delen[1].isEmpty())
+        return 400;
+    for (const char c : delen[0])
+        if (!istoken(c))
+            return 400;
+    const QByteArray& versie = delen[2];
+    if (versie != "HTTP/1.1" && versie != "HTTP/1.0")
+        return versie.startsWith("HTTP/") ? 505 : 400;
+
+    v.methode = delen[0];
+    const QByteArray& doel = delen[1];
+    if (!doel.startsWith('/'))
+        return 400;
+    for (const char c : doel)
+        if (static_cast<unsigned char>(c) <= 32 || static_cast<unsigned char>(c) >= 127)
+            return 400;
+    const qsizetype vraag = doel.indexOf('?');
+    v.pad = vraag < 0 ? doel : doel.left(vraag);
+    v.query = vraag < 0 ? QByteArray() : doel.mid(vraag + 1);
+    v.sluiten = versie == "HTTP/1.0";
+    return std::nullopt;
+}
+
+// The header lines, each with its CR, after the request line.
+weigering leeskoppen(const QList<QByteArray>& regels, httpverzoek& v) {
+    for (qsizetype i = 1; i < regels.size(); ++i) {
+        QByteArray r = regels[i];
+        if (!r.endsWith('\r'))
+            return 400;
+        r.chop(1);
+        const qsizetype dubbel = r.indexOf(':');
+        if (dubbel <= 0)
+            return 400;
+        QByteArray naam = r.left(dubbel);
+        for (const char c : naam)
+            if (!istoken(c))
+                return 400;
+        v.koppen.append({naam.toLower(), r.mid(dubbel + 1).trimmed()});
+    }
+    return std::nullopt;
+}
+
+// Whether the client asked to close after the answer, or to keep the connection.
+void volgverbinding(httpverzoek& v) {
+    const QByteArray verbinding = v.kop("connection").toLower();
+    if (verbinding.contains("close"))
+        v.sluiten = true;
+    else if (verbinding.contains("keep-alive"))
+        v.sluiten = false;
+}
+
+// The body's length as the headers give it (none: 0) in `lengte`.
+weigering lijflengte(const httpverzoek& v, qsizetype& lengte) {
+    if (!v.kop("transfer-encoding").isEmpty())
+        return 501; // no chunked bodies: a phone's form always says its length
+    int lengtekoppen = 0;
+    for (const auto& [n, w] : v.koppen)
+        if (n == "content-length") {
+            ++lengtekoppen;
+            if (!alledigits(w))
+                return 400;
+            lengte = w.toLongLong();
+        }
+    if (lengtekoppen > 1)
+        return 400;
+    if (lengte > lijfgrens)
+        return 413;
+    return std::nullopt;
+}
+
 } // namespace
 
 verzoeklezing leesverzoek(const QByteArray& buffer) {
@@ -52,69 +133,16 @@ verzoeklezing leesverzoek(const QByteArray& buffer) {
     regels.removeLast();
     if (regels.size() - 1 > maxkoppen)
         return fout(431);
-    QByteArray eerste = regels.first();
-    if (!eerste.endsWith('\r'))
-        return fout(400);
-    eerste.chop(1);
-    const QList<QByteArray> delen = eerste.split(' ');
-    if (delen.size() != 3 || delen[0].isEmpty() || delen[1].isEmpty())
-        return fout(400);
-    for (const char c : delen[0])
-        if (!istoken(c))
-            return fout(400);
-    const QByteArray& versie = delen[2];
-    if (versie != "HTTP/1.1" && versie != "HTTP/1.0")
-        return versie.startsWith("HTTP/") ? fout(505) : fout(400);
-
     verzoeklezing l;
     httpverzoek& v = l.verzoek;
-    v.methode = delen[0];
-    const QByteArray& doel = delen[1];
-    if (!doel.startsWith('/'))
-        return fout(400);
-    for (const char c : doel)
-        if (static_cast<unsigned char>(c) <= 32 || static_cast<unsigned char>(c) >= 127)
-            return fout(400);
-    const qsizetype vraag = doel.indexOf('?');
-    v.pad = vraag < 0 ? doel : doel.left(vraag);
-    v.query = vraag < 0 ? QByteArray() : doel.mid(vraag + 1);
-    v.sluiten = versie == "HTTP/1.0";
-
-    for (qsizetype i = 1; i < regels.size(); ++i) {
-        QByteArray r = regels[i];
-        if (!r.endsWith('\r'))
-            return fout(400);
-        r.chop(1);
-        const qsizetype dubbel = r.indexOf(':');
-        if (dubbel <= 0)
-            return fout(400);
-        QByteArray naam = r.left(dubbel);
-        for (const char c : naam)
-            if (!istoken(c))
-                return fout(400);
-        v.koppen.append({naam.toLower(), r.mid(dubbel + 1).trimmed()});
-    }
-
-    const QByteArray verbinding = v.kop("connection").toLower();
-    if (verbinding.contains("close"))
-        v.sluiten = true;
-    else if (verbinding.contains("keep-alive"))
-        v.sluiten = false;
-    if (!v.kop("transfer-encoding").isEmpty())
-        return fout(501); // no chunked bodies: a phone's form always says its length
+    if (const weigering w = leesaanvraag(regels.first(), v))
+        return fout(*w);
+    if (const weigering w = leeskoppen(regels, v))
+        return fout(*w);
+    volgverbinding(v);
     qsizetype lengte = 0;
-    int lengtekoppen = 0;
-    for (const auto& [n, w] : v.koppen)
-        if (n == "content-length") {
-            ++lengtekoppen;
-            if (!alledigits(w))
-                return fout(400);
-            lengte = w.toLongLong();
-        }
-    if (lengtekoppen > 1)
-        return fout(400);
-    if (lengte > lijfgrens)
-        return fout(413);
+    if (const weigering w = lijflengte(v, lengte))
+        return fout(*w);
     const qsizetype lijfbegin = eind + 4;
     if (buffer.size() - lijfbegin < lengte)
         return l; // onvolledig
