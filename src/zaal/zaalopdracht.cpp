@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,6 +24,29 @@ int signaalpijp[2] = {-1, -1};
 void opsignaal(int) {
     const char c = 1;
     [[maybe_unused]] const ssize_t n = ::write(signaalpijp[1], &c, 1);
+}
+
+// SIGINT and SIGTERM end the loop through a pipe, so the file is written outside the handler. Null
+// when the pipe cannot be made.
+std::unique_ptr<QSocketNotifier> vangsignalen() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signaalpijp) != 0)
+        return nullptr;
+    auto melder = std::make_unique<QSocketNotifier>(signaalpijp[0], QSocketNotifier::Read);
+    QObject::connect(melder.get(), &QSocketNotifier::activated, [] { QCoreApplication::quit(); });
+    struct sigaction sa {};
+    sa.sa_handler = opsignaal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    return melder;
+}
+
+void laatsignalenlos() {
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
+    ::close(signaalpijp[0]);
+    ::close(signaalpijp[1]);
 }
 
 } // namespace
@@ -50,6 +74,29 @@ QStringList zaallinks(const zaalsite& site, const QString& basis, const std::vec
     return uit;
 }
 
+namespace {
+
+// The links of every field with matches, for each address the server is reached at.
+void druklinks(const zaalsite& site, const zaalbestand& bestand, const QHostAddress& adres, quint16 poort,
+               QTextStream& uit) {
+    std::vector<int> velden;
+    if (const speelschema* s = bestand.schema())
+        velden = veldenmetwedstrijden(wedstrijdoverzicht(*s, bestand.uitslag()));
+    const QList<QHostAddress> adressen =
+        adres == QHostAddress(QHostAddress::AnyIPv4) || adres == QHostAddress(QHostAddress::Any)
+            ? lanadressen()
+            : QList<QHostAddress>{adres};
+    for (const QHostAddress& a : adressen) {
+        const QString host =
+            a.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + a.toString() + u']' : a.toString();
+        for (const QString& regel :
+             zaallinks(site, QStringLiteral("http://%1:%2").arg(host).arg(poort), velden))
+            uit << regel << '\n';
+    }
+}
+
+} // namespace
+
 int serveer(const QString& pad, const QHostAddress& adres, quint16 poort, QTextStream& uit,
             QTextStream& fout) {
     zaalbestand bestand;
@@ -67,44 +114,18 @@ int serveer(const QString& pad, const QHostAddress& adres, quint16 poort, QTextS
         bestand.sluit();
         return 2;
     }
-
-    // SIGINT and SIGTERM end the loop through a pipe, so the file is written outside the handler.
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signaalpijp) != 0) {
+    const std::unique_ptr<QSocketNotifier> melder = vangsignalen();
+    if (!melder) {
         fout << "Kan de signalen niet opvangen.\n";
         return 2;
     }
-    QSocketNotifier melder(signaalpijp[0], QSocketNotifier::Read);
-    QObject::connect(&melder, &QSocketNotifier::activated, [] { QCoreApplication::quit(); });
-    struct sigaction sa {};
-    sa.sa_handler = opsignaal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
-
-    std::vector<int> velden;
-    if (const speelschema* s = bestand.schema())
-        velden = veldenmetwedstrijden(wedstrijdoverzicht(*s, bestand.uitslag()));
-    const QList<QHostAddress> adressen =
-        adres == QHostAddress(QHostAddress::AnyIPv4) || adres == QHostAddress(QHostAddress::Any)
-            ? lanadressen()
-            : QList<QHostAddress>{adres};
-    for (const QHostAddress& a : adressen) {
-        const QString host =
-            a.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + a.toString() + u']' : a.toString();
-        for (const QString& regel :
-             zaallinks(site, QStringLiteral("http://%1:%2").arg(host).arg(server.poort()), velden))
-            uit << regel << '\n';
-    }
+    druklinks(site, bestand, adres, server.poort(), uit);
     uit << "Stoppen: Ctrl+C.\n" << Qt::flush;
 
     QCoreApplication::exec();
 
     server.stop();
-    signal(SIGINT, SIG_DFL);
-    signal(SIGTERM, SIG_DFL);
-    ::close(signaalpijp[0]);
-    ::close(signaalpijp[1]);
+    laatsignalenlos();
     const schrijfuitkomst gesloten = bestand.sluit();
     if (!gesloten) {
         fout << gesloten.fout() << '\n';
