@@ -265,20 +265,11 @@ std::vector<veldvolgende> volgendewedstrijden(const std::vector<overzichtwedstri
     return uit;
 }
 
-QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntentelling& telling,
-                         const QString& bijgewerkt, const QString& toernooi) {
-    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
-    const std::vector<veldvolgende> volgende = volgendewedstrijden(w);
-    const std::vector<poulestand> standen = allestanden(s, u, telling);
-    std::size_t teams = 1;
-    for (const poulestand& p : standen)
-        teams = std::max(teams, p.regels.size());
-    const bordindeling maat = deelbordin(standen.size(), teams, volgende.size());
+namespace {
 
-    QString h;
-    // Pools in turns: the page is read again only after every view has been shown once.
-    h += QString::fromUtf8(paginabegin) +
-         QStringLiteral("%1\">\n").arg(std::max(scorebordverversing, maat.beelden * scorebordbeurt));
+// From the page's start to the end of its heading; it reloads itself after `verversing` seconds.
+QString bordbegin(int verversing, const QString& bijgewerkt, const QString& toernooi) {
+    QString h = QString::fromUtf8(paginabegin) + QStringLiteral("%1\">\n").arg(verversing);
     h += QStringLiteral("<title>Stand</title>\n");
     h += QString::fromUtf8(stijl);
     h += QStringLiteral("</head>\n<body>\n<header><h1>Stand</h1>");
@@ -287,43 +278,56 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
     if (!bijgewerkt.isEmpty())
         h += QStringLiteral("<span class=\"bijgewerkt\">Bijgewerkt %1</span>").arg(htmltekst(bijgewerkt));
     h += QStringLiteral("</header>\n");
+    return h;
+}
 
-    if (!volgende.empty()) {
-        h += QStringLiteral("<section class=\"volgende\" style=\"font-size:min(%1vh,%2vw)\">\n"
-                            "<h2>Volgende wedstrijden</h2>\n<table>\n")
-                 .arg(bandletter(volgende.size()), 0, 'f', 2)
-                 .arg(bandletter(volgende.size()) / beeldverhouding * 1.4, 0, 'f', 2);
-        for (const veldvolgende& v : volgende) {
-            h += QStringLiteral("<tr>") + cel(QStringLiteral("veld"), QStringLiteral("Veld %1").arg(v.veld));
-            if (v.wedstrijd) {
-                const overzichtwedstrijd& m = *v.wedstrijd;
-                h += cel(QStringLiteral("tijd"), m.tijd) +
-                     cel(QStringLiteral("poule"), iseindsleutel(m.sleutel)
-                                                      ? m.eindronde
-                                                      : QStringLiteral("Poule ") + poulenaam(m.poule)) +
-                     cel(QStringLiteral("naam"), m.team1) +
-                     cel(QStringLiteral("tegen"), QStringLiteral("-")) + cel(QStringLiteral("naam"), m.team2);
-            } else {
-                h += QStringLiteral("<td class=\"klaar\" colspan=\"5\">Alle wedstrijden gespeeld</td>");
-            }
-            h += QStringLiteral("</tr>\n");
+// The band with the next match of every field.
+QString volgendeband(const std::vector<veldvolgende>& volgende) {
+    QString h = QStringLiteral("<section class=\"volgende\" style=\"font-size:min(%1vh,%2vw)\">\n"
+                               "<h2>Volgende wedstrijden</h2>\n<table>\n")
+                    .arg(bandletter(volgende.size()), 0, 'f', 2)
+                    .arg(bandletter(volgende.size()) / beeldverhouding * 1.4, 0, 'f', 2);
+    for (const veldvolgende& v : volgende) {
+        h += QStringLiteral("<tr>") + cel(QStringLiteral("veld"), QStringLiteral("Veld %1").arg(v.veld));
+        if (v.wedstrijd) {
+            const overzichtwedstrijd& m = *v.wedstrijd;
+            h += cel(QStringLiteral("tijd"), m.tijd) +
+                 cel(QStringLiteral("poule"),
+                     iseindsleutel(m.sleutel) ? m.eindronde : QStringLiteral("Poule ") + poulenaam(m.poule)) +
+                 cel(QStringLiteral("naam"), m.team1) + cel(QStringLiteral("tegen"), QStringLiteral("-")) +
+                 cel(QStringLiteral("naam"), m.team2);
+        } else {
+            h += QStringLiteral("<td class=\"klaar\" colspan=\"5\">Alle wedstrijden gespeeld</td>");
         }
-        h += QStringLiteral("</table>\n</section>\n");
+        h += QStringLiteral("</tr>\n");
     }
+    h += QStringLiteral("</table>\n</section>\n");
+    return h;
+}
 
-    // Once the final round has begun its bracket takes the pools' place, and once every place is
-    // decided the final ranking does.
-    const eindronde e = berekeneindronde(s, u, telling);
-    if (e.aantal > 0 && eindrondebegonnen(e)) {
-        const std::vector<eindstandregel> eind = eindstand(e, s, u, telling);
-        h += eindstandbeslist(e, s, eind) ? eindstandhtml(eind, vrijehoogte(volgende.size()))
-                                          : schemahtml(e, s, vrijehoogte(volgende.size()));
-        h += QStringLiteral("</body>\n</html>\n");
-        return h.toUtf8();
-    }
+// One pool's standings table.
+QString poulehtml(const poulestand& p) {
+    QString h = QStringLiteral("<div class=\"poule\">\n<h2>Poule %1</h2>\n<table>\n").arg(poulenaam(p.poule));
+    h +=
+        QStringLiteral("<tr><th class=\"getal pl\">Pl.</th><th>Team</th><th class=\"getal cijfer\">Gesp.</th>"
+                       "<th class=\"getal cijfer\">Saldo</th><th class=\"getal cijfer\">Pnt.</th></tr>\n");
+    for (const standregel& r : p.regels)
+        // A withdrawn team's row is dimmed and says so; the others' bytes stay as they were.
+        h += (r.teruggetrokken ? QStringLiteral("<tr style=\"opacity:0.6\">") : QStringLiteral("<tr>")) +
+             cel(QStringLiteral("getal"), QString::number(r.plaats)) +
+             QStringLiteral("<td class=\"naam\" title=\"%1\">%1</td>")
+                 .arg(htmltekst(kaal(r.naam) + teruggetrokkenmerk(r))) +
+             cel(QStringLiteral("getal"), QString::number(r.gespeeld)) +
+             cel(QStringLiteral("getal"), QString::number(r.saldo)) +
+             cel(QStringLiteral("getal"), QString::number(r.punten)) + QStringLiteral("</tr>\n");
+    h += QStringLiteral("</table>\n</div>\n");
+    return h;
+}
 
-    // One view, or several shown in turns by CSS alone (no script): view i is visible from
-    // i * 15 s for 15 s of every cycle.
+// The pools' standings in one view, or several shown in turns by CSS alone (no script): view i is
+// visible from i * 15 s for 15 s of every cycle. `hoogte`: the height they have, in vh.
+QString poulesbeelden(const std::vector<poulestand>& standen, const bordindeling& maat, double hoogte) {
+    QString h;
     const int beelden = std::max(maat.beelden, 1);
     const QString poulestijl =
         QStringLiteral("font-size:min(%1vh,%2vw);grid-template-columns:repeat(%3,minmax(0,1fr))")
@@ -335,8 +339,7 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
                  "<style>@keyframes beurt{0%{visibility:visible}%1%{visibility:hidden}100%{visibility:"
                  "hidden}}</style>\n")
                  .arg(100.0 / beelden, 0, 'f', 3);
-        h += QStringLiteral("<div class=\"beelden\" style=\"height:%1vh\">\n")
-                 .arg(vrijehoogte(volgende.size()), 0, 'f', 2);
+        h += QStringLiteral("<div class=\"beelden\" style=\"height:%1vh\">\n").arg(hoogte, 0, 'f', 2);
     }
     for (int b = 0; b < beelden; ++b) {
         QString stijlb = poulestijl;
@@ -347,29 +350,41 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
         h += QStringLiteral("<section class=\"poules\" style=\"%1\">\n").arg(stijlb);
         const std::size_t van = std::size_t(b * maat.perbeeld);
         const std::size_t tot = std::min(standen.size(), van + std::size_t(maat.perbeeld));
-        for (std::size_t i = van; i < tot; ++i) {
-            const poulestand& p = standen[i];
-            h +=
-                QStringLiteral("<div class=\"poule\">\n<h2>Poule %1</h2>\n<table>\n").arg(poulenaam(p.poule));
-            h += QStringLiteral(
-                "<tr><th class=\"getal pl\">Pl.</th><th>Team</th><th class=\"getal cijfer\">Gesp.</th>"
-                "<th class=\"getal cijfer\">Saldo</th><th class=\"getal cijfer\">Pnt.</th></tr>\n");
-            for (const standregel& r : p.regels)
-                // A withdrawn team's row is dimmed and says so; the others' bytes stay as they were.
-                h += (r.teruggetrokken ? QStringLiteral("<tr style=\"opacity:0.6\">")
-                                       : QStringLiteral("<tr>")) +
-                     cel(QStringLiteral("getal"), QString::number(r.plaats)) +
-                     QStringLiteral("<td class=\"naam\" title=\"%1\">%1</td>")
-                         .arg(htmltekst(kaal(r.naam) + teruggetrokkenmerk(r))) +
-                     cel(QStringLiteral("getal"), QString::number(r.gespeeld)) +
-                     cel(QStringLiteral("getal"), QString::number(r.saldo)) +
-                     cel(QStringLiteral("getal"), QString::number(r.punten)) + QStringLiteral("</tr>\n");
-            h += QStringLiteral("</table>\n</div>\n");
-        }
+        for (std::size_t i = van; i < tot; ++i)
+            h += poulehtml(standen[i]);
         h += QStringLiteral("</section>\n");
     }
     if (beelden > 1)
         h += QStringLiteral("</div>\n");
+    return h;
+}
+
+} // namespace
+
+QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                         const QString& bijgewerkt, const QString& toernooi) {
+    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
+    const std::vector<veldvolgende> volgende = volgendewedstrijden(w);
+    const std::vector<poulestand> standen = allestanden(s, u, telling);
+    std::size_t teams = 1;
+    for (const poulestand& p : standen)
+        teams = std::max(teams, p.regels.size());
+    const bordindeling maat = deelbordin(standen.size(), teams, volgende.size());
+
+    // Pools in turns: the page is read again only after every view has been shown once.
+    QString h = bordbegin(std::max(scorebordverversing, maat.beelden * scorebordbeurt), bijgewerkt, toernooi);
+    if (!volgende.empty())
+        h += volgendeband(volgende);
+    // Once the final round has begun its bracket takes the pools' place, and once every place is
+    // decided the final ranking does.
+    const eindronde e = berekeneindronde(s, u, telling);
+    if (e.aantal > 0 && eindrondebegonnen(e)) {
+        const std::vector<eindstandregel> eind = eindstand(e, s, u, telling);
+        h += eindstandbeslist(e, s, eind) ? eindstandhtml(eind, vrijehoogte(volgende.size()))
+                                          : schemahtml(e, s, vrijehoogte(volgende.size()));
+    } else {
+        h += poulesbeelden(standen, maat, vrijehoogte(volgende.size()));
+    }
     h += QStringLiteral("</body>\n</html>\n");
     return h.toUtf8();
 }
