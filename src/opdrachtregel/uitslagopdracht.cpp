@@ -17,19 +17,87 @@ struct uitslagregel {
     std::optional<uitslag> score;
 };
 
-} // namespace
+// The file's message for line `regel` (1-based).
+QString regelfout(const QString& pad, qsizetype regel, const QString& reden) {
+    return bestandsfout(soort, pad, QStringLiteral("gelezen"),
+                        QStringLiteral("regel %1: ").arg(regel) + reden);
+}
 
-leesuitkomst<ingevoerdeuitslagen> voeruitslagenin(const QString& tekst, const QString& pad,
-                                                  speelschema schema, uitslagen huidige,
-                                                  const puntentelling& telling) {
-    using uitkomst = leesuitkomst<ingevoerdeuitslagen>;
-    const auto fout = [&](qsizetype regel, const QString& reden) {
-        return uitkomst::mislukt(bestandsfout(soort, pad, QStringLiteral("gelezen"),
-                                              QStringLiteral("regel %1: ").arg(regel) + reden));
-    };
+// The fields after match `nr`'s number: the scores, then the decider, each pair both given or both
+// empty. Nullopt: both scores empty, which clears the result. The message is the reason.
+leesuitkomst<std::optional<uitslag>> leesscores(const QList<QStringView>& velden, int nr) {
+    using gelezen = leesuitkomst<std::optional<uitslag>>;
+    std::optional<int> score[4];
+    bool leeg[4] = {true, true, true, true};
+    for (int i = 0; i + 1 < int(velden.size()); ++i) {
+        leeg[i] = velden.at(i + 1).trimmed().isEmpty();
+        if (leeg[i])
+            continue;
+        score[i] = leesgetal(velden.at(i + 1), 0, maxscore);
+        if (!score[i])
+            return gelezen::mislukt(
+                QStringLiteral("score \"%1\" van wedstrijd %2 is geen geheel getal van 0 tot en met "
+                               "%3.")
+                    .arg(zonderstuurtekens(velden.at(i + 1).trimmed().toString()))
+                    .arg(nr)
+                    .arg(maxscore));
+    }
+    if (leeg[0] != leeg[1])
+        return gelezen::mislukt(
+            QStringLiteral("wedstrijd %1 heeft maar een score; geef er twee, of laat beide "
+                           "leeg om de uitslag te wissen.")
+                .arg(nr));
+    if (leeg[2] != leeg[3] || (leeg[0] && !leeg[2]))
+        return gelezen::mislukt(QStringLiteral("de beslissing van wedstrijd %1 heeft twee getallen nodig, na "
+                                               "de twee scores.")
+                                    .arg(nr));
+    std::optional<uitslag> u;
+    if (!leeg[0]) {
+        u = uitslag{*score[0], *score[1]};
+        if (!leeg[2]) {
+            u->beslissing1 = *score[2];
+            u->beslissing2 = *score[3];
+        }
+    }
+    return u;
+}
+
+// Line `nummer` (1-based, not blank) read against the matches of `schema`. The message is the
+// reason.
+leesuitkomst<uitslagregel> leesregel(QStringView regel, qsizetype nummer, const speelschema& schema) {
+    using gelezen = leesuitkomst<uitslagregel>;
     const qsizetype aantal = qsizetype(std::min(schema.rijen.size(), schema.sleutels.size()));
+    const QList<QStringView> velden = regel.split(QLatin1Char('\t'));
+    if (velden.size() != 3 && velden.size() != 5)
+        return gelezen::mislukt(
+            QStringLiteral("een regel heeft drie velden, gescheiden door een tab: het "
+                           "wedstrijdnummer en de twee scores, en in de eindronde bij een "
+                           "gelijke stand nog twee voor de beslissing; deze heeft er %1.")
+                .arg(velden.size()));
+    const std::optional<int> nr = leesgetal(velden.at(0), 1, int(std::min<qsizetype>(aantal, 1 << 30)));
+    if (!nr)
+        return gelezen::mislukt(
+            QStringLiteral("wedstrijd \"%1\" bestaat niet; het schema heeft de wedstrijden 1 tot "
+                           "en met %2.")
+                .arg(zonderstuurtekens(velden.at(0).trimmed().toString()))
+                .arg(aantal));
+    const leesuitkomst<std::optional<uitslag>> score = leesscores(velden, *nr);
+    if (!score)
+        return gelezen::mislukt(score.fout());
+    return uitslagregel{nummer, *nr, schema.sleutels[std::size_t(*nr - 1)], *score};
+}
+
+// The file's lines: the pool matches' changes, in order, and the final round's lines, one per
+// match. The message is the file's.
+struct gelezenregels {
     std::vector<uitslagwijziging> poule;
     std::vector<uitslagregel> eind;
+};
+
+leesuitkomst<gelezenregels> leesregels(const QString& tekst, const QString& pad, const speelschema& schema,
+                                       const uitslagen& huidige, const puntentelling& telling) {
+    using gelezen = leesuitkomst<gelezenregels>;
+    gelezenregels uit;
     // Line by line over the text itself: a list of every line would cost far more than the file.
     qsizetype r = -1;
     for (QStringView regel : qTokenize(tekst, QLatin1Char('\n'))) {
@@ -38,73 +106,31 @@ leesuitkomst<ingevoerdeuitslagen> voeruitslagenin(const QString& tekst, const QS
             regel.chop(1);
         if (regel.trimmed().isEmpty())
             continue;
-        const QList<QStringView> velden = regel.split(QLatin1Char('\t'));
-        if (velden.size() != 3 && velden.size() != 5)
-            return fout(r + 1, QStringLiteral("een regel heeft drie velden, gescheiden door een tab: het "
-                                              "wedstrijdnummer en de twee scores, en in de eindronde bij een "
-                                              "gelijke stand nog twee voor de beslissing; deze heeft er %1.")
-                                   .arg(velden.size()));
-        const std::optional<int> nr = leesgetal(velden.at(0), 1, int(std::min<qsizetype>(aantal, 1 << 30)));
-        if (!nr)
-            return fout(r + 1,
-                        QStringLiteral("wedstrijd \"%1\" bestaat niet; het schema heeft de wedstrijden 1 tot "
-                                       "en met %2.")
-                            .arg(zonderstuurtekens(velden.at(0).trimmed().toString()))
-                            .arg(aantal));
-        const wedstrijdsleutel& k = schema.sleutels[std::size_t(*nr - 1)];
-        // The scores, then the decider: each pair both given or both empty.
-        std::optional<int> score[4];
-        bool leeg[4] = {true, true, true, true};
-        for (int i = 0; i + 1 < int(velden.size()); ++i) {
-            leeg[i] = velden.at(i + 1).trimmed().isEmpty();
-            if (leeg[i])
-                continue;
-            score[i] = leesgetal(velden.at(i + 1), 0, maxscore);
-            if (!score[i])
-                return fout(r + 1, QStringLiteral(
-                                       "score \"%1\" van wedstrijd %2 is geen geheel getal van 0 tot en met "
-                                       "%3.")
-                                       .arg(zonderstuurtekens(velden.at(i + 1).trimmed().toString()))
-                                       .arg(*nr)
-                                       .arg(maxscore));
-        }
-        if (leeg[0] != leeg[1])
-            return fout(r + 1, QStringLiteral(
-                                   "wedstrijd %1 heeft maar een score; geef er twee, of laat beide leeg om "
-                                   "de uitslag te wissen.")
-                                   .arg(*nr));
-        if (leeg[2] != leeg[3] || (leeg[0] && !leeg[2]))
-            return fout(r + 1, QStringLiteral("de beslissing van wedstrijd %1 heeft twee getallen nodig, na "
-                                              "de twee scores.")
-                                   .arg(*nr));
-        uitslagregel u{r + 1, *nr, k, std::nullopt};
-        if (!leeg[0]) {
-            u.score = uitslag{*score[0], *score[1]};
-            if (!leeg[2]) {
-                u.score->beslissing1 = *score[2];
-                u.score->beslissing2 = *score[3];
-            }
-        }
-        if (iseindsleutel(k)) {
+        const leesuitkomst<uitslagregel> gelezenregel = leesregel(regel, r + 1, schema);
+        if (!gelezenregel)
+            return gelezen::mislukt(regelfout(pad, r + 1, gelezenregel.fout()));
+        const uitslagregel& u = *gelezenregel;
+        if (iseindsleutel(u.sleutel)) {
             // A later line for the same match wins.
-            std::erase_if(eind, [&](const uitslagregel& x) { return x.sleutel == k; });
-            eind.push_back(u);
+            std::erase_if(uit.eind, [&](const uitslagregel& x) { return x.sleutel == u.sleutel; });
+            uit.eind.push_back(u);
         } else if (u.score && u.score->heeftbeslissing()) {
             // Refused as every entry refuses it, with the line named.
-            const leesuitkomst<invoergevolg> t = toetsinvoer(schema, huidige, telling, {{k, u.score}});
-            return fout(r + 1, t ? QString() : t.fout());
+            const leesuitkomst<invoergevolg> t =
+                toetsinvoer(schema, huidige, telling, {{u.sleutel, u.score}});
+            return gelezen::mislukt(regelfout(pad, r + 1, t ? QString() : t.fout()));
         } else {
-            poule.push_back({k, u.score});
+            uit.poule.push_back({u.sleutel, u.score});
         }
     }
+    return uit;
+}
 
-    ingevoerdeuitslagen uit;
-    leesuitkomst<invoergevolg> g = voerin(schema, huidige, telling, poule);
-    if (!g)
-        return uitkomst::mislukt(g.fout());
-    uit.vervallen = std::move(g.waarde().vervallen);
-    eindronde ronde = std::move(g.waarde().ronde);
-    // The final round's lines once their teams follow from the rest, earlier matches first.
+// The final round's lines once their teams follow from the rest, earlier matches first, from the
+// bracket `ronde` after the pool matches; a line whose teams never follow refuses the file.
+uitkomst voereindrondein(std::vector<uitslagregel> eind, eindronde ronde, const QString& pad,
+                         speelschema& schema, uitslagen& huidige, const puntentelling& telling,
+                         std::vector<verlorenuitslag>& vervallen) {
     std::sort(eind.begin(), eind.end(),
               [](const uitslagregel& a, const uitslagregel& b) { return a.nr < b.nr; });
     while (!eind.empty()) {
@@ -116,16 +142,38 @@ leesuitkomst<ingevoerdeuitslagen> voeruitslagenin(const QString& tekst, const QS
             }
             leesuitkomst<invoergevolg> e = voerin(schema, huidige, telling, {{it->sleutel, it->score}});
             if (!e)
-                return fout(it->regel, e.fout());
+                return uitkomst::mislukt(regelfout(pad, it->regel, e.fout()));
             for (verlorenuitslag& v : e.waarde().vervallen)
-                uit.vervallen.push_back(std::move(v));
+                vervallen.push_back(std::move(v));
             ronde = std::move(e.waarde().ronde);
             it = eind.erase(it);
             verder = true;
         }
         if (!verder)
-            return fout(eind.front().regel, nietinvoerbaar(ronde, schema, eind.front().sleutel));
+            return uitkomst::mislukt(
+                regelfout(pad, eind.front().regel, nietinvoerbaar(ronde, schema, eind.front().sleutel)));
     }
+    return {};
+}
+
+} // namespace
+
+leesuitkomst<ingevoerdeuitslagen> voeruitslagenin(const QString& tekst, const QString& pad,
+                                                  speelschema schema, uitslagen huidige,
+                                                  const puntentelling& telling) {
+    using ingevoerd = leesuitkomst<ingevoerdeuitslagen>;
+    leesuitkomst<gelezenregels> regels = leesregels(tekst, pad, schema, huidige, telling);
+    if (!regels)
+        return ingevoerd::mislukt(regels.fout());
+    ingevoerdeuitslagen uit;
+    leesuitkomst<invoergevolg> g = voerin(schema, huidige, telling, regels->poule);
+    if (!g)
+        return ingevoerd::mislukt(g.fout());
+    uit.vervallen = std::move(g.waarde().vervallen);
+    if (const uitkomst e = voereindrondein(std::move(regels.waarde().eind), std::move(g.waarde().ronde), pad,
+                                           schema, huidige, telling, uit.vervallen);
+        !e)
+        return ingevoerd::mislukt(e.fout());
     uit.schema = std::move(schema);
     uit.uitslag = std::move(huidige);
     return uit;
