@@ -4,61 +4,29 @@
 
 namespace wp {
 
-eindstandmodel::eindstandmodel(QObject* ouder) : QAbstractTableModel(ouder) {}
+eindstandmodel::eindstandmodel(QObject* ouder) : regelmodel(ouder) {}
 
-int eindstandmodel::rowCount(const QModelIndex& ouder) const {
-    return ouder.isValid() ? 0 : int(regels_.size());
-}
-
-int eindstandmodel::columnCount(const QModelIndex& ouder) const {
-    return ouder.isValid() ? 0 : kolommen;
-}
-
-QString eindstandmodel::tekst(int rij, int kolom) const {
-    if (rij < 0 || rij >= int(regels_.size()))
-        return {};
-    const eindstandregel& r = regels_[std::size_t(rij)];
+QString eindstandmodel::celtekst(const eindstandregel& r, int kolom) const {
     switch (kolom) {
     case 0:
         return QString::number(r.plaats);
     case 1:
         return r.naam;
-    case 2:
+    default:
         return poulenaam(r.team.poule);
-    default:
-        return {};
     }
 }
 
-QVariant eindstandmodel::data(const QModelIndex& index, int rol) const {
-    if (!index.isValid())
-        return {};
-    if (rol == Qt::DisplayRole)
-        return tekst(index.row(), index.column());
-    if (rol == Qt::TextAlignmentRole && index.column() != 1)
-        return int(Qt::AlignCenter);
-    return {};
+std::optional<Qt::Alignment> eindstandmodel::uitlijning(int kolom) const {
+    if (kolom != 1)
+        return Qt::AlignCenter;
+    return std::nullopt;
 }
 
-QVariant eindstandmodel::headerData(int sectie, Qt::Orientation richting, int rol) const {
-    if (rol != Qt::DisplayRole || richting != Qt::Horizontal)
-        return {};
-    switch (sectie) {
-    case 0:
-        return QStringLiteral("Plaats");
-    case 1:
-        return QStringLiteral("Team");
-    case 2:
-        return QStringLiteral("Poule");
-    default:
-        return {};
-    }
-}
-
-void eindstandmodel::zet(std::vector<eindstandregel> regels) {
-    beginResetModel();
-    regels_ = std::move(regels);
-    endResetModel();
+QString eindstandmodel::koptekst(int kolom) const {
+    static const QString koppen[kolommen] = {QStringLiteral("Plaats"), QStringLiteral("Team"),
+                                             QStringLiteral("Poule")};
+    return koppen[kolom];
 }
 
 eindstandstaat bepaaleindstand(const staat& gedeeld) {

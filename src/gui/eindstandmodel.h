@@ -1,31 +1,21 @@
 #pragma once
 // The final ranking as a table: place, team, pool; the teams whose place is decided so far.
 #include "model/eindronde.h"
-
-#include <QAbstractTableModel>
-
-#include <vector>
+#include "regelmodel.h"
 
 namespace wp {
 
-class eindstandmodel : public QAbstractTableModel {
+class eindstandmodel : public regelmodel<eindstandregel, 3> {
     Q_OBJECT
 public:
-    static constexpr int kolommen = 3;
-
     explicit eindstandmodel(QObject* ouder = nullptr);
 
-    int rowCount(const QModelIndex& ouder = {}) const override;
-    int columnCount(const QModelIndex& ouder = {}) const override;
-    QVariant data(const QModelIndex& index, int rol = Qt::DisplayRole) const override;
-    QVariant headerData(int sectie, Qt::Orientation richting, int rol = Qt::DisplayRole) const override;
+    void zet(std::vector<eindstandregel> regels) { vervang(std::move(regels)); }
 
-    void zet(std::vector<eindstandregel> regels);
-    const std::vector<eindstandregel>& regels() const { return regels_; }
-    QString tekst(int rij, int kolom) const;
-
-private:
-    std::vector<eindstandregel> regels_;
+protected:
+    QString celtekst(const eindstandregel& r, int kolom) const override;
+    std::optional<Qt::Alignment> uitlijning(int kolom) const override;
+    QString koptekst(int kolom) const override;
 };
 
 // The final ranking of the shared schedule as far as it is decided, and a line that says how far

@@ -1,32 +1,24 @@
 #pragma once
 // One pool's standings as a table: a line per team in ranking order.
 #include "model/stand.h"
-
-#include <QAbstractTableModel>
-
-#include <vector>
+#include "regelmodel.h"
 
 namespace wp {
 
-class standmodel : public QAbstractTableModel {
+class standmodel : public regelmodel<standregel, 11> {
     Q_OBJECT
 public:
-    static constexpr int kolommen = 11;
     static constexpr int beslistkolom = 10; // "Beslist door"
 
     explicit standmodel(QObject* ouder = nullptr);
 
-    int rowCount(const QModelIndex& ouder = {}) const override;
-    int columnCount(const QModelIndex& ouder = {}) const override;
-    QVariant data(const QModelIndex& index, int rol = Qt::DisplayRole) const override;
-    QVariant headerData(int sectie, Qt::Orientation richting, int rol = Qt::DisplayRole) const override;
+    // Same teams, new figures: only a repaint, the view keeps its scroll position.
+    void zet(std::vector<standregel> regels) { werkbij(std::move(regels)); }
 
-    void zet(std::vector<standregel> regels);
-    const std::vector<standregel>& regels() const { return regels_; }
-    QString tekst(int rij, int kolom) const;
-
-private:
-    std::vector<standregel> regels_;
+protected:
+    QString celtekst(const standregel& r, int kolom) const override;
+    std::optional<Qt::Alignment> uitlijning(int kolom) const override;
+    QString koptekst(int kolom) const override;
 };
 
 } // namespace wp
