@@ -321,35 +321,35 @@ QString weigering(const QCommandLineParser& p, const QStringList& argumenten,
     return p.errorText();
 }
 
-} // namespace
-
-leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
-    const auto fout = [](const QString& tekst) { return leesuitkomst<opdracht>::mislukt(tekst); };
-    const std::vector<optiedef> opties = alleopties();
-    QCommandLineParser parser;
+// Every option of the table known to `parser`, with its value's name where it takes one.
+void voegoptiestoe(QCommandLineParser& parser, const std::vector<optiedef>& opties) {
     for (const optiedef& s : opties) {
         QCommandLineOption optie(namenvan(s), QLatin1String(s.uitleg));
         if (s.waarde != nullptr)
             optie.setValueName(QLatin1String(s.waarde));
         parser.addOption(optie);
     }
-    if (!parser.parse(QStringList{QStringLiteral("wedstrijdplanner-cli")} + argumenten))
-        return fout(weigering(parser, argumenten, opties));
+}
 
-    // Each option at most once (-h and --help are one option), the two round modes not together.
+// Each option at most once (-h and --help are one option), the two round modes not together.
+uitkomst toetsherhaling(const QCommandLineParser& parser, const std::vector<optiedef>& opties) {
     const QStringList gegeven = parser.optionNames();
     for (const optiedef& s : opties) {
         const QStringList namen = namenvan(s);
         const auto keer = std::count_if(gegeven.begin(), gegeven.end(),
                                         [&](const QString& n) { return namen.contains(n); });
         if (keer > 1 && qstrcmp(s.naam, terugtrekoptie) != 0)
-            return fout(
+            return uitkomst::mislukt(
                 QStringLiteral("De optie --%1 is meer dan eens opgegeven.").arg(QLatin1String(s.naam)));
     }
     if (parser.isSet(QStringLiteral("een-per-ronde")) && parser.isSet(QStringLiteral("meer-per-ronde")))
-        return fout(QStringLiteral("De opties --een-per-ronde en --meer-per-ronde sluiten elkaar uit."));
+        return uitkomst::mislukt(
+            QStringLiteral("De opties --een-per-ronde en --meer-per-ronde sluiten elkaar uit."));
+    return {};
+}
 
-    opdracht o;
+// The value of every option given, in the table's order, set on `o`.
+uitkomst zetopties(const QCommandLineParser& parser, const std::vector<optiedef>& opties, opdracht& o) {
     for (const optiedef& s : opties) {
         const QString naam = QLatin1String(s.naam);
         if (!parser.isSet(naam))
@@ -357,34 +357,69 @@ leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
         const QStringList waarden = s.waarde != nullptr ? parser.values(naam) : QStringList{QString()};
         for (const QString& waarde : waarden) {
             if (s.waarde != nullptr && waarde.isEmpty())
-                return fout(nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(s.waarde))));
+                return uitkomst::mislukt(
+                    nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(s.waarde))));
             if (const QString f = s.zet(o, waarde); !f.isEmpty())
-                return fout(f);
+                return uitkomst::mislukt(f);
         }
     }
-    if (!o.help && !o.versie) {
-        const QStringList bestanden = parser.positionalArguments();
-        if (bestanden.isEmpty())
-            return fout(QStringLiteral("Geef een wedstrijdbestand op (BESTAND.wed of BESTAND.toernooi)."));
-        if (bestanden.size() > 1)
-            return fout(QStringLiteral("Geef een enkel wedstrijdbestand op, niet %1: %2")
-                            .arg(QString::number(bestanden.size()), bestanden.join(QStringLiteral(", "))));
-        o.bestand = bestanden.first();
-    }
-    // Serving is a run of its own: the tournament file as it is, nothing else made or written.
+    return {};
+}
+
+// FILE, the one argument that is not an option.
+uitkomst zetbestand(const QCommandLineParser& parser, opdracht& o) {
+    const QStringList bestanden = parser.positionalArguments();
+    if (bestanden.isEmpty())
+        return uitkomst::mislukt(
+            QStringLiteral("Geef een wedstrijdbestand op (BESTAND.wed of BESTAND.toernooi)."));
+    if (bestanden.size() > 1)
+        return uitkomst::mislukt(
+            QStringLiteral("Geef een enkel wedstrijdbestand op, niet %1: %2")
+                .arg(QString::number(bestanden.size()), bestanden.join(QStringLiteral(", "))));
+    o.bestand = bestanden.first();
+    return {};
+}
+
+// Serving is a run of its own: the tournament file as it is, nothing else made or written.
+uitkomst toetsserveer(const QCommandLineParser& parser, const std::vector<optiedef>& opties,
+                      const opdracht& o) {
     if ((o.poortgegeven || !o.adres.isEmpty()) && !o.serveer)
-        return fout(QStringLiteral("De opties --poort en --adres horen bij --serveer."));
-    if (o.serveer && !o.help && !o.versie) {
-        for (const optiedef& s : opties) {
-            const QString naam = QLatin1String(s.naam);
-            if (parser.isSet(naam) && naam != QLatin1String("serveer") && naam != QLatin1String("poort") &&
-                naam != QLatin1String("adres") && naam != QLatin1String("werkmap"))
-                return fout(QStringLiteral("De optie --%1 gaat niet samen met --serveer.").arg(naam));
-        }
-        if (extensie(o.bestand).compare(toernooiextensie(), Qt::CaseInsensitive) != 0)
-            return fout(QStringLiteral("--serveer verwacht een toernooibestand (BESTAND.toernooi), niet %1.")
-                            .arg(o.bestand));
+        return uitkomst::mislukt(QStringLiteral("De opties --poort en --adres horen bij --serveer."));
+    if (!o.serveer || o.help || o.versie)
+        return {};
+    for (const optiedef& s : opties) {
+        const QString naam = QLatin1String(s.naam);
+        if (parser.isSet(naam) && naam != QLatin1String("serveer") && naam != QLatin1String("poort") &&
+            naam != QLatin1String("adres") && naam != QLatin1String("werkmap"))
+            return uitkomst::mislukt(
+                QStringLiteral("De optie --%1 gaat niet samen met --serveer.").arg(naam));
     }
+    if (extensie(o.bestand).compare(toernooiextensie(), Qt::CaseInsensitive) != 0)
+        return uitkomst::mislukt(
+            QStringLiteral("--serveer verwacht een toernooibestand (BESTAND.toernooi), niet %1.")
+                .arg(o.bestand));
+    return {};
+}
+
+} // namespace
+
+leesuitkomst<opdracht> ontleedopdracht(const QStringList& argumenten) {
+    const auto fout = [](const QString& tekst) { return leesuitkomst<opdracht>::mislukt(tekst); };
+    const std::vector<optiedef> opties = alleopties();
+    QCommandLineParser parser;
+    voegoptiestoe(parser, opties);
+    if (!parser.parse(QStringList{QStringLiteral("wedstrijdplanner-cli")} + argumenten))
+        return fout(weigering(parser, argumenten, opties));
+    if (const uitkomst u = toetsherhaling(parser, opties); !u)
+        return fout(u.fout());
+    opdracht o;
+    if (const uitkomst u = zetopties(parser, opties, o); !u)
+        return fout(u.fout());
+    if (!o.help && !o.versie)
+        if (const uitkomst u = zetbestand(parser, o); !u)
+            return fout(u.fout());
+    if (const uitkomst u = toetsserveer(parser, opties, o); !u)
+        return fout(u.fout());
     return o;
 }
 
