@@ -37,31 +37,49 @@ namespace {
 // The one option that may be given more than once.
 constexpr const char* terugtrekoptie = "terugtrekken";
 
+// What an option does to the command, given its value and its own name (for the message);
+// returns an error text.
+using optiezetter = std::function<QString(opdracht&, const QString& waarde, const QString& optie)>;
+
 // One option: its name without "--", the name of its value (none for a switch), its help line
-// and what it does to the command; the setter returns an error text.
+// and what it does to the command.
 struct optiedef {
     const char* naam;
     const char* waarde;
     const char* uitleg;
-    std::function<QString(opdracht&, const QString&)> zet;
+    optiezetter zet;
 };
 
+QString nodig(const QString& optie, const QString& wat) {
+    return QStringLiteral("De optie --%1 verwacht %2.").arg(optie, wat);
+}
+
 // Setters of the options that only store their text, or only switch something on.
-std::function<QString(opdracht&, const QString&)> tekst(QString opdracht::*veld) {
-    return [veld](opdracht& o, const QString& w) {
+optiezetter tekst(QString opdracht::*veld) {
+    return [veld](opdracht& o, const QString& w, const QString&) {
         o.*veld = w;
         return QString();
     };
 }
-std::function<QString(opdracht&, const QString&)> schakelaar(bool opdracht::*veld) {
-    return [veld](opdracht& o, const QString&) {
+optiezetter schakelaar(bool opdracht::*veld) {
+    return [veld](opdracht& o, const QString&, const QString&) {
         o.*veld = true;
         return QString();
     };
 }
 
-QString nodig(const QString& optie, const QString& wat) {
-    return QStringLiteral("De optie --%1 verwacht %2.").arg(optie, wat);
+// Setter of an option that takes one of a few words: `lees` gives nullopt for any other text,
+// and the message lists the words (`woorden`, "kruis of rang").
+template <typename T, typename Lezer>
+optiezetter keuze(std::optional<T> opdracht::*veld, Lezer lees, const char* woorden) {
+    return [veld, lees, woorden](opdracht& o, const QString& w, const QString& optie) {
+        o.*veld = lees(w);
+        return o.*veld
+                   ? QString()
+                   : nodig(
+                         optie,
+                         QStringLiteral("%1, niet \"%2\"").arg(QLatin1String(woorden), zonderstuurtekens(w)));
+    };
 }
 
 // Pool letters A..G in any case ("AC"), each marking its pool in `poules`.
@@ -98,39 +116,37 @@ std::vector<optiedef> schemaopties() {
     return {
         {"loten", nullptr, "verdeel de teams eerst door loting over de poules", schakelaar(&opdracht::loten)},
         {"pauze", "UU:MM", "tijdstip van de pauze",
-         [](opdracht& o, const QString& w) {
+         [](opdracht& o, const QString& w, const QString& optie) {
              static const QRegularExpression tijd(QStringLiteral("^([0-9]{1,2}):([0-9]{1,2})$"));
              const QRegularExpressionMatch m = tijd.match(w);
              if (!m.hasMatch() || m.captured(2).toInt() > 59)
-                 return nodig(QStringLiteral("pauze"),
-                              QStringLiteral("een tijd als UU:MM, niet \"%1\"").arg(w));
+                 return nodig(optie, QStringLiteral("een tijd als UU:MM, niet \"%1\"").arg(w));
              o.uurpauze = m.captured(1);
              o.minpauze = m.captured(2);
              return QString();
          }},
         {"pauzeduur", "MIN", "duur van de pauze in minuten",
-         [](opdracht& o, const QString& w) {
+         [](opdracht& o, const QString& w, const QString& optie) {
              static const QRegularExpression minuten(QStringLiteral("^[0-9]{1,4}$"));
              if (!minuten.match(w).hasMatch())
-                 return nodig(QStringLiteral("pauzeduur"),
-                              QStringLiteral("een aantal minuten (0 tot 9999), niet \"%1\"").arg(w));
+                 return nodig(optie, QStringLiteral("een aantal minuten (0 tot 9999), niet \"%1\"").arg(w));
              o.pauze = w;
              return QString();
          }},
         {"een-per-ronde", nullptr, "hoogstens een wedstrijd per poule in een ronde",
-         [](opdracht& o, const QString&) {
+         [](opdracht& o, const QString&, const QString&) {
              o.meerdaneen = false;
              return QString();
          }},
         {"meer-per-ronde", nullptr, "meer wedstrijden van een poule in een ronde toegestaan",
-         [](opdracht& o, const QString&) {
+         [](opdracht& o, const QString&, const QString&) {
              o.meerdaneen = true;
              return QString();
          }},
         {"dubbel", "LETTERS", "poules die \"Dubbel\" spelen, bijvoorbeeld AC (de rest \"Enkel\")",
-         [](opdracht& o, const QString& w) {
+         [](opdracht& o, const QString& w, const QString& optie) {
              o.dubbelgegeven = true;
-             return pouleletters(QStringLiteral("dubbel"), w, o.dubbel);
+             return pouleletters(optie, w, o.dubbel);
          }},
     };
 }
@@ -142,7 +158,7 @@ std::vector<optiedef> uitslagopties() {
          "gelijke stand <TAB>B1<TAB>B2",
          tekst(&opdracht::uitslagen)},
         {"punten", "W,G,V", "punten voor winst, gelijkspel en verlies, bijvoorbeeld 2,1,0",
-         [](opdracht& o, const QString& w) {
+         [](opdracht& o, const QString& w, const QString&) {
              const leesuitkomst<puntentelling> t = leespunten(w);
              if (!t)
                  return QStringLiteral("De optie --punten: ") + t.fout();
@@ -152,17 +168,17 @@ std::vector<optiedef> uitslagopties() {
         {"stand", nullptr, "toon de stand per poule in plaats van het schema", schakelaar(&opdracht::stand)},
         {"loten-gelijk", "LETTERS",
          "loot in de genoemde poules, bijvoorbeeld AC, de volgorde van teams die op alles gelijk staan",
-         [](opdracht& o, const QString& w) {
-             return pouleletters(QStringLiteral("loten-gelijk"), w, o.lotengelijk);
+         [](opdracht& o, const QString& w, const QString& optie) {
+             return pouleletters(optie, w, o.lotengelijk);
          }},
         {terugtrekoptie, "POULE:NAAM",
          "trek het team NAAM van poule POULE terug (vaker te geven): zijn open wedstrijden worden "
          "reglementair",
-         [](opdracht& o, const QString& w) {
+         [](opdracht& o, const QString& w, const QString& optie) {
              const qsizetype dubbelepunt = w.indexOf(QLatin1Char(':'));
              const int p = dubbelepunt == 1 ? w.at(0).toUpper().unicode() - u'A' : -1;
              if (p < 0 || p >= maxpoules || w.mid(2).trimmed().isEmpty())
-                 return nodig(QLatin1String(terugtrekoptie),
+                 return nodig(optie,
                               QStringLiteral("een pouleletter, een dubbele punt en de naam van het team, "
                                              "bijvoorbeeld A:Rood, niet \"%1\"")
                                   .arg(zonderstuurtekens(w)));
@@ -171,14 +187,13 @@ std::vector<optiedef> uitslagopties() {
          }},
         {"reglementair", "W-V",
          "de uitslag van een reglementaire wedstrijd, de winnaar voorop (standaard 1-0)",
-         [](opdracht& o, const QString& w) {
+         [](opdracht& o, const QString& w, const QString& optie) {
              const leesuitkomst<std::optional<uitslag>> u = leesuitslag(w);
              const QString f = u && *u ? reglementairfout(**u) : QString();
              if (!u || !*u || !f.isEmpty())
                  return nodig(
-                     QStringLiteral("reglementair"),
-                     QStringLiteral("een uitslag met de winnaar voorop, bijvoorbeeld 1-0, niet \"%1\"")
-                         .arg(zonderstuurtekens(w)));
+                     optie, QStringLiteral("een uitslag met de winnaar voorop, bijvoorbeeld 1-0, niet \"%1\"")
+                                .arg(zonderstuurtekens(w)));
              o.reglementair = **u;
              return QString();
          }},
@@ -188,32 +203,19 @@ std::vector<optiedef> uitslagopties() {
 std::vector<optiedef> eindrondeopties() {
     return {
         {"eindronde", "N", "speel een eindronde met de eerste N (0 tot en met 4) van elke poule; 0: geen",
-         [](opdracht& o, const QString& w) {
+         [](opdracht& o, const QString& w, const QString& optie) {
              const std::optional<int> n = leesgetal(w, 0, maxgeplaatst);
              if (!n)
-                 return nodig(QStringLiteral("eindronde"),
-                              QStringLiteral("een aantal van 0 tot en met %1, niet \"%2\"")
-                                  .arg(maxgeplaatst)
-                                  .arg(zonderstuurtekens(w)));
+                 return nodig(optie, QStringLiteral("een aantal van 0 tot en met %1, niet \"%2\"")
+                                         .arg(maxgeplaatst)
+                                         .arg(zonderstuurtekens(w)));
              o.eindronde = *n;
              return QString();
          }},
         {"eindronde-schema", "kruis|rang", "hoe de eindronde gevuld wordt: kruislings of op rang",
-         [](opdracht& o, const QString& w) {
-             o.eindrondeschema = leeseindschema(w);
-             return o.eindrondeschema
-                        ? QString()
-                        : nodig(QStringLiteral("eindronde-schema"),
-                                QStringLiteral("kruis of rang, niet \"%1\"").arg(zonderstuurtekens(w)));
-         }},
+         keuze(&opdracht::eindrondeschema, leeseindschema, "kruis of rang")},
         {"eindronde-plaatsen", "geen|derde|alle", "welke plaatsen gespeeld worden (standaard derde)",
-         [](opdracht& o, const QString& w) {
-             o.eindrondeplaatsen = leeseindplaatsen(w);
-             return o.eindrondeplaatsen
-                        ? QString()
-                        : nodig(QStringLiteral("eindronde-plaatsen"),
-                                QStringLiteral("geen, derde of alle, niet \"%1\"").arg(zonderstuurtekens(w)));
-         }},
+         keuze(&opdracht::eindrondeplaatsen, leeseindplaatsen, "geen, derde of alle")},
         {"eindstand", nullptr, "toon de eindstand in plaats van het schema",
          schakelaar(&opdracht::eindstand)},
         {"eindronde-pdf", "BESTAND", "druk het schema van de eindronde af als PDF",
@@ -242,10 +244,10 @@ std::vector<optiedef> netwerkopties() {
          "Ctrl+C",
          schakelaar(&opdracht::serveer)},
         {"poort", "N", "poort van --serveer (standaard 8080)",
-         [](opdracht& o, const QString& w) {
+         [](opdracht& o, const QString& w, const QString& optie) {
              static const QRegularExpression getal(QStringLiteral("^[0-9]{1,5}$"));
              if (!getal.match(w).hasMatch() || w.toInt() < 1 || w.toInt() > 65535)
-                 return nodig(QStringLiteral("poort"),
+                 return nodig(optie,
                               QStringLiteral("een poortnummer van 1 tot en met 65535, niet \"%1\"").arg(w));
              o.poort = w.toInt();
              o.poortgegeven = true;
@@ -359,7 +361,7 @@ uitkomst zetopties(const QCommandLineParser& parser, const std::vector<optiedef>
             if (s.waarde != nullptr && waarde.isEmpty())
                 return uitkomst::mislukt(
                     nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(s.waarde))));
-            if (const QString f = s.zet(o, waarde); !f.isEmpty())
+            if (const QString f = s.zet(o, waarde, naam); !f.isEmpty())
                 return uitkomst::mislukt(f);
         }
     }

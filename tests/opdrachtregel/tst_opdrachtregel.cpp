@@ -81,6 +81,12 @@ QString beschrijf(const opdracht& o) {
     if (o.stand)
         d.append(QStringLiteral("stand"));
     veld("toernooi", o.toernooiopslaan);
+    if (o.eindronde)
+        d.append(QStringLiteral("eindronde=%1").arg(*o.eindronde));
+    if (o.eindrondeschema)
+        veld("eindschema", eindschemanaam(*o.eindrondeschema));
+    if (o.eindrondeplaatsen)
+        veld("eindplaatsen", eindplaatsennaam(*o.eindrondeplaatsen));
     return d.join(QLatin1Char(' '));
 }
 
@@ -363,6 +369,16 @@ private Q_SLOTS:
         fout("reglementair gelijk", {"--reglementair", "1-1", "x.wed"},
              "--reglementair verwacht een uitslag met de winnaar voorop");
         fout("reglementair verliezer voorop", {"--reglementair=0-2", "x.wed"}, "niet \"0-2\"");
+        goed("eindronde",
+             {"--eindronde", "2", "--eindronde-schema=kruis", "--eindronde-plaatsen", "alle", "x.wed"},
+             "bestand=x.wed eindronde=2 eindschema=kruis eindplaatsen=alle");
+        // The whole message of each word option, a control character in the value shown as a blank.
+        fout("eindronde-schema onbekend", {"--eindronde-schema", "Kruis\tx", "x.wed"},
+             "De optie --eindronde-schema verwacht kruis of rang, niet \"Kruis x\".");
+        fout("eindronde-plaatsen onbekend", {"--eindronde-plaatsen=vier", "x.wed"},
+             "De optie --eindronde-plaatsen verwacht geen, derde of alle, niet \"vier\".");
+        fout("eindronde 5", {"--eindronde=5", "x.wed"},
+             "De optie --eindronde verwacht een aantal van 0 tot en met 4, niet \"5\".");
         fout("reglementair twee keer", {"--reglementair", "2-0", "--reglementair", "3-0", "x.wed"},
              "meer dan eens");
     }
