@@ -414,6 +414,87 @@ std::optional<paginamelding> toetsid(const QString& id, const QHash<QString, QSt
     return std::nullopt;
 }
 
+// The form of a field's next match: its heading, the two teams' boxes (and a final-round match's
+// decider), "Versturen". `code`: the link's secret.
+QString invoerformulier(const overzichtwedstrijd& m, int veld, const QString& code) {
+    QString html =
+        QStringLiteral("<section class=\"wedstrijd\">\n<p class=\"kop\">%1</p>\n").arg(h(wedstrijdkop(m)));
+    html += QStringLiteral("<form method=\"post\" action=\"/uitslag\" autocomplete=\"off\">\n");
+    html += verborgen(QStringLiteral("code"), code) +
+            verborgen(QStringLiteral("veld"), QString::number(veld)) +
+            verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
+            verborgen(QStringLiteral("wedstrijd"), sleuteltekst(m.sleutel)) +
+            verborgen(QStringLiteral("was"), {}) + verborgen(QStringLiteral("id"), willekeurigid()) +
+            QLatin1Char('\n');
+    html += QStringLiteral("<div class=\"teams\">\n");
+    const QString teams[2] = {m.team1, m.team2};
+    for (int i = 0; i < 2; ++i)
+        html += QStringLiteral("<label for=\"score%1\">%2</label>"
+                               "<input id=\"score%1\" name=\"score%1\" type=\"text\" inputmode=\"numeric\" "
+                               "pattern=\"[0-9]*\" maxlength=\"3\" required>\n")
+                    .arg(i + 1)
+                    .arg(h(teams[i]));
+    if (iseindsleutel(m.sleutel))
+        // A final-round match must have a winner: the decider when the score is level.
+        html += QStringLiteral(
+                    "<p class=\"kop\">Bij gelijke stand: de beslissing</p>\n"
+                    "<label for=\"beslissing1\">%1</label><input id=\"beslissing1\" name=\"beslissing1\" "
+                    "type=\"text\" inputmode=\"numeric\" pattern=\"[0-9]*\" maxlength=\"3\">\n"
+                    "<label for=\"beslissing2\">%2</label><input id=\"beslissing2\" name=\"beslissing2\" "
+                    "type=\"text\" inputmode=\"numeric\" pattern=\"[0-9]*\" maxlength=\"3\">\n")
+                    .arg(h(m.team1), h(m.team2));
+    html += QStringLiteral("</div>\n<button type=\"submit\">Versturen</button>\n</form>\n</section>\n");
+    return html;
+}
+
+// The organiser's list of every match, each with its own small form. `code`: the organiser's
+// secret.
+QString wedstrijdtabel(const std::vector<overzichtwedstrijd>& w, const QString& code) {
+    QString html = QStringLiteral("<h2>Wedstrijden</h2>\n<table>\n<tr><th>Nr.</th><th>Tijd</th><th>Veld</th>"
+                                  "<th>Wedstrijd</th><th>Uitslag</th></tr>\n");
+    for (const overzichtwedstrijd& m : w) {
+        const QString nu = m.score ? uitslagtekst(*m.score) : QString();
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4 \u2013 %5</td><td>")
+                    .arg(m.nr)
+                    .arg(h(m.tijd))
+                    .arg(m.veld)
+                    .arg(h(m.team1), h(m.team2));
+        html += QStringLiteral("<form method=\"post\" action=\"/uitslag\" autocomplete=\"off\">") +
+                verborgen(QStringLiteral("code"), code) +
+                verborgen(QStringLiteral("wedstrijd"), sleuteltekst(m.sleutel)) +
+                verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
+                verborgen(QStringLiteral("was"), nu) + verborgen(QStringLiteral("id"), willekeurigid());
+        html +=
+            QStringLiteral("<input name=\"score1\" aria-label=\"%1\" inputmode=\"numeric\" maxlength=\"3\" "
+                           "value=\"%2\"> <input name=\"score2\" aria-label=\"%3\" inputmode=\"numeric\" "
+                           "maxlength=\"3\" value=\"%4\"> <button type=\"submit\">Opslaan</button></form>")
+                .arg(h(m.team1), m.score ? QString::number(m.score->score1) : QString(), h(m.team2),
+                     m.score ? QString::number(m.score->score2) : QString());
+        html += QStringLiteral("</td></tr>\n");
+    }
+    html += QStringLiteral("</table>\n<p class=\"klein\">Twee lege scores wissen de uitslag.</p>\n");
+    return html;
+}
+
+// What came in over the network, newest first; empty when nothing did.
+QString geschiedenistabel(const netwerkgeschiedenis& g, const speelschema& s) {
+    if (g.empty())
+        return {};
+    const wedstrijdindex index(s);
+    QString html =
+        QStringLiteral("<h2>Via het netwerk</h2>\n<table>\n<tr><th>Tijd</th><th>Link</th><th>Adres</th>"
+                       "<th>Nr.</th><th>Uitslag</th></tr>\n");
+    for (auto it = g.rbegin(); it != g.rend(); ++it) {
+        const std::optional<std::size_t> i = index.zoek(it->sleutel);
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
+                    .arg(h(it->tijd), h(it->link), h(it->adres),
+                         i ? QString::number(*i + 1) : QStringLiteral("-"),
+                         it->score ? uitslagtekst(*it->score) : QStringLiteral("gewist"));
+    }
+    html += QStringLiteral("</table>\n");
+    return html;
+}
+
 } // namespace
 
 zaalsite::zaalsite(zaalbron& b) : bron(b) {}
@@ -519,35 +600,7 @@ httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, in
     if (open.empty()) {
         html += QStringLiteral("<p>Alle wedstrijden op dit veld hebben een uitslag.</p>\n");
     } else {
-        const overzichtwedstrijd& m = *open[0];
-        html += QStringLiteral("<section class=\"wedstrijd\">\n<p class=\"kop\">%1</p>\n")
-                    .arg(h(wedstrijdkop(m)));
-        html += QStringLiteral("<form method=\"post\" action=\"/uitslag\" autocomplete=\"off\">\n");
-        html += verborgen(QStringLiteral("code"), codes_.code(link)) +
-                verborgen(QStringLiteral("veld"), QString::number(veld)) +
-                verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
-                verborgen(QStringLiteral("wedstrijd"), sleuteltekst(m.sleutel)) +
-                verborgen(QStringLiteral("was"), {}) + verborgen(QStringLiteral("id"), willekeurigid()) +
-                QLatin1Char('\n');
-        html += QStringLiteral("<div class=\"teams\">\n");
-        const QString teams[2] = {m.team1, m.team2};
-        for (int i = 0; i < 2; ++i)
-            html +=
-                QStringLiteral("<label for=\"score%1\">%2</label>"
-                               "<input id=\"score%1\" name=\"score%1\" type=\"text\" inputmode=\"numeric\" "
-                               "pattern=\"[0-9]*\" maxlength=\"3\" required>\n")
-                    .arg(i + 1)
-                    .arg(h(teams[i]));
-        if (iseindsleutel(m.sleutel))
-            // A final-round match must have a winner: the decider when the score is level.
-            html += QStringLiteral(
-                        "<p class=\"kop\">Bij gelijke stand: de beslissing</p>\n"
-                        "<label for=\"beslissing1\">%1</label><input id=\"beslissing1\" name=\"beslissing1\" "
-                        "type=\"text\" inputmode=\"numeric\" pattern=\"[0-9]*\" maxlength=\"3\">\n"
-                        "<label for=\"beslissing2\">%2</label><input id=\"beslissing2\" name=\"beslissing2\" "
-                        "type=\"text\" inputmode=\"numeric\" pattern=\"[0-9]*\" maxlength=\"3\">\n")
-                        .arg(h(m.team1), h(m.team2));
-        html += QStringLiteral("</div>\n<button type=\"submit\">Versturen</button>\n</form>\n</section>\n");
+        html += invoerformulier(*open[0], veld, codes_.code(link));
         if (open.size() > 1) {
             const overzichtwedstrijd& d = *open[1];
             html += QStringLiteral("<h2>Daarna</h2>\n<p>%1<br>%2 \u2013 %3</p>\n")
@@ -573,44 +626,9 @@ httpantwoord zaalsite::organisatorpagina(const QString& melding, int status) {
     html += QStringLiteral("<p>");
     for (const int v : veldenmetwedstrijden(w))
         html += QStringLiteral("<a href=\"/veld/%1?code=%2\">Veld %1</a> ").arg(v).arg(codes_.code(0));
-    html += QStringLiteral("</p>\n<h2>Wedstrijden</h2>\n<table>\n<tr><th>Nr.</th><th>Tijd</th><th>Veld</th>"
-                           "<th>Wedstrijd</th><th>Uitslag</th></tr>\n");
-    for (const overzichtwedstrijd& m : w) {
-        const QString nu = m.score ? uitslagtekst(*m.score) : QString();
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4 \u2013 %5</td><td>")
-                    .arg(m.nr)
-                    .arg(h(m.tijd))
-                    .arg(m.veld)
-                    .arg(h(m.team1), h(m.team2));
-        html += QStringLiteral("<form method=\"post\" action=\"/uitslag\" autocomplete=\"off\">") +
-                verborgen(QStringLiteral("code"), codes_.code(0)) +
-                verborgen(QStringLiteral("wedstrijd"), sleuteltekst(m.sleutel)) +
-                verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
-                verborgen(QStringLiteral("was"), nu) + verborgen(QStringLiteral("id"), willekeurigid());
-        html +=
-            QStringLiteral("<input name=\"score1\" aria-label=\"%1\" inputmode=\"numeric\" maxlength=\"3\" "
-                           "value=\"%2\"> <input name=\"score2\" aria-label=\"%3\" inputmode=\"numeric\" "
-                           "maxlength=\"3\" value=\"%4\"> <button type=\"submit\">Opslaan</button></form>")
-                .arg(h(m.team1), m.score ? QString::number(m.score->score1) : QString(), h(m.team2),
-                     m.score ? QString::number(m.score->score2) : QString());
-        html += QStringLiteral("</td></tr>\n");
-    }
-    html += QStringLiteral("</table>\n<p class=\"klein\">Twee lege scores wissen de uitslag.</p>\n");
-    const netwerkgeschiedenis& g = bron.geschiedenis();
-    if (!g.empty()) {
-        const wedstrijdindex index(*s);
-        html +=
-            QStringLiteral("<h2>Via het netwerk</h2>\n<table>\n<tr><th>Tijd</th><th>Link</th><th>Adres</th>"
-                           "<th>Nr.</th><th>Uitslag</th></tr>\n");
-        for (auto it = g.rbegin(); it != g.rend(); ++it) {
-            const std::optional<std::size_t> i = index.zoek(it->sleutel);
-            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
-                        .arg(h(it->tijd), h(it->link), h(it->adres),
-                             i ? QString::number(*i + 1) : QStringLiteral("-"),
-                             it->score ? uitslagtekst(*it->score) : QStringLiteral("gewist"));
-        }
-        html += QStringLiteral("</table>\n");
-    }
+    html += QStringLiteral("</p>\n");
+    html += wedstrijdtabel(w, codes_.code(0));
+    html += geschiedenistabel(bron.geschiedenis(), *s);
     html += QStringLiteral("</main>\n</body>\n</html>\n");
     return pagina(status, html);
 }
