@@ -105,18 +105,20 @@ void statusregel::zetopslag(const QString& tekst) {
     toon();
 }
 
-bool statusregel::zetscorebord(const QString& tekst) {
-    const bool regelserbij = scorebord.isEmpty() != tekst.isEmpty();
-    scorebord = tekst;
-    toon();
-    return regelserbij;
+void statusregel::zetscorebord(const QString& tekst) {
+    zet(scorebord, tekst);
 }
 
-bool statusregel::zeteinde(const QString& tekst) {
-    const bool regelserbij = einde.isEmpty() != tekst.isEmpty();
-    einde = tekst;
+void statusregel::zeteinde(const QString& tekst) {
+    zet(einde, tekst);
+}
+
+void statusregel::zet(QString& regel, const QString& tekst) {
+    const bool regelserbij = regel.isEmpty() != tekst.isEmpty();
+    regel = tekst;
     toon();
-    return regelserbij;
+    if (regelserbij)
+        herschik();
 }
 
 void statusregel::toon() {

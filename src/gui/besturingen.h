@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -64,22 +65,27 @@ QAction* vensteractie(QWidget* venster, QAction*& doel, const QString& naam, con
 // itself where there is no frame.
 QSize binnenmaat(const QWidget& venster);
 
-// The state line of a window: the tournament file's state and, once one is chosen, the
-// scoreboard page's, each on a line of its own in `label`.
+// The state line of a window: the tournament file's state, the schedule's end and, once one is
+// chosen, the scoreboard page's, each on a line of its own in `label`. When a line comes or goes,
+// the window is laid out again (`herschik`) to make room for it.
 class statusregel {
 public:
+    explicit statusregel(std::function<void()> herschik) : herschik(std::move(herschik)) {}
     QLabel* label = nullptr;
     void zetopslag(const QString& tekst);
-    // True when the scoreboard's line comes or goes, so the window makes room for it.
-    bool zetscorebord(const QString& tekst);
+    // The scoreboard page's state (empty: none chosen).
+    void zetscorebord(const QString& tekst);
     bool metscorebord() const { return !scorebord.isEmpty(); }
-    // The schedule's end, a line between the two; true when it comes or goes.
-    bool zeteinde(const QString& tekst);
+    // "Laatste wedstrijd 23:40, klaar om 24:00", a line between the two (empty: none).
+    void zeteinde(const QString& tekst);
     // Lines the window keeps for the label beyond the file's two.
     int extraregels() const { return (scorebord.isEmpty() ? 0 : 2) + (einde.isEmpty() ? 0 : 1); }
 
 private:
+    // Sets `regel` to `tekst`; lays the window out again when the line comes or goes.
+    void zet(QString& regel, const QString& tekst);
     void toon();
+    std::function<void()> herschik;
     QString opslag, scorebord, einde;
 };
 

@@ -259,20 +259,6 @@ void frmstand::showEvent(QShowEvent* e) {
         scrstand->setFocus(Qt::OtherFocusReason);
 }
 
-void frmstand::zetopslagstatus(const QString& tekst) {
-    statusregels.zetopslag(tekst);
-}
-
-void frmstand::zeteindestatus(const QString& tekst) {
-    if (statusregels.zeteinde(tekst))
-        plaatsonder();
-}
-
-void frmstand::zetscorebordstatus(const QString& tekst) {
-    if (statusregels.zetscorebord(tekst))
-        plaatsonder();
-}
-
 void frmstand::slaopalscsv() {
     if (!gedeeld.laatsteschema)
         return;

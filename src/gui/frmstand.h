@@ -33,10 +33,9 @@ public:
     // Recomputes the standings of pool `poule` (1..7), or of every pool for 0, and takes the
     // points settings over from the shared state.
     void vernieuw(int poule = 0);
-    void zetopslagstatus(const QString& tekst);
-    void zetscorebordstatus(const QString& tekst);
-    // "Laatste wedstrijd 23:40, klaar om 24:00" in the same line (empty: none).
-    void zeteindestatus(const QString& tekst);
+    // What the window says about the tournament file, the schedule's end and, once one is
+    // chosen, the scoreboard page, in the lines at its foot.
+    statusregel& status() { return statusregels; }
 
     standmodel* model(int poule) const { return modellen[std::size_t(poule - 1)]; }
 
@@ -98,7 +97,7 @@ private:
     std::array<standmodel*, maxpoules> modellen{};
     eindstandmodel* eindmodel_ = nullptr;
     bool meteindstand = false;
-    statusregel statusregels;
+    statusregel statusregels{[this] { plaatsonder(); }};
     std::vector<puntentelling> terug, vooruit;
     lotgenerator eigen;
     lotgenerator* generator = &eigen;

@@ -124,7 +124,7 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
         {maak(lblopgeslagen, this), QStringLiteral("lblopgeslagen"), {}, {120, 0, 0, 285}},
     });
     statusregels.label = lblopgeslagen;
-    zetopslagstatus(QStringLiteral("Nog niet opgeslagen als toernooibestand."));
+    statusregels.zetopslag(QStringLiteral("Nog niet opgeslagen als toernooibestand."));
     lblpoule->setBuddy(cmbpoule);
     lblveld->setBuddy(cmbveld);
     lblteam->setBuddy(cmbteam);
@@ -538,20 +538,6 @@ void frmuitslagen::verder() {
     if (volgende >= 0)
         ganaar(volgende);
     volgende = -1;
-}
-
-void frmuitslagen::zetopslagstatus(const QString& tekst) {
-    statusregels.zetopslag(tekst);
-}
-
-void frmuitslagen::zeteindestatus(const QString& tekst) {
-    if (statusregels.zeteinde(tekst))
-        schik();
-}
-
-void frmuitslagen::zetscorebordstatus(const QString& tekst) {
-    if (statusregels.zetscorebord(tekst))
-        schik();
 }
 
 bool frmuitslagen::eventFilter(QObject* object, QEvent* e) {

@@ -36,10 +36,7 @@ public:
     bool voerin(int rij, const QString& tekst);
     // What the window says about the tournament file and, once one is chosen, the scoreboard page,
     // in the line under the grid.
-    void zetopslagstatus(const QString& tekst);
-    void zetscorebordstatus(const QString& tekst);
-    // "Laatste wedstrijd 23:40, klaar om 24:00" in the same line (empty: none).
-    void zeteindestatus(const QString& tekst);
+    statusregel& status() { return statusregels; }
 
     uitslagmodel* model() const { return model_; }
 
@@ -124,7 +121,7 @@ private:
     uitslagmodel* model_ = nullptr;
     int volgende = -1; // where Enter goes once the editor has closed; -1: stay
     std::vector<stap> terug, vooruit;
-    statusregel statusregels;
+    statusregel statusregels{[this] { schik(); }};
 };
 
 } // namespace wp

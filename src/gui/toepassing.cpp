@@ -695,9 +695,9 @@ void toepassing::opentoernooi(const QString& pad) {
 // Until the file has a state of its own, a new window keeps its own first line.
 template <typename W> void toepassing::geefstatus(W& w) {
     if (!bestandsstatus.isEmpty())
-        w.zetopslagstatus(bestandsstatus);
-    w.zetscorebordstatus(scorebordmelding);
-    w.zeteindestatus(eindestatus);
+        w.status().zetopslag(bestandsstatus);
+    w.status().zetscorebord(scorebordmelding);
+    w.status().zeteinde(eindestatus);
 }
 
 template <typename W, typename F>
