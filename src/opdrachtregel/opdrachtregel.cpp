@@ -54,6 +54,15 @@ QString nodig(const QString& optie, const QString& wat) {
     return QStringLiteral("De optie --%1 verwacht %2.").arg(optie, wat);
 }
 
+// An option that takes a value, given none.
+QString zonderwaarde(const optiedef& s) {
+    return nodig(QLatin1String(s.naam), QStringLiteral("een waarde (%1)").arg(QLatin1String(s.waarde)));
+}
+
+bool istoernooibestand(const QString& pad) {
+    return extensie(pad).compare(toernooiextensie(), Qt::CaseInsensitive) == 0;
+}
+
 // Setters of the options that only store their text, or only switch something on.
 optiezetter tekst(QString opdracht::*veld) {
     return [veld](opdracht& o, const QString& w, const QString&) {
@@ -316,8 +325,7 @@ QString weigering(const QCommandLineParser& p, const QStringList& argumenten,
             if (std::any_of(argumenten.begin(), einde, metwaarde))
                 return QStringLiteral("De optie %1 heeft geen waarde.").arg(lang);
         } else if (!argumenten.isEmpty() && argumenten.last() == lang) {
-            return nodig(QLatin1String(s.naam),
-                         QStringLiteral("een waarde (%1)").arg(QLatin1String(s.waarde)));
+            return zonderwaarde(s);
         }
     }
     return p.errorText();
@@ -359,8 +367,7 @@ uitkomst zetopties(const QCommandLineParser& parser, const std::vector<optiedef>
         const QStringList waarden = s.waarde != nullptr ? parser.values(naam) : QStringList{QString()};
         for (const QString& waarde : waarden) {
             if (s.waarde != nullptr && waarde.isEmpty())
-                return uitkomst::mislukt(
-                    nodig(naam, QStringLiteral("een waarde (%1)").arg(QLatin1String(s.waarde))));
+                return uitkomst::mislukt(zonderwaarde(s));
             if (const QString f = s.zet(o, waarde, naam); !f.isEmpty())
                 return uitkomst::mislukt(f);
         }
@@ -396,7 +403,7 @@ uitkomst toetsserveer(const QCommandLineParser& parser, const std::vector<optied
             return uitkomst::mislukt(
                 QStringLiteral("De optie --%1 gaat niet samen met --serveer.").arg(naam));
     }
-    if (extensie(o.bestand).compare(toernooiextensie(), Qt::CaseInsensitive) != 0)
+    if (!istoernooibestand(o.bestand))
         return uitkomst::mislukt(
             QStringLiteral("--serveer verwacht een toernooibestand (BESTAND.toernooi), niet %1.")
                 .arg(o.bestand));
@@ -548,10 +555,6 @@ struct invoer {
     netwerkgeschiedenis netwerk;           // and the results that came over the network
     QString scorebord;                     // the program's scoreboard page, kept as it was
 };
-
-bool istoernooibestand(const QString& pad) {
-    return extensie(pad).compare(toernooiextensie(), Qt::CaseInsensitive) == 0;
-}
 
 // A competition file: what it does not hold comes from the command line, as the program takes it
 // from its boxes: the break boxes, the pools' modes, and the check box (from optie.dat unless given).

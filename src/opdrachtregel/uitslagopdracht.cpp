@@ -179,12 +179,20 @@ leesuitkomst<ingevoerdeuitslagen> voeruitslagenin(const QString& tekst, const QS
     return uit;
 }
 
-leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad, const speelschema& schema,
-                                        uitslagen huidige) {
-    leesuitkomst<ingevoerdeuitslagen> u = voeruitslagenin(tekst, pad, schema, std::move(huidige), {});
+namespace {
+
+// Only the results of an entry, or its message.
+leesuitkomst<uitslagen> alleenuitslagen(leesuitkomst<ingevoerdeuitslagen> u) {
     if (!u)
         return leesuitkomst<uitslagen>::mislukt(u.fout());
     return std::move(u.waarde().uitslag);
+}
+
+} // namespace
+
+leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad, const speelschema& schema,
+                                        uitslagen huidige) {
+    return alleenuitslagen(voeruitslagenin(tekst, pad, schema, std::move(huidige), {}));
 }
 
 leesuitkomst<ingevoerdeuitslagen> leesuitslagenbestand(const QString& pad, speelschema schema,
@@ -197,10 +205,7 @@ leesuitkomst<ingevoerdeuitslagen> leesuitslagenbestand(const QString& pad, speel
 
 leesuitkomst<uitslagen> leesuitslagenbestand(const QString& pad, const speelschema& schema,
                                              uitslagen huidige) {
-    leesuitkomst<ingevoerdeuitslagen> u = leesuitslagenbestand(pad, schema, std::move(huidige), {});
-    if (!u)
-        return leesuitkomst<uitslagen>::mislukt(u.fout());
-    return std::move(u.waarde().uitslag);
+    return alleenuitslagen(leesuitslagenbestand(pad, schema, std::move(huidige), {}));
 }
 
 leesuitkomst<puntentelling> leespunten(const QString& tekst) {
