@@ -444,50 +444,52 @@ void frmuitslagen::meld(const QString& tekst, bool fout) {
 }
 
 bool frmuitslagen::ongedaanmaken() {
-    if (terug.empty())
-        return false;
-    const stap st = terug.back();
-    terug.pop_back();
-    vooruit.push_back(st);
-    if (st.teruggetrokken) {
-        zetterugtrekking(st, true);
-        return true;
-    }
-    // The forfeits this result made come out first: the bracket they were entered in comes back.
-    if (!st.reglementair.empty()) {
-        std::vector<uitslagwijziging> wis;
-        for (const uitslagwijziging& w : st.reglementair)
-            wis.push_back({w.sleutel, std::nullopt});
-        wp::voerin(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, wis);
-        meldreglementair(st.reglementair, {}, wp::eindrondepoule);
-    }
-    zetuitslag(st.sleutel, st.voor, st.vervallen);
-    const auto i = rijvan(st.sleutel);
-    const QString nr = i ? wedstrijdnaam(*i, false) : QString();
-    meld(st.voor ? QStringLiteral("Ongedaan gemaakt: wedstrijd %1 weer %2.").arg(nr, uitslagtekst(*st.voor))
-                 : QStringLiteral("Ongedaan gemaakt: wedstrijd %1 weer zonder uitslag.").arg(nr),
-         false);
-    return true;
+    return verplaatsstap(terug, vooruit, true);
 }
 
 bool frmuitslagen::opnieuwdoen() {
-    if (vooruit.empty())
+    return verplaatsstap(vooruit, terug, false);
+}
+
+bool frmuitslagen::verplaatsstap(std::vector<stap>& van, std::vector<stap>& naar, bool terugnemen) {
+    if (van.empty())
         return false;
-    const stap st = vooruit.back();
-    vooruit.pop_back();
-    terug.push_back(st);
-    if (st.teruggetrokken) {
-        zetterugtrekking(st, false);
-        return true;
+    const stap st = van.back();
+    van.pop_back();
+    naar.push_back(st);
+    if (st.teruggetrokken)
+        zetterugtrekking(st, terugnemen);
+    else
+        zetstap(st, terugnemen);
+    return true;
+}
+
+void frmuitslagen::zetstap(const stap& st, bool terugnemen) {
+    if (terugnemen) {
+        // The forfeits this result made come out first: the bracket they were entered in comes back.
+        if (!st.reglementair.empty()) {
+            std::vector<uitslagwijziging> wis;
+            for (const uitslagwijziging& w : st.reglementair)
+                wis.push_back({w.sleutel, std::nullopt});
+            wp::voerin(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, wis);
+            meldreglementair(st.reglementair, {}, wp::eindrondepoule);
+        }
+        zetuitslag(st.sleutel, st.voor, st.vervallen);
+    } else {
+        zetuitslag(st.sleutel, st.na);
+        volgterugtrekkingen();
     }
-    zetuitslag(st.sleutel, st.na);
-    volgterugtrekkingen();
     const auto i = rijvan(st.sleutel);
     const QString nr = i ? wedstrijdnaam(*i, false) : QString();
-    meld(st.na ? QStringLiteral("Opnieuw gedaan: wedstrijd %1 %2.").arg(nr, uitslagtekst(*st.na))
-               : QStringLiteral("Opnieuw gedaan: wedstrijd %1 zonder uitslag.").arg(nr),
-         false);
-    return true;
+    if (terugnemen)
+        meld(st.voor
+                 ? QStringLiteral("Ongedaan gemaakt: wedstrijd %1 weer %2.").arg(nr, uitslagtekst(*st.voor))
+                 : QStringLiteral("Ongedaan gemaakt: wedstrijd %1 weer zonder uitslag.").arg(nr),
+             false);
+    else
+        meld(st.na ? QStringLiteral("Opnieuw gedaan: wedstrijd %1 %2.").arg(nr, uitslagtekst(*st.na))
+                   : QStringLiteral("Opnieuw gedaan: wedstrijd %1 zonder uitslag.").arg(nr),
+             false);
 }
 
 void frmuitslagen::werkactiesbij() {

@@ -100,6 +100,11 @@ private:
                           int poule);
     // The final-round forfeits now due for withdrawn teams, entered and told.
     std::vector<uitslagwijziging> volgterugtrekkingen();
+    // Moves the last step of `van` to `naar`, and takes it back (`terugnemen`) or does it again.
+    // False when `van` is empty.
+    bool verplaatsstap(std::vector<stap>& van, std::vector<stap>& naar, bool terugnemen);
+    // Takes the result step `st` back, or does it again, and says so in the message line.
+    void zetstap(const stap& st, bool terugnemen);
     // Takes the withdrawal step `st` back, or does it again.
     void zetterugtrekking(const stap& st, bool terugnemen);
     // Puts `waarde` as the result of `sleutel` (nullopt: none), and the results `terugzetten`
