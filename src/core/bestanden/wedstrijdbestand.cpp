@@ -109,6 +109,95 @@ bool iswedstrijdbestand(const QString& pad) {
     return QFileInfo(pad).isFile() && extensie(pad).toLower() == QLatin1String("wed");
 }
 
+namespace {
+
+// Record `k` of the file, counted from 1.
+wedstrijdrecord recordvan(const QByteArray& bytes, qsizetype k) {
+    return wedstrijdrecord::vanbytes(bytes.mid((k - 1) * recordlengte, recordlengte));
+}
+
+// The count of fields or pools (`wat`) in `veld` into `doel`; the reason it cannot be used, or empty.
+QString leesbereik(const QString& veld, const QString& wat, int& doel) {
+    const std::optional<int> g = leesgetal(veld);
+    if (!g)
+        return QStringLiteral("het aantal %1 \"%2\" is geen getal.").arg(wat, zonderstuurtekens(kaal(veld)));
+    if (*g < 1 || *g > 7)
+        return QStringLiteral("het aantal %1 (%2) ligt niet tussen 1 en 7.").arg(wat, getal(*g));
+    doel = *g;
+    return QString();
+}
+
+// Record 1: the counts of fields and pools, the draw's choice and the option texts.
+QString leesinstellingen(const wedstrijdrecord& instellingen, geopendewedstrijd& w) {
+    if (QString reden = leesbereik(instellingen.veld, QStringLiteral("velden"), w.aantalvelden);
+        !reden.isEmpty())
+        return reden;
+    if (QString reden = leesbereik(instellingen.poule, QStringLiteral("poules"), w.aantalpoules);
+        !reden.isEmpty())
+        return reden;
+    w.clubsuitelkaar = kaal(instellingen.speler1) == clubsmerk;
+    w.duurwedstrijd = instellingen.nr;
+    w.duurpauze = instellingen.ronde;
+    w.beginuur = instellingen.uur;
+    w.beginmin = instellingen.minuut;
+    return {};
+}
+
+QString geenaantal(int p, const QString& veld) {
+    return QStringLiteral("het aantal teams van poule %1 (\"%2\") is geen getal.")
+        .arg(poulenaam(p), zonderstuurtekens(kaal(veld)));
+}
+
+// Record 2: the number of teams of every pool into `aantal`, for a file of `records` records whose
+// first `aantalpoules` pools are shown. The reason when a count is no number or the file holds
+// fewer teams than it announces, else empty.
+QString leesaantallen(const wedstrijdrecord& aantallen, int aantalpoules, qsizetype records,
+                      std::array<qsizetype, maxpoules>& aantal) {
+    const QString* tellingen[aantalgetelde] = {&aantallen.nr,     &aantallen.ronde, &aantallen.uur,
+                                               &aantallen.minuut, &aantallen.veld,  &aantallen.poule};
+    for (int p = 0; p < aantalgetelde; ++p) {
+        const std::optional<int> g = leesgetal(*tellingen[p]);
+        if (!g || *g < 0)
+            return geenaantal(p + 1, *tellingen[p]);
+        aantal[std::size_t(p)] = *g;
+    }
+    qsizetype nodig = 2;
+    for (int p = 0; p < std::min(aantalpoules, aantalgetelde); ++p)
+        nodig += aantal[std::size_t(p)];
+    if (aantalpoules == maxpoules) {
+        if (kaal(aantallen.speler1).isEmpty()) {
+            // No count stored: pool 7 takes every record after pool 6's.
+            aantal[maxpoules - 1] = std::max<qsizetype>(0, records - nodig);
+        } else {
+            const std::optional<int> g = leesgetal(aantallen.speler1);
+            if (!g || *g < 0)
+                return geenaantal(maxpoules, aantallen.speler1);
+            aantal[maxpoules - 1] = *g;
+        }
+        nodig += aantal[maxpoules - 1];
+    }
+    if (nodig > records)
+        return QStringLiteral("record 2 kondigt %1 teams aan, maar het bestand bevat er %2.")
+            .arg(getal(nodig - 2), getal(records - 2));
+    return {};
+}
+
+// The team records after the first two, `aantal` of each shown pool in turn.
+void leesteams(const QByteArray& bytes, const std::array<qsizetype, maxpoules>& aantal,
+               geopendewedstrijd& w) {
+    qsizetype r = 3;
+    for (int p = 0; p < w.aantalpoules; ++p)
+        for (qsizetype i = 0; i < aantal[std::size_t(p)]; ++i) {
+            const wedstrijdrecord team = recordvan(bytes, r++);
+            w.teams[std::size_t(p)].append(team.speler1);
+            if (kaal(team.speler2) == reekshoofdmerk)
+                w.reekshoofden.append(kaal(team.speler1));
+        }
+    w.reekshoofden.removeDuplicates();
+}
+
+} // namespace
+
 leesuitkomst<geopendewedstrijd> openwedstrijd(const QString& pad) {
     const leesuitkomst<QByteArray> gelezen = leesheel(pad, soort, wedstrijdbestandgrens);
     if (!gelezen)
@@ -121,77 +210,14 @@ leesuitkomst<geopendewedstrijd> openwedstrijd(const QString& pad) {
         return openfout(
             pad,
             QStringLiteral("het bestand bevat %1 records; er zijn er minstens 2 nodig.").arg(getal(records)));
-    const auto record = [&bytes](qsizetype k) { // k counted from 1
-        return wedstrijdrecord::vanbytes(bytes.mid((k - 1) * recordlengte, recordlengte));
-    };
-
-    const wedstrijdrecord instellingen = record(1);
-    // The reason a count of fields or pools cannot be used, or empty.
-    const auto leesbereik = [](const QString& veld, const QString& wat, int& doel) {
-        const std::optional<int> g = leesgetal(veld);
-        if (!g)
-            return QStringLiteral("het aantal %1 \"%2\" is geen getal.")
-                .arg(wat, zonderstuurtekens(kaal(veld)));
-        if (*g < 1 || *g > 7)
-            return QStringLiteral("het aantal %1 (%2) ligt niet tussen 1 en 7.").arg(wat, getal(*g));
-        doel = *g;
-        return QString();
-    };
     geopendewedstrijd w;
-    if (const QString reden = leesbereik(instellingen.veld, QStringLiteral("velden"), w.aantalvelden);
-        !reden.isEmpty())
+    if (const QString reden = leesinstellingen(recordvan(bytes, 1), w); !reden.isEmpty())
         return openfout(pad, reden);
-    if (const QString reden = leesbereik(instellingen.poule, QStringLiteral("poules"), w.aantalpoules);
-        !reden.isEmpty())
-        return openfout(pad, reden);
-    w.clubsuitelkaar = kaal(instellingen.speler1) == clubsmerk;
-    w.duurwedstrijd = instellingen.nr;
-    w.duurpauze = instellingen.ronde;
-    w.beginuur = instellingen.uur;
-    w.beginmin = instellingen.minuut;
-
-    const wedstrijdrecord aantallen = record(2);
-    const QString* tellingen[aantalgetelde] = {&aantallen.nr,     &aantallen.ronde, &aantallen.uur,
-                                               &aantallen.minuut, &aantallen.veld,  &aantallen.poule};
-    const auto geenaantal = [](int p, const QString& veld) {
-        return QStringLiteral("het aantal teams van poule %1 (\"%2\") is geen getal.")
-            .arg(poulenaam(p), zonderstuurtekens(kaal(veld)));
-    };
     std::array<qsizetype, maxpoules> aantal{};
-    for (int p = 0; p < aantalgetelde; ++p) {
-        const std::optional<int> g = leesgetal(*tellingen[p]);
-        if (!g || *g < 0)
-            return openfout(pad, geenaantal(p + 1, *tellingen[p]));
-        aantal[std::size_t(p)] = *g;
-    }
-    qsizetype nodig = 2;
-    for (int p = 0; p < std::min(w.aantalpoules, aantalgetelde); ++p)
-        nodig += aantal[std::size_t(p)];
-    if (w.aantalpoules == maxpoules) {
-        if (kaal(aantallen.speler1).isEmpty()) {
-            // No count stored: pool 7 takes every record after pool 6's.
-            aantal[maxpoules - 1] = std::max<qsizetype>(0, records - nodig);
-        } else {
-            const std::optional<int> g = leesgetal(aantallen.speler1);
-            if (!g || *g < 0)
-                return openfout(pad, geenaantal(maxpoules, aantallen.speler1));
-            aantal[maxpoules - 1] = *g;
-        }
-        nodig += aantal[maxpoules - 1];
-    }
-    if (nodig > records)
-        return openfout(pad, QStringLiteral("record 2 kondigt %1 teams aan, maar het bestand bevat er %2.")
-                                 .arg(getal(nodig - 2), getal(records - 2)));
-
-    qsizetype r = 3;
-    for (int p = 0; p < w.aantalpoules; ++p)
-        for (qsizetype i = 0; i < aantal[std::size_t(p)]; ++i) {
-            const wedstrijdrecord team = record(r++);
-            w.teams[std::size_t(p)].append(team.speler1);
-            if (kaal(team.speler2) == reekshoofdmerk)
-                w.reekshoofden.append(kaal(team.speler1));
-        }
-    w.reekshoofden.removeDuplicates();
+    if (const QString reden = leesaantallen(recordvan(bytes, 2), w.aantalpoules, records, aantal);
+        !reden.isEmpty())
+        return openfout(pad, reden);
+    leesteams(bytes, aantal, w);
     return w;
 }
 
