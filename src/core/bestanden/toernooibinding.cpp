@@ -119,6 +119,57 @@ void meld(schrijfstap stap) {
         f(stap);
 }
 
+// Results that changed, each with its new value (none where it was removed).
+using uitslagwijzigingen = std::vector<std::pair<wedstrijdsleutel, std::optional<uitslag>>>;
+
+// Every result that differs between `oud` and `nieuw`.
+uitslagwijzigingen alleverschillen(const uitslagen& oud, const uitslagen& nieuw) {
+    uitslagwijzigingen veranderd;
+    // Both are ordered by key: one walk finds every difference.
+    auto a = oud.begin();
+    auto b = nieuw.begin();
+    while (a != oud.end() || b != nieuw.end()) {
+        if (b == nieuw.end() || (a != oud.end() && a->first < b->first)) {
+            veranderd.emplace_back(a->first, std::nullopt);
+            ++a;
+        } else if (a == oud.end() || b->first < a->first) {
+            veranderd.emplace_back(b->first, b->second);
+            ++b;
+        } else {
+            if (!(a->second == b->second))
+                veranderd.emplace_back(b->first, b->second);
+            ++a;
+            ++b;
+        }
+    }
+    return veranderd;
+}
+
+// The results of the matches `sleutels` that differ between `oud` and `nieuw`.
+uitslagwijzigingen verschillenin(const uitslagen& oud, const uitslagen& nieuw,
+                                 const std::vector<wedstrijdsleutel>& sleutels) {
+    uitslagwijzigingen veranderd;
+    for (const wedstrijdsleutel& k : sleutels) {
+        const auto a = oud.find(k);
+        const auto b = nieuw.find(k);
+        const std::optional<uitslag> was = a == oud.end() ? std::nullopt : std::optional(a->second);
+        const std::optional<uitslag> wordt = b == nieuw.end() ? std::nullopt : std::optional(b->second);
+        if (was != wordt)
+            veranderd.emplace_back(k, wordt);
+    }
+    return veranderd;
+}
+
+// The changes `veranderd` made in `u`.
+void pastoe(uitslagen& u, const uitslagwijzigingen& veranderd) {
+    for (const auto& [k, w] : veranderd) {
+        if (w)
+            u[k] = *w;
+        else
+            u.erase(k);
+    }
+}
+
 } // namespace
 
 schrijfstapafvoer zetschrijfstapafvoer(schrijfstapafvoer afvoer) {
@@ -297,9 +348,7 @@ void toernooibinding::herschrijfopachtergrond(std::function<void()> klaar) {
     }
     // Taken now: the program goes on changing its own state meanwhile. Nothing else touches the
     // binding until the write is done, as every call waits for it first.
-    toernooi klein = geefstaat(false);
-    klein.schema.reset();
-    klein.uitslag.clear();
+    toernooi klein = kleinestaat();
     auto werk = std::make_shared<std::function<schrijfuitkomst()>>(
         [this, klein = std::move(klein), t = geefstaat(true), klaar = std::move(klaar)]() mutable {
             QString fout;
@@ -427,6 +476,13 @@ schrijfuitkomst toernooibinding::voegtoe(const QByteArray& regels) {
     return {};
 }
 
+toernooi toernooibinding::kleinestaat() const {
+    toernooi klein = geefstaat(false);
+    klein.schema.reset();
+    klein.uitslag.clear();
+    return klein;
+}
+
 QByteArray toernooibinding::kleinregels(const toernooi& klein, QByteArray& nieuwklein, QString& fout) const {
     nieuwklein = toernooibytes(klein);
     if (nieuwklein == kleinbytes)
@@ -450,46 +506,15 @@ schrijfuitkomst toernooibinding::wijzig(const std::optional<speelschema>& schema
     if (alles && vingerafdruk(schema) != schemavingerafdruk)
         return herschrijf();
 
-    toernooi klein = geefstaat(false);
-    klein.schema.reset();
-    klein.uitslag.clear();
+    const toernooi klein = kleinestaat();
     QByteArray nieuwklein;
     QString fout;
     QByteArray regels = kleinregels(klein, nieuwklein, fout);
     if (!fout.isEmpty())
         return schrijfuitkomst::mislukt(bestandsfout(soort, pad_, QStringLiteral("opgeslagen"), fout));
 
-    std::vector<std::pair<wedstrijdsleutel, std::optional<uitslag>>> veranderd;
-    const auto vergelijk = [&](const wedstrijdsleutel& k) {
-        const auto a = opgeslagen.find(k);
-        const auto b = u.find(k);
-        const std::optional<uitslag> oud = a == opgeslagen.end() ? std::nullopt : std::optional(a->second);
-        const std::optional<uitslag> nieuw = b == u.end() ? std::nullopt : std::optional(b->second);
-        if (oud != nieuw)
-            veranderd.emplace_back(k, nieuw);
-    };
-    if (alles) {
-        // Both are ordered by key: one walk finds every difference.
-        auto a = opgeslagen.begin();
-        auto b = u.begin();
-        while (a != opgeslagen.end() || b != u.end()) {
-            if (b == u.end() || (a != opgeslagen.end() && a->first < b->first)) {
-                veranderd.emplace_back(a->first, std::nullopt);
-                ++a;
-            } else if (a == opgeslagen.end() || b->first < a->first) {
-                veranderd.emplace_back(b->first, b->second);
-                ++b;
-            } else {
-                if (!(a->second == b->second))
-                    veranderd.emplace_back(b->first, b->second);
-                ++a;
-                ++b;
-            }
-        }
-    } else {
-        for (const wedstrijdsleutel& k : *gewijzigd)
-            vergelijk(k);
-    }
+    const uitslagwijzigingen veranderd =
+        alles ? alleverschillen(opgeslagen, u) : verschillenin(opgeslagen, u, *gewijzigd);
     for (const auto& [k, w] : veranderd)
         regels += uitslagrecord(k, w);
     const std::size_t netwerknu = netwerk ? netwerk->size() : netwerkopgeslagen;
@@ -501,12 +526,7 @@ schrijfuitkomst toernooibinding::wijzig(const std::optional<speelschema>& schema
         return s;
     kleinbytes = nieuwklein;
     netwerkopgeslagen = std::max(netwerkopgeslagen, netwerknu);
-    for (const auto& [k, w] : veranderd) {
-        if (w)
-            opgeslagen[k] = *w;
-        else
-            opgeslagen.erase(k);
-    }
+    pastoe(opgeslagen, veranderd);
     if (alles)
         allesvergelijken = false;
     records_ += int(regels.count('\n'));

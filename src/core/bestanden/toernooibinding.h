@@ -119,6 +119,8 @@ private:
     schrijfuitkomst voegtoe(const QByteArray& regels);
     QString gewijzigdelders() const;
     void onthoud(toernooi& t);
+    // The state without schedule and results, the parts kept in the journal by key.
+    toernooi kleinestaat() const;
     // The journal lines that bring the parts besides schedule and results from what was stored
     // last to `klein` (a state without those), rendered in `nieuwklein`; nothing, with the reason
     // in `fout`, for a state the reader would refuse.
