@@ -326,21 +326,9 @@ eindteam gekwalificeerdevan(const eindronde& e, int poule, int positie) {
     return {poule, e.standen[std::size_t(poule - 1)][std::size_t(positie - 1)].team};
 }
 
-} // namespace
-
-eindronde berekeneindronde(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
-    eindronde e;
-    e.instelling = s.eindronde;
-    if (s.eindronde.aantal <= 0)
-        return e;
-    const leesuitkomst<eindschema> schema = toetseindronde(s.eindronde, s.teams);
-    if (!schema)
-        return e;
-    e.schema = *schema;
-    const int n = s.eindronde.aantal;
-    const std::vector<int> poules = spelendepoules(s.teams);
-
-    // Standings and which pools are done.
+// Each playing pool's standings and whether its matches all have a result.
+void vulstanden(eindronde& e, const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                const std::vector<int>& poules) {
     const poulevoortgang voortgang = voortgangvan(s, u);
     e.standen.resize(std::size_t(maxpoules));
     e.pouleklaar.assign(std::size_t(maxpoules), false);
@@ -351,59 +339,62 @@ eindronde berekeneindronde(const speelschema& s, const uitslagen& u, const punte
         e.pouleklaar[i] = voortgang.gespeeld[std::size_t(p)] >= voortgang.wedstrijden[std::size_t(p)];
         e.poulesklaar = e.poulesklaar && e.pouleklaar[i];
     }
-    const auto gekwalificeerde = [&](int poule, int positie) {
-        return gekwalificeerdevan(e, poule, positie);
+}
+
+// kruis: the first n of each pool qualify, and the winners meet the runners-up of another pool.
+void kruisslots(eindronde& e, const std::vector<int>& poules, int n) {
+    for (const int p : poules)
+        for (int k = 1; k <= n; ++k)
+            e.kwalificatie.push_back(gekwalificeerdevan(e, p, k));
+    const auto x = [&](std::size_t i, int k) {
+        return eindbron{eindbron::soort::poule, poules[i], k, 0, -1};
     };
+    if (poules.size() == 2)
+        e.slots = {x(0, 1), x(1, 2), x(1, 1), x(0, 2)};
+    else
+        e.slots = {x(0, 1), x(1, 2), x(2, 1), x(3, 2), x(1, 1), x(0, 2), x(3, 1), x(2, 2)};
+}
 
-    if (e.schema == eindschema::kruis) {
-        for (const int p : poules)
-            for (int k = 1; k <= n; ++k)
-                e.kwalificatie.push_back(gekwalificeerde(p, k));
-        const auto x = [&](std::size_t i, int k) {
-            return eindbron{eindbron::soort::poule, poules[i], k, 0, -1};
-        };
-        if (poules.size() == 2)
-            e.slots = {x(0, 1), x(1, 2), x(1, 1), x(0, 2)};
-        else
-            e.slots = {x(0, 1), x(1, 2), x(2, 1), x(3, 2), x(1, 1), x(0, 2), x(3, 1), x(2, 2)};
-    } else {
-        struct kandidaat {
-            eindteam team;
-            rangsleutel sleutel;
-        };
-        std::vector<kandidaat> alle;
-        for (const int p : poules)
-            for (int k = 1; k <= n; ++k) {
-                const standregel& r = e.standen[std::size_t(p - 1)][std::size_t(k - 1)];
-                alle.push_back({{p, r.team}, rangvan(r, k)});
-            }
-        // Stable: pools were added in letter order, so equal keys keep it.
-        std::stable_sort(alle.begin(), alle.end(), [](const kandidaat& a, const kandidaat& b) {
-            return vergelijk(a.sleutel, b.sleutel) < 0;
-        });
-        std::vector<int> positie;
-        for (const kandidaat& k : alle) {
-            e.kwalificatie.push_back(k.team);
-            positie.push_back(k.sleutel.positie);
+// rang: the first n of each pool ranked across the pools into seeds, placed in the bracket with
+// two teams of one pool kept apart.
+void rangslots(eindronde& e, const std::vector<int>& poules, int n) {
+    struct kandidaat {
+        eindteam team;
+        rangsleutel sleutel;
+    };
+    std::vector<kandidaat> alle;
+    for (const int p : poules)
+        for (int k = 1; k <= n; ++k) {
+            const standregel& r = e.standen[std::size_t(p - 1)][std::size_t(k - 1)];
+            alle.push_back({{p, r.team}, rangvan(r, k)});
         }
-        int grootte = 1;
-        while (grootte < int(alle.size()))
-            grootte *= 2;
-        std::vector<int> slotseed = plaatsingsvolgorde(grootte);
-        for (int& g : slotseed)
-            if (g > int(alle.size()))
-                g = 0;
-        scheidpoules(slotseed, e.kwalificatie, positie);
-        for (const int g : slotseed)
-            e.slots.push_back(g == 0 ? eindbron{} : eindbron{eindbron::soort::geplaatst, 0, 0, g, -1});
+    // Stable: pools were added in letter order, so equal keys keep it.
+    std::stable_sort(alle.begin(), alle.end(), [](const kandidaat& a, const kandidaat& b) {
+        return vergelijk(a.sleutel, b.sleutel) < 0;
+    });
+    std::vector<int> positie;
+    for (const kandidaat& k : alle) {
+        e.kwalificatie.push_back(k.team);
+        positie.push_back(k.sleutel.positie);
     }
-    e.aantal = int(e.kwalificatie.size());
-    e.grootte = int(e.slots.size());
+    int grootte = 1;
+    while (grootte < int(alle.size()))
+        grootte *= 2;
+    std::vector<int> slotseed = plaatsingsvolgorde(grootte);
+    for (int& g : slotseed)
+        if (g > int(alle.size()))
+            g = 0;
+    scheidpoules(slotseed, e.kwalificatie, positie);
+    for (const int g : slotseed)
+        e.slots.push_back(g == 0 ? eindbron{} : eindbron{eindbron::soort::geplaatst, 0, 0, g, -1});
+}
 
-    // Every match of every bracket, then in schedule order: round, best place descending, bracket
-    // order. Sources point at earlier rounds, so the order keeps them before their users.
+// Every match of every bracket on `slots`, in schedule order: round, best place descending,
+// bracket order. Sources point at earlier rounds, so the order keeps them before their users.
+// The real matches are numbered on from `nr`.
+std::vector<eindwedstrijd> wedstrijdenvan(const std::vector<eindbron>& slots, eindplaatsen plaatsen, int nr) {
     std::vector<eindwedstrijd> gebouwd;
-    bouw(e.slots, 1, 1, s.eindronde.plaatsen, gebouwd);
+    bouw(slots, 1, 1, plaatsen, gebouwd);
     std::vector<std::size_t> volgorde(gebouwd.size());
     for (std::size_t i = 0; i < volgorde.size(); ++i)
         volgorde[i] = i;
@@ -415,8 +406,8 @@ eindronde berekeneindronde(const speelschema& s, const uitslagen& u, const punte
     std::vector<int> nieuweplek(gebouwd.size());
     for (std::size_t i = 0; i < volgorde.size(); ++i)
         nieuweplek[volgorde[i]] = int(i);
-    int nr = int(poulewedstrijden(s));
-    e.wedstrijden.reserve(gebouwd.size());
+    std::vector<eindwedstrijd> uit;
+    uit.reserve(gebouwd.size());
     for (const std::size_t i : volgorde) {
         eindwedstrijd w = gebouwd[i];
         for (eindbron& b : w.bron)
@@ -424,9 +415,31 @@ eindronde berekeneindronde(const speelschema& s, const uitslagen& u, const punte
                 b.wedstrijd = nieuweplek[std::size_t(b.wedstrijd)];
         if (w.echt)
             w.nr = ++nr;
-        e.wedstrijden.push_back(w);
+        uit.push_back(w);
     }
+    return uit;
+}
 
+} // namespace
+
+eindronde berekeneindronde(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
+    eindronde e;
+    e.instelling = s.eindronde;
+    if (s.eindronde.aantal <= 0)
+        return e;
+    const leesuitkomst<eindschema> schema = toetseindronde(s.eindronde, s.teams);
+    if (!schema)
+        return e;
+    e.schema = *schema;
+    const std::vector<int> poules = spelendepoules(s.teams);
+    vulstanden(e, s, u, telling, poules);
+    if (e.schema == eindschema::kruis)
+        kruisslots(e, poules, s.eindronde.aantal);
+    else
+        rangslots(e, poules, s.eindronde.aantal);
+    e.aantal = int(e.kwalificatie.size());
+    e.grootte = int(e.slots.size());
+    e.wedstrijden = wedstrijdenvan(e.slots, s.eindronde.plaatsen, int(poulewedstrijden(s)));
     vuleindronde(e, u);
     return e;
 }
@@ -472,20 +485,10 @@ void vuleindronde(eindronde& e, const uitslagen& u) {
     }
 }
 
-std::vector<eindstandregel> eindstand(const eindronde& e, const speelschema& s, const uitslagen& u,
-                                      const puntentelling& telling) {
-    std::vector<eindstandregel> uit;
-    if (e.aantal == 0)
-        return uit;
+namespace {
 
-    // The bracket's places; a shared place lists its teams in first-round slot order.
-    struct geplaatst {
-        int plaats;
-        int slot;
-        eindteam team;
-    };
-    std::vector<geplaatst> plaatsen;
-    // Each first-round slot's team, to order shared places.
+// Each first-round slot's team of the main bracket, as far as known.
+std::vector<std::optional<eindteam>> slotteams(const eindronde& e) {
     std::vector<std::optional<eindteam>> slotteam(e.slots.size());
     for (const eindwedstrijd& w : e.wedstrijden) {
         if (w.ronde != 1 || w.beste != 1)
@@ -493,6 +496,19 @@ std::vector<eindstandregel> eindstand(const eindronde& e, const speelschema& s, 
         for (std::size_t k = 0; k < 2; ++k)
             slotteam[std::size_t(2 * w.index) + k] = w.team[k];
     }
+    return slotteam;
+}
+
+// The bracket's places; a shared place lists its teams in first-round slot order.
+void bracketplaatsen(const eindronde& e, const speelschema& s, std::vector<eindstandregel>& uit) {
+    struct geplaatst {
+        int plaats;
+        int slot;
+        eindteam team;
+    };
+    std::vector<geplaatst> plaatsen;
+    // Each first-round slot's team, to order shared places.
+    const std::vector<std::optional<eindteam>> slotteam = slotteams(e);
     const auto eersteslot = [&](const eindteam& t) {
         for (std::size_t i = 0; i < slotteam.size(); ++i)
             if (slotteam[i] == t)
@@ -514,10 +530,12 @@ std::vector<eindstandregel> eindstand(const eindronde& e, const speelschema& s, 
     });
     for (const geplaatst& g : plaatsen)
         uit.push_back({g.plaats, g.team, eindteamnaam(s, g.team)});
+}
 
-    // The rest, once the pools are done.
-    if (!e.poulesklaar)
-        return uit;
+// The teams that did not qualify, by position in their pool, then points, difference and scored
+// per played match (equal keys share a place, in pool order), counting on from n + 1.
+void overigeplaatsen(const eindronde& e, const speelschema& s, const uitslagen& u,
+                     const puntentelling& telling, std::vector<eindstandregel>& uit) {
     struct rest {
         eindteam team;
         rangsleutel sleutel;
@@ -541,6 +559,19 @@ std::vector<eindstandregel> eindstand(const eindronde& e, const speelschema& s, 
             plaats = uit.back().plaats;
         uit.push_back({plaats, overig[i].team, eindteamnaam(s, overig[i].team)});
     }
+}
+
+} // namespace
+
+std::vector<eindstandregel> eindstand(const eindronde& e, const speelschema& s, const uitslagen& u,
+                                      const puntentelling& telling) {
+    std::vector<eindstandregel> uit;
+    if (e.aantal == 0)
+        return uit;
+    bracketplaatsen(e, s, uit);
+    // The rest, once the pools are done.
+    if (e.poulesklaar)
+        overigeplaatsen(e, s, u, telling, uit);
     return uit;
 }
 
