@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
@@ -98,6 +100,18 @@ QSize binnenmaat(const QWidget& venster) {
     if (rand.width() > 0 || rand.height() > 0)
         return venster.size() - rand;
     return venster.size();
+}
+
+void vasterijen(QTableView* grid, int ruimte) {
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + ruimte);
+}
+
+void leesrooster(QTableView* grid, QAbstractItemModel* model) {
+    grid->setModel(model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vasterijen(grid);
 }
 
 void statusregel::zetopslag(const QString& tekst) {

@@ -12,10 +12,12 @@
 #include <functional>
 #include <vector>
 
+class QAbstractItemModel;
 class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QTableView;
 class QWidget;
 
 namespace wp {
@@ -64,6 +66,13 @@ QAction* vensteractie(QWidget* venster, QAction*& doel, const QString& naam, con
 // its outer size, and once it is shown its frame is known and taken off the inside. The size
 // itself where there is no frame.
 QSize binnenmaat(const QWidget& venster);
+
+// A grid's rows: no row numbers, and all of one fixed height (a line of the grid's font and
+// `ruimte` pixels), so the view never measures rows and 70,000 of them open at once.
+void vasterijen(QTableView* grid, int ruimte = 6);
+
+// A grid of `model`'s lines to read, not to edit: no cell opens for typing; rows as vasterijen().
+void leesrooster(QTableView* grid, QAbstractItemModel* model);
 
 // The state line of a window: the tournament file's state, the schedule's end and, once one is
 // chosen, the scoreboard page's, each on a line of its own in `label`. When a line comes or goes,

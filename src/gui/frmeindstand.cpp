@@ -9,13 +9,9 @@
 namespace wp {
 
 void richteindstandin(QTableView* g, eindstandmodel* model) {
-    g->setModel(model);
+    leesrooster(g, model);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setWordWrap(false);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     g->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     g->setColumnWidth(0, twipsnaarpixels(900));
     g->setColumnWidth(1, twipsnaarpixels(3600));

@@ -120,16 +120,12 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
     for (std::size_t i = 0; i < maxpoules; ++i) {
         modellen[i] = new standmodel(this);
         QTableView* g = grdstand[i];
-        g->setModel(modellen[i]);
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        leesrooster(g, modellen[i]);
         g->setSelectionMode(QAbstractItemView::NoSelection);
         // The tables take the focus (to scroll and read), never a points box: a score typed
         // here by mistake changes nothing.
         g->setFocusPolicy(Qt::StrongFocus);
         g->setCornerButtonEnabled(false);
-        g->verticalHeader()->hide();
-        g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
         g->horizontalHeader()->setHighlightSections(false);
         g->horizontalHeader()->setDefaultSectionSize(twipsnaarpixels(1080));
         g->setColumnWidth(0, twipsnaarpixels(750));

@@ -175,10 +175,7 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
                        QAbstractItemView::DoubleClicked);
     g->setWordWrap(false);
     g->setCornerButtonEnabled(false);
-    g->verticalHeader()->hide();
-    // Fixed row heights: the view never measures rows, so 70,000 of them open at once.
-    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    vasterijen(g);
     g->horizontalHeader()->setHighlightSections(false);
     g->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int breedte[uitslagmodel::kolommen] = {600, 750, 750, 750, 600, 2400, 2400, 1050};

@@ -57,10 +57,7 @@ result::result(const staat& s, QWidget* ouder) : QMainWindow(ouder), gedeeld(s) 
     // A name too wide for its column ends in "…" (the model shows names without their padding).
     grid_->setTextElideMode(Qt::ElideRight);
     grid_->setCornerButtonEnabled(false);
-    grid_->verticalHeader()->hide();
-    // Fixed row heights: the view never measures rows, so 70,000 of them open and scroll at once.
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
+    vasterijen(grid_, 4);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid_->horizontalHeader()->setHighlightSections(false);
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
