@@ -110,16 +110,17 @@ std::optional<eindronde> nodigvoor(const speelschema& s, const uitslagen& u, con
     return berekeneindronde(s, u, telling);
 }
 
-// The final round as it stands before `w` where `w` needs one, or the first entry of `w` refused.
-leesuitkomst<std::optional<eindronde>> toetsalle(const speelschema& s, const uitslagen& u,
-                                                 const puntentelling& telling,
-                                                 const std::vector<uitslagwijziging>& w) {
-    std::optional<eindronde> voor = nodigvoor(s, u, telling, w);
+// Checks every entry of `w`: the first one refused, or what `verder` makes of the final round as
+// it stands before `w` (where `w` needs one).
+template <typename Verder>
+leesuitkomst<invoergevolg> toetsalle(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                                     const std::vector<uitslagwijziging>& w, Verder verder) {
+    const std::optional<eindronde> voor = nodigvoor(s, u, telling, w);
     const eindronde geen;
     for (const uitslagwijziging& x : w)
         if (const QString fout = toets(s, voor ? *voor : geen, x); !fout.isEmpty())
-            return leesuitkomst<std::optional<eindronde>>::mislukt(fout);
-    return voor;
+            return leesuitkomst<invoergevolg>::mislukt(fout);
+    return verder(voor);
 }
 
 } // namespace
@@ -136,42 +137,38 @@ QString nietinvoerbaar(const eindronde& e, const speelschema& s, const wedstrijd
 
 leesuitkomst<invoergevolg> toetsinvoer(const speelschema& s, const uitslagen& u, const puntentelling& telling,
                                        const std::vector<uitslagwijziging>& w) {
-    const leesuitkomst<std::optional<eindronde>> getoetst = toetsalle(s, u, telling, w);
-    if (!getoetst)
-        return leesuitkomst<invoergevolg>::mislukt(getoetst.fout());
-    const std::optional<eindronde>& voor = *getoetst;
-    invoergevolg g;
-    if (!voor || voor->aantal == 0) {
-        g.ronde.instelling = s.eindronde;
+    return toetsalle(s, u, telling, w, [&](const std::optional<eindronde>& voor) {
+        invoergevolg g;
+        if (!voor || voor->aantal == 0) {
+            g.ronde.instelling = s.eindronde;
+            return g;
+        }
+        // Only a copy shows what would drop. For final-round entries alone the final round's results
+        // are copied (they are few and sort first); a pool result changed copies everything.
+        uitslagen proef;
+        if (poulewijziging(w))
+            proef = u;
+        else
+            for (auto it = u.begin(); it != u.end() && iseindsleutel(it->first); ++it)
+                proef.emplace_hint(proef.end(), *it);
+        g.vervallen = pastoe(s, proef, telling, w, &*voor, g.ronde);
         return g;
-    }
-    // Only a copy shows what would drop. For final-round entries alone the final round's results
-    // are copied (they are few and sort first); a pool result changed copies everything.
-    uitslagen proef;
-    if (poulewijziging(w))
-        proef = u;
-    else
-        for (auto it = u.begin(); it != u.end() && iseindsleutel(it->first); ++it)
-            proef.emplace_hint(proef.end(), *it);
-    g.vervallen = pastoe(s, proef, telling, w, &*voor, g.ronde);
-    return g;
+    });
 }
 
 leesuitkomst<invoergevolg> voerin(speelschema& s, uitslagen& u, const puntentelling& telling,
                                   const std::vector<uitslagwijziging>& w) {
-    const leesuitkomst<std::optional<eindronde>> getoetst = toetsalle(s, u, telling, w);
-    if (!getoetst)
-        return leesuitkomst<invoergevolg>::mislukt(getoetst.fout());
-    const std::optional<eindronde>& voor = *getoetst;
-    invoergevolg g;
-    // Without a final round (or with one that does not fit the pools) every final-round result
-    // left over drops; finding that out costs nothing.
-    const eindronde leeg = s.eindronde.aantal > 0 ? eindronde{} : berekeneindronde(s, u, telling);
-    g.vervallen =
-        pastoe(s, u, telling, w, voor ? &*voor : (s.eindronde.aantal > 0 ? nullptr : &leeg), g.ronde);
-    if (g.ronde.aantal > 0)
-        werkeindrondebij(s, g.ronde);
-    return g;
+    return toetsalle(s, u, telling, w, [&](const std::optional<eindronde>& voor) {
+        invoergevolg g;
+        // Without a final round (or with one that does not fit the pools) every final-round result
+        // left over drops; finding that out costs nothing.
+        const eindronde leeg = s.eindronde.aantal > 0 ? eindronde{} : berekeneindronde(s, u, telling);
+        g.vervallen =
+            pastoe(s, u, telling, w, voor ? &*voor : (s.eindronde.aantal > 0 ? nullptr : &leeg), g.ronde);
+        if (g.ronde.aantal > 0)
+            werkeindrondebij(s, g.ronde);
+        return g;
+    });
 }
 
 QString vervalvraag(const std::vector<verlorenuitslag>& weg) {
