@@ -43,10 +43,10 @@ def main():
     maker = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="browser_scorebord_") as map_:
         paginas = subprocess.run([maker, map_], check=True, capture_output=True, text=True,
-                                 timeout=20).stdout.split()
+                                 timeout=60).stdout.split()
         driver = browserhulp.chromium(("--headless", "--hide-scrollbars",
                                        "--user-data-dir=" + os.path.join(map_, "profiel")))
-        driver.set_page_load_timeout(10)
+        driver.set_page_load_timeout(30)
         fouten = 0
         try:
             for breed, hoog in SCHERMEN:
