@@ -95,6 +95,13 @@ QAction* vensteractie(QWidget* venster, QAction*& doel, const QString& naam, con
     return doel;
 }
 
+void ongedaanacties(QWidget* venster, QAction*& ongedaan, QAction*& opnieuw) {
+    vensteractie(venster, ongedaan, QStringLiteral("menongedaan"), QStringLiteral("Ongedaan maken"),
+                 {QKeySequence::Undo});
+    vensteractie(venster, opnieuw, QStringLiteral("menopnieuw"), QStringLiteral("Opnieuw"),
+                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+}
+
 QSize binnenmaat(const QWidget& venster) {
     const QSize rand = venster.frameGeometry().size() - venster.size();
     if (rand.width() > 0 || rand.height() > 0)

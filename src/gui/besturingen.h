@@ -62,6 +62,10 @@ QAction* menuactie(QMenuBar* menu, const QString& naam, const QString& tekst);
 QAction* vensteractie(QWidget* venster, QAction*& doel, const QString& naam, const QString& tekst,
                       const QList<QKeySequence>& toetsen);
 
+// The window's undo and redo commands, reached by their keys as vensteractie() says: Ctrl+Z
+// ("Ongedaan maken", kept in `ongedaan`) and Ctrl+Shift+Z or Ctrl+Y ("Opnieuw", in `opnieuw`).
+void ongedaanacties(QWidget* venster, QAction*& ongedaan, QAction*& opnieuw);
+
 // The inside size that keeps the window's outer size at its size now: a window's twips size is
 // its outer size, and once it is shown its frame is known and taken off the inside. The size
 // itself where there is no frame.

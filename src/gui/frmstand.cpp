@@ -34,13 +34,41 @@ QString puntenuitleg(const puntentelling& p) {
     return QStringLiteral("winst %1, gelijk %2, verlies %3.").arg(p.winst).arg(p.gelijk).arg(p.verlies);
 }
 
+// The label's text in bold.
+void vet(QLabel* l) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+}
+
 } // namespace
 
 frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedeeld(s) {
     setObjectName(QStringLiteral("frmstand"));
     setWindowTitle(QStringLiteral("Stand"));
     grijzeachtergrond(this);
+    maakbesturingen();
+    richtpuntenin();
+    lblleeg->setWordWrap(true);
+    lblleeg->setAlignment(Qt::AlignCenter);
+    maakacties();
+    richtpoulesin();
+    richteindstandonderin();
+    connect(comcsv, &QPushButton::clicked, this, &frmstand::slaopalscsv);
+    connect(comlotgelijk, &QPushButton::clicked, this, &frmstand::lootgelijk);
+    lblregel->setWordWrap(true);
+    lblopgeslagen->setWordWrap(true);
+    statusregels.label = lblopgeslagen;
+    scrstand->setWidget(poulevlak);
+    scrstand->setWidgetResizable(false);
+    scrstand->setFrameShape(QFrame::NoFrame);
 
+    // Wide enough for a whole table and the scroll bar beside it (less only where the screen is).
+    resize(twipsmaat(14100, 7800));
+    vernieuw();
+}
+
+void frmstand::maakbesturingen() {
     poulevlak = new QWidget;
     poulevlak->setObjectName(QStringLiteral("poulevlak"));
     std::vector<besturing> tabel{
@@ -91,7 +119,9 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
         {maak(lblregel, this), QStringLiteral("lblregel"), rangschikkingsregel(), {120, 0, 0, 570}});
     tabel.push_back({maak(lblopgeslagen, this), QStringLiteral("lblopgeslagen"), {}, {120, 0, 0, 570}});
     bouw(tabel);
+}
 
+void frmstand::richtpuntenin() {
     lblwinst->setBuddy(spnwinst);
     lblgelijk->setBuddy(spngelijk);
     lblverlies->setBuddy(spnverlies);
@@ -102,21 +132,18 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
         k->setKeyboardTracking(false);
         connect(k, &QSpinBox::valueChanged, this, &frmstand::puntengezet);
     }
-    lblleeg->setWordWrap(true);
-    lblleeg->setAlignment(Qt::AlignCenter);
-    connect(vensteractie(this, menongedaan, QStringLiteral("menongedaan"), QStringLiteral("Ongedaan maken"),
-                         {QKeySequence::Undo}),
-            &QAction::triggered, this, &frmstand::ongedaanmaken);
-    connect(
-        vensteractie(this, menopnieuw, QStringLiteral("menopnieuw"), QStringLiteral("Opnieuw"),
-                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
-        &QAction::triggered, this, &frmstand::opnieuwdoen);
+}
+
+void frmstand::maakacties() {
+    ongedaanacties(this, menongedaan, menopnieuw);
+    connect(menongedaan, &QAction::triggered, this, &frmstand::ongedaanmaken);
+    connect(menopnieuw, &QAction::triggered, this, &frmstand::opnieuwdoen);
     werkactiesbij();
-    for (QLabel* l : lblstandpoule) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+}
+
+void frmstand::richtpoulesin() {
+    for (QLabel* l : lblstandpoule)
+        vet(l);
     for (std::size_t i = 0; i < maxpoules; ++i) {
         modellen[i] = new standmodel(this);
         QTableView* g = grdstand[i];
@@ -139,28 +166,15 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+}
+
+void frmstand::richteindstandonderin() {
     eindmodel_ = new eindstandmodel(this);
     richteindstandin(grdeindstand, eindmodel_);
     grdeindstand->setSelectionMode(QAbstractItemView::NoSelection);
     grdeindstand->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdeindstand->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    {
-        QFont f = lbleindstand->font();
-        f.setBold(true);
-        lbleindstand->setFont(f);
-    }
-    connect(comcsv, &QPushButton::clicked, this, &frmstand::slaopalscsv);
-    connect(comlotgelijk, &QPushButton::clicked, this, &frmstand::lootgelijk);
-    lblregel->setWordWrap(true);
-    lblopgeslagen->setWordWrap(true);
-    statusregels.label = lblopgeslagen;
-    scrstand->setWidget(poulevlak);
-    scrstand->setWidgetResizable(false);
-    scrstand->setFrameShape(QFrame::NoFrame);
-
-    // Wide enough for a whole table and the scroll bar beside it (less only where the screen is).
-    resize(twipsmaat(14100, 7800));
-    vernieuw();
+    vet(lbleindstand);
 }
 
 void frmstand::vernieuw(int poule) {

@@ -81,6 +81,16 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The controls in their table: the points, the buttons, per pool a title and a table, the
+    // final ranking, and the lines at the foot.
+    void maakbesturingen();
+    // The three points boxes, each with its label.
+    void richtpuntenin();
+    void maakacties();
+    // The pools' titles and tables.
+    void richtpoulesin();
+    // The final ranking's table under the pools.
+    void richteindstandonderin();
     void puntengezet();
     void zetpunten(const puntentelling& p);
     // One step of the points history: the last of `van` comes back, the points now go to `naar`;
