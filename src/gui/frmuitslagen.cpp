@@ -95,7 +95,36 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
     setObjectName(QStringLiteral("frmuitslagen"));
     setWindowTitle(QStringLiteral("Uitslagen"));
     grijzeachtergrond(this);
+    maakbesturingen();
+    statusregels.label = lblopgeslagen;
+    statusregels.zetopslag(QStringLiteral("Nog niet opgeslagen als toernooibestand."));
+    richtfiltersin();
+    lblmelding->setWordWrap(true);
+    lblleeg->setWordWrap(true);
+    lblleeg->setAlignment(Qt::AlignCenter);
+    maakganaar();
+    ongedaanacties(this, menongedaan, menopnieuw);
+    connect(menongedaan, &QAction::triggered, this, &frmuitslagen::ongedaanmaken);
+    connect(menopnieuw, &QAction::triggered, this, &frmuitslagen::opnieuwdoen);
+    QAction* ganaar = nullptr;
+    connect(vensteractie(this, ganaar, QStringLiteral("menganaar"), QStringLiteral("Ga naar wedstrijd"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_G)}),
+            &QAction::triggered, this, [this] {
+                txtganaar->setFocus(Qt::ShortcutFocusReason);
+                txtganaar->selectAll();
+            });
+    werkactiesbij();
+    lblopgeslagen->setWordWrap(true);
+    richtroosterin();
+    richtkolommenin();
 
+    // Small enough for a laptop, never so small that the top row or the lines below are cut off.
+    setMinimumSize(twipsmaat(9900, 4500));
+    resize(twipsmaat(10500, 7800));
+    vernieuw();
+}
+
+void frmuitslagen::maakbesturingen() {
     // The grid and the lines below it follow the window's size (resizeEvent).
     bouw({
         {maak(lblpoule, this), QStringLiteral("lblpoule"), QStringLiteral("&Poule"), {120, 135, 540, 285}},
@@ -123,8 +152,9 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
         {maak(lblmelding, this), QStringLiteral("lblmelding"), {}, {120, 0, 0, 285}},
         {maak(lblopgeslagen, this), QStringLiteral("lblopgeslagen"), {}, {120, 0, 0, 285}},
     });
-    statusregels.label = lblopgeslagen;
-    statusregels.zetopslag(QStringLiteral("Nog niet opgeslagen als toernooibestand."));
+}
+
+void frmuitslagen::richtfiltersin() {
     lblpoule->setBuddy(cmbpoule);
     lblveld->setBuddy(cmbveld);
     lblteam->setBuddy(cmbteam);
@@ -136,31 +166,17 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
         connect(k, &QComboBox::activated, this, &frmuitslagen::naareersteopen);
         k->installEventFilter(this);
     }
-    lblmelding->setWordWrap(true);
-    lblleeg->setWordWrap(true);
-    lblleeg->setAlignment(Qt::AlignCenter);
+}
+
+void frmuitslagen::maakganaar() {
     txtganaar->setMaxLength(6);
     connect(txtganaar, &QLineEdit::returnPressed, this, [this] {
         if (ganaarwedstrijd(txtganaar->text()))
             txtganaar->clear();
     });
-    connect(vensteractie(this, menongedaan, QStringLiteral("menongedaan"), QStringLiteral("Ongedaan maken"),
-                         {QKeySequence::Undo}),
-            &QAction::triggered, this, &frmuitslagen::ongedaanmaken);
-    connect(
-        vensteractie(this, menopnieuw, QStringLiteral("menopnieuw"), QStringLiteral("Opnieuw"),
-                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
-        &QAction::triggered, this, &frmuitslagen::opnieuwdoen);
-    QAction* ganaar = nullptr;
-    connect(vensteractie(this, ganaar, QStringLiteral("menganaar"), QStringLiteral("Ga naar wedstrijd"),
-                         {QKeySequence(Qt::CTRL | Qt::Key_G)}),
-            &QAction::triggered, this, [this] {
-                txtganaar->setFocus(Qt::ShortcutFocusReason);
-                txtganaar->selectAll();
-            });
-    werkactiesbij();
-    lblopgeslagen->setWordWrap(true);
+}
 
+void frmuitslagen::richtroosterin() {
     model_ = new uitslagmodel(gedeeld, this);
     model_->zetinvoer([this](int rij, const QString& t) { return voerin(rij, t); });
     QTableView* g = grduitslagen;
@@ -176,6 +192,16 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
     g->setWordWrap(false);
     g->setCornerButtonEnabled(false);
     vasterijen(g);
+    g->installEventFilter(this);
+    // The current cell is always a result cell, so typing anywhere in a row enters its result.
+    connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        if (i.isValid() && i.column() != uitslagmodel::uitslagkolom)
+            grduitslagen->setCurrentIndex(model_->index(i.row(), uitslagmodel::uitslagkolom));
+    });
+}
+
+void frmuitslagen::richtkolommenin() {
+    QTableView* g = grduitslagen;
     g->horizontalHeader()->setHighlightSections(false);
     g->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int breedte[uitslagmodel::kolommen] = {600, 750, 750, 750, 600, 2400, 2400, 1050};
@@ -187,17 +213,6 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
     g->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
     g->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
     g->setTextElideMode(Qt::ElideRight);
-    g->installEventFilter(this);
-    // The current cell is always a result cell, so typing anywhere in a row enters its result.
-    connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-        if (i.isValid() && i.column() != uitslagmodel::uitslagkolom)
-            grduitslagen->setCurrentIndex(model_->index(i.row(), uitslagmodel::uitslagkolom));
-    });
-
-    // Small enough for a laptop, never so small that the top row or the lines below are cut off.
-    setMinimumSize(twipsmaat(9900, 4500));
-    resize(twipsmaat(10500, 7800));
-    vernieuw();
 }
 
 void frmuitslagen::vernieuw(bool nieuwschema) {

@@ -83,6 +83,16 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The controls in their table: the filters, the go-to box, the grid and the lines below it.
+    void maakbesturingen();
+    // The three filters and their labels.
+    void richtfiltersin();
+    // The go-to box: Enter goes to the match typed.
+    void maakganaar();
+    // The grid: its model, its result cell's editor, selection and keys.
+    void richtroosterin();
+    // The grid's columns: widths, headers and the names' share of extra width.
+    void richtkolommenin();
     // One change of one match's result, as it can be taken back.
     struct stap {
         wedstrijdsleutel sleutel;
