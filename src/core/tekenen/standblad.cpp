@@ -40,6 +40,7 @@ constexpr std::array<kolom, 11> kolommen{{{1.5, 0.9, true},
                                           {14.3, 1.1, true},
                                           {15.5, 1.3, true},
                                           {17.0, 2.5, false}}};
+static_assert(kolommen.front().x == links && kolommen.back().x + kolommen.back().breedte == rechts);
 
 // The same from the column's left edge, 13.45 wide: two such tables side by side across the page.
 constexpr std::array<kolom, 11> smallekolommen{{{0.0, 0.6, true},
