@@ -133,19 +133,21 @@ int gemeenpunt(tekenvlak& vlak, std::span<const QString> teksten, const standvla
     }
 }
 
-void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const standvlak& v) {
-    const int punten = v.punt(wp::punten), koppunten = v.punt(wp::koppunten);
-    const double kophoogte = v.kop(), standstap = v.stap();
-    const double x0 = v.kolomlinks(d.pagina % v.i.kolommen);
-    const double x1 = x0 + v.kolombreedte();
-    double y = d.boven;
+// "Poule A", with "(vervolg)" on a part that continues a pool; returns the top of the heads.
+double tekentitel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const standvlak& v, double x0) {
     vlak.lettertype(drukletter(), v.punt(titelpunten));
-    vlak.tekst(x0, y,
+    vlak.tekst(x0, d.boven,
                QStringLiteral("Poule ") + poulenaam(s.poule) +
                    (d.eerste > 0 ? QStringLiteral(" (vervolg)") : QString()));
-    y += v.titel();
-    // The figures' heads share one size; every head and the column of what decided stand on one
-    // baseline with the others, however far each had to shrink.
+    return d.boven + v.titel();
+}
+
+// The heads and the line under them; returns the top of the first row. The figures' heads share
+// one size; every head and the column of what decided stand on one baseline with the others,
+// however far each had to shrink.
+double tekenkoppen(tekenvlak& vlak, const standvlak& v, double x0, double x1, double y) {
+    const int koppunten = v.punt(wp::koppunten);
+    const double kophoogte = v.kop();
     std::array<int, 11> koppunt{};
     koppunt.fill(koppunten);
     const int cijferkop =
@@ -160,7 +162,63 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
                    standkoppen()[j], koppunt[j], minkoppunten, v.tabel()[j].rechts);
     }
     vlak.lijn(x0, y + kophoogte - 0.08, x1, y + kophoogte - 0.08);
-    y += kophoogte;
+    return y + kophoogte;
+}
+
+std::array<QString, 11> celteksten(const standregel& r) {
+    return {QString::number(r.plaats),
+            r.naam,
+            QString::number(r.gespeeld),
+            QString::number(r.gewonnen),
+            QString::number(r.gelijk),
+            QString::number(r.verloren),
+            QString::number(r.voor),
+            QString::number(r.tegen),
+            QString::number(r.saldo),
+            QString::number(r.punten),
+            r.beslistdoor};
+}
+
+// A withdrawn team's mark after its name (`getekend`, drawn from `x`) in the heading's size, so the
+// name keeps its own. Only where it fits whole; the line under the tables names the team in any case.
+void tekenteruggetrokken(tekenvlak& vlak, const standvlak& v, double x, double b, double y,
+                         const QString& getekend) {
+    const int punten = v.punt(wp::punten), koppunten = v.punt(wp::koppunten);
+    const double na = x + vlak.tekstbreedte(getekend) + 0.2;
+    vlak.lettertype(drukletter(), koppunten);
+    if (vlak.tekstbreedte(teruggetrokkentekst()) <= x + b - na)
+        vlak.tekst(na, y + 0.06 * v.i.k + (punten - koppunten) * hoogteperpunt, teruggetrokkentekst());
+    vlak.lettertype(drukletter(), punten);
+}
+
+// One team's row at `y`, each cell in its size `celpunt` (the name's worked out here).
+void tekenregel(tekenvlak& vlak, const standvlak& v, const standregel& r, double x0, double y,
+                std::array<int, 11>& celpunt) {
+    const int punten = v.punt(wp::punten);
+    const std::array<QString, 11> teksten = celteksten(r);
+    for (std::size_t j = 0; j < teksten.size(); ++j) {
+        const bool rechts = v.tabel()[j].rechts;
+        const double x = v.kolomx(j, x0), b = v.kolomb(j) - (rechts ? 0 : 0.15);
+        // A long name shrinks on its own, on the row's baseline.
+        if (j == 1)
+            celpunt[j] =
+                gemeenpunt(vlak, std::span(teksten).subspan(1, 1), v, 1, 0.15, punten, minpunten, true);
+        if (celpunt[j] != punten)
+            vlak.lettertype(drukletter(), celpunt[j]);
+        const QString getekend = tekenincel(vlak, x, y + 0.06 * v.i.k + (punten - celpunt[j]) * hoogteperpunt,
+                                            b, teksten[j], celpunt[j], minpunten, rechts);
+        if (celpunt[j] != punten)
+            vlak.lettertype(drukletter(), punten);
+        if (j == 1 && r.teruggetrokken)
+            tekenteruggetrokken(vlak, v, x, b, y, getekend);
+    }
+}
+
+void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const standvlak& v) {
+    const int punten = v.punt(wp::punten);
+    const double x0 = v.kolomlinks(d.pagina % v.i.kolommen);
+    const double x1 = x0 + v.kolombreedte();
+    double y = tekenkoppen(vlak, v, x0, x1, tekentitel(vlak, s, d, v, x0));
     std::vector<QString> beslist;
     for (const standregel& r : s.regels)
         beslist.push_back(r.beslistdoor);
@@ -169,44 +227,8 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
     celpunt[10] = gemeenpunt(vlak, beslist, v, 10, 0.15, punten, minpunten, true);
     vlak.lettertype(drukletter(), punten);
     for (std::size_t i = d.eerste; i < d.eerste + d.aantal; ++i) {
-        const standregel& r = s.regels[i];
-        const std::array<QString, 11> teksten{QString::number(r.plaats),
-                                              r.naam,
-                                              QString::number(r.gespeeld),
-                                              QString::number(r.gewonnen),
-                                              QString::number(r.gelijk),
-                                              QString::number(r.verloren),
-                                              QString::number(r.voor),
-                                              QString::number(r.tegen),
-                                              QString::number(r.saldo),
-                                              QString::number(r.punten),
-                                              r.beslistdoor};
-        for (std::size_t j = 0; j < teksten.size(); ++j) {
-            const bool rechts = v.tabel()[j].rechts;
-            const double x = v.kolomx(j, x0), b = v.kolomb(j) - (rechts ? 0 : 0.15);
-            // A long name shrinks on its own, on the row's baseline.
-            if (j == 1)
-                celpunt[j] =
-                    gemeenpunt(vlak, std::span(teksten).subspan(1, 1), v, 1, 0.15, punten, minpunten, true);
-            if (celpunt[j] != punten)
-                vlak.lettertype(drukletter(), celpunt[j]);
-            const QString getekend =
-                tekenincel(vlak, x, y + 0.06 * v.i.k + (punten - celpunt[j]) * hoogteperpunt, b, teksten[j],
-                           celpunt[j], minpunten, rechts);
-            if (celpunt[j] != punten)
-                vlak.lettertype(drukletter(), punten);
-            // A withdrawn team's mark after its name in the heading's size, so the name keeps its own.
-            // Only where it fits whole; the line under the tables names the team in any case.
-            if (j == 1 && r.teruggetrokken) {
-                const double na = x + vlak.tekstbreedte(getekend) + 0.2;
-                vlak.lettertype(drukletter(), koppunten);
-                if (vlak.tekstbreedte(teruggetrokkentekst()) <= x + b - na)
-                    vlak.tekst(na, y + 0.06 * v.i.k + (punten - koppunten) * hoogteperpunt,
-                               teruggetrokkentekst());
-                vlak.lettertype(drukletter(), punten);
-            }
-        }
-        y += standstap;
+        tekenregel(vlak, v, s.regels[i], x0, y, celpunt);
+        y += v.stap();
         vlak.lijn(x0, y, x1, y);
     }
 }
