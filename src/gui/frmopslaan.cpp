@@ -36,7 +36,18 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
       werkmapbron(std::move(m)) {
     vastvenster(this, QStringLiteral("frmopslaan"), QStringLiteral("Opslaan als"), {2250, 1500, 5085, 4230});
     setModal(false);
+    maakbesturingen();
+    richtbestandenin();
+    richtmappenin();
+    richttypein();
+    verbind();
+    // The folder asked for, or the home folder where that one cannot be read.
+    const QString begin = beginmap.isEmpty() ? QDir::currentPath() : beginmap;
+    if (!zetmap(begin))
+        zetmap(QDir::homePath());
+}
 
+void frmopslaan::maakbesturingen() {
     // In focus order: name, files, folders, type, then the buttons left to right.
     bouw({
         {maak(lblmap, this), QStringLiteral("lblmap"), {}, {480, 60, 4095, 255}},
@@ -54,7 +65,9 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
          {480, 3480, 1935, 375}},
         {maak(comok, this), QStringLiteral("comok"), QStringLiteral("OK"), {2640, 3480, 1935, 375}},
     });
+}
 
+void frmopslaan::richtbestandenin() {
     bestandsmodel_ = new QFileSystemModel(this);
     bestandsmodel_->setFilter(QDir::Files);
     bestandsmodel_->setNameFilterDisables(false); // hide what does not match, as a file list does
@@ -62,7 +75,9 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
     File1->setModel(bestandsmodel_);
     File1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
+}
 
+void frmopslaan::richtmappenin() {
     // The folders of the whole tree, the current one opened and selected: the folder list shows
     // where the user is and lets him go up or down with one click.
     mappen = new QFileSystemModel(this);
@@ -83,7 +98,9 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
             huidigemap_.startsWith(pad.endsWith(QLatin1Char('/')) ? pad : pad + QLatin1Char('/')))
             toonhuidigemap();
     });
+}
 
+void frmopslaan::richttypein() {
     comfilter->setEditable(true);
     comfilter->setInsertPolicy(QComboBox::NoInsert);
     comfilter->addItems(opslaantypen());
@@ -92,7 +109,9 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
     setTabOrder(comfilter->lineEdit(), chkcsvruw);
     setTabOrder(chkcsvruw, comannuleren);
     setTabOrder(comannuleren, comok);
+}
 
+void frmopslaan::verbind() {
     connect(comfilter, &QComboBox::activated, this, &frmopslaan::kiestype);
     // Typed text is no type: the pattern stays and only a typed extension decides "OK".
     connect(comfilter->lineEdit(), &QLineEdit::textEdited, this, [this] { type_ = -1; });
@@ -114,10 +133,6 @@ frmopslaan::frmopslaan(wedstrijdfunctie w, werkmapfunctie m, const QString& begi
     File1->installEventFilter(this);
     connect(comannuleren, &QPushButton::clicked, this, &QWidget::hide);
     connect(comok, &QPushButton::clicked, this, &frmopslaan::ok);
-
-    const QString begin = beginmap.isEmpty() ? QDir::currentPath() : beginmap;
-    if (!zetmap(begin))
-        zetmap(QDir::homePath());
 }
 
 bool frmopslaan::zetmap(const QString& pad) {

@@ -70,6 +70,16 @@ protected:
     bool eventFilter(QObject* object, QEvent* e) override;
 
 private:
+    // The controls in their table, in focus order.
+    void maakbesturingen();
+    // The file list: the files of the current folder that match the type.
+    void richtbestandenin();
+    // The folder tree, which keeps the current folder in view while it fills.
+    void richtmappenin();
+    // The type box, typed into or chosen from, and the focus order after it.
+    void richttypein();
+    // What choosing, clicking and pressing Enter do.
+    void verbind();
     // `midden`: bring the folder into the middle of Dir1; a folder the user clicked stays where
     // it is, so the tree never jumps under the mouse.
     bool zetmap(const QString& pad, bool midden);
