@@ -15,7 +15,11 @@ frmopties::frmopties(const werkmap& m, QWidget* ouder) : QDialog(ouder), map(m) 
     vastvenster(this, QStringLiteral("frmopties"), QStringLiteral("Opties"), {345, 2985, 7365, 4020});
     grijzeachtergrond(this);
     setModal(false);
+    maakbesturingen();
+    richtin();
+}
 
+void frmopties::maakbesturingen() {
     // The labels first, then the boxes in the tab order, so the default focus chain is already
     // right up to the last three boxes.
     bouw({
@@ -66,6 +70,9 @@ frmopties::frmopties(const werkmap& m, QWidget* ouder) : QDialog(ouder), map(m) 
          {240, 2040, 1095, 255}},
         {maak(txttoernooi, this), QStringLiteral("txttoernooi"), {}, {1440, 2040, 3135, 285}},
     });
+}
+
+void frmopties::richtin() {
     lbltoernooi->setBuddy(txttoernooi);
     for (QLabel* l :
          {Label1, Label2, Label3[0], Label5[0], Label3[1], Label5[1], Label3[2], Label4, lbltoernooi})

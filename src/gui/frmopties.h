@@ -54,6 +54,11 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The controls in their table: the labels, then the boxes in the tab order.
+    void maakbesturingen();
+    // The labels' alignment, the check box's start, the rest of the tab order and "OK".
+    void richtin();
+
     const werkmap& map;
     bool buitenmaatgezet = false;
 };
