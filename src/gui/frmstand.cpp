@@ -34,6 +34,27 @@ QString puntenuitleg(const puntentelling& p) {
     return QStringLiteral("winst %1, gelijk %2, verlies %3.").arg(p.winst).arg(p.gelijk).arg(p.verlies);
 }
 
+// The size that shows the whole table `g`, every column and every row, without scrolling.
+QSize volletabel(const QTableView* g) {
+    return {g->horizontalHeader()->length() + 2 * g->frameWidth(),
+            g->horizontalHeader()->sizeHint().height() +
+                g->verticalHeader()->defaultSectionSize() * g->model()->rowCount() + 2 * g->frameWidth()};
+}
+
+// Puts the title `kop` (`kopbreedte` twips wide) at `y` and, with `mettabel`, the whole table
+// `g` under it; `y` moves below them and `breed` grows to the table's width.
+void stapel(QLabel* kop, int kopbreedte, QTableView* g, bool mettabel, int& y, int& breed) {
+    const int labelhoogte = twipsnaarpixels(285);
+    kop->setGeometry(0, y, twipsnaarpixels(kopbreedte), labelhoogte);
+    y += labelhoogte + 2;
+    if (!mettabel)
+        return;
+    const QSize maat = volletabel(g);
+    g->setGeometry(0, y, maat.width(), maat.height());
+    y += maat.height() + twipsnaarpixels(180);
+    breed = std::max(breed, maat.width());
+}
+
 // The label's text in bold.
 void vet(QLabel* l) {
     QFont f = l->font();
@@ -287,40 +308,16 @@ void frmstand::schik() {
     int y = 0;
     int breed = 0;
     for (std::size_t i = 0; i < maxpoules; ++i) {
-        QTableView* g = grdstand[i];
         const bool zichtbaar = i < aantal;
         lblstandpoule[i]->setVisible(zichtbaar);
-        g->setVisible(zichtbaar);
-        if (!zichtbaar)
-            continue;
-        const int labelhoogte = twipsnaarpixels(285);
-        lblstandpoule[i]->setGeometry(0, y, twipsnaarpixels(3000), labelhoogte);
-        y += labelhoogte + 2;
-        const int w = g->horizontalHeader()->length() + 2 * g->frameWidth();
-        const int h = g->horizontalHeader()->sizeHint().height() +
-                      g->verticalHeader()->defaultSectionSize() * modellen[i]->rowCount() +
-                      2 * g->frameWidth();
-        g->setGeometry(0, y, w, h);
-        y += h + twipsnaarpixels(180);
-        breed = std::max(breed, w);
+        grdstand[i]->setVisible(zichtbaar);
+        if (zichtbaar)
+            stapel(lblstandpoule[i], 3000, grdstand[i], true, y, breed);
     }
     lbleindstand->setVisible(meteindstand);
     grdeindstand->setVisible(meteindstand && eindmodel_->rowCount() > 0);
-    if (meteindstand) {
-        const int labelhoogte = twipsnaarpixels(285);
-        lbleindstand->setGeometry(0, y, twipsnaarpixels(9000), labelhoogte);
-        y += labelhoogte + 2;
-        QTableView* g = grdeindstand;
-        const int w = g->horizontalHeader()->length() + 2 * g->frameWidth();
-        const int h = g->horizontalHeader()->sizeHint().height() +
-                      g->verticalHeader()->defaultSectionSize() * eindmodel_->rowCount() +
-                      2 * g->frameWidth();
-        if (eindmodel_->rowCount() > 0) {
-            g->setGeometry(0, y, w, h);
-            y += h + twipsnaarpixels(180);
-            breed = std::max(breed, w);
-        }
-    }
+    if (meteindstand)
+        stapel(lbleindstand, 9000, grdeindstand, eindmodel_->rowCount() > 0, y, breed);
     poulevlak->resize(std::max(breed, 1), std::max(y, 1));
 }
 
