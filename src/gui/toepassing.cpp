@@ -79,6 +79,19 @@ toepassing::toepassing(werkmap map, QObject* ouder)
       hoofdvenster_(std::make_unique<menstart>(gedeeld_, map_, *optievenster_, generator_)),
       einde([](int status) { QCoreApplication::exit(status); }),
       binding_([this](bool metschema) { return huidigtoernooi(metschema); }) {
+    verbindhoofdvenster();
+    verbindopties();
+    hoofdvenster_->zetverlieswacht([this] { return magweg(); });
+    bewaakbinding();
+    // The file bound before is let go at once, so another copy may open it.
+    connect(hoofdvenster_.get(), &menstart::nieuwbegonnen, this, [this] {
+        volgbinding();
+        meldstatus(nietopgeslagenstatus());
+    });
+}
+
+// What the main window's commands and changes ask for.
+void toepassing::verbindhoofdvenster() {
     connect(hoofdvenster_.get(), &menstart::fataal, this, &toepassing::fataal);
     connect(hoofdvenster_.get(), &menstart::afgesloten, this, [this] { beeindig(0); });
     connect(hoofdvenster_.get(), &menstart::opslaangevraagd, this, &toepassing::toonopslaan);
@@ -113,6 +126,10 @@ toepassing::toepassing(werkmap map, QObject* ouder)
     // A bound file takes every change of the competition as it takes the results; several changes
     // in one event (a draw, an opened file) are written once.
     connect(hoofdvenster_.get(), &menstart::competitiegewijzigd, this, &toepassing::plancompetitie);
+}
+
+// A change of an option is a change of the competition.
+void toepassing::verbindopties() {
     for (QLineEdit* vak : {optievenster_->txtduurwedstrijd, optievenster_->txtduurpauze,
                            optievenster_->txtbeginuur, optievenster_->txtbeginmin, optievenster_->txtuurpauze,
                            optievenster_->txtminpauze, optievenster_->txtpauze, optievenster_->txttoernooi})
@@ -124,7 +141,9 @@ toepassing::toepassing(werkmap map, QObject* ouder)
         if (site)
             site->bijgewerkt();
     });
-    hoofdvenster_->zetverlieswacht([this] { return magweg(); });
+}
+
+void toepassing::bewaakbinding() {
     // The bound file removed or moved away: said at once, before the next change fails.
     connect(&bewaker, &QFileSystemWatcher::fileChanged, this, [this] {
         if (volgbinding() && binding_.weg()) {
@@ -133,11 +152,6 @@ toepassing::toepassing(werkmap map, QObject* ouder)
             bindingfout = true;
         }
         bewaakbestand();
-    });
-    // The file bound before is let go at once, so another copy may open it.
-    connect(hoofdvenster_.get(), &menstart::nieuwbegonnen, this, [this] {
-        volgbinding();
-        meldstatus(nietopgeslagenstatus());
     });
 }
 

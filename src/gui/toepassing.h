@@ -103,6 +103,10 @@ protected:
     bool eventFilter(QObject* object, QEvent* e) override;
 
 private:
+    void verbindhoofdvenster();
+    void verbindopties();
+    // The bound file watched: its loss is told at once.
+    void bewaakbinding();
     void meldfout(const QString& tekst);
     void fataal(const QString& tekst);
     void beeindig(int status);
