@@ -29,6 +29,17 @@ frmnetwerk::frmnetwerk(const staat& s, zaalsite& z, zaalserver& srv, QWidget* ou
     setWindowTitle(QStringLiteral("Netwerk"));
 
     auto* hoofd = new QVBoxLayout(this);
+    maakbediening(hoofd);
+    maaklinks(hoofd);
+    maakgeschiedenis(hoofd);
+    connect(comstarten, &QPushButton::clicked, this, &frmnetwerk::startofstop);
+    connect(comnieuwecodes, &QPushButton::clicked, this, &frmnetwerk::nieuwecodes);
+    connect(comafdrukken, &QPushButton::clicked, this, &frmnetwerk::afdrukken);
+    resize(900, 760);
+    vernieuw();
+}
+
+void frmnetwerk::maakbediening(QVBoxLayout* hoofd) {
     auto* regel = new QHBoxLayout;
     auto* lbladres = new QLabel(QStringLiteral("&Adres"), this);
     cmbadres = new QComboBox(this);
@@ -55,7 +66,9 @@ frmnetwerk::frmnetwerk(const staat& s, zaalsite& z, zaalserver& srv, QWidget* ou
         regel->addWidget(w);
     regel->addStretch();
     hoofd->addLayout(regel);
+}
 
+void frmnetwerk::maaklinks(QVBoxLayout* hoofd) {
     lblstatus = new QLabel(this);
     lblstatus->setObjectName(QStringLiteral("lblstatus"));
     lblstatus->setWordWrap(true);
@@ -68,7 +81,9 @@ frmnetwerk::frmnetwerk(const staat& s, zaalsite& z, zaalserver& srv, QWidget* ou
     links = new QGridLayout(lstlinks);
     rol->setWidget(lstlinks);
     hoofd->addWidget(rol, 3);
+}
 
+void frmnetwerk::maakgeschiedenis(QVBoxLayout* hoofd) {
     hoofd->addWidget(new QLabel(QStringLiteral("Via het netwerk ingevoerd (nieuwste eerst):"), this));
     grdgeschiedenis = new QTableWidget(0, 6, this);
     grdgeschiedenis->setObjectName(QStringLiteral("grdgeschiedenis"));
@@ -79,12 +94,6 @@ frmnetwerk::frmnetwerk(const staat& s, zaalsite& z, zaalserver& srv, QWidget* ou
     grdgeschiedenis->verticalHeader()->hide();
     grdgeschiedenis->horizontalHeader()->setStretchLastSection(true);
     hoofd->addWidget(grdgeschiedenis, 2);
-
-    connect(comstarten, &QPushButton::clicked, this, &frmnetwerk::startofstop);
-    connect(comnieuwecodes, &QPushButton::clicked, this, &frmnetwerk::nieuwecodes);
-    connect(comafdrukken, &QPushButton::clicked, this, &frmnetwerk::afdrukken);
-    resize(900, 760);
-    vernieuw();
 }
 
 QString frmnetwerk::basis() const {
@@ -133,6 +142,11 @@ void frmnetwerk::vernieuw() {
                   .arg(basis())
             : QStringLiteral("Gestopt: er wordt niet geluisterd."));
 
+    toonlinks(aan);
+    toongeschiedenis();
+}
+
+void frmnetwerk::toonlinks(bool aan) {
     while (QLayoutItem* i = links->takeAt(0)) {
         delete i->widget();
         delete i;
@@ -160,7 +174,9 @@ void frmnetwerk::vernieuw() {
         }
         links->setColumnStretch(1, 1);
     }
+}
 
+void frmnetwerk::toongeschiedenis() {
     const netwerkgeschiedenis& g = gedeeld.netwerk;
     grdgeschiedenis->setRowCount(int(g.size()));
     std::optional<wedstrijdindex> index;

@@ -14,6 +14,7 @@ class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace wp {
 
@@ -45,6 +46,15 @@ Q_SIGNALS:
     void codesvernieuwd();
 
 private:
+    // The top row: address, port and the three buttons.
+    void maakbediening(QVBoxLayout* hoofd);
+    // The state line and the scrolled list of links.
+    void maaklinks(QVBoxLayout* hoofd);
+    // The results entered through the network, newest first.
+    void maakgeschiedenis(QVBoxLayout* hoofd);
+    // A QR code and its link per page while the server listens (`aan`); none while it does not.
+    void toonlinks(bool aan);
+    void toongeschiedenis();
     void startofstop();
     void nieuwecodes();
     void afdrukken();
