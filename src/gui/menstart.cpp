@@ -162,6 +162,27 @@ void menstart::koppelpoule(int i) {
     l->installEventFilter(this);
     txtteam[static_cast<size_t>(i)]->setMaxLength(teamnaambreedte);
     connect(txtteam[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i] { teamgetypt(i); });
+    maakreekshoofdactie(i);
+    // The list last worked in is the one whose selection "&Wis selectie" removes.
+    connect(l, &QListWidget::itemSelectionChanged, this, [this, l, i] {
+        if (!l->selectedItems().isEmpty())
+            laatstelijst = i;
+    });
+    l->viewport()->setMouseTracking(true);
+    l->viewport()->installEventFilter(this);
+    maakhernoembaar(i);
+    connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { wisselmodus(i); });
+    // Every change of a list, however made, is a change of the competition.
+    for (auto signaal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(l->model(), signaal, this, &menstart::competitiegewijzigd);
+    connect(l->model(), &QAbstractItemModel::rowsMoved, this, &menstart::competitiegewijzigd);
+    connect(l->model(), &QAbstractItemModel::dataChanged, this, &menstart::competitiegewijzigd);
+    connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this, &menstart::competitiegewijzigd);
+    connect(txtteam[static_cast<size_t>(i)], &QLineEdit::returnPressed, this, [this, i] { voegteamtoe(i); });
+}
+
+void menstart::maakreekshoofdactie(int i) {
+    QListWidget* l = lstpoule[static_cast<size_t>(i)];
     // The context menu marks or unmarks the current team as seed.
     auto* zaad = new QAction(QStringLiteral("&Reekshoofd"), l);
     zaad->setObjectName(QStringLiteral("menreekshoofd") + QString::number(i));
@@ -173,13 +194,10 @@ void menstart::koppelpoule(int i) {
         zaad->setChecked(rij >= 0 && l->item(rij)->data(Qt::UserRole).toBool());
     });
     connect(zaad, &QAction::triggered, this, [this, i](bool aan) { zetreekshoofd(i, aan); });
-    // The list last worked in is the one whose selection "&Wis selectie" removes.
-    connect(l, &QListWidget::itemSelectionChanged, this, [this, l, i] {
-        if (!l->selectedItems().isEmpty())
-            laatstelijst = i;
-    });
-    l->viewport()->setMouseTracking(true);
-    l->viewport()->installEventFilter(this);
+}
+
+void menstart::maakhernoembaar(int i) {
+    QListWidget* l = lstpoule[static_cast<size_t>(i)];
     // A name is corrected in place (double-click or F2); each entry remembers the name it
     // had, so the correction can follow the team into the schedule.
     l->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -204,14 +222,6 @@ void menstart::koppelpoule(int i) {
         item->setData(naamrol, nieuw);
         Q_EMIT teamhernoemd(i + 1, l->row(item) + 1, oud, nieuw);
     });
-    connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { wisselmodus(i); });
-    // Every change of a list, however made, is a change of the competition.
-    for (auto signaal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(l->model(), signaal, this, &menstart::competitiegewijzigd);
-    connect(l->model(), &QAbstractItemModel::rowsMoved, this, &menstart::competitiegewijzigd);
-    connect(l->model(), &QAbstractItemModel::dataChanged, this, &menstart::competitiegewijzigd);
-    connect(comaantal[static_cast<size_t>(i)], &QPushButton::clicked, this, &menstart::competitiegewijzigd);
-    connect(txtteam[static_cast<size_t>(i)], &QLineEdit::returnPressed, this, [this, i] { voegteamtoe(i); });
 }
 
 void menstart::koppelknoppen() {

@@ -141,6 +141,10 @@ private:
     std::vector<besturing> maakbesturingen();
     // The pool list, entry box and mode button of pool i (0-based): their signals and actions.
     void koppelpoule(int i);
+    // Pool `i`'s context menu command that marks or unmarks the current team as seed.
+    void maakreekshoofdactie(int i);
+    // Pool `i`'s team names corrected in place, each correction told (teamhernoemd).
+    void maakhernoembaar(int i);
     void koppelknoppen();
     void bouwmenus();
     bool heeftschema() const;
