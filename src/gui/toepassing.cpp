@@ -82,7 +82,7 @@ toepassing::toepassing(werkmap map, QObject* ouder)
     verbindhoofdvenster();
     verbindopties();
     hoofdvenster_->zetverlieswacht([this] { return magweg(); });
-    bewaakbinding();
+    verbindbewaker();
     // The file bound before is let go at once, so another copy may open it.
     connect(hoofdvenster_.get(), &menstart::nieuwbegonnen, this, [this] {
         volgbinding();
@@ -143,7 +143,7 @@ void toepassing::verbindopties() {
     });
 }
 
-void toepassing::bewaakbinding() {
+void toepassing::verbindbewaker() {
     // The bound file removed or moved away: said at once, before the next change fails.
     connect(&bewaker, &QFileSystemWatcher::fileChanged, this, [this] {
         if (volgbinding() && binding_.weg()) {

@@ -105,8 +105,8 @@ protected:
 private:
     void verbindhoofdvenster();
     void verbindopties();
-    // The bound file watched: its loss is told at once.
-    void bewaakbinding();
+    // What the watcher of the bound file does when the file is removed or moved away.
+    void verbindbewaker();
     void meldfout(const QString& tekst);
     void fataal(const QString& tekst);
     void beeindig(int status);
