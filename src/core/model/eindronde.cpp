@@ -356,7 +356,9 @@ void kruisslots(eindronde& e, const std::vector<int>& poules, int n) {
 }
 
 // rang: the first n of each pool ranked across the pools into seeds, placed in the bracket with
-// two teams of one pool kept apart.
+// two teams of one pool kept apart. Keeping them apart needs the real pools of the seeds, so until
+// every pool is done each slot holds the seed of its bracket position as plaatsingsvolgorde()
+// gives it: a provisional swap from unfinished standings could change with every pool result.
 void rangslots(eindronde& e, const std::vector<int>& poules, int n) {
     struct kandidaat {
         eindteam team;
@@ -384,7 +386,8 @@ void rangslots(eindronde& e, const std::vector<int>& poules, int n) {
     for (int& g : slotseed)
         if (g > int(alle.size()))
             g = 0;
-    scheidpoules(slotseed, e.kwalificatie, positie);
+    if (e.poulesklaar)
+        scheidpoules(slotseed, e.kwalificatie, positie);
     for (const int g : slotseed)
         e.slots.push_back(g == 0 ? eindbron{} : eindbron{eindbron::soort::geplaatst, 0, 0, g, -1});
 }
@@ -572,7 +575,15 @@ std::vector<eindstandregel> eindstand(const eindronde& e, const speelschema& s, 
     // The rest, once the pools are done.
     if (e.poulesklaar)
         overigeplaatsen(e, s, u, telling, uit);
+    for (const terugtrekking& t : s.teruggetrokken)
+        for (eindstandregel& r : uit)
+            r.teruggetrokken = r.teruggetrokken || r.team == eindteam{t.poule, t.team};
     return uit;
+}
+
+bool eindrondebegonnen(const eindronde& e) {
+    return std::any_of(e.wedstrijden.begin(), e.wedstrijden.end(),
+                       [](const eindwedstrijd& w) { return w.echt && w.team[0] && w.team[1]; });
 }
 
 std::vector<verlorenuitslag> houdeindronde(const speelschema& s, uitslagen& u, const puntentelling& telling,

@@ -122,6 +122,7 @@ struct eindstandregel {
     int plaats = 0;
     eindteam team;
     QString naam; // without trailing blanks
+    bool teruggetrokken = false;
     bool operator==(const eindstandregel&) const = default;
 };
 
@@ -142,6 +143,9 @@ std::vector<verlorenuitslag> houdeindronde(const speelschema& s, uitslagen& u, c
 // is the bracket after the drops.
 std::vector<verlorenuitslag> houdeindronde(const speelschema& s, uitslagen& u, const speelschema& oud,
                                            const eindronde& voor, eindronde& na);
+
+// The final round has begun once the teams of a match to be played are known.
+bool eindrondebegonnen(const eindronde& e);
 
 // Every place of the final ranking is decided.
 bool eindstandbeslist(const eindronde& e, const speelschema& s, const std::vector<eindstandregel>& r);

@@ -130,12 +130,6 @@ QString cel(const QString& klasse, const QString& tekst) {
     return QStringLiteral("<td class=\"%1\">%2</td>").arg(klasse, htmltekst(tekst));
 }
 
-// The final round has begun once the teams of a match to be played are known.
-bool eindrondebegonnen(const eindronde& e) {
-    return std::any_of(e.wedstrijden.begin(), e.wedstrijden.end(),
-                       [](const eindwedstrijd& w) { return w.echt && w.team[0] && w.team[1]; });
-}
-
 QString scoretekst(const uitslag& u, int slot) {
     const int score = slot == 0 ? u.score1 : u.score2;
     const int beslissing = slot == 0 ? u.beslissing1 : u.beslissing2;

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void kruisschema();
     void poulesuitelkaar_data();
     void poulesuitelkaar();
+    void voorlopigeplaatsing();
     void plaatsen_data();
     void plaatsen();
     void namenpaspoulesklaar();
@@ -240,6 +241,45 @@ void tst_eindronde::poulesuitelkaar() {
             if (k.poule == 2 && !(k.speler1 == 1 && k.speler2 == 2))
                 r = uitslag{9, 0};
     QCOMPARE(slotnamen(berekeneindronde(s, u, {}), s), slots);
+}
+
+// Until every pool is done a rang bracket shows the seed of each bracket position as the seed
+// order gives it: the swap that keeps a pool's teams apart needs the real pools, and comes with
+// the names. The slots' texts are those the schedule and the printed lists show.
+void tst_eindronde::voorlopigeplaatsing() {
+    const speelschema s = metinstelling(poules({3, 3}), 3, eindplaatsen::derde, eindschema::rang);
+    uitslagen u;
+    speelpoules(s, u);
+    for (auto& [k, r] : u) // as in "gewisseld": B's seeds and A's would meet A2-A3
+        if (k.poule == 2 && !(k.speler1 == 1 && k.speler2 == 2))
+            r = uitslag{9, 0};
+    const uitslagen klaar = u;
+    QStringList seeds;
+    for (const int g : plaatsingsvolgorde(8))
+        seeds.append(g > 6 ? QStringLiteral("-") : QStringLiteral("Geplaatst nr. %1").arg(g));
+    const auto slotteksten = [&](const eindronde& e) {
+        QStringList uit;
+        for (const eindwedstrijd& w : e.wedstrijden)
+            if (w.ronde == 1 && w.beste == 1)
+                for (int k = 0; k < 2; ++k)
+                    uit.append(w.bron[std::size_t(k)].wat == eindbron::soort::leeg ? QStringLiteral("-")
+                                                                                   : slottekst(e, s, w, k));
+        return uit;
+    };
+    // Each pool in turn one result short, and none played at all: the same provisional slots.
+    for (int poule = 0; poule <= 2; ++poule) {
+        uitslagen deel = klaar;
+        if (poule == 0)
+            deel.clear();
+        else
+            deel.erase(std::prev(uitslagenvan(deel, poule).second));
+        const eindronde e = berekeneindronde(s, deel, {});
+        QVERIFY(!e.poulesklaar);
+        QCOMPARE(slotteksten(e), seeds);
+    }
+    const eindronde e = berekeneindronde(s, klaar, {});
+    QCOMPARE(slotnamen(e, s), QStringLiteral("B1 - A2 B3 A1 - B2 A3"));
+    QVERIFY(slotteksten(e) != seeds);
 }
 
 void tst_eindronde::plaatsen_data() {
