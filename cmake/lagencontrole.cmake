@@ -10,8 +10,8 @@ set(mag_uitvoer bestanden model basis)
 set(mag_vensterregels schema uitvoer tekenen bestanden model basis)
 set(kernmappen basis model bestanden tekenen schema uitvoer vensterregels)
 # Folders outside core, named in includes: core may use none of them; printing may not use the
-# command line.
-set(buitenmappen opdrachtregel zaal)
+# command line; the venue's HTTP base uses neither the site nor core (the site uses it).
+set(buitenmappen opdrachtregel zaal zaalserver)
 
 set(fouten "")
 function(controleer bestand map toegestaan)
@@ -47,7 +47,11 @@ endforeach()
 
 file(GLOB bestanden "${BRON}/src/zaal/*.h" "${BRON}/src/zaal/*.cpp")
 foreach(bestand IN LISTS bestanden)
-  controleer("${bestand}" zaal "${kernmappen}")
+  controleer("${bestand}" zaal "${kernmappen};zaalserver")
+endforeach()
+file(GLOB bestanden "${BRON}/src/zaalserver/*.h" "${BRON}/src/zaalserver/*.cpp")
+foreach(bestand IN LISTS bestanden)
+  controleer("${bestand}" zaalserver "")
 endforeach()
 
 if(fouten)

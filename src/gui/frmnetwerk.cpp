@@ -5,8 +5,8 @@
 #include "printer.h"
 #include "qrcode.h"
 #include "zaal/zaalopdracht.h"
-#include "zaal/zaalserver.h"
 #include "zaal/zaalsite.h"
+#include "zaalserver/zaalserver.h"
 
 #include <QComboBox>
 #include <QGridLayout>

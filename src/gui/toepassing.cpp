@@ -32,8 +32,8 @@
 #include "vensterregels/toernooidag.h"
 
 #include "zaal/zaalinvoer.h"
-#include "zaal/zaalserver.h"
 #include "zaal/zaalsite.h"
+#include "zaalserver/zaalserver.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "model/wedstrijdoverzicht.h"
 #include "zaal/zaalbestand.h"
-#include "zaal/zaalserver.h"
 #include "zaal/zaalsite.h"
+#include "zaalserver/zaalserver.h"
 
 #include <QCoreApplication>
 #include <QNetworkInterface>

@@ -1,13 +1,14 @@
 #include "zaal/zaalsite.h"
 
+#include "basis/ingebouwd.h"
 #include "model/competitie.h"
 #include "model/wedstrijdoverzicht.h"
 #include "schema/uitslaginvoer.h"
 #include "uitvoer/scorebord.h"
 
 #include <QCryptographicHash>
+#include <QList>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QUrlQuery>
 
 namespace wp {
@@ -15,95 +16,6 @@ namespace wp {
 namespace {
 
 const QByteArray platteltekst = "text/plain; charset=utf-8";
-
-// The pages' own script and style, served from this program and nowhere else.
-const char* stijlblad = R"(html{-webkit-text-size-adjust:100%}
-body{margin:0;background:#0d2236;color:#f4f7fa;font:18px/1.4 "Segoe UI",Roboto,"Helvetica Neue",Arial,"DejaVu Sans",sans-serif}
-main{max-width:40em;margin:0 auto;padding:16px}
-h1{font-size:2em;margin:0 0 12px 0;color:#ffd166}
-h2{font-size:1.2em;margin:24px 0 8px 0;color:#a9bccd}
-a{color:#ffd166}
-.melding{padding:12px;border-radius:8px;font-size:1.1em}
-.goed{background:#1e5b3a}
-.fout{background:#7a1f2b}
-.wedstrijd{background:#15304b;border-radius:12px;padding:16px}
-.kop{margin:0 0 12px 0;color:#a9bccd}
-.toernooi{margin:-8px 0 12px 0;color:#a9bccd}
-.teams{display:grid;grid-template-columns:1fr auto;gap:12px;align-items:center}
-.teams label{font-size:1.5em;font-weight:bold;overflow-wrap:anywhere}
-.teams input{width:3.2em;font-size:2.4em;padding:4px;text-align:center;border-radius:8px;border:2px solid #3b5876}
-button{margin-top:16px;width:100%;font-size:1.6em;padding:12px;border-radius:10px;border:0;background:#ffd166;color:#0d2236;font-weight:bold}
-table{border-collapse:collapse;width:100%}
-td,th{padding:4px 6px;text-align:left;border-bottom:1px solid #3b5876;vertical-align:middle}
-td input{width:3em;font-size:1em}
-td button{margin:0;width:auto;font-size:1em;padding:4px 10px}
-.klein{color:#a9bccd;font-size:.9em}
-)";
-
-const char* veldscript = R"((function () {
-  'use strict';
-  // Each form gets an id made here on the phone: a send retried (a reload, a second press)
-  // carries the same id, and the server stores it once.
-  function nieuwid() {
-    var b = new Uint8Array(16);
-    crypto.getRandomValues(b);
-    return Array.prototype.map.call(b, function (x) { return ('0' + x.toString(16)).slice(-2); }).join('');
-  }
-  document.querySelectorAll('input[name=id]').forEach(function (i) { i.value = nieuwid(); });
-  document.querySelectorAll('form').forEach(function (f) {
-    f.addEventListener('submit', function () {
-      var k = f.querySelector('button');
-      if (k) { setTimeout(function () { k.disabled = true; }, 0); }
-    });
-  });
-  var eerste = document.querySelector('.wedstrijd input[name=score1]');
-  if (eerste) { eerste.focus(); }
-})();
-)";
-
-// The scoreboard is laid out for a screen across the room; on a phone its tables go one under the
-// other, in a type that fits the width, and the page scrolls.
-const char* bordstijl = R"(@media (max-width: 800px) {
-body{width:auto;height:auto;overflow:auto;padding:12px}
-h1{font-size:28px}
-.bijgewerkt{font-size:14px}
-h2{font-size:20px}
-.volgende{font-size:17px;margin-bottom:12px}
-.volgende .veld{width:4em}
-.volgende .poule{width:4em}
-.poules{grid-template-columns:minmax(0,1fr) !important;font-size:17px !important}
-}
-)";
-
-const char* bordscript = R"((function () {
-  'use strict';
-  // Asks every second whether the board changed and, when it did, puts the new body in at once:
-  // no reload, so nothing flickers.
-  var kop = document.querySelector('meta[name=versie]');
-  var versie = kop ? kop.getAttribute('content') : null;
-  function toon(tekst) {
-    var doc = new DOMParser().parseFromString(tekst, 'text/html');
-    var stijlen = [];
-    doc.body.querySelectorAll('[style]').forEach(function (e) {
-      stijlen.push([e, e.getAttribute('style')]);
-      e.removeAttribute('style');
-    });
-    var lijf = document.adoptNode(doc.body);
-    stijlen.forEach(function (s) { s[0].style.cssText = s[1]; });
-    document.documentElement.replaceChild(lijf, document.body);
-  }
-  function vraag() {
-    var koppen = {};
-    if (versie) { koppen['If-None-Match'] = versie; }
-    fetch('/', { cache: 'no-store', headers: koppen }).then(function (r) {
-      if (r.status !== 200) { return null; }
-      versie = r.headers.get('ETag');
-      return r.text().then(toon);
-    }).catch(function () {}).then(function () { setTimeout(vraag, 1000); });
-  }
-  setTimeout(vraag, 1000);
-})();
-)";
 
 QByteArray hash(const QByteArray& tekst) {
     return "'sha256-" + QCryptographicHash::hash(tekst, QCryptographicHash::Sha256).toBase64() + "'";
@@ -150,12 +62,15 @@ bordpagina levendbord(QByteArray html, quint64 versie) {
             break;
         stijlen += ' ' + hash(html.mid(i + 7, eind - i - 7));
     }
-    QSet<QByteArray> attributen;
+    // In the order they first appear, so the same page always has the same policy.
+    QList<QByteArray> attributen;
     for (qsizetype i = html.indexOf(" style=\""); i >= 0; i = html.indexOf(" style=\"", i + 1)) {
         const qsizetype eind = html.indexOf('"', i + 8);
         if (eind < 0)
             break;
-        attributen.insert(html.mid(i + 8, eind - i - 8));
+        const QByteArray a = html.mid(i + 8, eind - i - 8);
+        if (!attributen.contains(a))
+            attributen.append(a);
     }
     if (!attributen.isEmpty()) {
         stijlen += " 'unsafe-hashes'";
@@ -526,18 +441,22 @@ httpantwoord zaalsite::behandel(const httpverzoek& v, const QHostAddress& afzend
             return *a;
         return scorebord(v);
     }
-    // The pages' own files, built in; no path ever reaches the disk.
-    static const std::pair<const char*, std::pair<const char*, const char*>> bestanden[] = {
-        {"/zaal.css", {"text/css; charset=utf-8", stijlblad}},
-        {"/bord.css", {"text/css; charset=utf-8", bordstijl}},
-        {"/veld.js", {"text/javascript; charset=utf-8", veldscript}},
-        {"/bord.js", {"text/javascript; charset=utf-8", bordscript}},
+    // The pages' own style and script, compiled in (src/zaal/bronnen); no path ever reaches the
+    // disk. bord.css lays the scoreboard out for a phone: its tables one under the other.
+    static const std::pair<const char*, const char*> bestanden[] = {
+        {"/zaal.css", "text/css; charset=utf-8"},
+        {"/bord.css", "text/css; charset=utf-8"},
+        {"/veld.js", "text/javascript; charset=utf-8"},
+        {"/bord.js", "text/javascript; charset=utf-8"},
     };
-    for (const auto& [naam, inhoud] : bestanden)
+    for (const auto& [naam, soort] : bestanden)
         if (p == naam) {
             if (auto a = alleen(get, "GET"))
                 return *a;
-            return {200, inhoud.first, QByteArray(inhoud.second), {{"Cache-Control", "no-cache"}}};
+            return {200,
+                    soort,
+                    ingebouwd(QStringLiteral(":/zaal") + QLatin1String(naam)),
+                    {{"Cache-Control", "no-cache"}}};
         }
     if (p == "/uitslag") {
         if (auto a = alleen(post, "POST"))

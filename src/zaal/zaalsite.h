@@ -7,7 +7,7 @@
 #include "model/stand.h"
 #include "model/uitslag.h"
 #include "zaal/zaalcodes.h"
-#include "zaal/zaalserver.h"
+#include "zaalserver/zaalserver.h"
 
 #include <QDateTime>
 #include <QHash>

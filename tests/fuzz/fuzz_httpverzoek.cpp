@@ -1,8 +1,8 @@
 // The venue server's request reader over any bytes, then the site's answer to what it read: the
 // reader never takes more than it was given nor a body beyond its bound, and no request reaches
 // a file or crashes a page.
-#include "zaal/httpverzoek.h"
 #include "zaal/zaalsite.h"
+#include "zaalserver/httpverzoek.h"
 
 #include <cstddef>
 #include <cstdint>

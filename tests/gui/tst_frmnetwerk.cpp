@@ -7,8 +7,8 @@
 #include "menstart.h"
 #include "printer.h"
 #include "toepassing.h"
-#include "zaal/zaalserver.h"
 #include "zaal/zaalsite.h"
+#include "zaalserver/zaalserver.h"
 
 #include <QComboBox>
 #include <QFile>

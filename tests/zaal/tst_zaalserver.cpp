@@ -8,8 +8,8 @@
 #include "schema/eindrondeschema.h"
 #include "schema/terugtrekking.h"
 #include "zaal/zaalbestand.h"
-#include "zaal/zaalserver.h"
 #include "zaal/zaalsite.h"
+#include "zaalserver/zaalserver.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>

@@ -1,6 +1,7 @@
 #include "uitvoer/scorebord.h"
 
 #include "basis/heelbestand.h"
+#include "basis/ingebouwd.h"
 #include "basis/tekst.h"
 #include "bestanden/vastrecord.h"
 #include "model/competitie.h"
@@ -78,49 +79,6 @@ bordindeling deelbordin(std::size_t poules, std::size_t teams, std::size_t velde
 }
 
 namespace {
-
-const char* stijl = R"(<style>
-html,body{margin:0;padding:0;background:#0d2236;color:#f4f7fa;
-font-family:"Segoe UI",Roboto,"Helvetica Neue",Arial,"DejaVu Sans",sans-serif;line-height:1.2}
-body{box-sizing:border-box;width:100vw;height:100vh;overflow:hidden;padding:2.2vh 2vw}
-header{display:flex;justify-content:space-between;align-items:baseline;height:6.8vh;overflow:hidden}
-h1{font-size:min(5vh,3vw);margin:0}
-.bijgewerkt{font-size:min(2.6vh,1.6vw);color:#a9bccd;white-space:nowrap}
-.toernooi{font-size:min(3.2vh,2vw);flex:1 1 0;min-width:0;margin:0 1.5vw;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
-h2{margin:0.2em 0;color:#ffd166;font-size:1em}
-table{border-collapse:collapse;width:100%;table-layout:fixed}
-td,th{padding:0.05em 0.4em;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
-th{text-align:left;color:#a9bccd;font-weight:normal;border-bottom:0.15em solid #3b5876}
-.getal{text-align:right}
-.volgende{margin-bottom:1.5vh}
-.volgende td{padding:0.05em 0.5em}
-.volgende .veld{color:#ffd166;font-weight:bold;width:5em}
-.volgende .tijd{width:3.5em;text-align:right}
-.volgende .poule{width:4.5em}
-.volgende .tegen{width:1em;text-align:center}
-.poules{display:grid;gap:0 2.5vw;align-items:start}
-.beelden{position:relative}
-.beelden .poules{position:absolute;left:0;right:0;top:0;visibility:hidden}
-.poule h2{font-size:1.15em;margin:0.4em 0 0.2em 0}
-.poule .pl{width:1.8em}
-.poule .cijfer{width:2.8em}
-.poule tr:nth-child(even) td{background:#15304b}
-.klaar{color:#a9bccd}
-.schema{display:flex;gap:0 2vw;align-items:stretch}
-.schema .ronde{display:flex;flex-direction:column;justify-content:space-around;flex:1 1 0;min-width:0}
-.schema h2{font-size:1em;margin:0 0 0.3em 0}
-.schema .wedstrijd{border:0.1em solid #3b5876;margin:0.2em 0;background:#15304b}
-.schema .wedstrijd div{display:flex;justify-content:space-between;padding:0.05em 0.4em;white-space:nowrap;overflow:hidden}
-.schema .wedstrijd span{overflow:hidden;text-overflow:ellipsis}
-.schema .herkomst{color:#a9bccd}
-.schema .winnaar{color:#ffd166;font-weight:bold}
-.eindstand{display:grid;gap:0 2.5vw;align-items:start}
-.eindstand h2{grid-column:1/-1;font-size:1.15em;margin:0 0 0.2em 0}
-.eindstand .pl{width:2.4em}
-.eindstand .poule{width:3.5em}
-.eindstand tr:nth-child(even) td{background:#15304b}
-</style>
-)";
 
 // How every page begins: what tells a page of this program from any other file.
 const char paginabegin[] = "<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -265,7 +223,10 @@ namespace {
 QString bordbegin(int verversing, const QString& bijgewerkt, const QString& toernooi) {
     QString h = QString::fromUtf8(paginabegin) + QStringLiteral("%1\">\n").arg(verversing);
     h += QStringLiteral("<title>Stand</title>\n");
-    h += QString::fromUtf8(stijl);
+    // The style is compiled in (src/core/uitvoer/bronnen): the page stays one self-contained file.
+    h += QStringLiteral("<style>\n") +
+         QString::fromUtf8(ingebouwd(QStringLiteral(":/uitvoer/scorebord.css"))) +
+         QStringLiteral("</style>\n");
     h += QStringLiteral("</head>\n<body>\n<header><h1>Stand</h1>");
     if (!toernooi.isEmpty())
         h += QStringLiteral("<span class=\"toernooi\" title=\"%1\">%1</span>").arg(htmltekst(toernooi));

@@ -1,4 +1,4 @@
-#include "zaal/httpverzoek.h"
+#include "zaalserver/httpverzoek.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "zaal/zaalserver.h"
+#include "zaalserver/zaalserver.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

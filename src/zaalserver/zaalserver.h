@@ -4,7 +4,7 @@
 // has a deadline: a request must arrive whole within `verzoektijd` of its first byte (or of the
 // connection, or of the previous answer), else the client is dropped; a slow client costs one
 // timer and a few kilobytes, never a thread, so a thousand idle ones hold up no one.
-#include "zaal/httpverzoek.h"
+#include "zaalserver/httpverzoek.h"
 
 #include <QByteArray>
 #include <QHostAddress>
