@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QTableView>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -20,36 +21,37 @@
 namespace {
 
 wp::staat& grootstaat() {
-    static wp::staat s = [] {
+    static std::unique_ptr<wp::staat> s = [] {
         const wp::competitie c = wp::bank::grootste();
         wp::generatieuitkomst g = wp::stelschemaop(c, wp::werkmap(QStringLiteral(WP_DATAMAP)));
-        wp::staat t;
+        auto t = std::make_unique<wp::staat>();
         if (!g.gelukt)
             std::abort();
-        t.laatsteschema = wp::maakspeelschema(c, g.schema, g.sleutels);
-        t.schema = std::move(g.schema);
+        wp::speelschema sp = wp::maakspeelschema(c, g.schema, g.sleutels);
+        t->schema = std::move(g.schema);
         // Every match of pool A but the last has a result: the standings are of a full pool.
-        const auto& sl = t.laatsteschema->sleutels;
-        for (std::size_t i = 0; i + 1 < sl.size(); ++i)
-            if (sl[i].poule == 1)
-                t.uitslag[sl[i]] = {int(i % 30), int(i % 17)};
+        wp::uitslagen u;
+        for (std::size_t i = 0; i + 1 < sp.sleutels.size(); ++i)
+            if (sp.sleutels[i].poule == 1)
+                u[sp.sleutels[i]] = {int(i % 30), int(i % 17)};
+        t->avond.zetschema(std::move(sp), std::move(u));
         return t;
     }();
-    return s;
+    return *s;
 }
 
 void invoerenenstand(benchmark::State& state) {
     wp::staat& s = grootstaat();
     wp::frmuitslagen invoer(s);
     wp::frmstand stand(s);
-    QObject::connect(&invoer, &wp::frmuitslagen::gewijzigd, &stand, [&stand](int p) { stand.vernieuw(p); });
+    // Both windows follow the evening's notification by themselves.
     invoer.show();
     stand.show();
     QApplication::processEvents();
     // The last match of pool A in the shown list.
     int rij = 0;
     for (int r = 0; r < invoer.model()->rowCount(); ++r)
-        if (s.laatsteschema->sleutels[invoer.model()->getoond()[std::size_t(r)]].poule == 1)
+        if (s.avond.schema()->sleutels[invoer.model()->getoond()[std::size_t(r)]].poule == 1)
             rij = r;
     int k = 0;
     for (auto _ : state) {
@@ -64,14 +66,18 @@ void invoerenenstand(benchmark::State& state) {
 // Enter on the largest tournament where every match but the first has a result, typed into the
 // last row: the next match without one is found round at the top of 67,914 rows.
 void naarvolgendeopen(benchmark::State& state) {
-    static wp::staat s = [] {
-        wp::staat t = grootstaat();
-        const auto& sl = t.laatsteschema->sleutels;
+    static std::unique_ptr<wp::staat> s = [] {
+        auto t = std::make_unique<wp::staat>();
+        const wp::staat& groot = grootstaat();
+        t->schema = groot.schema;
+        wp::uitslagen u = groot.avond.uitslag();
+        const auto& sl = groot.avond.schema()->sleutels;
         for (std::size_t i = 1; i < sl.size(); ++i)
-            t.uitslag[sl[i]] = {int(i % 30), int(i % 17)};
+            u[sl[i]] = {int(i % 30), int(i % 17)};
+        t->avond.zetschema(groot.avond.schema(), std::move(u));
         return t;
     }();
-    wp::frmuitslagen invoer(s);
+    wp::frmuitslagen invoer(*s);
     invoer.show();
     QApplication::processEvents();
     const int rij = invoer.model()->rowCount() - 1;

@@ -128,12 +128,14 @@ bool bindgroot(benchmark::State& state, wp::toepassing& app, const QString& naam
     }
     app.hoofdvenster().comschema->click();
     wp::staat& s = app.gedeeld();
-    if (!s.laatsteschema) {
+    if (!s.avond.schema()) {
         state.SkipWithError("generation failed");
         return false;
     }
-    for (std::size_t i = 0; i < s.laatsteschema->sleutels.size(); ++i)
-        s.uitslag[s.laatsteschema->sleutels[i]] = {int(i % 30), int(i * 7 % 30)};
+    wp::uitslagen u;
+    for (std::size_t i = 0; i < s.avond.schema()->sleutels.size(); ++i)
+        u[s.avond.schema()->sleutels[i]] = {int(i % 30), int(i * 7 % 30)};
+    s.avond.zetschema(*s.avond.schema(), std::move(u));
     if (!app.bewaartoernooi(schrijfmap->filePath(naam))) {
         state.SkipWithError("save failed");
         return false;
@@ -148,7 +150,7 @@ void klikgebonden(benchmark::State& state) {
     if (!bindgroot(state, app, QStringLiteral("groot.toernooi")))
         return;
     klikken(state, app);
-    state.counters["uitslagen"] = double(app.gedeeld().uitslag.size());
+    state.counters["uitslagen"] = double(app.gedeeld().avond.uitslag().size());
 }
 
 // ... until the file is written too.

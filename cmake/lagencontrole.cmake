@@ -7,8 +7,9 @@ set(mag_bestanden model basis)
 set(mag_tekenen model basis)
 set(mag_schema bestanden model basis)
 set(mag_uitvoer bestanden model basis)
-set(mag_vensterregels schema uitvoer tekenen bestanden model basis)
-set(kernmappen basis model bestanden tekenen schema uitvoer vensterregels)
+set(mag_avond schema uitvoer tekenen bestanden model basis)
+set(mag_vensterregels avond schema uitvoer tekenen bestanden model basis)
+set(kernmappen basis model bestanden tekenen schema uitvoer avond vensterregels)
 # Folders outside core, named in includes: core may use none of them; printing may not use the
 # command line; the venue's HTTP base uses neither the site nor core (the site uses it).
 set(buitenmappen opdrachtregel zaal zaalserver)

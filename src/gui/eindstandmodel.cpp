@@ -31,17 +31,17 @@ QString eindstandmodel::koptekst(int kolom) const {
 
 eindstandstaat bepaaleindstand(const staat& gedeeld) {
     eindstandstaat uit;
-    if (!gedeeld.laatsteschema)
+    if (!gedeeld.avond.schema())
         return uit;
-    const speelschema& s = *gedeeld.laatsteschema;
-    const eindronde e = berekeneindronde(s, gedeeld.uitslag, gedeeld.punten);
+    const speelschema& s = *gedeeld.avond.schema();
+    const eindronde& e = gedeeld.avond.ronde();
     if (e.aantal == 0) {
         uit.toelichting =
             QStringLiteral("Er is geen eindronde. Kies Uitslagen, Eindronde... om er een te maken.");
         return uit;
     }
     uit.eindronde = true;
-    uit.regels = eindstand(e, s, gedeeld.uitslag, gedeeld.punten);
+    uit.regels = gedeeld.avond.eindstand();
     std::size_t teams = 0;
     for (const QStringList& t : s.teams)
         teams += std::size_t(t.size());

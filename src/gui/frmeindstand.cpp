@@ -31,11 +31,13 @@ frmeindstand::frmeindstand(const staat& s, QWidget* ouder) : QWidget(ouder, Qt::
     richteindstandin(grdeindstand, model_);
     resize(twipsmaat(6300, 7800));
     vernieuw();
+    connect(&gedeeld.avond, &toernooiavond::gewijzigd, this, &frmeindstand::vernieuw);
 }
 
 void frmeindstand::vernieuw() {
     eindstandstaat e = bepaaleindstand(gedeeld);
-    lbltoelichting->setText(gedeeld.laatsteschema ? e.toelichting : QStringLiteral("Er is nog geen schema."));
+    lbltoelichting->setText(gedeeld.avond.schema() ? e.toelichting
+                                                   : QStringLiteral("Er is nog geen schema."));
     model_->zet(std::move(e.regels));
 }
 

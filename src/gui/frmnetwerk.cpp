@@ -107,9 +107,9 @@ QString frmnetwerk::basis() const {
 }
 
 std::vector<int> frmnetwerk::velden() const {
-    if (!gedeeld.laatsteschema)
+    if (!gedeeld.avond.schema())
         return {};
-    return veldenmetwedstrijden(wedstrijdoverzicht(*gedeeld.laatsteschema, gedeeld.uitslag));
+    return veldenmetwedstrijden(gedeeld.avond.overzicht());
 }
 
 void frmnetwerk::startofstop() {
@@ -177,17 +177,17 @@ void frmnetwerk::toonlinks(bool aan) {
 }
 
 void frmnetwerk::toongeschiedenis() {
-    const netwerkgeschiedenis& g = gedeeld.netwerk;
+    const netwerkgeschiedenis& g = gedeeld.avond.netwerk();
     grdgeschiedenis->setRowCount(int(g.size()));
     std::optional<wedstrijdindex> index;
-    if (gedeeld.laatsteschema)
-        index.emplace(*gedeeld.laatsteschema);
+    if (gedeeld.avond.schema())
+        index.emplace(*gedeeld.avond.schema());
     for (int i = 0; i < int(g.size()); ++i) {
         const netwerkinvoer& n = g[g.size() - 1 - std::size_t(i)];
         const std::optional<std::size_t> r = index ? index->zoek(n.sleutel) : std::nullopt;
         QString wedstrijd;
         if (r) {
-            const schemarij& rij = gedeeld.laatsteschema->rijen[*r];
+            const schemarij& rij = gedeeld.avond.schema()->rijen[*r];
             wedstrijd = rij[5].trimmed() + QStringLiteral(" \u2013 ") + rij[6].trimmed();
         }
         const QString cellen[6] = {

@@ -123,9 +123,9 @@ QString frmprinter::letter(int i) const {
 }
 
 std::optional<bladinvulling> frmprinter::invulling(int p, const QStringList& teams) const {
-    if (!gedeeld.laatsteschema)
+    if (!gedeeld.avond.schema())
         return std::nullopt;
-    return maakinvulling(*gedeeld.laatsteschema, p, teams, gedeeld.uitslag, gedeeld.punten);
+    return maakinvulling(*gedeeld.avond.schema(), p, teams, gedeeld.avond.uitslag(), gedeeld.avond.punten());
 }
 
 void frmprinter::schikprintvenster(int n) {

@@ -61,20 +61,21 @@ frmschemaeindronde::frmschemaeindronde(const staat& s, QWidget* ouder)
     // sideways (a smaller screen makes it smaller when it is shown).
     resize(twipsmaat(16800, 10500));
     vernieuw();
+    connect(&gedeeld.avond, &toernooiavond::gewijzigd, this, &frmschemaeindronde::vernieuw);
 }
 
 void frmschemaeindronde::vernieuw() {
     std::vector<eindrondevak> vakken;
     QString toelichting;
-    if (!gedeeld.laatsteschema) {
+    if (!gedeeld.avond.schema()) {
         toelichting = QStringLiteral("Er is nog geen schema.");
     } else {
-        const eindronde e = berekeneindronde(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten);
+        const eindronde& e = gedeeld.avond.ronde();
         if (e.aantal == 0)
             toelichting =
                 QStringLiteral("Er is geen eindronde. Kies Uitslagen, Eindronde... om er een te maken.");
         else
-            vakken = eindrondevakken(e, *gedeeld.laatsteschema);
+            vakken = eindrondevakken(e, *gedeeld.avond.schema());
     }
     lbltoelichting->setText(toelichting);
     comafdrukken->setEnabled(!vakken.empty());

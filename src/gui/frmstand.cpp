@@ -77,6 +77,13 @@ frmstand::frmstand(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), gedee
     richteindstandonderin();
     connect(comcsv, &QPushButton::clicked, this, &frmstand::slaopalscsv);
     connect(comlotgelijk, &QPushButton::clicked, this, &frmstand::lootgelijk);
+    // Every change of the evening, whoever made it: one pool's table when only its results
+    // changed, else all of them.
+    connect(&gedeeld.avond, &toernooiavond::gewijzigd, this, [this](const avondwijziging& w) {
+        if (w.heeft(avondwijziging::instelling) && w.wat == avondwijziging::instelling)
+            return;
+        vernieuw(w.wat == avondwijziging::uitslagen ? w.poule : 0);
+    });
     lblregel->setWordWrap(true);
     lblopgeslagen->setWordWrap(true);
     statusregels.label = lblopgeslagen;
@@ -200,20 +207,20 @@ void frmstand::richteindstandonderin() {
 
 void frmstand::vernieuw(int poule) {
     const QSignalBlocker a(spnwinst), b(spngelijk), c(spnverlies);
-    spnwinst->setValue(gedeeld.punten.winst);
-    spngelijk->setValue(gedeeld.punten.gelijk);
-    spnverlies->setValue(gedeeld.punten.verlies);
-    const std::size_t aantal = gedeeld.laatsteschema ? gedeeld.laatsteschema->teams.size() : 0;
+    spnwinst->setValue(gedeeld.avond.punten().winst);
+    spngelijk->setValue(gedeeld.avond.punten().gelijk);
+    spnverlies->setValue(gedeeld.avond.punten().verlies);
+    const std::size_t aantal = gedeeld.avond.schema() ? gedeeld.avond.schema()->teams.size() : 0;
     comcsv->setEnabled(aantal > 0);
     comlotgelijk->setEnabled(aantal > 0);
-    scrstand->setVisible(gedeeld.laatsteschema.has_value());
-    lblleeg->setVisible(!gedeeld.laatsteschema.has_value());
+    scrstand->setVisible(gedeeld.avond.schema().has_value());
+    lblleeg->setVisible(!gedeeld.avond.schema().has_value());
     for (std::size_t i = 0; i < maxpoules; ++i) {
         const int p = int(i) + 1;
         if (poule != 0 && p != poule)
             continue;
         if (i < aantal)
-            modellen[i]->zet(berekenstand(*gedeeld.laatsteschema, p, gedeeld.uitslag, gedeeld.punten));
+            modellen[i]->zet(gedeeld.avond.stand(p));
         else
             modellen[i]->zet({});
     }
@@ -230,10 +237,10 @@ void frmstand::vernieuw(int poule) {
 
 void frmstand::puntengezet() {
     const puntentelling nieuw{spnwinst->value(), spngelijk->value(), spnverlies->value()};
-    const puntentelling oud = gedeeld.punten;
+    const puntentelling oud = gedeeld.avond.punten();
     if (nieuw == oud)
         return;
-    if (!gedeeld.uitslag.empty()) {
+    if (!gedeeld.avond.uitslag().empty()) {
         const QString tekst = nieuw.winst != oud.winst ? puntenvraag(nieuw.winst, QStringLiteral("winst"))
                               : nieuw.gelijk != oud.gelijk
                                   ? puntenvraag(nieuw.gelijk, QStringLiteral("gelijkspel"))
@@ -250,10 +257,9 @@ void frmstand::puntengezet() {
 }
 
 void frmstand::zetpunten(const puntentelling& p) {
-    gedeeld.punten = p;
-    vernieuw();
+    // Told through the evening's notification (the file's outcome in the status line).
+    static_cast<void>(gedeeld.avond.zetpunten(p));
     werkactiesbij();
-    Q_EMIT puntengewijzigd();
 }
 
 bool frmstand::ongedaanmaken() {
@@ -268,7 +274,7 @@ bool frmstand::neemstap(std::vector<puntentelling>& van, std::vector<puntentelli
                         const QString& melding) {
     if (van.empty())
         return false;
-    naar.push_back(gedeeld.punten);
+    naar.push_back(gedeeld.avond.punten());
     const puntentelling p = van.back();
     van.pop_back();
     zetpunten(p);
@@ -291,20 +297,21 @@ void frmstand::showEvent(QShowEvent* e) {
 }
 
 void frmstand::slaopalscsv() {
-    if (!gedeeld.laatsteschema)
+    if (!gedeeld.avond.schema())
         return;
     const auto pad = kiesopslaanbestand(this, QStringLiteral("Stand opslaan als CSV"),
                                         csvfilter() + QStringLiteral("|*.") + csvextensie());
     if (!pad)
         return;
-    const schrijfuitkomst u = schrijfstandcsv(*pad, *gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten);
+    const schrijfuitkomst u =
+        schrijfstandcsv(*pad, *gedeeld.avond.schema(), gedeeld.avond.uitslag(), gedeeld.avond.punten());
     if (!u)
         toonmelding(this, u.fout());
 }
 
 void frmstand::schik() {
     // The pools of the schedule one below the other, each table as tall as its teams.
-    const std::size_t aantal = gedeeld.laatsteschema ? gedeeld.laatsteschema->teams.size() : 0;
+    const std::size_t aantal = gedeeld.avond.schema() ? gedeeld.avond.schema()->teams.size() : 0;
     int y = 0;
     int breed = 0;
     for (std::size_t i = 0; i < maxpoules; ++i) {
@@ -322,10 +329,9 @@ void frmstand::schik() {
 }
 
 void frmstand::lootgelijk() {
-    if (!gedeeld.laatsteschema)
+    if (!gedeeld.avond.schema())
         return;
-    const std::vector<gelijkbeslissing> b =
-        lootgelijkestanden(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, *generator);
+    const std::vector<gelijkbeslissing> b = gedeeld.avond.lootgelijk(*generator);
     if (b.empty()) {
         toonmelding(
             this,
@@ -334,14 +340,12 @@ void frmstand::lootgelijk() {
     }
     QStringList regels;
     for (const gelijkbeslissing& g : b)
-        regels.append(beslissingtekst(*gedeeld.laatsteschema, g));
-    vernieuw();
-    Q_EMIT gelijkbeslist();
+        regels.append(beslissingtekst(*gedeeld.avond.schema(), g));
     toonmelding(this, QStringLiteral("Geloot bij gelijke stand:\n") + regels.join(u'\n'));
 }
 
 bool frmstand::eventFilter(QObject* object, QEvent* e) {
-    if (e->type() != QEvent::KeyPress || !gedeeld.laatsteschema)
+    if (e->type() != QEvent::KeyPress || !gedeeld.avond.schema())
         return QWidget::eventFilter(object, e);
     const auto* k = static_cast<QKeyEvent*>(e);
     if (k->modifiers() != Qt::ControlModifier || (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down))
@@ -354,12 +358,8 @@ bool frmstand::eventFilter(QObject* object, QEvent* e) {
         if (rij < 0 || rij >= int(regels.size()))
             return true;
         const bool omhoog = k->key() == Qt::Key_Up;
-        if (verschuifgelijk(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, int(i) + 1,
-                            regels[std::size_t(rij)].team, omhoog)) {
-            vernieuw(int(i) + 1);
+        if (gedeeld.avond.verschuifgelijk(int(i) + 1, regels[std::size_t(rij)].team, omhoog))
             grdstand[i]->setCurrentIndex(modellen[i]->index(omhoog ? rij - 1 : rij + 1, 1));
-            Q_EMIT gelijkbeslist();
-        }
         return true;
     }
     return QWidget::eventFilter(object, e);

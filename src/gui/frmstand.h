@@ -65,13 +65,6 @@ public:
     QAction* menongedaan = nullptr;
     QAction* menopnieuw = nullptr;
 
-Q_SIGNALS:
-    // The points settings changed (the shared state holds the new ones).
-    void puntengewijzigd();
-    // A full tie was settled, by lot or by hand (the shared schedule holds the order).
-    void gelijkbeslist();
-
-public:
     // The program's one generator, for the lot of a tie; the window draws with its own until set.
     void zetgenerator(lotgenerator& g) { generator = &g; }
 

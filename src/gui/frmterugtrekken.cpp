@@ -90,8 +90,8 @@ void frmterugtrekken::vernieuw() {
     {
         const QSignalBlocker stil(cmbpoule);
         cmbpoule->clear();
-        if (gedeeld.laatsteschema)
-            for (std::size_t p = 0; p < gedeeld.laatsteschema->teams.size(); ++p)
+        if (gedeeld.avond.schema())
+            for (std::size_t p = 0; p < gedeeld.avond.schema()->teams.size(); ++p)
                 cmbpoule->addItem(poulenaam(int(p) + 1), int(p) + 1);
         const int i = cmbpoule->findText(was);
         cmbpoule->setCurrentIndex(i < 0 ? 0 : i);
@@ -106,9 +106,9 @@ void frmterugtrekken::vulteams() {
     const QSignalBlocker stil(cmbteam);
     cmbteam->clear();
     const int poule = cmbpoule->currentData().toInt();
-    if (!gedeeld.laatsteschema || poule < 1)
+    if (!gedeeld.avond.schema() || poule < 1)
         return;
-    const speelschema& s = *gedeeld.laatsteschema;
+    const speelschema& s = *gedeeld.avond.schema();
     const QStringList& teams = s.teams[std::size_t(poule - 1)];
     for (qsizetype i = 0; i < teams.size(); ++i) {
         const int team = int(i) + 1;
@@ -123,7 +123,7 @@ void frmterugtrekken::vulteams() {
 
 leesuitkomst<frmterugtrekken::keuze> frmterugtrekken::gekozen() const {
     using uit = leesuitkomst<keuze>;
-    if (!gedeeld.laatsteschema || cmbteam->currentIndex() < 0)
+    if (!gedeeld.avond.schema() || cmbteam->currentIndex() < 0)
         return uit::mislukt(QStringLiteral("Nog geen wedstrijdschema: vul de poules in en kies Genereren."));
     const leesuitkomst<std::optional<uitslag>> l = leesuitslag(txtscore->text());
     if (!l || !*l)
@@ -140,8 +140,8 @@ void frmterugtrekken::werkbij() {
     const leesuitkomst<keuze> k = gekozen();
     leesuitkomst<terugtrekgevolg> g = leesuitkomst<terugtrekgevolg>::mislukt(k ? QString() : k.fout());
     if (k)
-        g = toetsterugtrekking(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, k->poule, k->team,
-                               k->score);
+        g = toetsterugtrekking(*gedeeld.avond.schema(), gedeeld.avond.uitslag(), gedeeld.avond.punten(),
+                               k->poule, k->team, k->score);
     comok->setEnabled(bool(g));
     if (!g) {
         lbluitleg->clear();
@@ -149,7 +149,7 @@ void frmterugtrekken::werkbij() {
         return;
     }
     lblmelding->clear();
-    const speelschema& s = *gedeeld.laatsteschema;
+    const speelschema& s = *gedeeld.avond.schema();
     const QString naam = teruggetrokkennaam(s, k->poule, k->team);
     QString tekst =
         g->reglementair.empty()
@@ -171,13 +171,14 @@ void frmterugtrekken::ok() {
         lblmelding->setText(k.fout());
         return;
     }
-    const leesuitkomst<terugtrekgevolg> g = toetsterugtrekking(*gedeeld.laatsteschema, gedeeld.uitslag,
-                                                               gedeeld.punten, k->poule, k->team, k->score);
+    const leesuitkomst<terugtrekgevolg> g =
+        toetsterugtrekking(*gedeeld.avond.schema(), gedeeld.avond.uitslag(), gedeeld.avond.punten(), k->poule,
+                           k->team, k->score);
     if (!g) {
         lblmelding->setText(g.fout());
         return;
     }
-    const QString naam = teruggetrokkennaam(*gedeeld.laatsteschema, k->poule, k->team);
+    const QString naam = teruggetrokkennaam(*gedeeld.avond.schema(), k->poule, k->team);
     const QString vraagtekst =
         g->reglementair.empty()
             ? QStringLiteral("%1 terugtrekken? Er wordt geen wedstrijd reglementair.").arg(naam)

@@ -122,6 +122,24 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
     setMinimumSize(twipsmaat(9900, 4500));
     resize(twipsmaat(10500, 7800));
     vernieuw();
+    connect(&gedeeld.avond, &toernooiavond::gewijzigd, this, &frmuitslagen::avondgewijzigd);
+}
+
+void frmuitslagen::avondgewijzigd(const avondwijziging& w) {
+    if (w.heeft(avondwijziging::schema)) {
+        vernieuw(true);
+        return;
+    }
+    if (w.heeft(avondwijziging::naam)) {
+        // Only a text changed, not who plays: the undo steps still hold.
+        vernieuw(false);
+        return;
+    }
+    if (w.heeft(avondwijziging::rijen))
+        model_->rijengewijzigd();
+    else if (w.heeft(avondwijziging::uitslagen))
+        model_->uitslagengewijzigd(w.sleutels);
+    werkactiesbij();
 }
 
 void frmuitslagen::maakbesturingen() {
@@ -216,10 +234,10 @@ void frmuitslagen::richtkolommenin() {
 }
 
 void frmuitslagen::vernieuw(bool nieuwschema) {
-    if (gedeeld.laatsteschema) {
-        const competitie c = schemacompetitie(*gedeeld.laatsteschema);
+    if (gedeeld.avond.schema()) {
+        const competitie c = schemacompetitie(*gedeeld.avond.schema());
         QStringList poules = querylijst(c, selectiekolom::poule);
-        if (poulewedstrijden(*gedeeld.laatsteschema) < gedeeld.laatsteschema->rijen.size())
+        if (poulewedstrijden(*gedeeld.avond.schema()) < gedeeld.avond.schema()->rijen.size())
             poules.append(eindrondekeuze);
         vulkeuze(cmbpoule, poules);
         vulkeuze(cmbveld, querylijst(c, selectiekolom::veld));
@@ -237,7 +255,7 @@ void frmuitslagen::vernieuw(bool nieuwschema) {
         vooruit.clear();
     }
     werkactiesbij();
-    const bool schema = gedeeld.laatsteschema.has_value();
+    const bool schema = gedeeld.avond.schema().has_value();
     grduitslagen->setVisible(schema);
     lblleeg->setVisible(!schema);
     lblmelding->clear();
@@ -245,13 +263,13 @@ void frmuitslagen::vernieuw(bool nieuwschema) {
 }
 
 void frmuitslagen::filter() {
-    if (!gedeeld.laatsteschema) {
+    if (!gedeeld.avond.schema()) {
         model_->toon({});
         return;
     }
     // The final round's pool column holds its round ("F" is also a pool letter): a pool chosen
     // keeps to the pool matches, "Eindronde" to the final round's.
-    const speelschema& s = *gedeeld.laatsteschema;
+    const speelschema& s = *gedeeld.avond.schema();
     const QString poule = gekozen(cmbpoule);
     const bool eind = poule == eindrondekeuze;
     std::vector<std::size_t> rijen =
@@ -276,9 +294,9 @@ void frmuitslagen::ganaar(int rij) {
 
 bool frmuitslagen::voerin(int rij, const QString& tekst) {
     volgende = -1;
-    if (!gedeeld.laatsteschema || rij < 0 || rij >= model_->rowCount())
+    if (!gedeeld.avond.schema() || rij < 0 || rij >= model_->rowCount())
         return false;
-    const speelschema& s = *gedeeld.laatsteschema;
+    const speelschema& s = *gedeeld.avond.schema();
     const std::size_t i = model_->getoond()[std::size_t(rij)];
     if (i >= s.sleutels.size())
         return false;
@@ -290,16 +308,16 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
     const wedstrijdsleutel k = s.sleutels[i];
     const std::optional<uitslag>& nieuw = *l;
     // A final-round match needs its two teams and a winner; a pool match takes no decider.
-    const leesuitkomst<invoergevolg> toets = toetsinvoer(s, gedeeld.uitslag, gedeeld.punten, {{k, nieuw}});
+    const leesuitkomst<invoergevolg> toets = gedeeld.avond.toets({{k, nieuw}});
     if (!toets) {
         meld(toets.fout(), true);
         return false;
     }
     if (!toets->vervallen.empty() && !vraag(this, vervalvraag(toets->vervallen)))
         return false;
-    const auto gevonden = gedeeld.uitslag.find(k);
+    const auto gevonden = gedeeld.avond.uitslag().find(k);
     std::optional<uitslag> oud;
-    if (gevonden != gedeeld.uitslag.end())
+    if (gevonden != gedeeld.avond.uitslag().end())
         oud = gevonden->second;
     if (nieuw) {
         if (oud && *oud != *nieuw)
@@ -318,7 +336,7 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
     if (oud != nieuw) {
         vooruit.clear();
         std::vector<verlorenuitslag> weg = zetuitslag(k, nieuw);
-        terug.push_back({k, oud, nieuw, std::move(weg), volgterugtrekkingen(), std::nullopt});
+        terug.push_back({k, oud, nieuw, std::move(weg), std::move(laatstereglementair), std::nullopt});
         werkactiesbij();
     }
     if (nieuw) {
@@ -331,58 +349,23 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
 
 std::vector<verlorenuitslag> frmuitslagen::zetuitslag(const wedstrijdsleutel& k,
                                                       const std::optional<uitslag>& waarde,
-                                                      const std::vector<verlorenuitslag>& terugzetten) {
-    // Through the one entry path: it drops what a changed winner no longer holds and brings the
-    // final round's names up to date.
-    leesuitkomst<invoergevolg> g =
-        wp::voerin(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, {{k, waarde}});
+                                                      const std::vector<verlorenuitslag>& terugzetten,
+                                                      bool volg) {
+    // Through the evening's one entry path: it drops what a changed winner no longer holds, brings
+    // the final round's names up to date and tells every window.
+    toernooiavond& avond = gedeeld.avond;
+    leesuitkomst<avondinvoer> g = avond.voerin({{k, waarde}}, volg);
     // Results put back one at a time in match order: each holds once the ones before it are in.
     for (const verlorenuitslag& v : terugzetten)
-        wp::voerin(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, {{v.sleutel, v.score}});
-    std::vector<verlorenuitslag> weg = g ? std::move(g).waarde().vervallen : std::vector<verlorenuitslag>{};
-    std::vector<wedstrijdsleutel> sleutels{k};
-    for (const verlorenuitslag& v : weg)
-        sleutels.push_back(v.sleutel);
-    for (const verlorenuitslag& v : terugzetten)
-        sleutels.push_back(v.sleutel);
-    model_->uitslagengewijzigd(sleutels);
-    werkactiesbij();
-    // Every match whose result changed: this one, those dropped, those put back.
-    Q_EMIT sleutelgewijzigd(k);
-    for (const verlorenuitslag& v : weg)
-        Q_EMIT sleutelgewijzigd(v.sleutel);
-    for (const verlorenuitslag& v : terugzetten)
-        Q_EMIT sleutelgewijzigd(v.sleutel);
-    Q_EMIT gewijzigd(k.poule);
-    return weg;
-}
-
-std::vector<uitslagwijziging> frmuitslagen::volgterugtrekkingen() {
-    if (!gedeeld.laatsteschema || gedeeld.laatsteschema->teruggetrokken.empty())
+        static_cast<void>(avond.voerin({{v.sleutel, v.score}}, false)); // held when it was dropped
+    if (!g)
         return {};
-    const terugtrekgevolg g =
-        wp::volgterugtrekkingen(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten);
-    if (!g.reglementair.empty())
-        meldreglementair(g.reglementair, g.vervallen, wp::eindrondepoule);
-    return g.reglementair;
-}
-
-void frmuitslagen::meldreglementair(const std::vector<uitslagwijziging>& w,
-                                    const std::vector<verlorenuitslag>& weg, int poule) {
-    model_->uitslagengewijzigd();
-    werkactiesbij();
-    for (const uitslagwijziging& x : w)
-        Q_EMIT sleutelgewijzigd(x.sleutel);
-    for (const verlorenuitslag& v : weg)
-        Q_EMIT sleutelgewijzigd(v.sleutel);
-    Q_EMIT gewijzigd(poule);
+    laatstereglementair = std::move(g.waarde().reglementair);
+    return std::move(g).waarde().vervallen;
 }
 
 std::optional<QString> frmuitslagen::trekterug(int poule, int team, const uitslag& score) {
-    if (!gedeeld.laatsteschema)
-        return QStringLiteral("Nog geen wedstrijdschema: vul de poules in en kies Genereren.");
-    leesuitkomst<terugtrekgevolg> g =
-        wp::trekterug(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, poule, team, score);
+    leesuitkomst<terugtrekgevolg> g = gedeeld.avond.trekterug(poule, team, score);
     if (!g)
         return g.fout();
     vooruit.clear();
@@ -391,9 +374,8 @@ std::optional<QString> frmuitslagen::trekterug(int poule, int team, const uitsla
     st.vervallen = g->vervallen;
     st.teruggetrokken = terugtrekking{poule, team, score};
     terug.push_back(std::move(st));
-    // The standings of every pool may follow (the final round's bracket among them).
-    meldreglementair(g->reglementair, g->vervallen, g->reglementair.empty() ? poule : 0);
-    const QString naam = teruggetrokkennaam(*gedeeld.laatsteschema, poule, team);
+    werkactiesbij();
+    const QString naam = teruggetrokkennaam(*gedeeld.avond.schema(), poule, team);
     meld(g->reglementair.empty()
              ? QStringLiteral("%1 teruggetrokken; er was geen wedstrijd meer zonder uitslag.").arg(naam)
              : QStringLiteral("%1 teruggetrokken: %2 reglementair (%3 voor de tegenstander).")
@@ -408,33 +390,28 @@ std::optional<QString> frmuitslagen::trekterug(int poule, int team, const uitsla
 
 void frmuitslagen::zetterugtrekking(const stap& st, bool terugnemen) {
     const terugtrekking& t = *st.teruggetrokken;
-    speelschema& s = *gedeeld.laatsteschema;
-    const QString naam = teruggetrokkennaam(s, t.poule, t.team);
-    std::vector<verlorenuitslag> weg;
+    toernooiavond& avond = gedeeld.avond;
+    const QString naam = teruggetrokkennaam(*avond.schema(), t.poule, t.team);
     if (terugnemen) {
-        weg = trekterugtrekkingin(s, gedeeld.uitslag, gedeeld.punten, t.poule, t.team, st.reglementair)
-                  .vervallen;
+        static_cast<void>(
+            avond.neemterugtrekkingterug(t.poule, t.team, st.reglementair)); // told by the evening
         // Results the forfeits had dropped, back in match order.
         for (const verlorenuitslag& v : st.vervallen)
-            wp::voerin(s, gedeeld.uitslag, gedeeld.punten, {{v.sleutel, v.score}});
-        weg.insert(weg.end(), st.vervallen.begin(), st.vervallen.end());
-        meldreglementair(st.reglementair, weg, 0);
+            static_cast<void>(avond.voerin({{v.sleutel, v.score}}, false)); // held when it was dropped
         meld(QStringLiteral("Ongedaan gemaakt: %1 weer in het toernooi, zonder de reglementaire uitslagen.")
                  .arg(naam),
              false);
         return;
     }
-    const leesuitkomst<terugtrekgevolg> g =
-        wp::trekterug(s, gedeeld.uitslag, gedeeld.punten, t.poule, t.team, t.score);
-    if (g)
-        meldreglementair(g->reglementair, g->vervallen, 0);
+    // Refused only when the team is withdrawn already: then the step holds as it is.
+    static_cast<void>(avond.trekterug(t.poule, t.team, t.score));
     meld(QStringLiteral("Opnieuw gedaan: %1 teruggetrokken.").arg(naam), false);
 }
 
 std::optional<std::size_t> frmuitslagen::rijvan(const wedstrijdsleutel& k) const {
-    if (!gedeeld.laatsteschema)
+    if (!gedeeld.avond.schema())
         return std::nullopt;
-    const auto& sleutels = gedeeld.laatsteschema->sleutels;
+    const auto& sleutels = gedeeld.avond.schema()->sleutels;
     for (std::size_t i = 0; i < sleutels.size(); ++i)
         if (sleutels[i] == k)
             return i;
@@ -442,7 +419,7 @@ std::optional<std::size_t> frmuitslagen::rijvan(const wedstrijdsleutel& k) const
 }
 
 QString frmuitslagen::wedstrijdnaam(std::size_t i, bool metteams) const {
-    const schemarij& r = gedeeld.laatsteschema->rijen[i];
+    const schemarij& r = gedeeld.avond.schema()->rijen[i];
     QString naam = r[0].trimmed();
     if (metteams)
         naam += QStringLiteral(": ") + r[5].trimmed() + QStringLiteral(" \u2013 ") + r[6].trimmed();
@@ -483,13 +460,12 @@ void frmuitslagen::zetstap(const stap& st, bool terugnemen) {
             std::vector<uitslagwijziging> wis;
             for (const uitslagwijziging& w : st.reglementair)
                 wis.push_back({w.sleutel, std::nullopt});
-            wp::voerin(*gedeeld.laatsteschema, gedeeld.uitslag, gedeeld.punten, wis);
-            meldreglementair(st.reglementair, {}, wp::eindrondepoule);
+            // Clearing results entered before is never refused.
+            static_cast<void>(gedeeld.avond.voerin(wis, false));
         }
-        zetuitslag(st.sleutel, st.voor, st.vervallen);
+        zetuitslag(st.sleutel, st.voor, st.vervallen, false);
     } else {
         zetuitslag(st.sleutel, st.na);
-        volgterugtrekkingen();
     }
     const auto i = rijvan(st.sleutel);
     const QString nr = i ? wedstrijdnaam(*i, false) : QString();
@@ -510,7 +486,7 @@ void frmuitslagen::werkactiesbij() {
 }
 
 void frmuitslagen::naareersteopen() {
-    if (!gedeeld.laatsteschema || model_->getoond().empty())
+    if (!gedeeld.avond.schema() || model_->getoond().empty())
         return;
     const auto eerste = model_->volgendeopen(model_->getoond().size() - 1);
     ganaar(eerste ? int(*eerste) : 0);
@@ -518,10 +494,10 @@ void frmuitslagen::naareersteopen() {
 }
 
 bool frmuitslagen::ganaarwedstrijd(const QString& nummer) {
-    if (!gedeeld.laatsteschema)
+    if (!gedeeld.avond.schema())
         return false;
     const QString gezocht = nummer.trimmed();
-    const schematabel& rijen = gedeeld.laatsteschema->rijen;
+    const schematabel& rijen = gedeeld.avond.schema()->rijen;
     std::optional<std::size_t> rij;
     for (std::size_t i = 0; i < rijen.size() && !rij; ++i)
         if (!gezocht.isEmpty() && rijen[i][0].trimmed() == gezocht)

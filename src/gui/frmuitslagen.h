@@ -70,12 +70,6 @@ public:
     QAction* menongedaan = nullptr;
     QAction* menopnieuw = nullptr;
 
-Q_SIGNALS:
-    // A result of pool `poule` was stored or cleared.
-    void gewijzigd(int poule);
-    // ... namely that of match `k` (told just before gewijzigd()).
-    void sleutelgewijzigd(const wp::wedstrijdsleutel& k);
-
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* object, QEvent* e) override;
@@ -105,11 +99,8 @@ private:
         // A withdrawal (`sleutel`, `voor` and `na` unused).
         std::optional<wp::terugtrekking> teruggetrokken;
     };
-    // Tells the others of the forfeits `w` and the results dropped `weg` (pool `poule`'s).
-    void meldreglementair(const std::vector<uitslagwijziging>& w, const std::vector<verlorenuitslag>& weg,
-                          int poule);
-    // The final-round forfeits now due for withdrawn teams, entered and told.
-    std::vector<uitslagwijziging> volgterugtrekkingen();
+    // The evening changed: the grid follows (the names too when the schedule's texts changed).
+    void avondgewijzigd(const avondwijziging& w);
     // Moves the last step of `van` to `naar`, and takes it back (`terugnemen`) or does it again.
     // False when `van` is empty.
     bool verplaatsstap(std::vector<stap>& van, std::vector<stap>& naar, bool terugnemen);
@@ -118,10 +109,12 @@ private:
     // Takes the withdrawal step `st` back, or does it again.
     void zetterugtrekking(const stap& st, bool terugnemen);
     // Puts `waarde` as the result of `sleutel` (nullopt: none), and the results `terugzetten`
-    // again, and tells the others. Returns the final-round results that were dropped.
+    // again; with `volg` the forfeits it makes due too (kept in laatstereglementair). Returns the
+    // final-round results that were dropped.
     std::vector<verlorenuitslag> zetuitslag(const wedstrijdsleutel& sleutel,
                                             const std::optional<uitslag>& waarde,
-                                            const std::vector<verlorenuitslag>& terugzetten = {});
+                                            const std::vector<verlorenuitslag>& terugzetten = {},
+                                            bool volg = true);
     // The match number and its teams, "6: Oranje – Wit", of schedule row `rij`.
     QString wedstrijdnaam(std::size_t rij, bool metteams) const;
     std::optional<std::size_t> rijvan(const wedstrijdsleutel& sleutel) const;
@@ -136,6 +129,7 @@ private:
     uitslagmodel* model_ = nullptr;
     int volgende = -1; // where Enter goes once the editor has closed; -1: stay
     std::vector<stap> terug, vooruit;
+    std::vector<uitslagwijziging> laatstereglementair; // the forfeits the last zetuitslag() made
     statusregel statusregels{[this] { schik(); }};
 };
 

@@ -403,7 +403,7 @@ void menstart::werkuitslagenmenubij() {
 }
 
 bool menstart::heeftschema() const {
-    return gedeeld.laatsteschema && !gedeeld.laatsteschema->rijen.empty();
+    return gedeeld.avond.schema() && !gedeeld.avond.schema()->rijen.empty();
 }
 
 void menstart::afsluiten() {
@@ -496,7 +496,7 @@ competitie menstart::huidigecompetitie() const {
     c.optie = optievenster.waarden();
     c.clubsuitelkaar = chkclubsuitelkaar->isChecked();
     c.reekshoofden = reekshoofden();
-    c.eindronde = gedeeld.eindronde;
+    c.eindronde = gedeeld.avond.volgendeeindronde();
     return c;
 }
 
@@ -806,9 +806,9 @@ bool menstart::pasindelingtoe(const std::vector<QStringList>& voor, const std::v
                               const QString& wat) {
     // The schedule stays as it is while nothing changes in who plays; results it would lose are
     // asked about first, as before a generation.
-    if (gedeeld.laatsteschema && !gedeeld.uitslag.empty()) {
-        const std::size_t verloren = verlorenuitslagen(*gedeeld.laatsteschema, gedeeld.uitslag, na);
-        if (verloren > verlorenuitslagen(*gedeeld.laatsteschema, gedeeld.uitslag, voor) &&
+    if (gedeeld.avond.schema() && !gedeeld.avond.uitslag().empty()) {
+        const std::size_t verloren = verlorenuitslagen(*gedeeld.avond.schema(), gedeeld.avond.uitslag(), na);
+        if (verloren > verlorenuitslagen(*gedeeld.avond.schema(), gedeeld.avond.uitslag(), voor) &&
             !vraag(this, verliesvraag(verloren)))
             return false;
     }

@@ -121,8 +121,8 @@ void result::toonselectie(selectiekolom kolom, const QString& waarde) {
     const schematabel& schema = *gedeeld.schema;
     // The final round's rows follow the pool rows of the same generation.
     const std::size_t eindronde =
-        gedeeld.laatsteschema && gedeeld.laatsteschema->rijen.size() == schema.size()
-            ? poulewedstrijden(*gedeeld.laatsteschema)
+        gedeeld.avond.schema() && gedeeld.avond.schema()->rijen.size() == schema.size()
+            ? poulewedstrijden(*gedeeld.avond.schema())
             : schema.size();
     const std::vector<std::size_t> gekozen = selectie(schema, int(kolom), waarde, eindronde);
     std::vector<schemarij> rijen;

@@ -60,11 +60,11 @@ class toepassingsbron : public zaalbron {
 public:
     explicit toepassingsbron(toepassing& t) : app(t) {}
     const speelschema* schema() const override {
-        return app.gedeeld().laatsteschema ? &*app.gedeeld().laatsteschema : nullptr;
+        return app.gedeeld().avond.schema() ? &*app.gedeeld().avond.schema() : nullptr;
     }
-    const uitslagen& uitslag() const override { return app.gedeeld().uitslag; }
-    puntentelling punten() const override { return app.gedeeld().punten; }
-    const netwerkgeschiedenis& geschiedenis() const override { return app.gedeeld().netwerk; }
+    const uitslagen& uitslag() const override { return app.gedeeld().avond.uitslag(); }
+    puntentelling punten() const override { return app.gedeeld().avond.punten(); }
+    const netwerkgeschiedenis& geschiedenis() const override { return app.gedeeld().avond.netwerk(); }
     schrijfuitkomst bewaar(const netwerkinvoer& n) override { return app.netwerkuitslag(n); }
     QString toernooiregel() const override {
         return wp::toernooiregel(app.optievenster().txttoernooi->text(), vandaag());
@@ -77,8 +77,8 @@ private:
 toepassing::toepassing(werkmap map, QObject* ouder)
     : QObject(ouder), map_(std::move(map)), optievenster_(std::make_unique<frmopties>(map_)),
       hoofdvenster_(std::make_unique<menstart>(gedeeld_, map_, *optievenster_, generator_)),
-      einde([](int status) { QCoreApplication::exit(status); }),
-      binding_([this](bool metschema) { return huidigtoernooi(metschema); }) {
+      einde([](int status) { QCoreApplication::exit(status); }) {
+    verbindavond();
     verbindhoofdvenster();
     verbindopties();
     hoofdvenster_->zetverlieswacht([this] { return magweg(); });
@@ -88,6 +88,50 @@ toepassing::toepassing(werkmap map, QObject* ouder)
         volgbinding();
         meldstatus(nietopgeslagenstatus());
     });
+}
+
+// The evening tells what changed; every window, the file's status, the scoreboard page and the
+// venue's pages follow from here, whoever made the change.
+void toepassing::verbindavond() {
+    toernooiavond& avond = gedeeld_.avond;
+    avond.zetbuitenbron([this] {
+        return toernooiavond::buitendelen{hoofdvenster_->huidigecompetitie(), gedeeld_.scorebordpad, {}};
+    });
+    avond.zetbindingvolger([this] { return volgbinding(); });
+    connect(&avond, &toernooiavond::gewijzigd, this, &toepassing::avondgewijzigd);
+    connect(&avond, &toernooiavond::opgeslagen, this, [this](const schrijfuitkomst& u) {
+        meldstatus(opslagstatus(gedeeld_.toernooipad, u, QTime::currentTime()));
+        naschrijven(u);
+    });
+}
+
+void toepassing::avondgewijzigd(const avondwijziging& w) {
+    const toernooiavond& avond = gedeeld_.avond;
+    if (w.wat == avondwijziging::instelling)
+        return;
+    if (w.heeft(avondwijziging::schema) || w.heeft(avondwijziging::rijen)) {
+        if (avond.schema())
+            gedeeld_.schema = avond.schema()->rijen;
+        else
+            gedeeld_.schema.reset();
+        if (resultatenvenster_ && gedeeld_.schema)
+            resultatenvenster_->vul(*gedeeld_.schema);
+    }
+    // A renamed team: results.dat shows the name as the grid does.
+    if (w.heeft(avondwijziging::naam) && avond.schema())
+        if (const schrijfuitkomst s = schrijfresultaten(map_.resultaten(), poulerijen(*avond.schema())); !s)
+            toonmelding(hoofdvenster_.get(), s.fout());
+    if (w.heeft(avondwijziging::schema)) {
+        schemagewijzigd();
+    } else {
+        if (site)
+            site->bijgewerkt();
+        if (netwerkvenster_)
+            netwerkvenster_->vernieuw();
+        hoofdvenster_->werkuitslagenmenubij();
+        vernieuweindvensters();
+    }
+    werkscorebordbij();
 }
 
 // What the main window's commands and changes ask for.
@@ -146,8 +190,9 @@ void toepassing::verbindopties() {
 void toepassing::verbindbewaker() {
     // The bound file removed or moved away: said at once, before the next change fails.
     connect(&bewaker, &QFileSystemWatcher::fileChanged, this, [this] {
-        if (volgbinding() && binding_.weg()) {
-            meldstatus(opslagstatus(gedeeld_.toernooipad, schrijfuitkomst::mislukt(binding_.wegtekst()),
+        if (volgbinding() && gedeeld_.avond.binding().weg()) {
+            meldstatus(opslagstatus(gedeeld_.toernooipad,
+                                    schrijfuitkomst::mislukt(gedeeld_.avond.binding().wegtekst()),
                                     QTime::currentTime()));
             bindingfout = true;
         }
@@ -162,16 +207,17 @@ void toepassing::plancompetitie() {
         competitiegepland = false;
         if (!volgbinding())
             return;
-        toernooi nu = huidigtoernooi(false);
+        toernooi nu = gedeeld_.avond.alstoernooi(false);
         if (nu == bewaardecompetitie)
             return;
         bewaardecompetitie = std::move(nu);
-        schrijfgebonden();
+        // Told through the evening's opgeslagen().
+        static_cast<void>(gedeeld_.avond.buitengewijzigd());
     });
 }
 
 void toepassing::onthoudcompetitie() {
-    bewaardecompetitie = huidigtoernooi(false);
+    bewaardecompetitie = gedeeld_.avond.alstoernooi(false);
 }
 
 bool toepassing::magweg() {
@@ -181,13 +227,13 @@ bool toepassing::magweg() {
     if (volgbinding()) {
         if (!bindingfout)
             return true;
-        const schrijfuitkomst u = binding_.herschrijf();
+        const schrijfuitkomst u = gedeeld_.avond.binding().herschrijf();
         if (u) {
             bindingfout = false;
             return true;
         }
         tekst = u.fout() + QStringLiteral("\n\n") + tekst;
-    } else if (!gedeeld_.laatsteschema && gedeeld_.uitslag.empty()) {
+    } else if (!gedeeld_.avond.schema() && gedeeld_.avond.uitslag().empty()) {
         return true;
     }
     switch (vraagmetannuleren(hoofdvenster_.get(), tekst)) {
@@ -216,13 +262,13 @@ bool toepassing::bewaarelders(const QString& titel) {
 
 void toepassing::naschrijven(const schrijfuitkomst& u) {
     bindingfout = !u;
-    if (u || !binding_.weg() || std::exchange(wegaangeboden, true))
+    if (u || !gedeeld_.avond.binding().weg() || std::exchange(wegaangeboden, true))
         return;
     // Asked once: every later change fails the same way and the status line keeps saying so.
     // Asked after the change has gone everywhere else (standings, scoreboard), so the question
     // holds up nothing.
     QTimer::singleShot(0, this, [this, tekst = u.fout()] {
-        if (!volgbinding() || !binding_.weg())
+        if (!volgbinding() || !gedeeld_.avond.binding().weg())
             return;
         QWidget* ouder = QApplication::activeWindow() ? QApplication::activeWindow() : hoofdvenster_.get();
         if (vraag(ouder,
@@ -235,13 +281,13 @@ void toepassing::naschrijven(const schrijfuitkomst& u) {
 void toepassing::bewaakbestand() {
     if (const QStringList oud = bewaker.files(); !oud.isEmpty())
         bewaker.removePaths(oud);
-    if (volgbinding() && !binding_.weg())
+    if (volgbinding() && !gedeeld_.avond.binding().weg())
         bewaker.addPath(gedeeld_.toernooipad);
 }
 
 toepassing::~toepassing() {
     if (volgbinding())
-        binding_.sluit();
+        gedeeld_.avond.binding().sluit();
     delete resultatenvenster_.data();
 }
 
@@ -266,16 +312,16 @@ void toepassing::genereer() {
     uitslagen behouden;
     if (uitkomst.gelukt) {
         nieuw = maakspeelschema(c, uitkomst.schema, uitkomst.sleutels);
-        if (gedeeld_.laatsteschema && !gedeeld_.uitslag.empty()) {
-            overdracht o =
-                draaguitslagenover(*gedeeld_.laatsteschema, gedeeld_.uitslag, *nieuw, gedeeld_.punten);
+        if (gedeeld_.avond.schema() && !gedeeld_.avond.uitslag().empty()) {
+            overdracht o = draaguitslagenover(*gedeeld_.avond.schema(), gedeeld_.avond.uitslag(), *nieuw,
+                                              gedeeld_.avond.punten());
             if (!o.verloren.empty() && !vraag(hoofdvenster_.get(), verliesvraag(o.verloren)))
                 return;
             behouden = std::move(o.behouden);
         }
         // A withdrawn team stays withdrawn where the new schedule has it at the same place.
-        if (gedeeld_.laatsteschema)
-            nieuw->teruggetrokken = draagterugtrekkingenover(*gedeeld_.laatsteschema, *nieuw);
+        if (gedeeld_.avond.schema())
+            nieuw->teruggetrokken = draagterugtrekkingenover(*gedeeld_.avond.schema(), *nieuw);
         // results.dat keeps to the pool matches: its records have no room for the final round.
         if (const schrijfuitkomst s = schrijfresultaten(map_.resultaten(), poulerijen(*nieuw)); !s) {
             uitkomst.meldingen.append(s.fout());
@@ -291,20 +337,12 @@ void toepassing::genereer() {
         toonmelding(hoofdvenster_.get(), melding);
     if (!uitkomst.gelukt)
         return;
-    gedeeld_.schema = std::move(uitkomst.schema);
-    gedeeld_.laatsteschema = std::move(nieuw);
-    gedeeld_.uitslag = std::move(behouden);
-    // The final round's cells show what the results carried over already tell.
-    if (gedeeld_.laatsteschema->eindronde.aantal > 0) {
-        werkeindrondebij(*gedeeld_.laatsteschema,
-                         berekeneindronde(*gedeeld_.laatsteschema, gedeeld_.uitslag, gedeeld_.punten));
-        gedeeld_.schema = gedeeld_.laatsteschema->rijen;
-    }
+    // The final round's cells show what the results carried over already tell; every window
+    // follows the evening's notification.
     result& r = maakresultaten();
-    r.vul(*gedeeld_.schema);
+    gedeeld_.avond.zetschema(std::move(nieuw), std::move(behouden));
     toon(r);
-    schemagewijzigd();
-    herschrijfgebonden(gedeeld_.laatsteschema->rijen.size() >= achtergrondvanaf);
+    herschrijfgebonden(gedeeld_.avond.schema()->rijen.size() >= achtergrondvanaf);
     werkscorebordbij();
     // Past midnight is allowed (a night tournament), but said once.
     if (const auto e = eindevan(*gedeeld_.schema,
@@ -314,29 +352,15 @@ void toepassing::genereer() {
 }
 
 void toepassing::hernoem(int poule, int positie, const QString& oud, const QString& nieuw) {
-    // Only the text changed, not who plays: the schedule and its results stay, the name follows
-    // everywhere. A team not (or no longer) in the schedule waits for the next generation.
-    if (!gedeeld_.laatsteschema || !hernoemteam(*gedeeld_.laatsteschema, poule, positie, oud, nieuw))
-        return;
-    gedeeld_.schema = gedeeld_.laatsteschema->rijen;
-    if (const schrijfuitkomst s = schrijfresultaten(map_.resultaten(), *gedeeld_.schema); !s)
-        toonmelding(hoofdvenster_.get(), s.fout());
-    if (resultatenvenster_)
-        resultatenvenster_->vul(*gedeeld_.schema);
-    hoofdvenster_->werkuitslagenmenubij();
-    if (invoervenster_)
-        invoervenster_->vernieuw(false);
-    if (standvenster_)
-        standvenster_->vernieuw();
-    schrijfgebonden();
-    werkscorebordbij();
+    // The evening keeps the name everywhere and tells every window.
+    gedeeld_.avond.hernoem(poule, positie, oud, nieuw);
 }
 
 void toepassing::schemagewijzigd() {
     // The schedule's end, once per schedule (not per result: a schedule can be long).
     eindestatus.clear();
-    if (gedeeld_.laatsteschema)
-        if (const auto e = eindevan(gedeeld_.laatsteschema->rijen,
+    if (gedeeld_.avond.schema())
+        if (const auto e = eindevan(gedeeld_.avond.schema()->rijen,
                                     hoofdvenster_->huidigecompetitie().optie.duurwedstrijd.trimmed().toInt()))
             eindestatus = eindetekst(*e);
     toonstatus();
@@ -345,79 +369,47 @@ void toepassing::schemagewijzigd() {
     if (netwerkvenster_)
         netwerkvenster_->vernieuw();
     hoofdvenster_->werkuitslagenmenubij();
-    if (invoervenster_)
-        invoervenster_->vernieuw();
-    if (standvenster_)
-        standvenster_->vernieuw();
     vernieuweindvensters();
-}
-
-toernooi toepassing::huidigtoernooi(bool metschema) const {
-    const staat& s = gedeeld_;
-    return samengesteld({hoofdvenster_->huidigecompetitie(),
-                         s.punten,
-                         s.laatsteschema,
-                         s.uitslag,
-                         s.netwerk,
-                         {},
-                         s.scorebordpad},
-                        metschema);
 }
 
 schrijfuitkomst toepassing::bewaartoernooi(const QString& pad) {
     volgbinding();
-    const schrijfuitkomst u = binding_.bind(pad);
+    const schrijfuitkomst u = gedeeld_.avond.binding().bind(pad);
     if (u) {
         gedeeld_.toernooipad = pad;
         bindingfout = wegaangeboden = false;
         onthoudcompetitie();
-        gewijzigdesleutels.clear();
         meldstatus(opslagstatus(pad, u, QTime::currentTime()));
     }
     return u;
 }
 
 bool toepassing::volgbinding() {
-    if (gedeeld_.toernooipad.isEmpty() && binding_.gebonden())
-        binding_.laatlos(); // its journal keeps the last changes for the next opening
-    return binding_.gebonden() && !gedeeld_.toernooipad.isEmpty();
-}
-
-// One line in the journal beside the file; the whole file only now and then.
-void toepassing::schrijfgebonden() {
-    if (!volgbinding()) {
-        gewijzigdesleutels.clear();
-        return;
-    }
-    const schrijfuitkomst u =
-        binding_.wijzig(gedeeld_.laatsteschema, gedeeld_.uitslag,
-                        gewijzigdesleutels.empty() ? nullptr : &gewijzigdesleutels, &gedeeld_.netwerk);
-    gewijzigdesleutels.clear();
-    meldstatus(opslagstatus(gedeeld_.toernooipad, u, QTime::currentTime()));
-    naschrijven(u);
+    if (gedeeld_.toernooipad.isEmpty() && gedeeld_.avond.binding().gebonden())
+        gedeeld_.avond.binding().laatlos(); // its journal keeps the last changes for the next opening
+    return gedeeld_.avond.binding().gebonden() && !gedeeld_.toernooipad.isEmpty();
 }
 
 void toepassing::herschrijfgebonden(bool opachtergrond) {
-    gewijzigdesleutels.clear();
     if (!volgbinding())
         return;
     if (opachtergrond) {
         // The windows say it is stored once it is: the binding holds every later change until then.
-        binding_.herschrijfopachtergrond([this] {
+        gedeeld_.avond.binding().herschrijfopachtergrond([this] {
             QMetaObject::invokeMethod(
-                this, [this] { meldbestand(binding_.uitkomst()); }, Qt::QueuedConnection);
+                this, [this] { meldbestand(gedeeld_.avond.binding().uitkomst()); }, Qt::QueuedConnection);
         });
         onthoudcompetitie();
         return;
     }
-    const schrijfuitkomst u = binding_.herschrijf();
+    const schrijfuitkomst u = gedeeld_.avond.binding().herschrijf();
     meldstatus(opslagstatus(gedeeld_.toernooipad, u, QTime::currentTime()));
     onthoudcompetitie();
     naschrijven(u);
 }
 
 void toepassing::wachtopbestand() {
-    meldbestand(binding_.wacht());
+    meldbestand(gedeeld_.avond.binding().wacht());
 }
 
 void toepassing::meldbestand(const std::optional<schrijfuitkomst>& u) {
@@ -434,81 +426,30 @@ void toepassing::meldstatus(const QString& tekst) {
 }
 
 void toepassing::vernieuweindvensters() {
-    if (schemaeindrondevenster_)
-        schemaeindrondevenster_->vernieuw();
-    if (eindstandvenster_)
-        eindstandvenster_->vernieuw();
     if (terugtrekvenster_ && terugtrekvenster_->isVisible())
         terugtrekvenster_->vernieuw();
 }
 
-void toepassing::uitslaggewijzigd(int poule) {
-    const bool eind = gedeeld_.laatsteschema && gedeeld_.laatsteschema->eindronde.aantal > 0;
-    if (eind)
-        rijengewijzigd();
-    schrijfgebonden();
-    werkscorebordbij();
-    if (site)
-        site->bijgewerkt();
-    if (standvenster_)
-        standvenster_->vernieuw(eind ? 0 : poule);
-    vernieuweindvensters();
-}
-
-void toepassing::rijengewijzigd() {
-    if (!gedeeld_.laatsteschema || gedeeld_.schema == gedeeld_.laatsteschema->rijen)
-        return;
-    gedeeld_.schema = gedeeld_.laatsteschema->rijen;
-    if (resultatenvenster_)
-        resultatenvenster_->vul(*gedeeld_.schema);
-}
-
 std::optional<QString> toepassing::zeteindronde(const eindrondeinstelling& e) {
-    if (!gedeeld_.laatsteschema || gedeeld_.laatsteschema->rijen.empty()) {
-        // No schedule yet: checked against the pools as they stand, in force at the next generation.
-        const competitie c = hoofdvenster_->huidigecompetitie();
-        std::vector<QStringList> teams;
-        for (int p = 0; p < c.aantalpoules; ++p)
-            teams.push_back(c.poules[std::size_t(p)].teams);
-        if (const leesuitkomst<eindschema> t = toetseindronde(e, teams); !t)
-            return t.fout();
-        gedeeld_.eindronde = e;
-        // Kept in a bound file at once (a journal line), as every other change is.
-        schrijfgebonden();
-        return std::nullopt;
-    }
-    const speelschema& oud = *gedeeld_.laatsteschema;
-    if (oud.eindronde == e) {
-        gedeeld_.eindronde = e;
-        return std::nullopt;
-    }
-    leesuitkomst<speelschema> nieuw = wp::zeteindronde(
-        oud, e, optievenster_->waarden(), std::max(hoofdvenster_->huidigecompetitie().aantalvelden, 1),
-        gedeeld_.uitslag, gedeeld_.punten);
-    if (!nieuw)
-        return nieuw.fout();
-    overdracht o = draaguitslagenover(oud, gedeeld_.uitslag, *nieuw, gedeeld_.punten);
-    if (!o.verloren.empty() && !vraag(eindrondevenster_.get(), verliesvraag(o.verloren.size())))
-        return QString();
-    gedeeld_.eindronde = e;
-    gedeeld_.laatsteschema = std::move(nieuw).waarde();
-    gedeeld_.uitslag = std::move(o.behouden);
-    werkeindrondebij(*gedeeld_.laatsteschema,
-                     berekeneindronde(*gedeeld_.laatsteschema, gedeeld_.uitslag, gedeeld_.punten));
-    gedeeld_.schema = gedeeld_.laatsteschema->rijen;
-    result& r = maakresultaten();
-    r.vul(*gedeeld_.schema);
-    schemagewijzigd();
-    schrijfgebonden();
-    werkscorebordbij();
-    return std::nullopt;
+    // The evening puts the settings into the schedule; final-round results that no longer hold
+    // are asked about first.
+    const bool schema = gedeeld_.avond.schema() && !gedeeld_.avond.schema()->rijen.empty();
+    std::optional<QString> fout = gedeeld_.avond.zeteindronde(
+        e, optievenster_->waarden(), std::max(hoofdvenster_->huidigecompetitie().aantalvelden, 1),
+        [this](const std::vector<verlorenuitslag>& weg) {
+            return vraag(eindrondevenster_.get(), verliesvraag(weg.size()));
+        });
+    if (!fout && schema)
+        maakresultaten();
+    return fout;
 }
 
 void toepassing::tooneindrondeinstelling() {
     if (!eindrondevenster_)
         eindrondevenster_ =
             std::make_unique<frmeindronde>([this](const eindrondeinstelling& e) { return zeteindronde(e); });
-    eindrondevenster_->zet(gedeeld_.laatsteschema ? gedeeld_.laatsteschema->eindronde : gedeeld_.eindronde);
+    eindrondevenster_->zet(gedeeld_.avond.schema() ? gedeeld_.avond.schema()->eindronde
+                                                   : gedeeld_.avond.volgendeeindronde());
     toon(*eindrondevenster_);
 }
 
@@ -551,14 +492,7 @@ void toepassing::drukeindronde() {
     if (const speelschema* s = schemavooruitvoer())
         drukstukaf(schemaeindrondevenster_ ? static_cast<QWidget*>(schemaeindrondevenster_.get())
                                            : hoofdvenster_.get(),
-                   mettoernooi(eindrondestuk(*s, gedeeld_.uitslag, gedeeld_.punten)));
-}
-
-void toepassing::puntengewijzigd() {
-    schrijfgebonden();
-    werkscorebordbij();
-    if (site)
-        site->bijgewerkt();
+                   mettoernooi(eindrondestuk(*s, gedeeld_.avond.uitslag(), gedeeld_.avond.punten())));
 }
 
 drukstuk toepassing::mettoernooi(drukstuk stuk) const {
@@ -567,8 +501,8 @@ drukstuk toepassing::mettoernooi(drukstuk stuk) const {
 }
 
 const speelschema* toepassing::schemavooruitvoer() {
-    if (gedeeld_.laatsteschema && !gedeeld_.laatsteschema->rijen.empty())
-        return &*gedeeld_.laatsteschema;
+    if (gedeeld_.avond.schema() && !gedeeld_.avond.schema()->rijen.empty())
+        return &*gedeeld_.avond.schema();
     toonmelding(hoofdvenster_.get(),
                 QStringLiteral("Er is nog geen schema. Maak eerst een schema met \"Schema genereren\"."));
     return nullptr;
@@ -576,18 +510,20 @@ const speelschema* toepassing::schemavooruitvoer() {
 
 void toepassing::drukveldlijsten() {
     if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(hoofdvenster_.get(), mettoernooi(veldlijstenstuk(*s, gedeeld_.uitslag)));
+        drukstukaf(hoofdvenster_.get(), mettoernooi(veldlijstenstuk(*s, gedeeld_.avond.uitslag())));
 }
 
 void toepassing::drukteamschemas() {
     if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(hoofdvenster_.get(), mettoernooi(teamschemasstuk(*s, gedeeld_.uitslag, gedeeld_.punten)));
+        drukstukaf(hoofdvenster_.get(),
+                   mettoernooi(teamschemasstuk(*s, gedeeld_.avond.uitslag(), gedeeld_.avond.punten())));
 }
 
 void toepassing::drukstand() {
     if (const speelschema* s = schemavooruitvoer())
         drukstukaf(hoofdvenster_.get(),
-                   mettoernooi(standstuk(*s, gedeeld_.uitslag, gedeeld_.punten, QTime::currentTime())));
+                   mettoernooi(standstuk(*s, gedeeld_.avond.uitslag(), gedeeld_.avond.punten(),
+                                         QTime::currentTime())));
 }
 
 void toepassing::kiesscorebord() {
@@ -613,14 +549,15 @@ void toepassing::kiesscorebord() {
     gedeeld_.scorebordpad = *pad;
     gedeeld_.scorebordgekozen = true;
     meldscorebord(scorebordstatus(*pad, u, nu));
-    schrijfgebonden();
+    // Told through the evening's opgeslagen().
+    static_cast<void>(gedeeld_.avond.buitengewijzigd());
 }
 
 // Whole or not at all.
 schrijfuitkomst toepassing::schrijfscorebord(const QString& pad, const QTime& tijd) {
     static const speelschema leeg;
-    return wp::schrijfscorebord(pad, gedeeld_.laatsteschema ? *gedeeld_.laatsteschema : leeg,
-                                gedeeld_.uitslag, gedeeld_.punten,
+    return wp::schrijfscorebord(pad, gedeeld_.avond.schema() ? *gedeeld_.avond.schema() : leeg,
+                                gedeeld_.avond.uitslag(), gedeeld_.avond.punten(),
                                 QStringLiteral("om ") + tijd.toString(QStringLiteral("HH:mm")),
                                 toernooiregel(optievenster_->txttoernooi->text(), vandaag()));
 }
@@ -629,7 +566,7 @@ schrijfuitkomst toepassing::schrijfscorebord(const QString& pad, const QTime& ti
 // line, never in a message box, as it may come with every result typed. A page named by an opened
 // file is written only where this program wrote one before.
 void toepassing::werkscorebordbij() {
-    if (gedeeld_.scorebordpad.isEmpty() || !gedeeld_.laatsteschema)
+    if (gedeeld_.scorebordpad.isEmpty() || !gedeeld_.avond.schema())
         return;
     if (!gedeeld_.scorebordgekozen)
         if (const QString f = vreemdscorebord(gedeeld_.scorebordpad); !f.isEmpty()) {
@@ -654,9 +591,9 @@ void toepassing::toonstatus() {
 
 void toepassing::opentoernooi(const QString& pad) {
     volgbinding();
-    leesuitkomst<toernooi> l = binding_.open(pad);
+    leesuitkomst<toernooi> l = gedeeld_.avond.binding().open(pad);
     if (!l) {
-        if (!binding_.gebonden())
+        if (!gedeeld_.avond.binding().gebonden())
             gedeeld_.toernooipad.clear();
         toonmelding(hoofdvenster_.get(), l.fout());
         return;
@@ -666,7 +603,7 @@ void toepassing::opentoernooi(const QString& pad) {
     // results.dat first: when it cannot be written, nothing else has changed yet.
     if (t.schema) {
         if (const schrijfuitkomst s = schrijfresultaten(map_.resultaten(), poulerijen(*t.schema)); !s) {
-            binding_.laatlos();
+            gedeeld_.avond.binding().laatlos();
             gedeeld_.toernooipad.clear();
             toonmelding(hoofdvenster_.get(), s.fout());
             return;
@@ -675,15 +612,6 @@ void toepassing::opentoernooi(const QString& pad) {
     hoofdvenster_->toonwedstrijd(t.wedstrijd);
     for (const QString& m : ingekort)
         toonmelding(hoofdvenster_.get(), m);
-    gedeeld_.punten = t.punten;
-    gedeeld_.eindronde = t.schema ? t.schema->eindronde : t.wedstrijd.eindronde;
-    gedeeld_.uitslag = std::move(t.uitslag);
-    gedeeld_.netwerk = std::move(t.netwerk);
-    gedeeld_.laatsteschema = std::move(t.schema);
-    if (gedeeld_.laatsteschema)
-        gedeeld_.schema = gedeeld_.laatsteschema->rijen;
-    else
-        gedeeld_.schema.reset();
     gedeeld_.toernooipad = pad;
     bindingfout = wegaangeboden = false;
     // The file's scoreboard page, if it names one (else the one of this run stays).
@@ -691,19 +619,15 @@ void toepassing::opentoernooi(const QString& pad) {
         gedeeld_.scorebordpad = t.scorebord;
         gedeeld_.scorebordgekozen = false;
     }
-    gewijzigdesleutels.clear();
     gedeeld_.bestandgeopend = true;
-    if (gedeeld_.schema) {
-        result& r = maakresultaten();
-        r.vul(*gedeeld_.schema);
-        r.show();
-    } else if (resultatenvenster_) {
+    if (t.schema)
+        maakresultaten().show();
+    else if (resultatenvenster_)
         resultatenvenster_->leeg();
-    }
-    schemagewijzigd();
+    // Every window follows the evening's notification.
+    gedeeld_.avond.neemover(std::move(t));
     meldstatus(geopendstatus(pad, QTime::currentTime()));
     onthoudcompetitie();
-    werkscorebordbij();
 }
 
 // Until the file has a state of its own, a new window keeps its own first line.
@@ -726,20 +650,12 @@ W& toepassing::statusvenster(std::unique_ptr<W>& w, int afstand, F verbind) {
 }
 
 frmuitslagen& toepassing::maakinvoer() {
-    return statusvenster(invoervenster_, 40, [this](frmuitslagen& w) {
-        connect(&w, &frmuitslagen::sleutelgewijzigd, this,
-                [this](const wedstrijdsleutel& k) { gewijzigdesleutels.push_back(k); });
-        connect(&w, &frmuitslagen::gewijzigd, this, &toepassing::uitslaggewijzigd);
-    });
+    // The window follows the evening by itself.
+    return statusvenster(invoervenster_, 40, [](frmuitslagen&) {});
 }
 
 frmstand& toepassing::maakstand() {
-    return statusvenster(standvenster_, 80, [this](frmstand& w) {
-        connect(&w, &frmstand::puntengewijzigd, this, &toepassing::puntengewijzigd);
-        // A settled tie changes the standings as a result does: the file and the scoreboard follow.
-        connect(&w, &frmstand::gelijkbeslist, this, &toepassing::puntengewijzigd);
-        w.zetgenerator(generator_);
-    });
+    return statusvenster(standvenster_, 80, [this](frmstand& w) { w.zetgenerator(generator_); });
 }
 
 void toepassing::toonuitslagen() {
@@ -771,10 +687,10 @@ void toepassing::toonopslaan() {
                                                        [this] { return map_; });
         opslaanvenster_->zettoernooibewaarder([this](const QString& pad) { return bewaartoernooi(pad); });
         opslaanvenster_->zetcsvbewaarder([this](const QString& pad, csvvorm vorm) {
-            if (!gedeeld_.laatsteschema)
+            if (!gedeeld_.avond.schema())
                 return schrijfuitkomst::mislukt(QStringLiteral("Er is nog geen schema om in %1 te zetten.")
                                                     .arg(QDir::toNativeSeparators(pad)));
-            return schrijfschemacsv(pad, *gedeeld_.laatsteschema, gedeeld_.uitslag, vorm);
+            return schrijfschemacsv(pad, *gedeeld_.avond.schema(), gedeeld_.avond.uitslag(), vorm);
         });
     }
     toon(*opslaanvenster_);
@@ -833,7 +749,7 @@ void toepassing::beeindig(int status) {
     beeindigd = true;
     // The bound file is written whole; when that fails its journal keeps every change.
     if (volgbinding())
-        if (const schrijfuitkomst u = binding_.sluit(); !u) {
+        if (const schrijfuitkomst u = gedeeld_.avond.binding().sluit(); !u) {
             std::fprintf(stderr, "wedstrijdplanner: %s\n", u.fout().toLocal8Bit().constData());
             std::fflush(stderr);
         }
@@ -844,21 +760,13 @@ void toepassing::beeindig(int status) {
 }
 
 schrijfuitkomst toepassing::netwerkuitslag(const netwerkinvoer& n) {
-    // The entry window's path: the same store, the same journal line, the same rewrite of the
-    // scoreboard page and the standings.
-    if (!gedeeld_.laatsteschema)
+    // The entry window's path: the same store, the same journal line, every window following.
+    if (!gedeeld_.avond.schema())
         return {};
-    const leesuitkomst<std::vector<wedstrijdsleutel>> gewijzigd =
-        voernetwerkin(*gedeeld_.laatsteschema, gedeeld_.uitslag, gedeeld_.punten, gedeeld_.netwerk, n);
-    if (!gewijzigd)
-        return schrijfuitkomst::mislukt(gewijzigd.fout());
-    gewijzigdesleutels.insert(gewijzigdesleutels.end(), gewijzigd->begin(), gewijzigd->end());
-    if (invoervenster_)
-        invoervenster_->model()->uitslagengewijzigd(gewijzigdesleutels);
-    uitslaggewijzigd(n.sleutel.poule);
-    if (netwerkvenster_)
-        netwerkvenster_->vernieuw();
-    return {};
+    const leesuitkomst<avondinvoer> g = gedeeld_.avond.netwerkuitslag(n);
+    if (!g)
+        return schrijfuitkomst::mislukt(g.fout());
+    return g->opslag;
 }
 
 void toepassing::toonnetwerk() {

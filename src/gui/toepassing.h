@@ -92,9 +92,9 @@ public:
     schrijfuitkomst bewaartoernooi(const QString& pad);
     // Everything the planner holds now, as the tournament file keeps it; without `metschema` the
     // schedule and the results are left out.
-    toernooi huidigtoernooi(bool metschema = true) const;
+    toernooi huidigtoernooi(bool metschema = true) const { return gedeeld_.avond.alstoernooi(metschema); }
     // The bound tournament file with its lock and journal.
-    const toernooibinding& binding() const { return binding_; }
+    const toernooibinding& binding() const { return gedeeld_.avond.binding(); }
     // Waits for a write of the bound file still running after a generation, and tells its outcome
     // in the windows (done by itself once the write ends).
     void wachtopbestand();
@@ -103,6 +103,9 @@ protected:
     bool eventFilter(QObject* object, QEvent* e) override;
 
 private:
+    void verbindavond();
+    // Every view follows a change of the evening.
+    void avondgewijzigd(const avondwijziging& w);
     void verbindhoofdvenster();
     void verbindopties();
     // What the watcher of the bound file does when the file is removed or moved away.
@@ -134,21 +137,15 @@ private:
     void toonschemaeindronde();
     void tooneindstand();
     void drukeindronde();
-    // The schedule's rows changed (final-round names): the results grid follows.
-    void rijengewijzigd();
     // A window that shows the file's and the scoreboard's state, made on first use `afstand`
     // pixels right of and below the main window and connected by `verbind`.
     template <typename W, typename F> W& statusvenster(std::unique_ptr<W>& w, int afstand, F verbind);
     // Hands the file's and the scoreboard's state to a status window, or to every one there is.
     template <typename W> void geefstatus(W& w);
     void toonstatus();
-    // A result or the points changed: write the bound file and let the windows follow.
-    void uitslaggewijzigd(int poule);
     // The windows every change of the results follows: the bracket, the final standings and, when
     // shown, the withdrawal.
     void vernieuweindvensters();
-    void puntengewijzigd();
-    void schrijfgebonden();
     // The whole file now, or on a worker thread when `opachtergrond` (a large new schedule).
     void herschrijfgebonden(bool opachtergrond = false);
     // The outcome of a write on the worker thread, when there is one, in the windows.
@@ -198,13 +195,11 @@ private:
     QRect resultaatvak;       // where the results window was when it was closed last
     eindefunctie einde;
     bool beeindigd = false;
-    toernooibinding binding_;
     toernooi bewaardecompetitie; // the competition as last written to the bound file
     bool competitiegepland = false;
     bool bindingfout = false;   // the last write to the bound file failed
     bool wegaangeboden = false; // ... and, the file being gone, saving elsewhere was offered
     QFileSystemWatcher bewaker;
-    std::vector<wedstrijdsleutel> gewijzigdesleutels; // results changed since the last write
 };
 
 } // namespace wp

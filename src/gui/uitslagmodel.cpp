@@ -14,9 +14,9 @@ int uitslagmodel::columnCount(const QModelIndex& ouder) const {
 }
 
 QString uitslagmodel::tekst(int rij, int kolom) const {
-    if (!gedeeld.laatsteschema || rij < 0 || rij >= int(getoond_.size()) || kolom < 0 || kolom >= kolommen)
+    if (!gedeeld.avond.schema() || rij < 0 || rij >= int(getoond_.size()) || kolom < 0 || kolom >= kolommen)
         return {};
-    const speelschema& s = *gedeeld.laatsteschema;
+    const speelschema& s = *gedeeld.avond.schema();
     const std::size_t i = getoond_[std::size_t(rij)];
     if (i >= s.rijen.size())
         return {};
@@ -24,8 +24,8 @@ QString uitslagmodel::tekst(int rij, int kolom) const {
         return kaal(s.rijen[i][std::size_t(kolom)]);
     if (i >= s.sleutels.size())
         return {};
-    const auto u = gedeeld.uitslag.find(s.sleutels[i]);
-    return u == gedeeld.uitslag.end() ? QString() : uitslagtekst(u->second);
+    const auto u = gedeeld.avond.uitslag().find(s.sleutels[i]);
+    return u == gedeeld.avond.uitslag().end() ? QString() : uitslagtekst(u->second);
 }
 
 QVariant uitslagmodel::data(const QModelIndex& index, int rol) const {
@@ -83,17 +83,24 @@ void uitslagmodel::uitslagengewijzigd() {
 void uitslagmodel::uitslagengewijzigd(const std::vector<wedstrijdsleutel>& sleutels) {
     if (openbekend)
         for (const wedstrijdsleutel& k : sleutels)
-            open.werkbij(gedeeld.uitslag, k);
+            open.werkbij(gedeeld.avond.uitslag(), k);
     if (getoond_.empty())
         return;
     Q_EMIT dataChanged(index(0, uitslagkolom), index(int(getoond_.size()) - 1, uitslagkolom));
 }
 
+void uitslagmodel::rijengewijzigd() {
+    openbekend = false;
+    if (getoond_.empty())
+        return;
+    Q_EMIT dataChanged(index(0, 0), index(int(getoond_.size()) - 1, kolommen - 1));
+}
+
 std::optional<std::size_t> uitslagmodel::volgendeopen(std::size_t na) {
-    if (!gedeeld.laatsteschema)
+    if (!gedeeld.avond.schema())
         return std::nullopt;
     if (!openbekend) {
-        open.bouw(*gedeeld.laatsteschema, gedeeld.uitslag, getoond_);
+        open.bouw(*gedeeld.avond.schema(), gedeeld.avond.uitslag(), getoond_);
         openbekend = true;
     }
     return open.volgende(na);

@@ -42,6 +42,8 @@ public:
     void uitslagengewijzigd();
     // ... namely those of matches `sleutels`.
     void uitslagengewijzigd(const std::vector<wedstrijdsleutel>& sleutels);
+    // The schedule's texts changed (final-round names) with the results: every cell is read again.
+    void rijengewijzigd();
     // The position of the first shown match without a result after position `na`, wrapping round
     // to the top (`na` itself last); nothing when every shown match has one.
     std::optional<std::size_t> volgendeopen(std::size_t na);

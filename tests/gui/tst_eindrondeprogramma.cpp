@@ -81,7 +81,7 @@ class tst_eindrondeprogramma : public proef::programmaproef {
         if (auto* open = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex())))
             QTest::keyClick(open, Qt::Key_Escape);
     }
-    const speelschema& schema() { return *app->gedeeld().laatsteschema; }
+    const speelschema& schema() { return *app->gedeeld().avond.schema(); }
     QString rijtekst(int nr, int kolom) {
         return schema().rijen[std::size_t(nr - 1)][std::size_t(kolom)].trimmed();
     }
@@ -141,8 +141,7 @@ private Q_SLOTS:
             zeteindronde(s, {2, std::nullopt, eindplaatsen::derde}, {}, 2, u, {});
         QVERIFY2(z, qPrintable(z.fout()));
         staat st;
-        st.laatsteschema = *z;
-        st.uitslag = u;
+        st.avond.zetschema(*z, u);
         frmschemaeindronde w(st);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -161,13 +160,14 @@ private Q_SLOTS:
         QTest::keyClick(d.cmbschema, Qt::Key_Down);
         QTest::keyClick(d.cmbschema, Qt::Key_Return);
         QVERIFY(!d.isVisible());
-        QCOMPARE(app->gedeeld().eindronde, (eindrondeinstelling{2, eindschema::kruis, eindplaatsen::derde}));
+        QCOMPARE(app->gedeeld().avond.volgendeeindronde(),
+                 (eindrondeinstelling{2, eindschema::kruis, eindplaatsen::derde}));
         m->meneindronde->trigger();
         QCOMPARE(d.spnaantal->value(), 2);
         QTest::keyClick(d.spnaantal, Qt::Key_Down);
         QTest::keyClick(d.spnaantal, Qt::Key_Escape);
         QVERIFY(!d.isVisible());
-        QCOMPARE(app->gedeeld().eindronde.aantal, 2);
+        QCOMPARE(app->gedeeld().avond.volgendeeindronde().aantal, 2);
         // Refused settings keep the window open with the message; Enter in the number box too.
         m->meneindronde->trigger();
         QTest::keyClick(d.spnaantal, Qt::Key_Up);
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QTest::keyClick(d.spnaantal, Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(d.isVisible());
         QVERIFY(!d.lblmelding->text().isEmpty());
-        QCOMPARE(app->gedeeld().eindronde.aantal, 2);
+        QCOMPARE(app->gedeeld().avond.volgendeeindronde().aantal, 2);
     }
 
     // Settings the pools do not allow are told in the window, which stays; nothing is taken.
@@ -184,13 +184,13 @@ private Q_SLOTS:
         frmeindronde& d = instelling(4, 0, 1);
         QVERIFY(d.isVisible());
         QVERIFY2(!d.lblmelding->text().isEmpty(), "no message");
-        QCOMPARE(app->gedeeld().eindronde.aantal, 0);
+        QCOMPARE(app->gedeeld().avond.volgendeeindronde().aantal, 0);
         frmeindronde& k = instelling(1, 1, 1); // kruis needs two of each pool
         QVERIFY(k.isVisible());
         QVERIFY(!k.lblmelding->text().isEmpty());
         instelling(2, 1, 1);
         QVERIFY(!d.isVisible());
-        QCOMPARE(app->gedeeld().eindronde.aantal, 2);
+        QCOMPARE(app->gedeeld().avond.volgendeeindronde().aantal, 2);
     }
 
     // The whole final round: rows, filter, refusals, decider, correction, windows, printout.
@@ -198,7 +198,7 @@ private Q_SLOTS:
         vierpoules();
         instelling(2, 1, 1); // two of each pool, kruis, a match for third place
         QTest::mouseClick(m->comschema, Qt::LeftButton);
-        QVERIFY(app->gedeeld().laatsteschema);
+        QVERIFY(app->gedeeld().avond.schema());
         const int pw = poulewedstrijden();
         QCOMPARE(pw, 12);
         QCOMPARE(int(schema().rijen.size()), pw + 8);
@@ -220,7 +220,7 @@ private Q_SLOTS:
         voerin(pw + 1, QStringLiteral("21-15"));
         QVERIFY2(f.lblmelding->text().contains(QStringLiteral("Poule A nr. 1")),
                  qPrintable(f.lblmelding->text()));
-        QVERIFY(!app->gedeeld().uitslag.count(schema().sleutels[std::size_t(pw)]));
+        QVERIFY(!app->gedeeld().avond.uitslag().count(schema().sleutels[std::size_t(pw)]));
         f.cmbpoule->setCurrentIndex(0);
 
         poulesgespeeld();
@@ -228,19 +228,19 @@ private Q_SLOTS:
         QCOMPARE(rijtekst(pw + 1, 6), QStringLiteral("B2"));
         // Level without a decider is refused; with one it is taken and decides.
         voerin(pw + 1, QStringLiteral("21-21"));
-        QVERIFY(!app->gedeeld().uitslag.count(schema().sleutels[std::size_t(pw)]));
+        QVERIFY(!app->gedeeld().avond.uitslag().count(schema().sleutels[std::size_t(pw)]));
         voerin(pw + 1, QStringLiteral("21-21 (1-3)"));
-        QCOMPARE(app->gedeeld().uitslag.at(schema().sleutels[std::size_t(pw)]).beslissing2, 3);
+        QCOMPARE(app->gedeeld().avond.uitslag().at(schema().sleutels[std::size_t(pw)]).beslissing2, 3);
         for (int nr = pw + 2; nr <= pw + 4; ++nr)
             voerin(nr, QStringLiteral("21-15"));
         QCOMPARE(rijtekst(pw + 5, 5), QStringLiteral("B2")); // the decider's winner goes on
         for (int nr = pw + 5; nr <= pw + 8; ++nr)
             voerin(nr, QStringLiteral("21-12"));
-        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(pw + 8));
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(pw + 8));
 
         // The CSV carries the final round with the decider.
         {
-            const QByteArray csv = schemacsv(schema(), app->gedeeld().uitslag);
+            const QByteArray csv = schemacsv(schema(), app->gedeeld().avond.uitslag());
             QVERIFY(csv.contains(";Score 1;Score 2;Beslissing 1;Beslissing 2\r\n"));
             QVERIFY2(csv.contains(";KF;1;A1;B2;21;21;1;3\r\n"), csv.constData());
         }
@@ -258,8 +258,8 @@ private Q_SLOTS:
         // A team's slip lists its final-round matches after its pool matches.
         {
             const staat& st = app->gedeeld();
-            std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(schema(), st.uitslag);
-            vuleindronde(w, berekeneindronde(schema(), st.uitslag, st.punten));
+            std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(schema(), st.avond.uitslag());
+            vuleindronde(w, berekeneindronde(schema(), st.avond.uitslag(), st.avond.punten()));
             const std::vector<teamoverzicht> slips = teamoverzichten(schema(), w);
             const auto b2 = std::find_if(slips.begin(), slips.end(), [](const teamoverzicht& t) {
                 return t.naam == QStringLiteral("B2");
@@ -283,23 +283,24 @@ private Q_SLOTS:
             QCOMPARE(nee.teksten.size(), 1);
             QVERIFY2(nee.teksten[0].contains(QString::number(pw + 5)), qPrintable(nee.teksten[0]));
         }
-        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(pw + 8));
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(pw + 8));
         {
             vragenbeantwoorder ja(true);
             voerin(pw + 2, QStringLiteral("10-21"));
         }
-        QVERIFY(app->gedeeld().uitslag.size() < std::size_t(pw + 8));
-        QVERIFY(!app->gedeeld().uitslag.count(schema().sleutels[std::size_t(pw + 7)])); // the final
+        QVERIFY(app->gedeeld().avond.uitslag().size() < std::size_t(pw + 8));
+        QVERIFY(!app->gedeeld().avond.uitslag().count(schema().sleutels[std::size_t(pw + 7)])); // the final
         QCOMPARE(e.lbltoelichting->text().startsWith(QStringLiteral("Nog niet beslist")), true);
         // The scoreboard: the bracket while the final round is on, the final ranking once decided.
         const auto bord = [&] {
             const staat& st = app->gedeeld();
-            return QString::fromUtf8(scorebordhtml(*st.laatsteschema, st.uitslag, st.punten));
+            return QString::fromUtf8(
+                scorebordhtml(*st.avond.schema(), st.avond.uitslag(), st.avond.punten()));
         };
         QVERIFY(bord().contains(QStringLiteral("<section class=\"schema\"")));
         QVERIFY(!bord().contains(QStringLiteral("<h2>Poule A</h2>")));
         QVERIFY(f.ongedaanmaken());
-        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(pw + 8));
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(pw + 8));
         QCOMPARE(e.lbltoelichting->text(), QStringLiteral("Alle plaatsen zijn beslist."));
         QVERIFY(bord().contains(QStringLiteral("<h2>Eindstand</h2>")));
 
@@ -331,18 +332,18 @@ private Q_SLOTS:
         meldingenverzamelaar meldingen;
         QCOMPARE(app->bewaartoernooi(pad).fout(), QString());
         const speelschema voor = schema();
-        const uitslagen uitslagenvoor = app->gedeeld().uitslag;
+        const uitslagen uitslagenvoor = app->gedeeld().avond.uitslag();
         app.reset();
         start();
         app->opentoernooi(pad);
         QVERIFY2(meldingen.teksten.isEmpty(), qPrintable(meldingen.teksten.join(u'|')));
-        QVERIFY(app->gedeeld().laatsteschema);
+        QVERIFY(app->gedeeld().avond.schema());
         QCOMPARE(schema().eindronde, voor.eindronde);
         QCOMPARE(schema().rijen, voor.rijen);
-        QCOMPARE(app->gedeeld().uitslag, uitslagenvoor);
-        QCOMPARE(app->gedeeld().eindronde.aantal, 2);
+        QCOMPARE(app->gedeeld().avond.uitslag(), uitslagenvoor);
+        QCOMPARE(app->gedeeld().avond.volgendeeindronde().aantal, 2);
         voerin(pw + 3, QStringLiteral("21-15"));
-        QCOMPARE(app->gedeeld().uitslag.size(), uitslagenvoor.size() + 1);
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), uitslagenvoor.size() + 1);
         m->menschemaeindronde->trigger();
         QCOMPARE(app->schemaeindrondevenster()->picschema->vakken().size(), std::size_t(8));
     }
@@ -366,7 +367,7 @@ private Q_SLOTS:
         QVERIFY(t->schema);
         QCOMPARE(t->schema->eindronde, schema().eindronde);
         QCOMPARE(t->schema->rijen, schema().rijen);
-        QCOMPARE(t->uitslag, app->gedeeld().uitslag);
+        QCOMPARE(t->uitslag, app->gedeeld().avond.uitslag());
     }
 
     // Settings changed on a schedule with final-round results ask first; "Nee" keeps them.
@@ -377,25 +378,25 @@ private Q_SLOTS:
         poulesgespeeld();
         const int pw = poulewedstrijden();
         voerin(pw + 1, QStringLiteral("21-15"));
-        const uitslagen voor = app->gedeeld().uitslag;
+        const uitslagen voor = app->gedeeld().avond.uitslag();
         {
             vragenbeantwoorder nee(false);
             frmeindronde& d = instelling(2, 2, 2); // rang, every place
             QCOMPARE(nee.teksten.size(), 1);
             QVERIFY(d.isVisible());
         }
-        QCOMPARE(app->gedeeld().uitslag, voor);
+        QCOMPARE(app->gedeeld().avond.uitslag(), voor);
         QCOMPARE(int(schema().rijen.size()), pw + 8);
         {
             vragenbeantwoorder ja(true);
             instelling(2, 2, 2);
         }
         QCOMPARE(int(schema().rijen.size()), pw + 12); // 8 slots, every place: 4 + 4 + 4
-        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(pw));
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(pw));
         // No final round any more: its rows go, the pool matches and results stay.
         instelling(0, 0, 1);
         QCOMPARE(int(schema().rijen.size()), pw);
-        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(pw));
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(pw));
     }
 };
 

@@ -72,7 +72,7 @@ private Q_SLOTS:
         }
         QTest::mouseClick(m.comveldplus, Qt::LeftButton);
         QTest::mouseClick(m.comschema, Qt::LeftButton);
-        QVERIFY(app->gedeeld().laatsteschema);
+        QVERIFY(app->gedeeld().avond.schema());
         const QString pad = map.filePath(QStringLiteral("avond.toernooi"));
         QVERIFY(app->bewaartoernooi(pad).gelukt());
 
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QVERIFY(qr && qr->pixmap().width() >= 160);
 
         // The first match of field 1, sent from a phone.
-        const speelschema& s = *app->gedeeld().laatsteschema;
+        const speelschema& s = *app->gedeeld().avond.schema();
         std::size_t rij = 0;
         while (s.rijen[rij][4].trimmed() != QStringLiteral("1"))
             ++rij;
@@ -106,7 +106,7 @@ private Q_SLOTS:
             "Connection: close\r\nContent-Length: " +
             QByteArray::number(form.size()) + "\r\n\r\n" + form;
         QCOMPARE(status(poort, post), 200);
-        QCOMPARE(app->gedeeld().uitslag.at(s.sleutels[rij]), (uitslag{21, 15}));
+        QCOMPARE(app->gedeeld().avond.uitslag().at(s.sleutels[rij]), (uitslag{21, 15}));
         QCOMPARE(f->grdgeschiedenis->rowCount(), 1);
         QCOMPARE(f->grdgeschiedenis->item(0, 1)->text(), QStringLiteral("Veld 1"));
         QCOMPARE(f->grdgeschiedenis->item(0, 5)->text(), QStringLiteral("21-15"));

@@ -53,7 +53,9 @@ private:
 };
 
 void tst_frmprinter::init() {
-    s = staat{};
+    // A fresh shared state for every case.
+    s.avond.zetschema(std::nullopt, {});
+    s.schema.reset();
     s.aantalpoules = 3;
     for (int i = 0; i < maxpoules; ++i)
         s.poulenaam[i] = poulenaam(i + 1);

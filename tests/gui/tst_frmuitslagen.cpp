@@ -20,7 +20,7 @@ using namespace wp;
 
 namespace {
 
-staat maakstaat() {
+void maakstaat(staat& s) {
     competitie c;
     c.poules[0].teams = QStringList{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw"),
                                     QStringLiteral("Zwart")};
@@ -30,12 +30,10 @@ staat maakstaat() {
     c.aantalpoules = 2;
     c.aantalvelden = 2;
     generatieuitkomst g = stelschemaop(c, werkmap(QStringLiteral(WP_DATAMAP)));
-    staat s;
     if (g.gelukt) {
-        s.laatsteschema = maakspeelschema(c, g.schema, g.sleutels);
+        s.avond.zetschema(maakspeelschema(c, g.schema, g.sleutels), {});
         s.schema = g.schema;
     }
-    return s;
 }
 
 } // namespace
@@ -49,7 +47,7 @@ class tst_frmuitslagen : public QObject {
     int huidig() const { return grid()->currentIndex().row(); }
     QLineEdit* cel() const { return qobject_cast<QLineEdit*>(grid()->indexWidget(grid()->currentIndex())); }
     const wedstrijdsleutel& sleutel(int rij) const {
-        return s.laatsteschema->sleutels[f->model()->getoond()[std::size_t(rij)]];
+        return s.avond.schema()->sleutels[f->model()->getoond()[std::size_t(rij)]];
     }
     // Types `tekst` into row `rij`'s result cell as a user does (the first key opens the cell) and
     // presses Enter. An empty text opens the cell with F2 and empties it.
@@ -70,9 +68,9 @@ class tst_frmuitslagen : public QObject {
 
 private Q_SLOTS:
     void init() {
-        s = maakstaat();
-        QVERIFY(s.laatsteschema);
-        QCOMPARE(s.laatsteschema->rijen.size(), std::size_t(6 + 6));
+        maakstaat(s);
+        QVERIFY(s.avond.schema());
+        QCOMPARE(s.avond.schema()->rijen.size(), std::size_t(6 + 6));
         f = std::make_unique<frmuitslagen>(s);
         f->show();
     }
@@ -108,18 +106,18 @@ private Q_SLOTS:
         QFETCH(bool, goed);
         QFETCH(int, score1);
         QFETCH(int, score2);
-        QSignalSpy gewijzigd(f.get(), &frmuitslagen::gewijzigd);
+        QSignalSpy gewijzigd(&s.avond, &toernooiavond::gewijzigd);
         typ(2, tekst);
         if (goed) {
-            QCOMPARE(s.uitslag.size(), std::size_t(1));
-            QCOMPARE(s.uitslag.at(sleutel(2)), (uitslag{score1, score2}));
+            QCOMPARE(s.avond.uitslag().size(), std::size_t(1));
+            QCOMPARE(s.avond.uitslag().at(sleutel(2)), (uitslag{score1, score2}));
             QCOMPARE(f->model()->tekst(2, 7), uitslagtekst({score1, score2}));
             QVERIFY(!cel());       // the cell closed
             QCOMPARE(huidig(), 3); // on to the next match without a result
             QCOMPARE(gewijzigd.count(), 1);
-            QCOMPARE(gewijzigd.at(0).at(0).toInt(), sleutel(2).poule);
+            QCOMPARE(gewijzigd.at(0).at(0).value<avondwijziging>().poule, sleutel(2).poule);
         } else {
-            QVERIFY(s.uitslag.empty());
+            QVERIFY(s.avond.uitslag().empty());
             QCOMPARE(gewijzigd.count(), 0);
             // Refused in the window itself: the message names the match and the text, which
             // stays in the open cell to be corrected.
@@ -145,7 +143,7 @@ private Q_SLOTS:
             typ(r, QStringLiteral("1 1"));
         typ(5, QStringLiteral("2 2"));
         QCOMPARE(huidig(), 5);
-        QCOMPARE(s.uitslag.size(), std::size_t(12));
+        QCOMPARE(s.avond.uitslag().size(), std::size_t(12));
     }
 
     // Where Enter goes follows every way a result changes: cleared, taken back, or stored
@@ -162,18 +160,17 @@ private Q_SLOTS:
         QVERIFY(f->ongedaanmaken()); // 3 has its result again
         typ(4, QStringLiteral("3-3"));
         QCOMPARE(huidig(), 6);
-        s.uitslag[sleutel(6)] = {5, 5};
-        s.uitslag.erase(sleutel(8));
-        f->model()->uitslagengewijzigd({sleutel(6), sleutel(8)});
+        // Results from elsewhere (the network): the window follows the evening's notification.
+        QVERIFY(s.avond.voerin({{sleutel(6), uitslag{5, 5}}, {sleutel(8), std::nullopt}}));
         typ(5, QStringLiteral("1-2"));
         QCOMPARE(huidig(), 8);
     }
 
     void legewist() {
         typ(4, QStringLiteral("21-15"));
-        QSignalSpy gewijzigd(f.get(), &frmuitslagen::gewijzigd);
+        QSignalSpy gewijzigd(&s.avond, &toernooiavond::gewijzigd);
         typ(4, QString());
-        QVERIFY(s.uitslag.empty());
+        QVERIFY(s.avond.uitslag().empty());
         QCOMPARE(f->model()->tekst(4, 7), QString());
         QCOMPARE(huidig(), 4); // clearing stays on the match
         QCOMPARE(gewijzigd.count(), 1);
@@ -181,14 +178,14 @@ private Q_SLOTS:
         typ(4, QStringLiteral("1-2"));
         grid()->setCurrentIndex(f->model()->index(4, 7));
         QTest::keyClick(grid(), Qt::Key_Delete);
-        QVERIFY(s.uitslag.empty());
+        QVERIFY(s.avond.uitslag().empty());
         QTest::keyClick(grid(), Qt::Key_Delete);
         QCOMPARE(gewijzigd.count(), 3);
     }
 
     void zelfdeuitslaggeensignaal() {
         typ(0, QStringLiteral("5-3"));
-        QSignalSpy gewijzigd(f.get(), &frmuitslagen::gewijzigd);
+        QSignalSpy gewijzigd(&s.avond, &toernooiavond::gewijzigd);
         typ(0, QStringLiteral("5 3"));
         QCOMPARE(gewijzigd.count(), 0);
     }
@@ -219,8 +216,8 @@ private Q_SLOTS:
         // Entering in a narrowed list stores the match shown, and Enter stays within the list.
         f->cmbveld->setCurrentIndex(0);
         typ(1, QStringLiteral("7-7"));
-        QCOMPARE(s.uitslag.size(), std::size_t(1));
-        QCOMPARE(s.uitslag.begin()->first, sleutel(1));
+        QCOMPARE(s.avond.uitslag().size(), std::size_t(1));
+        QCOMPARE(s.avond.uitslag().begin()->first, sleutel(1));
         QCOMPARE(sleutel(1).poule, 2);
         QCOMPARE(huidig(), 2);
         f->cmbpoule->setCurrentIndex(0);
@@ -266,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(cel()->text(), QStringLiteral("3"));
         QTest::keyClicks(cel(), QStringLiteral("-1"));
         QTest::keyClick(cel(), Qt::Key_Return);
-        QCOMPARE(s.uitslag.at(sleutel(4)), (uitslag{3, 1}));
+        QCOMPARE(s.avond.uitslag().at(sleutel(4)), (uitslag{3, 1}));
         QCOMPARE(f->cmbteam->currentText(), team);
     }
 
@@ -299,27 +296,27 @@ private Q_SLOTS:
         QCOMPARE(f->lblmelding->text(), QStringLiteral("Wedstrijd 1: 21-15 (was 15-21)."));
         grid()->setCurrentIndex(f->model()->index(0, 0));
         QTest::keyClick(grid(), Qt::Key_Backspace);
-        QVERIFY(s.uitslag.empty());
+        QVERIFY(s.avond.uitslag().empty());
         QCOMPARE(f->lblmelding->text(), QStringLiteral("Wedstrijd 1: uitslag 21-15 gewist."));
         typ(3, QStringLiteral("2-2"));
 
-        QSignalSpy gewijzigd(f.get(), &frmuitslagen::gewijzigd);
+        QSignalSpy gewijzigd(&s.avond, &toernooiavond::gewijzigd);
         QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(s.uitslag.empty());
+        QVERIFY(s.avond.uitslag().empty());
         QCOMPARE(f->lblmelding->text(), QStringLiteral("Ongedaan gemaakt: wedstrijd 4 weer zonder uitslag."));
         QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(s.uitslag.at(sleutel(0)), (uitslag{21, 15}));
+        QCOMPARE(s.avond.uitslag().at(sleutel(0)), (uitslag{21, 15}));
         QCOMPARE(f->lblmelding->text(), QStringLiteral("Ongedaan gemaakt: wedstrijd 1 weer 21-15."));
         QCOMPARE(f->model()->tekst(0, 7), QStringLiteral("21-15"));
         QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(s.uitslag.empty());
+        QVERIFY(s.avond.uitslag().empty());
         QVERIFY(!f->menongedaan->isEnabled());
         QVERIFY(!f->ongedaanmaken());
         QCOMPARE(gewijzigd.count(), 4);
 
         QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(s.uitslag.at(sleutel(0)), (uitslag{15, 21}));
+        QCOMPARE(s.avond.uitslag().at(sleutel(0)), (uitslag{15, 21}));
         QCOMPARE(f->lblmelding->text(), QStringLiteral("Opnieuw gedaan: wedstrijd 1 15-21."));
         // A new change forgets what could be redone.
         typ(5, QStringLiteral("1-1"));

@@ -251,7 +251,7 @@ private Q_SLOTS:
                     {QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("9:45"), QStringLiteral("F"),
                      QStringLiteral("1"), QStringLiteral("Rood"), QStringLiteral("Blauw")}};
         sp.sleutels = {{6, 1, 2, 1}, eindsleutel(1, 2, 0)};
-        s.laatsteschema = sp;
+        s.avond.zetschema(sp, {});
         s.schema = sp.rijen;
         result w(s);
         w.show();

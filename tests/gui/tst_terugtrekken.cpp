@@ -36,7 +36,7 @@ class tst_terugtrekken : public proef::programmaproef {
     // The schedule rows in which team `team` of pool A plays.
     std::vector<int> rijenvan(int team) const {
         std::vector<int> uit;
-        const speelschema& s = *app->gedeeld().laatsteschema;
+        const speelschema& s = *app->gedeeld().avond.schema();
         for (std::size_t i = 0; i < s.sleutels.size(); ++i)
             if (s.sleutels[i].poule == 1 && (s.sleutels[i].speler1 == team || s.sleutels[i].speler2 == team))
                 uit.push_back(int(i));
@@ -77,13 +77,13 @@ private Q_SLOTS:
         e.cmbplaatsen->setCurrentIndex(1); // derde
         QTest::mouseClick(e.comok, Qt::LeftButton);
         QTest::mouseClick(m->comschema, Qt::LeftButton);
-        const speelschema& s = *app->gedeeld().laatsteschema;
+        const speelschema& s = *app->gedeeld().avond.schema();
         const int poule = int(poulewedstrijden(s));
         QCOMPARE(poule, 6);
         for (int rij = 0; rij < poule; ++rij)
             voerin(rij, QStringLiteral("21-10"));
-        const puntentelling& telling = app->gedeeld().punten;
-        eindronde b = berekeneindronde(s, app->gedeeld().uitslag, telling);
+        const puntentelling& telling = app->gedeeld().avond.punten();
+        eindronde b = berekeneindronde(s, app->gedeeld().avond.uitslag(), telling);
         std::vector<const eindwedstrijd*> halve;
         for (const eindwedstrijd& w : b.wedstrijden)
             if (w.echt && w.grootte == 4)
@@ -102,8 +102,8 @@ private Q_SLOTS:
             QTest::mouseClick(d.comok, Qt::LeftButton);
             QCOMPARE(ja.teksten.size(), 1);
         }
-        QCOMPARE(app->gedeeld().uitslag.at(eerste), (uitslag{0, 1}));
-        QVERIFY(!app->gedeeld().uitslag.contains(tweede));
+        QCOMPARE(app->gedeeld().avond.uitslag().at(eerste), (uitslag{0, 1}));
+        QVERIFY(!app->gedeeld().avond.uitslag().contains(tweede));
 
         QFETCH(bool, netwerk);
         if (netwerk)
@@ -113,7 +113,7 @@ private Q_SLOTS:
                         .gelukt());
         else
             voerin(tweedenr - 1, QStringLiteral("3-1"));
-        b = berekeneindronde(s, app->gedeeld().uitslag, telling);
+        b = berekeneindronde(s, app->gedeeld().avond.uitslag(), telling);
         const eindwedstrijd* derde = nullptr;
         for (const eindwedstrijd& w : b.wedstrijden)
             if (w.echt && w.beste == 3)
@@ -129,13 +129,13 @@ private Q_SLOTS:
         frmuitslagen& f = invoer();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QTest::keyClick(f.grduitslagen, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(!app->gedeeld().uitslag.contains(tweede));
-        QVERIFY(!app->gedeeld().uitslag.contains(derdesleutel));
-        QVERIFY(app->gedeeld().uitslag.contains(eerste));
+        QVERIFY(!app->gedeeld().avond.uitslag().contains(tweede));
+        QVERIFY(!app->gedeeld().avond.uitslag().contains(derdesleutel));
+        QVERIFY(app->gedeeld().avond.uitslag().contains(eerste));
         QVERIFY(isteruggetrokken(s, weg.poule, weg.team));
         QTest::keyClick(f.grduitslagen, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(app->gedeeld().uitslag.contains(tweede));
-        QVERIFY(app->gedeeld().uitslag.contains(derdesleutel));
+        QVERIFY(app->gedeeld().avond.uitslag().contains(tweede));
+        QVERIFY(app->gedeeld().avond.uitslag().contains(derdesleutel));
     }
 
     // The dialog's controls lie inside it, apart, in the order they are read; Enter is OK from any box;
@@ -160,8 +160,8 @@ private Q_SLOTS:
         }
         QTest::keyClick(d.txtscore, Qt::Key_Escape);
         QVERIFY(!d.isVisible());
-        QVERIFY(app->gedeeld().uitslag.empty());
-        QVERIFY(app->gedeeld().laatsteschema->teruggetrokken.empty());
+        QVERIFY(app->gedeeld().avond.uitslag().empty());
+        QVERIFY(app->gedeeld().avond.schema()->teruggetrokken.empty());
     }
 
     void terugtrekkenenongedaan() {
@@ -189,7 +189,7 @@ private Q_SLOTS:
         const std::vector<int> wit = rijenvan(2);
         QCOMPARE(wit.size(), std::size_t(3));
         voerin(wit[0], QStringLiteral("4-4"));
-        const uitslagen gespeeld = app->gedeeld().uitslag;
+        const uitslagen gespeeld = app->gedeeld().avond.uitslag();
 
         m->menterugtrekken->trigger();
         frmterugtrekken* t = app->terugtrekvenster();
@@ -220,7 +220,7 @@ private Q_SLOTS:
                                       "Wit (poule A) terugtrekken? 2 wedstrijden zonder uitslag worden "
                                       "reglementair (3-0 voor de tegenstander).")});
             QVERIFY(t->isVisible());
-            QCOMPARE(app->gedeeld().uitslag, gespeeld);
+            QCOMPARE(app->gedeeld().avond.uitslag(), gespeeld);
         }
         {
             vragenbeantwoorder ja(true);
@@ -228,12 +228,13 @@ private Q_SLOTS:
             QCOMPARE(ja.teksten.size(), 1);
         }
         QVERIFY(!t->isVisible());
-        const speelschema& s = *app->gedeeld().laatsteschema;
+        const speelschema& s = *app->gedeeld().avond.schema();
         QVERIFY(isteruggetrokken(s, 1, 2));
-        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(3));
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(3));
         for (const int rij : {wit[1], wit[2]}) {
             const wedstrijdsleutel& k = s.sleutels[std::size_t(rij)];
-            QCOMPARE(app->gedeeld().uitslag.at(k), k.speler1 == 2 ? (uitslag{0, 3}) : (uitslag{3, 0}));
+            QCOMPARE(app->gedeeld().avond.uitslag().at(k),
+                     k.speler1 == 2 ? (uitslag{0, 3}) : (uitslag{3, 0}));
         }
         frmuitslagen& f = invoer();
         QCOMPARE(f.lblmelding->text(),
@@ -246,7 +247,7 @@ private Q_SLOTS:
         leesuitkomst<toernooi> opgeslagen = leestoernooimetjournaal(bestand);
         QVERIFY2(opgeslagen, qPrintable(opgeslagen.fout()));
         QCOMPARE(opgeslagen->schema->teruggetrokken, (std::vector<terugtrekking>{{1, 2, {3, 0}}}));
-        QCOMPARE(opgeslagen->uitslag, app->gedeeld().uitslag);
+        QCOMPARE(opgeslagen->uitslag, app->gedeeld().avond.uitslag());
 
         // The dialog knows it: the team is marked, and choosing it again is refused.
         m->menterugtrekken->trigger();
@@ -260,8 +261,8 @@ private Q_SLOTS:
         invoer();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QTest::keyClick(f.grduitslagen, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(!isteruggetrokken(*app->gedeeld().laatsteschema, 1, 2));
-        QCOMPARE(app->gedeeld().uitslag, gespeeld);
+        QVERIFY(!isteruggetrokken(*app->gedeeld().avond.schema(), 1, 2));
+        QCOMPARE(app->gedeeld().avond.uitslag(), gespeeld);
         QCOMPARE(
             f.lblmelding->text(),
             QStringLiteral("Ongedaan gemaakt: Wit (poule A) weer in het toernooi, zonder de reglementaire "
@@ -275,16 +276,16 @@ private Q_SLOTS:
         invoer();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QTest::keyClick(f.grduitslagen, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(isteruggetrokken(*app->gedeeld().laatsteschema, 1, 2));
-        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(3));
+        QVERIFY(isteruggetrokken(*app->gedeeld().avond.schema(), 1, 2));
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(3));
         QCOMPARE(f.lblmelding->text(), QStringLiteral("Opnieuw gedaan: Wit (poule A) teruggetrokken."));
         QCOMPARE(leestoernooimetjournaal(bestand)->schema->teruggetrokken.size(), std::size_t(1));
 
         // A forfeit replaced by a played result: simply typed; the team stays withdrawn.
         voerin(wit[1], QStringLiteral("5-7"));
-        QCOMPARE(app->gedeeld().uitslag.at(s.sleutels[std::size_t(wit[1])]), (uitslag{5, 7}));
-        QVERIFY(isteruggetrokken(*app->gedeeld().laatsteschema, 1, 2));
-        QCOMPARE(leestoernooimetjournaal(bestand)->uitslag, app->gedeeld().uitslag);
+        QCOMPARE(app->gedeeld().avond.uitslag().at(s.sleutels[std::size_t(wit[1])]), (uitslag{5, 7}));
+        QVERIFY(isteruggetrokken(*app->gedeeld().avond.schema(), 1, 2));
+        QCOMPARE(leestoernooimetjournaal(bestand)->uitslag, app->gedeeld().avond.uitslag());
     }
 };
 

@@ -104,7 +104,7 @@ class tst_toernooiprogramma : public proef::programmaproef {
             QRegularExpression(QStringLiteral("Bijgewerkt (om \\d\\d:\\d\\d)"))
                 .match(QString::fromUtf8(inhoud));
         const staat& s = app->gedeeld();
-        return scorebordhtml(*s.laatsteschema, s.uitslag, s.punten, tijd.captured(1),
+        return scorebordhtml(*s.avond.schema(), s.avond.uitslag(), s.avond.punten(), tijd.captured(1),
                              toernooiregel(app->optievenster().txttoernooi->text(), vandaag()));
     }
     void vraagop(const QString& bestand) {
@@ -165,7 +165,7 @@ private Q_SLOTS:
         for (int r = 0; r < 5; ++r)
             voerin(r, QStringLiteral("%1-2").arg(r));
         const staat& st = app->gedeeld();
-        const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(*st.laatsteschema, st.uitslag);
+        const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(*st.avond.schema(), st.avond.uitslag());
         QStringList aangeboden;
         QString doel;
         const naadwissel<printerkiezer> kiezer(zetprinterkiezer, [&](QWidget*, QPrinter& printer) {
@@ -191,11 +191,11 @@ private Q_SLOTS:
         QCOMPARE(aangeboden[2], pad(QStringLiteral("stand.pdf")));
         QCOMPARE(proef::pdfpaginas(pad(QStringLiteral("velden.pdf"))), veldlijstenpaginas(w));
         QCOMPARE(proef::pdfpaginas(pad(QStringLiteral("teams.pdf"))),
-                 teamschemapaginas(teamoverzichten(*st.laatsteschema, w)));
+                 teamschemapaginas(teamoverzichten(*st.avond.schema(), w)));
         QCOMPARE(proef::pdfpaginas(pad(QStringLiteral("stand.pdf"))), 1);
         // The PDF files are the printouts' own writers' output on the same page.
         const QString ref = pad(QStringLiteral("ref.pdf"));
-        QVERIFY(veldenpdf(ref, *st.laatsteschema, st.uitslag));
+        QVERIFY(veldenpdf(ref, *st.avond.schema(), st.avond.uitslag()));
         QCOMPARE(proef::pdfpaginas(ref), veldlijstenpaginas(w));
     }
 
@@ -207,7 +207,8 @@ private Q_SLOTS:
         voerin(3, QStringLiteral("0-0"));
         slaop(QStringLiteral("avond"), 4);
         const staat& s = app->gedeeld();
-        QCOMPARE(proef::leesbytes(pad(QStringLiteral("avond.csv"))), schemacsv(*s.laatsteschema, s.uitslag));
+        QCOMPARE(proef::leesbytes(pad(QStringLiteral("avond.csv"))),
+                 schemacsv(*s.avond.schema(), s.avond.uitslag()));
         QVERIFY(s.toernooipad.isEmpty()); // an export, not a binding
     }
 
@@ -230,7 +231,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(bestand));
         slaopals(bestand, [&] { QTest::mouseClick(st->comcsv, Qt::LeftButton); });
         const staat& s = app->gedeeld();
-        QCOMPARE(proef::leesbytes(bestand), standcsv(*s.laatsteschema, s.uitslag, s.punten));
+        QCOMPARE(proef::leesbytes(bestand), standcsv(*s.avond.schema(), s.avond.uitslag(), s.avond.punten()));
         // A file that cannot be written: a message naming it.
         meldingenverzamelaar meldingen;
         const QString fout = pad(QStringLiteral("geen/stand.csv"));
@@ -275,7 +276,7 @@ private Q_SLOTS:
         }
         QCOMPARE(proef::leesbytes(bord), inhoud);
         QCOMPARE(f.model()->tekst(1, uitslagmodel::uitslagkolom), QStringLiteral("5-4"));
-        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(2));
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(2));
         QVERIFY2(f.lblopgeslagen->text().contains(bord), qPrintable(f.lblopgeslagen->text()));
         QVERIFY(f.lblopgeslagen->text().contains(QStringLiteral("opnieuw geschreven")));
         m->menstand->trigger();
@@ -286,7 +287,7 @@ private Q_SLOTS:
         QTest::keyClick(f.grduitslagen, Qt::Key_Delete);
         inhoud = proef::leesbytes(bord);
         QCOMPARE(inhoud, verwachtbord(inhoud));
-        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(1));
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(1));
         QVERIFY(f.lblopgeslagen->text().contains(QStringLiteral("Scorebord bijgewerkt")));
         // The points and a new generation rewrite it too.
         {
@@ -389,7 +390,7 @@ private Q_SLOTS:
                 voerin(1, QStringLiteral("2-2"));
                 // Asked after the result has been stored and passed on, not in the middle of it.
                 QCOMPARE(ja.teksten.size(), 0);
-                QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(2));
+                QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(2));
                 QTRY_COMPARE(ja.teksten.size(), 1);
             });
             QVERIFY2(ja.teksten[0].contains(bestand) &&
@@ -414,7 +415,7 @@ private Q_SLOTS:
         }
         QVERIFY(!QFile::exists(elders));
         QVERIFY(f.lblopgeslagen->text().startsWith(QStringLiteral("Niet opgeslagen: ")));
-        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(5));
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(5));
         // Quitting asks before the results are lost.
         {
             keuzebeantwoorder annuleer(keuze::annuleren);
@@ -443,7 +444,7 @@ private Q_SLOTS:
         QCOMPARE(st->model(1)->rowCount(), 4);
         QCOMPARE(st->model(1)->tekst(0, 9), QStringLiteral("0"));
 
-        const speelschema& s = *app->gedeeld().laatsteschema;
+        const speelschema& s = *app->gedeeld().avond.schema();
         voerin(0, QStringLiteral("21-15"));
         // At once: the winner of match 1 leads its pool with a win's points.
         const wedstrijdsleutel& k = s.sleutels[0];
@@ -461,7 +462,7 @@ private Q_SLOTS:
             qobject_cast<QTableView*>(QApplication::focusWidget()),
             qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3-1"));
-        QCOMPARE(app->gedeeld().punten, (puntentelling{2, 1, 0}));
+        QCOMPARE(app->gedeeld().avond.punten(), (puntentelling{2, 1, 0}));
 
         // The points are set here, asked first once results exist, and count at once.
         {
@@ -469,7 +470,7 @@ private Q_SLOTS:
             st->spnwinst->setValue(3);
             QCOMPARE(nee.teksten,
                      QStringList{QStringLiteral("De stand wordt herberekend met 3 punten voor winst.")});
-            QCOMPARE(app->gedeeld().punten, (puntentelling{2, 1, 0}));
+            QCOMPARE(app->gedeeld().avond.punten(), (puntentelling{2, 1, 0}));
             QCOMPARE(st->spnwinst->value(), 2);
         }
         {
@@ -480,22 +481,22 @@ private Q_SLOTS:
             QCOMPARE(ja.teksten.at(1),
                      QStringLiteral("De stand wordt herberekend met 2 punten voor gelijkspel."));
         }
-        QCOMPARE(app->gedeeld().punten, (puntentelling{3, 2, 0}));
+        QCOMPARE(app->gedeeld().avond.punten(), (puntentelling{3, 2, 0}));
         QCOMPARE(pm->tekst(0, 9), QStringLiteral("3"));
         QCOMPARE(st->spnwinst->maximum(), 99);
         QCOMPARE(st->spnverlies->minimum(), 0);
         // Undone step by step with Ctrl+Z, the boxes and the standings following; redone again.
         QTest::keyClick(st->grdstand[0], Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(app->gedeeld().punten, (puntentelling{3, 1, 0}));
+        QCOMPARE(app->gedeeld().avond.punten(), (puntentelling{3, 1, 0}));
         QCOMPARE(st->spngelijk->value(), 1);
         QTest::keyClick(st->grdstand[0], Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(app->gedeeld().punten, (puntentelling{2, 1, 0}));
+        QCOMPARE(app->gedeeld().avond.punten(), (puntentelling{2, 1, 0}));
         QCOMPARE(pm->tekst(0, 9), QStringLiteral("2"));
         QCOMPARE(st->lblmelding->text(),
                  QStringLiteral("Ongedaan gemaakt: weer winst 2, gelijk 1, verlies 0."));
         QVERIFY(!st->menongedaan->isEnabled());
         QTest::keyClick(st->grdstand[0], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(app->gedeeld().punten, (puntentelling{3, 1, 0}));
+        QCOMPARE(app->gedeeld().avond.punten(), (puntentelling{3, 1, 0}));
     }
 
     void bewaarenopen() {
@@ -528,7 +529,7 @@ private Q_SLOTS:
         meldingenverzamelaar meldingen;
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         QVERIFY2(meldingen.teksten.isEmpty(), qPrintable(meldingen.teksten.join(QLatin1Char('\n'))));
-        const std::size_t wedstrijden = app->gedeeld().laatsteschema->rijen.size();
+        const std::size_t wedstrijden = app->gedeeld().avond.schema()->rijen.size();
         QCOMPARE(wedstrijden, std::size_t(3 + 12 + 1 + 10 + 6 + 6 + 1));
         voerin(0, QStringLiteral("21-15"));
         voerin(5, QStringLiteral("0 0"));
@@ -543,7 +544,9 @@ private Q_SLOTS:
         QTest::mouseClick(m->compoulemin, Qt::LeftButton);
 
         const competitie voor = m->huidigecompetitie();
-        const staat toen = app->gedeeld();
+        const std::optional<speelschema> toenschema = app->gedeeld().avond.schema();
+        const uitslagen toenuitslag = app->gedeeld().avond.uitslag();
+        const std::optional<schematabel> toenrijen = app->gedeeld().schema;
         const QByteArray dat = proef::leesbytes(resultatendat());
         slaop(QStringLiteral("dag"));
         const QString bestand = pad(QStringLiteral("dag.toernooi"));
@@ -571,11 +574,11 @@ private Q_SLOTS:
         QVERIFY(m->lstpoule[4]->isVisible());
         QCOMPARE(m->comaantal[4]->text(), QStringLiteral("Dubbel"));
         const staat& nu = app->gedeeld();
-        QCOMPARE(nu.laatsteschema, toen.laatsteschema);
-        QCOMPARE(nu.uitslag, toen.uitslag);
-        QCOMPARE(nu.uitslag.size(), std::size_t(3));
-        QCOMPARE(nu.punten, (puntentelling{2, 0, 0}));
-        QCOMPARE(nu.schema, toen.schema);
+        QCOMPARE(nu.avond.schema(), toenschema);
+        QCOMPARE(nu.avond.uitslag(), toenuitslag);
+        QCOMPARE(nu.avond.uitslag().size(), std::size_t(3));
+        QCOMPARE(nu.avond.punten(), (puntentelling{2, 0, 0}));
+        QCOMPARE(nu.schema, toenrijen);
         QCOMPARE(proef::leesbytes(resultatendat()), dat);
         QVERIFY(app->resultatenvenster() && app->resultatenvenster()->isVisible());
         QCOMPARE(app->resultatenvenster()->rijtal(), int(wedstrijden) + 2);
@@ -596,7 +599,7 @@ private Q_SLOTS:
         QVERIFY(schrijftoernooi(bestand, app->huidigtoernooi()));
         QLockFile ander(bestand + QStringLiteral(".lock"));
         QVERIFY(ander.tryLock(0));
-        const uitslagen u = app->gedeeld().uitslag;
+        const uitslagen u = app->gedeeld().avond.uitslag();
         meldingenverzamelaar meldingen;
         vraagop(bestand);
         QCOMPARE(meldingen.teksten.size(), 1);
@@ -604,7 +607,7 @@ private Q_SLOTS:
                      meldingen.teksten.at(0).contains(QStringLiteral("proces")),
                  qPrintable(meldingen.teksten.at(0)));
         QVERIFY(app->gedeeld().toernooipad.isEmpty());
-        QCOMPARE(app->gedeeld().uitslag, u);
+        QCOMPARE(app->gedeeld().avond.uitslag(), u);
         ander.unlock();
         vraagop(bestand);
         QCOMPARE(app->gedeeld().toernooipad, bestand);
@@ -616,7 +619,7 @@ private Q_SLOTS:
     void verplaatsenvraagt() {
         tweepoules();
         QTest::mouseClick(m->comschema, Qt::LeftButton);
-        const speelschema& s = *app->gedeeld().laatsteschema;
+        const speelschema& s = *app->gedeeld().avond.schema();
         int rij = 0;
         while (s.sleutels[std::size_t(rij)].poule != 1)
             ++rij;
@@ -642,7 +645,7 @@ private Q_SLOTS:
         }
         QCOMPARE(m->huidigecompetitie().poules[0].teams.size(), 3);
         // The schedule and its results stay as they were until the next generation.
-        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(1));
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(1));
     }
 
     // Without results every team of a pool is level on everything. "Gelijke stand &loten" draws
@@ -688,7 +691,7 @@ private Q_SLOTS:
         }
         const leesuitkomst<toernooi> t = leestoernooi(bestand);
         QVERIFY2(t, qPrintable(t.fout()));
-        QCOMPARE(t->schema->beslist, app->gedeeld().laatsteschema->beslist);
+        QCOMPARE(t->schema->beslist, app->gedeeld().avond.schema()->beslist);
         m->mennieuw->trigger();
         vraagop(bestand);
         for (int r = 0; r < 4; ++r)
@@ -725,14 +728,14 @@ private Q_SLOTS:
         proef::schrijfbytes(bestand, inhoud);
         const competitie voor = m->huidigecompetitie();
         const QByteArray dat = proef::leesbytes(resultatendat());
-        const uitslagen u = app->gedeeld().uitslag;
+        const uitslagen u = app->gedeeld().avond.uitslag();
         app->gedeeld().toernooipad.clear();
         meldingenverzamelaar meldingen;
         vraagop(bestand);
         QCOMPARE(meldingen.teksten.size(), 1);
         QVERIFY2(meldingen.teksten.at(0).contains(bestand), qPrintable(meldingen.teksten.at(0)));
         QCOMPARE(m->huidigecompetitie().poules[0].teams, voor.poules[0].teams);
-        QCOMPARE(app->gedeeld().uitslag, u);
+        QCOMPARE(app->gedeeld().avond.uitslag(), u);
         QCOMPARE(proef::leesbytes(resultatendat()), dat);
         QVERIFY(app->gedeeld().toernooipad.isEmpty());
         QVERIFY(!app->gedeeld().bestandgeopend);
@@ -782,8 +785,8 @@ private Q_SLOTS:
         QVERIFY(bewaartoernooi(bestand));
         voerin(0, QStringLiteral("21-15"));
         voerin(1, QStringLiteral("3-4"));
-        const uitslagen ingevoerd = app->gedeeld().uitslag;
-        const std::size_t wedstrijden = app->gedeeld().laatsteschema->rijen.size();
+        const uitslagen ingevoerd = app->gedeeld().avond.uitslag();
+        const std::size_t wedstrijden = app->gedeeld().avond.schema()->rijen.size();
 
         QListWidget* l = m->lstpoule[0];
         m->activateWindow();
@@ -798,19 +801,19 @@ private Q_SLOTS:
         QTRY_COMPARE(l->item(1)->text(), QStringLiteral("Wit-Zwart")); // the view commits queued
 
         const staat& s = app->gedeeld();
-        QCOMPARE(s.uitslag, ingevoerd);
-        QCOMPARE(s.laatsteschema->rijen.size(), wedstrijden);
-        QCOMPARE(s.laatsteschema->teams[0][1], QStringLiteral("Wit-Zwart"));
+        QCOMPARE(s.avond.uitslag(), ingevoerd);
+        QCOMPARE(s.avond.schema()->rijen.size(), wedstrijden);
+        QCOMPARE(s.avond.schema()->teams[0][1], QStringLiteral("Wit-Zwart"));
         int gevonden = 0;
         for (std::size_t i = 0; i < wedstrijden; ++i) {
-            const wedstrijdsleutel& k = s.laatsteschema->sleutels[i];
+            const wedstrijdsleutel& k = s.avond.schema()->sleutels[i];
             if (k.poule == 1 && (k.speler1 == 2 || k.speler2 == 2)) {
                 ++gevonden;
-                QVERIFY(s.laatsteschema->rijen[i][k.speler1 == 2 ? 5 : 6].startsWith(
+                QVERIFY(s.avond.schema()->rijen[i][k.speler1 == 2 ? 5 : 6].startsWith(
                     QStringLiteral("Wit-Zwart")));
             }
-            QVERIFY(!s.laatsteschema->rijen[i][5].startsWith(QStringLiteral("Wit ")));
-            QVERIFY(!s.laatsteschema->rijen[i][6].startsWith(QStringLiteral("Wit ")));
+            QVERIFY(!s.avond.schema()->rijen[i][5].startsWith(QStringLiteral("Wit ")));
+            QVERIFY(!s.avond.schema()->rijen[i][6].startsWith(QStringLiteral("Wit ")));
         }
         QCOMPARE(gevonden, 3);
         QVERIFY(proef::leesbytes(resultatendat()).contains("Wit-Zwart"));
@@ -839,7 +842,7 @@ private Q_SLOTS:
         vragenbeantwoorder vragen(false);
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         QVERIFY(vragen.teksten.isEmpty());
-        QCOMPARE(app->gedeeld().uitslag, ingevoerd);
+        QCOMPARE(app->gedeeld().avond.uitslag(), ingevoerd);
     }
 
     // Quitting or "&Nieuw" never loses a schedule or results silently: without a bound file the
@@ -871,7 +874,7 @@ private Q_SLOTS:
         }
         const leesuitkomst<toernooi> t = leestoernooi(bestand);
         QVERIFY(t);
-        QCOMPARE(t->uitslag, app->gedeeld().uitslag);
+        QCOMPARE(t->uitslag, app->gedeeld().avond.uitslag());
         // Bound now: quitting asks nothing.
         m->show();
         keuzebeantwoorder geen(keuze::annuleren);
@@ -918,7 +921,7 @@ private Q_SLOTS:
         app->optievenster().txtbeginuur->setText(QStringLiteral("23"));
         meldingenverzamelaar meldingen;
         QTest::mouseClick(m->comschema, Qt::LeftButton);
-        QVERIFY(app->gedeeld().laatsteschema);
+        QVERIFY(app->gedeeld().avond.schema());
         QCOMPARE(meldingen.teksten.size(), 1);
         QVERIFY2(meldingen.teksten[0].startsWith(
                      QStringLiteral("Let op: het schema loopt door na middernacht (Laatste wedstrijd 2")),
@@ -953,12 +956,12 @@ private Q_SLOTS:
     void vraagvoorverlies() {
         tweepoules();
         QTest::mouseClick(m->comschema, Qt::LeftButton);
-        const speelschema oud = *app->gedeeld().laatsteschema;
+        const speelschema oud = *app->gedeeld().avond.schema();
         // A result for every match of pool A.
         for (int r = 0; r < int(oud.rijen.size()); ++r)
             if (oud.sleutels[std::size_t(r)].poule == 1)
                 voerin(r, QStringLiteral("%1-1").arg(r));
-        const uitslagen ingevoerd = app->gedeeld().uitslag;
+        const uitslagen ingevoerd = app->gedeeld().avond.uitslag();
         QCOMPARE(ingevoerd.size(), std::size_t(6));
 
         // Oranje (the fourth team) leaves pool A: its three matches go.
@@ -973,8 +976,8 @@ private Q_SLOTS:
             QVERIFY2(nee.teksten.at(0).contains(QStringLiteral(" uitslag")), qPrintable(nee.teksten.at(0)));
         }
         // "Nee": nothing at all changed, not even the option boxes' normalisation.
-        QCOMPARE(app->gedeeld().uitslag, ingevoerd);
-        QCOMPARE(*app->gedeeld().laatsteschema, oud);
+        QCOMPARE(app->gedeeld().avond.uitslag(), ingevoerd);
+        QCOMPARE(*app->gedeeld().avond.schema(), oud);
         QCOMPARE(proef::leesbytes(resultatendat()), dat);
         QCOMPARE(app->resultatenvenster()->rijtal(), rijen);
         QCOMPARE(app->optievenster().txtuurpauze->text(), QStringLiteral("0")); // from the first generation
@@ -982,13 +985,13 @@ private Q_SLOTS:
         vragenbeantwoorder ja(true);
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         QCOMPARE(ja.teksten.size(), 1);
-        const speelschema& nieuw = *app->gedeeld().laatsteschema;
+        const speelschema& nieuw = *app->gedeeld().avond.schema();
         QVERIFY(nieuw.rijen.size() != oud.rijen.size());
         // Those kept are exactly the ones without Oranje, each on its match of the new schedule.
         const overdracht verwacht = draaguitslagenover(oud, ingevoerd, nieuw);
         QCOMPARE(ja.teksten.at(0), verliesvraag(verwacht.verloren));
         QVERIFY(ja.teksten.at(0).contains(QStringLiteral("Oranje")));
-        QCOMPARE(app->gedeeld().uitslag, verwacht.behouden);
+        QCOMPARE(app->gedeeld().avond.uitslag(), verwacht.behouden);
         for (const verlorenuitslag& v : verwacht.verloren)
             QVERIFY(v.speler1 == QStringLiteral("Oranje") || v.speler2 == QStringLiteral("Oranje"));
         QVERIFY(verwacht.verloren.size() >= 3);
@@ -999,7 +1002,7 @@ private Q_SLOTS:
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         voerin(0, QStringLiteral("21-15"));
         voerin(7, QStringLiteral("3-2"));
-        const uitslagen ingevoerd = app->gedeeld().uitslag;
+        const uitslagen ingevoerd = app->gedeeld().avond.uitslag();
         const schematabel oud = *app->gedeeld().schema;
         // A third field changes fields and times, not the matches: no question, results kept.
         QTest::mouseClick(m->comveldplus, Qt::LeftButton);
@@ -1007,7 +1010,7 @@ private Q_SLOTS:
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         QVERIFY(vragen.teksten.isEmpty());
         QVERIFY(*app->gedeeld().schema != oud);
-        QCOMPARE(app->gedeeld().uitslag, ingevoerd);
+        QCOMPARE(app->gedeeld().avond.uitslag(), ingevoerd);
     }
 
     void automatischopslaan() {
@@ -1025,7 +1028,7 @@ private Q_SLOTS:
         voerin(1, QStringLiteral("2-2"));
         const leesuitkomst<toernooi> na = leestoernooimetjournaal(bestand);
         QVERIFY2(na, qPrintable(na.fout()));
-        QCOMPARE(na->uitslag, app->gedeeld().uitslag);
+        QCOMPARE(na->uitslag, app->gedeeld().avond.uitslag());
         QCOMPARE(na->uitslag.size(), std::size_t(2));
         QVERIFY2(f.lblopgeslagen->text().startsWith(QStringLiteral("Opgeslagen in %1 om ").arg(bestand)),
                  qPrintable(f.lblopgeslagen->text()));
@@ -1044,7 +1047,7 @@ private Q_SLOTS:
         }
         QCOMPARE(proef::leesbytes(bestand), vorige);
         QCOMPARE(proef::leesbytes(journaalpad(bestand)), vorigjournaal);
-        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(2));
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(2));
         QCOMPARE(f.model()->tekst(2, uitslagmodel::uitslagkolom), QStringLiteral("5-4"));
         QVERIFY2(f.lblopgeslagen->text().contains(bestand), qPrintable(f.lblopgeslagen->text()));
         QVERIFY(!f.lblopgeslagen->text().startsWith(QStringLiteral("Opgeslagen")));
@@ -1099,7 +1102,7 @@ private Q_SLOTS:
     void gevuldvoorbeeld() {
         tweepoules();
         QTest::mouseClick(m->comschema, Qt::LeftButton);
-        const speelschema& s = *app->gedeeld().laatsteschema;
+        const speelschema& s = *app->gedeeld().avond.schema();
         for (int r = 0; r < int(s.rijen.size()); ++r)
             if (s.sleutels[std::size_t(r)].poule == 1)
                 voerin(r, QStringLiteral("2-1"));
@@ -1120,8 +1123,8 @@ private Q_SLOTS:
         opnamevlak verwacht;
         verwacht.lijndikte(1);
         verwacht.schaal(bladbreedte, bladhoogte);
-        const auto inv = maakinvulling(s, 1, m->huidigecompetitie().poules[0].teams, app->gedeeld().uitslag,
-                                       app->gedeeld().punten);
+        const auto inv = maakinvulling(s, 1, m->huidigecompetitie().poules[0].teams,
+                                       app->gedeeld().avond.uitslag(), app->gedeeld().avond.punten());
         QVERIFY(inv);
         tekenpouleblad(verwacht, app->gedeeld().lettervorm, m->huidigecompetitie().poules[0].teams,
                        QStringLiteral("A"), &*inv);
@@ -1145,8 +1148,8 @@ private Q_SLOTS:
             QTest::mouseClick(m->comaantal[p], Qt::LeftButton);
         }
         QTest::mouseClick(m->comschema, Qt::LeftButton);
-        QVERIFY(app->gedeeld().laatsteschema);
-        QVERIFY(app->gedeeld().laatsteschema->rijen.size() >= 5000);
+        QVERIFY(app->gedeeld().avond.schema());
+        QVERIFY(app->gedeeld().avond.schema()->rijen.size() >= 5000);
         const QString bestand = pad(QStringLiteral("groot.toernooi"));
         QVERIFY(bewaartoernooi(bestand));
         voerin(0, QStringLiteral("3-1"));
@@ -1160,15 +1163,16 @@ private Q_SLOTS:
             });
             app->optievenster().txtbeginuur->setText(QStringLiteral("8"));
             QTest::mouseClick(m->comschema, Qt::LeftButton);
-            QCOMPARE(app->resultatenvenster()->rijtal() - 2, int(app->gedeeld().laatsteschema->rijen.size()));
+            QCOMPARE(app->resultatenvenster()->rijtal() - 2,
+                     int(app->gedeeld().avond.schema()->rijen.size()));
             QCOMPARE(proef::leesbytes(bestand), voor);
             door.release();
             voerin(1, QStringLiteral("2-2"));
         }
         const leesuitkomst<toernooi> t = leestoernooimetjournaal(bestand);
         QVERIFY2(t, qPrintable(t.fout()));
-        QCOMPARE(t->schema, app->gedeeld().laatsteschema);
-        QCOMPARE(t->uitslag, app->gedeeld().uitslag);
+        QCOMPARE(t->schema, app->gedeeld().avond.schema());
+        QCOMPARE(t->uitslag, app->gedeeld().avond.uitslag());
         QCOMPARE(t->uitslag.size(), std::size_t(2));
         QVERIFY(journaalhoortbij(proef::leesbytes(journaalpad(bestand)), proef::leesbytes(bestand)));
         QVERIFY(invoer().lblopgeslagen->text().startsWith(QStringLiteral("Opgeslagen in ")));

@@ -1,6 +1,7 @@
 #pragma once
 // The shared variables of the program. One instance lives as long as the program; every window
 // reads and writes it.
+#include "avond/toernooiavond.h"
 #include "model/competitie.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
@@ -20,15 +21,11 @@ struct staat {
     int vensterbreedte = 0;                     // twips, main window outer width - 100
     int vensterhoogte = 0;                      // twips, main window outer height - 100
     QStringList lettervorm;                     // the 37 glyph entries of recht.fnt
-    // The tournament day: the last generation with its match keys, the results entered for it,
-    // the points settings, and the tournament file every change is written to (empty: none yet).
-    std::optional<speelschema> laatsteschema;
-    uitslagen uitslag;
-    netwerkgeschiedenis netwerk; // the results that came over the network, oldest first
-    puntentelling punten;
-    // The final round's settings for the next generation (the schedule's own are in
-    // laatsteschema->eindronde).
-    eindrondeinstelling eindronde;
+    // The tournament day: the last generation with its match keys, the results, the points, the
+    // final round, the network history and the bound file, owned by the evening; every change
+    // goes through it and every window follows its notification.
+    toernooiavond avond;
+    // The tournament file every change is written to (empty: none yet).
     QString toernooipad;
     // The scoreboard page rewritten at every change of the results (empty: none chosen). Kept for
     // the whole run, "&Nieuw" included.

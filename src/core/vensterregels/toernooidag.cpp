@@ -45,27 +45,6 @@ std::vector<std::size_t> uitslagselectie(const schematabel& rijen, const uitslag
     return uit;
 }
 
-bool hernoemteam(speelschema& s, int poule, int positie, const QString& oud, const QString& nieuw) {
-    if (poule < 1 || std::size_t(poule) > s.teams.size())
-        return false;
-    QStringList& teams = s.teams[std::size_t(poule - 1)];
-    if (positie < 1 || positie > teams.size() || kaal(teams.at(positie - 1)) != kaal(oud))
-        return false;
-    teams[positie - 1] = nieuw;
-    // The grid and results.dat show the name as generation writes it: cut and padded to the field.
-    const QString cel = pasbreedte(nieuw, wedstrijdrecord::breedtes[6]);
-    for (std::size_t i = 0; i < s.sleutels.size() && i < s.rijen.size(); ++i) {
-        const wedstrijdsleutel& k = s.sleutels[i];
-        if (k.poule != poule)
-            continue;
-        if (k.speler1 == positie)
-            s.rijen[i][5] = cel;
-        if (k.speler2 == positie)
-            s.rijen[i][6] = cel;
-    }
-    return true;
-}
-
 QString verliesvraag(const std::vector<verlorenuitslag>& verloren) {
     constexpr std::size_t getoond = 10;
     QString tekst = verliesvraag(verloren.size());

@@ -29,12 +29,6 @@ struct uitslagfilter {
 // and the team as either of the two teams, trailing blanks removed on both sides.
 std::vector<std::size_t> uitslagselectie(const schematabel& rijen, const uitslagfilter& f);
 
-// A team's name corrected after generation: the team at position `positie` (1-based) of pool
-// `poule` is named `nieuw` in the team list and in every match it plays, the matches and their
-// results staying as they are. False, and nothing changed, when the schedule has no such team or
-// its name there is not `oud` (trailing blanks ignored).
-bool hernoemteam(speelschema& s, int poule, int positie, const QString& oud, const QString& nieuw);
-
 // The question before a generation that loses results, naming the first ten of them and then
 // how many more.
 QString verliesvraag(const std::vector<verlorenuitslag>& verloren);

@@ -1,4 +1,5 @@
 // The entry window's rules: which rows a filter keeps and where Enter goes next.
+#include "avond/toernooiavond.h"
 #include "vensterregels/openwedstrijden.h"
 #include "vensterregels/toernooidag.h"
 
