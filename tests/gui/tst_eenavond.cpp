@@ -2,13 +2,13 @@
 // change, a renamed team, a withdrawal, a network result) is seen at once in the entry window,
 // the bracket window and the venue's served pages, whoever made the change.
 #include "basis/tekst.h"
+#include "frmeindronde.h"
 #include "frmschemaeindronde.h"
 #include "frmstand.h"
 #include "frmterugtrekken.h"
 #include "frmuitslagen.h"
 #include "melding.h"
 #include "menstart.h"
-#include "frmeindronde.h"
 #include "model/eindronde.h"
 #include "programmaproef.h"
 #include "tekenen/eindrondeblad.h"
@@ -36,7 +36,8 @@ class tst_eenavond : public proef::programmaproef {
         for (int p = 0; p < 4; ++p) {
             if (p > 0)
                 QTest::mouseClick(m->compouleplus, Qt::LeftButton);
-            typ(p, {QStringLiteral("%1%2").arg(QChar(u'A' + p)).arg(1), QStringLiteral("%1%2").arg(QChar(u'A' + p)).arg(2),
+            typ(p, {QStringLiteral("%1%2").arg(QChar(u'A' + p)).arg(1),
+                    QStringLiteral("%1%2").arg(QChar(u'A' + p)).arg(2),
                     QStringLiteral("%1%2").arg(QChar(u'A' + p)).arg(3)});
         }
         QTest::mouseClick(m->comveldplus, Qt::LeftButton);
@@ -83,7 +84,8 @@ class tst_eenavond : public proef::programmaproef {
     // page of the match's field.
     void allesvolgt() {
         const speelschema& s = schema();
-        const eindronde vers = berekeneindronde(s, app->gedeeld().avond.uitslag(), app->gedeeld().avond.punten());
+        const eindronde vers =
+            berekeneindronde(s, app->gedeeld().avond.uitslag(), app->gedeeld().avond.punten());
         const std::vector<eindrondevak> vakken = eindrondevakken(vers, s);
         QVERIFY(!vakken.empty());
         frmuitslagen& f = *app->invoervenster();
@@ -156,7 +158,8 @@ private Q_SLOTS:
         allesvolgt();
         QTest::keyClick(app->invoervenster()->grduitslagen, Qt::Key_Z, Qt::ControlModifier);
         allesvolgt();
-        QTest::keyClick(app->invoervenster()->grduitslagen, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::keyClick(app->invoervenster()->grduitslagen, Qt::Key_Z,
+                        Qt::ShiftModifier | Qt::ControlModifier);
         allesvolgt();
     }
 
@@ -204,8 +207,9 @@ private Q_SLOTS:
         QVERIFY(eerste);
         const wedstrijdsleutel k = eerste->sleutel();
         const int nr = eerste->nr;
-        QVERIFY(app->netwerkuitslag({QStringLiteral("2026-12-24T21:00:00"), QStringLiteral("Veld 1"),
-                                     QStringLiteral("127.0.0.1"), k, uitslag{3, 21}, QStringLiteral("id-1")}));
+        QVERIFY(
+            app->netwerkuitslag({QStringLiteral("2026-12-24T21:00:00"), QStringLiteral("Veld 1"),
+                                 QStringLiteral("127.0.0.1"), k, uitslag{3, 21}, QStringLiteral("id-1")}));
         QCOMPARE(app->invoervenster()->model()->tekst(rijvan(nr), 7), QStringLiteral("3-21"));
         allesvolgt();
     }

@@ -166,7 +166,8 @@ void toernooiavond::werkrondebij(eindronde nieuw) {
     if (ronde_.aantal > 0) {
         werkeindrondebij(*schema_, ronde_);
         // Names and known teams of the final round's matches; the pool matches are as they were.
-        for (std::size_t i = poulewedstrijden(*schema_); i < overzicht_.size() && i < schema_->rijen.size(); ++i) {
+        for (std::size_t i = poulewedstrijden(*schema_); i < overzicht_.size() && i < schema_->rijen.size();
+             ++i) {
             overzicht_[i].team1 = kaal(schema_->rijen[i][5]);
             overzicht_[i].team2 = kaal(schema_->rijen[i][6]);
         }
@@ -299,7 +300,8 @@ std::optional<QString> toernooiavond::zeteindronde(const eindrondeinstelling& e,
         volgende_ = e;
         return std::nullopt;
     }
-    leesuitkomst<speelschema> nieuw = wp::zeteindronde(*schema_, e, o, std::max(velden, 1), uitslag_, punten_);
+    leesuitkomst<speelschema> nieuw =
+        wp::zeteindronde(*schema_, e, o, std::max(velden, 1), uitslag_, punten_);
     if (!nieuw)
         return nieuw.fout();
     overdracht d = draaguitslagenover(*schema_, uitslag_, *nieuw, punten_);
@@ -368,7 +370,8 @@ leesuitkomst<terugtrekgevolg> toernooiavond::trekterug(int poule, int team, cons
     vergeetstanden(0);
     werkrondebij();
     bouwoverzicht();
-    avondwijziging m{avondwijziging::terugtrekking | avondwijziging::uitslagen | avondwijziging::rijen, {}, 0};
+    avondwijziging m{
+        avondwijziging::terugtrekking | avondwijziging::uitslagen | avondwijziging::rijen, {}, 0};
     for (const uitslagwijziging& x : g->reglementair)
         m.sleutels.push_back(x.sleutel);
     for (const verlorenuitslag& v : g->vervallen)
@@ -386,7 +389,8 @@ invoergevolg toernooiavond::neemterugtrekkingterug(int poule, int team,
     vergeetstanden(0);
     werkrondebij();
     bouwoverzicht();
-    avondwijziging m{avondwijziging::terugtrekking | avondwijziging::uitslagen | avondwijziging::rijen, {}, 0};
+    avondwijziging m{
+        avondwijziging::terugtrekking | avondwijziging::uitslagen | avondwijziging::rijen, {}, 0};
     for (const uitslagwijziging& x : reglementair)
         m.sleutels.push_back(x.sleutel);
     for (const verlorenuitslag& v : g.vervallen)

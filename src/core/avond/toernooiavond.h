@@ -58,7 +58,6 @@ struct avondinvoer {
 // its name there is not `oud` (trailing blanks ignored).
 bool hernoemteam(speelschema& s, int poule, int positie, const QString& oud, const QString& nieuw);
 
-
 class toernooiavond : public QObject {
     Q_OBJECT
 public:
@@ -131,8 +130,8 @@ public:
     // are put to `akkoord` first; false keeps everything. Nothing when taken; else the refusal,
     // or an empty text when `akkoord` said no.
     using verliesakkoord = std::function<bool(const std::vector<verlorenuitslag>&)>;
-    [[nodiscard]] std::optional<QString> zeteindronde(const eindrondeinstelling& e, const opties& o, int velden,
-                                                      const verliesakkoord& akkoord);
+    [[nodiscard]] std::optional<QString> zeteindronde(const eindrondeinstelling& e, const opties& o,
+                                                      int velden, const verliesakkoord& akkoord);
     // Team `positie` of pool `poule` renamed from `oud` to `nieuw`: the schedule and its results
     // stay, the name follows everywhere. False, and nothing changed, when the schedule has no
     // such team under that name.
@@ -144,7 +143,8 @@ public:
     // Withdraws team `team` of pool `poule`: its open matches forfeited with `score`.
     [[nodiscard]] leesuitkomst<terugtrekgevolg> trekterug(int poule, int team, const wp::uitslag& score);
     // Takes a withdrawal back: the mark goes, the forfeits still standing as entered are cleared.
-    invoergevolg neemterugtrekkingterug(int poule, int team, const std::vector<uitslagwijziging>& reglementair);
+    invoergevolg neemterugtrekkingterug(int poule, int team,
+                                        const std::vector<uitslagwijziging>& reglementair);
     // A change of the parts that live outside the evening (the competition, the scoreboard
     // page): journalled when the bound file takes changes.
     schrijfuitkomst buitengewijzigd();
