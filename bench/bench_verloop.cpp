@@ -55,7 +55,8 @@ struct avond {
         int eerste = -1;
         for (int veld = 1; veld <= wp::maxvelden; ++veld) {
             const int i = l.opveld(veld);
-            if (i >= 0 && (eerste < 0 || l.toestand(std::size_t(i)).sinds < l.toestand(std::size_t(eerste)).sinds))
+            if (i >= 0 &&
+                (eerste < 0 || l.toestand(std::size_t(i)).sinds < l.toestand(std::size_t(eerste)).sinds))
                 eerste = i;
         }
         if (eerste < 0)
@@ -78,7 +79,8 @@ void uitslag(benchmark::State& state, wp::veldtoewijzing toewijzing, int rust) {
         const std::vector<wp::verwachting> v = a.l.verwachtingen();
         benchmark::DoNotOptimize(v.data());
         state.PauseTiming();
-        bekend = std::size_t(std::count_if(v.begin(), v.end(), [](const wp::verwachting& e) { return e.bekend; }));
+        bekend =
+            std::size_t(std::count_if(v.begin(), v.end(), [](const wp::verwachting& e) { return e.bekend; }));
         state.ResumeTiming();
     }
     state.counters["wedstrijden"] = double(half.in.wedstrijden.size());

@@ -19,7 +19,8 @@ enum class veldtoewijzing { vast, vrij };
 struct avondinstelling {
     static constexpr int maxrust = 9999;
     veldtoewijzing toewijzing = veldtoewijzing::vast;
-    int rust = 0; // minutes a team rests between two of its matches ("Rust tussen twee wedstrijden van een team")
+    int rust =
+        0; // minutes a team rests between two of its matches ("Rust tussen twee wedstrijden van een team")
     bool operator==(const avondinstelling&) const = default;
 };
 

@@ -82,9 +82,8 @@ struct verloop::kern {
         for (const auto& [begin, einde] : v->bereik)
             if (p >= begin && p < einde)
                 for (int q = begin; q < einde; ++q)
-                    volgende[std::size_t(q)] = w[std::size_t(v->lijst[std::size_t(q)])].fase == wedstrijdfase::wacht
-                                                   ? q
-                                                   : q + 1;
+                    volgende[std::size_t(q)] =
+                        w[std::size_t(v->lijst[std::size_t(q)])].fase == wedstrijdfase::wacht ? q : q + 1;
     }
 
     bool inpauze(int t) const {
@@ -92,8 +91,8 @@ struct verloop::kern {
                            [t](const std::pair<int, int>& p) { return t >= p.first && t < p.second; });
     }
     bool rustig(int teamnr, int t) const {
-        return bezig[std::size_t(teamnr)] == 0 &&
-               (laatste[std::size_t(teamnr)] == geenminuut || t - laatste[std::size_t(teamnr)] >= v->instelling.rust);
+        return bezig[std::size_t(teamnr)] == 0 && (laatste[std::size_t(teamnr)] == geenminuut ||
+                                                   t - laatste[std::size_t(teamnr)] >= v->instelling.rust);
     }
 
     // Rule 4: whether waiting match `i` may be called at `t`.
@@ -323,8 +322,8 @@ uitkomst verloop::verwerk(const verloopstap& s) {
         return nee(QStringLiteral("deze stap om %1 komt na een stap om %2.")
                        .arg(minuuttekst(s.minuut), minuuttekst(c.nu)));
     const int i = index(s.nr);
-    const bool metnr = s.soort == verloopsoort::uitslag || s.soort == verloopsoort::roep ||
-                       s.soort == verloopsoort::uitstel;
+    const bool metnr =
+        s.soort == verloopsoort::uitslag || s.soort == verloopsoort::roep || s.soort == verloopsoort::uitstel;
     const bool metveld =
         s.soort == verloopsoort::roep || s.soort == verloopsoort::velduit || s.soort == verloopsoort::veldin;
     if (metnr && i < 0)
@@ -335,7 +334,9 @@ uitkomst verloop::verwerk(const verloopstap& s) {
                        .arg(v->instelling.velden));
     const bool metminuten = s.soort == verloopsoort::pauze || s.soort == verloopsoort::uitstel;
     if (metminuten && (s.minuten < 1 || s.minuten > verloopstap::maxminuten))
-        return nee(QStringLiteral("%1 minuten kan niet; 1 tot en met %2.").arg(s.minuten).arg(verloopstap::maxminuten));
+        return nee(QStringLiteral("%1 minuten kan niet; 1 tot en met %2.")
+                       .arg(s.minuten)
+                       .arg(verloopstap::maxminuten));
     const std::size_t w = std::size_t(std::max(i, 0));
     const wedstrijdfase fase = i >= 0 ? c.w[w].fase : wedstrijdfase::wacht;
     switch (s.soort) {
@@ -350,7 +351,8 @@ uitkomst verloop::verwerk(const verloopstap& s) {
         break;
     case verloopsoort::roep:
         if (!c.begonnen)
-            return nee(QStringLiteral("de avond is nog niet begonnen; roep wedstrijd %1 na \"begin\".").arg(s.nr));
+            return nee(
+                QStringLiteral("de avond is nog niet begonnen; roep wedstrijd %1 na \"begin\".").arg(s.nr));
         if (c.uit[std::size_t(s.veld)])
             return nee(QStringLiteral("veld %1 is uit gebruik.").arg(s.veld));
         [[fallthrough]];

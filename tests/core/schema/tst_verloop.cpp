@@ -142,9 +142,10 @@ void tst_verloop::avond_data() {
 
     const QString vier = u"1 9:00 A-B; 2 9:00 C-D; 1 9:10 E-F; 2 9:10 G-H"_s;
     // Rule 1: before the begin every match is as planned, whatever the steps before it did.
-    QTest::newRow("voor het begin") << vier << u""_s << u"8:50 veld-uit 2"_s << u"9:00"_s
-                                    << u"1 gepland 1 9:00 9:10 | 2 gepland 2 9:00 9:10 | 3 gepland 1 9:10 9:20 | "
-                                       u"4 gepland 2 9:10 9:20"_s;
+    QTest::newRow("voor het begin")
+        << vier << u""_s << u"8:50 veld-uit 2"_s << u"9:00"_s
+        << u"1 gepland 1 9:00 9:10 | 2 gepland 2 9:00 9:10 | 3 gepland 1 9:10 9:20 | "
+           u"4 gepland 2 9:10 9:20"_s;
     // A field finishing early takes the next match in number order under vrij...
     QTest::newRow("vrij vroeg klaar")
         << vier << u"vrij"_s << u"9:00 begin; 9:04 uitslag 2"_s << u"9:04"_s
@@ -159,43 +160,50 @@ void tst_verloop::avond_data() {
                                 u"4 bezig 2 9:09 9:25"_s;
     // Rest: a team that just finished waits; the one match that can goes first, and the field
     // stands empty until the rest runs out.
-    QTest::newRow("rust slaat over") << u"1 9:00 A-B; 1 9:10 A-C; 1 9:20 D-E"_s << u"rust=5"_s
-                                     << u"9:00 begin; 9:08 uitslag 1"_s << u"9:08"_s
-                                     << u"1 gespeeld 1 9:00 9:08 | 2 wacht 1 9:18 9:28 | 3 bezig 1 9:08 9:18"_s;
-    QTest::newRow("rust wacht") << u"1 9:00 A-B; 1 9:10 B-A"_s << u"rust=5"_s << u"9:00 begin; 9:08 uitslag 1"_s
-                                << u"9:15"_s << u"1 gespeeld 1 9:00 9:08 | 2 bezig 1 9:13 9:23"_s;
+    QTest::newRow("rust slaat over")
+        << u"1 9:00 A-B; 1 9:10 A-C; 1 9:20 D-E"_s << u"rust=5"_s << u"9:00 begin; 9:08 uitslag 1"_s
+        << u"9:08"_s << u"1 gespeeld 1 9:00 9:08 | 2 wacht 1 9:18 9:28 | 3 bezig 1 9:08 9:18"_s;
+    QTest::newRow("rust wacht") << u"1 9:00 A-B; 1 9:10 B-A"_s << u"rust=5"_s
+                                << u"9:00 begin; 9:08 uitslag 1"_s << u"9:15"_s
+                                << u"1 gespeeld 1 9:00 9:08 | 2 bezig 1 9:13 9:23"_s;
     // A team in a called match is not called twice, under vrij either.
     QTest::newRow("team bezig") << u"1 9:00 A-B; 2 9:00 A-C; 2 9:10 D-E"_s << u"vrij"_s << u"9:00 begin"_s
-                                << u"9:00"_s << u"1 bezig 1 9:00 9:10 | 2 wacht 1 9:10 9:20 | 3 bezig 2 9:00 9:10"_s;
+                                << u"9:00"_s
+                                << u"1 bezig 1 9:00 9:10 | 2 wacht 1 9:10 9:20 | 3 bezig 2 9:00 9:10"_s;
     // The options' break: a result in it calls nothing until it ends; the estimate knows it.
     const QString drie = u"1 9:00 A-B; 1 9:10 C-D; 1 9:20 E-F"_s;
-    QTest::newRow("pauze in opties") << drie << u"pauze=9:10+15"_s << u"9:00 begin; 9:12 uitslag 1"_s << u"9:30"_s
-                                     << u"1 gespeeld 1 9:00 9:12 | 2 bezig 1 9:25 9:35 | 3 wacht 1 9:35 9:45"_s;
+    QTest::newRow("pauze in opties")
+        << drie << u"pauze=9:10+15"_s << u"9:00 begin; 9:12 uitslag 1"_s << u"9:30"_s
+        << u"1 gespeeld 1 9:00 9:12 | 2 bezig 1 9:25 9:35 | 3 wacht 1 9:35 9:45"_s;
     QTest::newRow("pauze verwacht") << drie << u"pauze=9:10+15"_s << u"9:00 begin"_s << u"9:05"_s
                                     << u"1 bezig 1 9:00 9:10 | 2 wacht 1 9:25 9:35 | 3 wacht 1 9:35 9:45"_s;
-    QTest::newRow("begin in de pauze") << drie << u"pauze=8:55+15"_s << u"9:00 begin"_s << u"9:10"_s
-                                       << u"1 bezig 1 9:10 9:20 | 2 wacht 1 9:20 9:30 | 3 wacht 1 9:30 9:40"_s;
-    QTest::newRow("pauze ter plekke") << drie << u""_s << u"9:00 begin; 9:05 pauze 20; 9:08 uitslag 1"_s
-                                      << u"9:20"_s
-                                      << u"1 gespeeld 1 9:00 9:08 | 2 wacht 1 9:25 9:35 | 3 wacht 1 9:35 9:45"_s;
+    QTest::newRow("begin in de pauze")
+        << drie << u"pauze=8:55+15"_s << u"9:00 begin"_s << u"9:10"_s
+        << u"1 bezig 1 9:10 9:20 | 2 wacht 1 9:20 9:30 | 3 wacht 1 9:30 9:40"_s;
+    QTest::newRow("pauze ter plekke")
+        << drie << u""_s << u"9:00 begin; 9:05 pauze 20; 9:08 uitslag 1"_s << u"9:20"_s
+        << u"1 gespeeld 1 9:00 9:08 | 2 wacht 1 9:25 9:35 | 3 wacht 1 9:35 9:45"_s;
     // A final-round match waits for the matches it depends on; without names it is expected once
     // they are (its rest counted from the last of them).
     const QString finale = u"1 9:00 A-B; 2 9:00 C-D; 1 9:10 ?-? <1,2>"_s;
-    QTest::newRow("finale verwacht") << finale << u"vrij"_s << u"9:00 begin; 9:05 uitslag 1"_s << u"9:05"_s
-                                     << u"1 gespeeld 1 9:00 9:05 | 2 bezig 2 9:00 9:10 | 3 wacht 1 9:10 9:20"_s;
+    QTest::newRow("finale verwacht")
+        << finale << u"vrij"_s << u"9:00 begin; 9:05 uitslag 1"_s << u"9:05"_s
+        << u"1 gespeeld 1 9:00 9:05 | 2 bezig 2 9:00 9:10 | 3 wacht 1 9:10 9:20"_s;
     QTest::newRow("finale rust") << finale << u"vrij rust=5"_s << u"9:00 begin; 9:05 uitslag 1"_s << u"9:05"_s
                                  << u"1 gespeeld 1 9:00 9:05 | 2 bezig 2 9:00 9:10 | 3 wacht 1 9:15 9:25"_s;
     // With the names known (the results are in by now), it is still not called before them.
-    QTest::newRow("finale wacht") << u"1 9:00 A-B; 2 9:00 C-D; 1 9:10 A-C <1,2>"_s << u"vrij"_s
-                                  << u"9:00 begin; 9:05 uitslag 1; 9:07 uitslag 2"_s << u"9:07"_s
-                                  << u"1 gespeeld 1 9:00 9:05 | 2 gespeeld 2 9:00 9:07 | 3 bezig 1 9:07 9:17"_s;
+    QTest::newRow("finale wacht")
+        << u"1 9:00 A-B; 2 9:00 C-D; 1 9:10 A-C <1,2>"_s << u"vrij"_s
+        << u"9:00 begin; 9:05 uitslag 1; 9:07 uitslag 2"_s << u"9:07"_s
+        << u"1 gespeeld 1 9:00 9:05 | 2 gespeeld 2 9:00 9:07 | 3 bezig 1 9:07 9:17"_s;
     // Names never known: the live evening waits, the estimate does not.
-    QTest::newRow("finale zonder teams") << finale << u"vrij"_s << u"9:00 begin; 9:05 uitslag 1; 9:07 uitslag 2"_s
-                                         << u"9:07"_s
-                                         << u"1 gespeeld 1 9:00 9:05 | 2 gespeeld 2 9:00 9:07 | 3 wacht 1 9:07 9:17"_s;
+    QTest::newRow("finale zonder teams")
+        << finale << u"vrij"_s << u"9:00 begin; 9:05 uitslag 1; 9:07 uitslag 2"_s << u"9:07"_s
+        << u"1 gespeeld 1 9:00 9:05 | 2 gespeeld 2 9:00 9:07 | 3 wacht 1 9:07 9:17"_s;
     // By hand: a call moves the match on that field back; one from another field frees that one.
-    QTest::newRow("roep") << vier << u""_s << u"9:00 begin; 9:02 roep 4 1"_s << u"9:02"_s
-                          << u"1 wacht 1 9:12 9:22 | 2 bezig 2 9:00 9:10 | 3 wacht 1 9:22 9:32 | 4 bezig 1 9:02 9:12"_s;
+    QTest::newRow("roep")
+        << vier << u""_s << u"9:00 begin; 9:02 roep 4 1"_s << u"9:02"_s
+        << u"1 wacht 1 9:12 9:22 | 2 bezig 2 9:00 9:10 | 3 wacht 1 9:22 9:32 | 4 bezig 1 9:02 9:12"_s;
     QTest::newRow("roep van ander veld")
         << vier << u""_s << u"9:00 begin; 9:02 roep 2 1"_s << u"9:02"_s
         << u"1 wacht 1 9:12 9:22 | 2 bezig 1 9:02 9:12 | 3 wacht 1 9:22 9:32 | 4 bezig 2 9:02 9:12"_s;
@@ -205,33 +213,36 @@ void tst_verloop::avond_data() {
                                      << u"9:02"_s << u"1 gespeeld 1 9:00 9:01 | 2 bezig 2 9:02 9:12"_s;
     // A field out: its match back to waiting; under vast its matches have no estimate, under vrij
     // the other fields take them; back in, it calls at once.
-    QTest::newRow("veld uit vast") << vier << u""_s << u"9:00 begin; 9:03 veld-uit 2"_s << u"9:03"_s
-                                   << u"1 bezig 1 9:00 9:10 | 2 open - - - | 3 wacht 1 9:10 9:20 | 4 open - - -"_s;
+    QTest::newRow("veld uit vast")
+        << vier << u""_s << u"9:00 begin; 9:03 veld-uit 2"_s << u"9:03"_s
+        << u"1 bezig 1 9:00 9:10 | 2 open - - - | 3 wacht 1 9:10 9:20 | 4 open - - -"_s;
     QTest::newRow("veld uit vrij") << vier << u"vrij"_s << u"9:00 begin; 9:03 veld-uit 2"_s << u"9:03"_s
                                    << u"1 bezig 1 9:00 9:10 | 2 wacht 1 9:10 9:20 | 3 wacht 1 9:20 9:30 | "
                                       u"4 wacht 1 9:30 9:40"_s;
-    QTest::newRow("veld weer in") << vier << u""_s << u"9:00 begin; 9:03 veld-uit 2; 9:05 veld-in 2"_s << u"9:05"_s
+    QTest::newRow("veld weer in") << vier << u""_s << u"9:00 begin; 9:03 veld-uit 2; 9:05 veld-in 2"_s
+                                  << u"9:05"_s
                                   << u"1 bezig 1 9:00 9:10 | 2 bezig 2 9:05 9:15 | 3 wacht 1 9:10 9:20 | "
                                      u"4 wacht 2 9:15 9:25"_s;
     // A postponed match frees its field for the next; it comes back when it may.
     QTest::newRow("uitstel") << drie << u""_s << u"9:00 begin; 9:01 uitstel 1 15"_s << u"9:01"_s
                              << u"1 wacht 1 9:21 9:31 | 2 bezig 1 9:01 9:11 | 3 wacht 1 9:11 9:21"_s;
-    QTest::newRow("uitstel voor begin") << u"1 9:00 A-B; 1 9:10 C-D"_s << u""_s
-                                        << u"8:55 uitstel 2 20; 9:00 begin; 9:05 uitslag 1"_s << u"9:20"_s
-                                        << u"1 gespeeld 1 9:00 9:05 | 2 bezig 1 9:15 9:25"_s;
+    QTest::newRow("uitstel voor begin")
+        << u"1 9:00 A-B; 1 9:10 C-D"_s << u""_s << u"8:55 uitstel 2 20; 9:00 begin; 9:05 uitslag 1"_s
+        << u"9:20"_s << u"1 gespeeld 1 9:00 9:05 | 2 bezig 1 9:15 9:25"_s;
     // A second begin changes nothing.
     QTest::newRow("tweede begin") << drie << u""_s << u"9:00 begin; 9:30 begin"_s << u"9:30"_s
                                   << u"1 bezig 1 9:00 9:30 | 2 wacht 1 9:30 9:40 | 3 wacht 1 9:40 9:50"_s;
     // A result for a waiting match plays it without a field; a correction changes nothing.
-    QTest::newRow("uitslag wachtend") << drie << u""_s << u"9:00 begin; 9:03 uitslag 3; 9:05 uitslag 1; 9:07 uitslag 1"_s
-                                      << u"9:07"_s
-                                      << u"1 gespeeld 1 9:00 9:05 | 2 bezig 1 9:05 9:15 | 3 gespeeld - - 9:03"_s;
+    QTest::newRow("uitslag wachtend")
+        << drie << u""_s << u"9:00 begin; 9:03 uitslag 3; 9:05 uitslag 1; 9:07 uitslag 1"_s << u"9:07"_s
+        << u"1 gespeeld 1 9:00 9:05 | 2 bezig 1 9:05 9:15 | 3 gespeeld - - 9:03"_s;
     // The steps at one minute all come before its calls.
-    QTest::newRow("een minuut") << drie << u""_s << u"9:00 uitslag 1; 9:00 begin; 9:00 uitstel 2 5"_s << u"9:00"_s
+    QTest::newRow("een minuut") << drie << u""_s << u"9:00 uitslag 1; 9:00 begin; 9:00 uitstel 2 5"_s
+                                << u"9:00"_s
                                 << u"1 gespeeld - - 9:00 | 2 wacht 1 9:10 9:20 | 3 bezig 1 9:00 9:10"_s;
     // Hours go on past midnight.
-    QTest::newRow("na middernacht") << u"1 23:55 A-B; 1 24:05 C-D"_s << u""_s << u"23:55 begin"_s << u"24:00"_s
-                                    << u"1 bezig 1 23:55 24:05 | 2 wacht 1 24:05 24:15"_s;
+    QTest::newRow("na middernacht") << u"1 23:55 A-B; 1 24:05 C-D"_s << u""_s << u"23:55 begin"_s
+                                    << u"24:00"_s << u"1 bezig 1 23:55 24:05 | 2 wacht 1 24:05 24:15"_s;
 }
 
 void tst_verloop::avond() {
@@ -252,14 +263,18 @@ void tst_verloop::geweigerd_data() {
     QTest::newRow("roep voor begin") << u"9:00 roep 1 1"_s << u"de avond is nog niet begonnen"_s;
     QTest::newRow("onbekende wedstrijd") << u"9:00 uitslag 9"_s << u"wedstrijd 9 bestaat niet"_s;
     QTest::newRow("onbekend veld") << u"9:00 begin; 9:01 roep 2 3"_s << u"veld 3 is niet in gebruik"_s;
-    QTest::newRow("veld uit") << u"9:00 begin; 9:01 veld-uit 2; 9:02 roep 2 2"_s << u"veld 2 is uit gebruik"_s;
+    QTest::newRow("veld uit") << u"9:00 begin; 9:01 veld-uit 2; 9:02 roep 2 2"_s
+                              << u"veld 2 is uit gebruik"_s;
     QTest::newRow("twee keer uit") << u"9:00 veld-uit 2; 9:01 veld-uit 2"_s << u"veld 2 is al uit gebruik"_s;
     QTest::newRow("in zonder uit") << u"9:00 veld-in 1"_s << u"veld 1 is al in gebruik"_s;
-    QTest::newRow("roep gespeeld") << u"9:00 begin; 9:01 uitslag 1; 9:02 roep 1 1"_s << u"wedstrijd 1 is al gespeeld"_s;
-    QTest::newRow("uitstel gespeeld") << u"9:00 uitslag 2; 9:01 uitstel 2 5"_s << u"wedstrijd 2 is al gespeeld"_s;
+    QTest::newRow("roep gespeeld") << u"9:00 begin; 9:01 uitslag 1; 9:02 roep 1 1"_s
+                                   << u"wedstrijd 1 is al gespeeld"_s;
+    QTest::newRow("uitstel gespeeld")
+        << u"9:00 uitslag 2; 9:01 uitstel 2 5"_s << u"wedstrijd 2 is al gespeeld"_s;
     QTest::newRow("finale te vroeg") << u"9:00 begin; 9:01 uitslag 1; 9:02 uitslag 3"_s
                                      << u"de teams van wedstrijd 3 zijn nog niet bekend"_s;
-    QTest::newRow("finale roepen") << u"9:00 begin; 9:02 roep 3 1"_s << u"de teams van wedstrijd 3 zijn nog niet bekend"_s;
+    QTest::newRow("finale roepen") << u"9:00 begin; 9:02 roep 3 1"_s
+                                   << u"de teams van wedstrijd 3 zijn nog niet bekend"_s;
     QTest::newRow("pauze nul") << u"9:00 pauze 0"_s << u"0 minuten kan niet"_s;
     QTest::newRow("terug in de tijd") << u"9:00 begin; 8:59 uitslag 1"_s << u"komt na een stap om 9:00"_s;
 }
