@@ -17,6 +17,11 @@ namespace {
 
 const QByteArray platteltekst = "text/plain; charset=utf-8";
 
+// A piece of the pages' HTML (src/zaal/bronnen/paginas.html).
+QString stuk(const char* naam) {
+    return ingebouwdstuk(QStringLiteral(":/zaal/paginas.html"), QString::fromLatin1(naam));
+}
+
 QByteArray hash(const QByteArray& tekst) {
     return "'sha256-" + QCryptographicHash::hash(tekst, QCryptographicHash::Sha256).toBase64() + "'";
 }
@@ -48,10 +53,7 @@ bordpagina levendbord(QByteArray html, quint64 versie) {
         const qsizetype eind = html.indexOf('>', verversen);
         html.remove(verversen, eind + 1 - verversen + (html.mid(eind + 1, 1) == "\n" ? 1 : 0));
     }
-    const QByteArray kop =
-        "<meta name=\"versie\" content=\"&quot;v" + QByteArray::number(versie) +
-        "&quot;\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<link "
-        "rel=\"stylesheet\" href=\"/bord.css\">\n<script src=\"/bord.js\" defer></script>\n";
+    const QByteArray kop = stuk("bordkop").arg(versie).toUtf8();
     const qsizetype hoofd = html.indexOf("</head>");
     html.insert(hoofd < 0 ? 0 : hoofd, kop);
     // Every style block and style attribute by its hash; nothing else.
@@ -141,26 +143,20 @@ QString wedstrijdtekst(const overzichtwedstrijd& m, const uitslag& u) {
 }
 
 QString paginabegin(const QString& titel, const QString& toernooi) {
-    QString begin =
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                       "<title>%1</title>\n<link rel=\"stylesheet\" href=\"/zaal.css\">\n"
-                       "<script src=\"/veld.js\" defer></script>\n</head>\n<body>\n<main>\n<h1>%1</h1>\n")
-            .arg(h(titel));
+    QString begin = stuk("paginabegin").arg(h(titel));
     if (!toernooi.isEmpty())
-        begin += QStringLiteral("<p class=\"toernooi\">%1</p>\n").arg(h(toernooi));
+        begin += stuk("toernooi").arg(h(toernooi));
     return begin;
 }
 
 QString meldingblok(const QString& melding, int status) {
     if (melding.isEmpty())
         return {};
-    return QStringLiteral("<p class=\"melding %1\" role=\"status\">%2</p>\n")
-        .arg(status == 200 ? QStringLiteral("goed") : QStringLiteral("fout"), h(melding));
+    return stuk("melding").arg(status == 200 ? QStringLiteral("goed") : QStringLiteral("fout"), h(melding));
 }
 
 QString verborgen(const QString& naam, const QString& waarde) {
-    return QStringLiteral("<input type=\"hidden\" name=\"%1\" value=\"%2\">").arg(naam, h(waarde));
+    return stuk("verborgen").arg(naam, h(waarde));
 }
 
 httpantwoord pagina(int status, const QString& html) {
@@ -308,10 +304,10 @@ QString bevestigformulier(const QUrlQuery& q) {
     bevestig.removeAllQueryItems(QStringLiteral("id"));
     bevestig.addQueryItem(QStringLiteral("id"), willekeurigid());
     bevestig.addQueryItem(QStringLiteral("bevestigd"), QStringLiteral("ja"));
-    QString formulier = QStringLiteral("<form method=\"post\" action=\"/uitslag\">");
+    QString formulier = stuk("bevestigbegin");
     for (const auto& [naam, waarde] : bevestig.queryItems(QUrl::FullyDecoded))
         formulier += verborgen(naam, waarde);
-    formulier += QStringLiteral("<button type=\"submit\">Ja, doorgaan</button></form>\n");
+    formulier += stuk("bevestigeind");
     return formulier;
 }
 
@@ -332,62 +328,41 @@ std::optional<paginamelding> toetsid(const QString& id, const QHash<QString, QSt
 // The form of a field's next match: its heading, the two teams' boxes (and a final-round match's
 // decider), "Versturen". `code`: the link's secret.
 QString invoerformulier(const overzichtwedstrijd& m, int veld, const QString& code) {
-    QString html =
-        QStringLiteral("<section class=\"wedstrijd\">\n<p class=\"kop\">%1</p>\n").arg(h(wedstrijdkop(m)));
-    html += QStringLiteral("<form method=\"post\" action=\"/uitslag\" autocomplete=\"off\">\n");
+    QString html = stuk("formulierbegin").arg(h(wedstrijdkop(m)));
     html += verborgen(QStringLiteral("code"), code) +
             verborgen(QStringLiteral("veld"), QString::number(veld)) +
             verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
             verborgen(QStringLiteral("wedstrijd"), sleuteltekst(m.sleutel)) +
             verborgen(QStringLiteral("was"), {}) + verborgen(QStringLiteral("id"), willekeurigid()) +
             QLatin1Char('\n');
-    html += QStringLiteral("<div class=\"teams\">\n");
+    html += stuk("teamsbegin");
     const QString teams[2] = {m.team1, m.team2};
     for (int i = 0; i < 2; ++i)
-        html += QStringLiteral("<label for=\"score%1\">%2</label>"
-                               "<input id=\"score%1\" name=\"score%1\" type=\"text\" inputmode=\"numeric\" "
-                               "pattern=\"[0-9]*\" maxlength=\"3\" required>\n")
-                    .arg(i + 1)
-                    .arg(h(teams[i]));
+        html += stuk("teamscore").arg(i + 1).arg(h(teams[i]));
     if (iseindsleutel(m.sleutel))
         // A final-round match must have a winner: the decider when the score is level.
-        html += QStringLiteral(
-                    "<p class=\"kop\">Bij gelijke stand: de beslissing</p>\n"
-                    "<label for=\"beslissing1\">%1</label><input id=\"beslissing1\" name=\"beslissing1\" "
-                    "type=\"text\" inputmode=\"numeric\" pattern=\"[0-9]*\" maxlength=\"3\">\n"
-                    "<label for=\"beslissing2\">%2</label><input id=\"beslissing2\" name=\"beslissing2\" "
-                    "type=\"text\" inputmode=\"numeric\" pattern=\"[0-9]*\" maxlength=\"3\">\n")
-                    .arg(h(m.team1), h(m.team2));
-    html += QStringLiteral("</div>\n<button type=\"submit\">Versturen</button>\n</form>\n</section>\n");
+        html += stuk("beslissing").arg(h(m.team1), h(m.team2));
+    html += stuk("formuliereind");
     return html;
 }
 
 // The organiser's list of every match, each with its own small form. `code`: the organiser's
 // secret.
 QString wedstrijdtabel(const std::vector<overzichtwedstrijd>& w, const QString& code) {
-    QString html = QStringLiteral("<h2>Wedstrijden</h2>\n<table>\n<tr><th>Nr.</th><th>Tijd</th><th>Veld</th>"
-                                  "<th>Wedstrijd</th><th>Uitslag</th></tr>\n");
+    QString html = stuk("tabelbegin");
     for (const overzichtwedstrijd& m : w) {
         const QString nu = m.score ? uitslagtekst(*m.score) : QString();
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4 \u2013 %5</td><td>")
-                    .arg(m.nr)
-                    .arg(h(m.tijd))
-                    .arg(m.veld)
-                    .arg(h(m.team1), h(m.team2));
-        html += QStringLiteral("<form method=\"post\" action=\"/uitslag\" autocomplete=\"off\">") +
-                verborgen(QStringLiteral("code"), code) +
+        html += stuk("tabelrijbegin").arg(m.nr).arg(h(m.tijd)).arg(m.veld).arg(h(m.team1), h(m.team2));
+        html += stuk("tabelformulier") + verborgen(QStringLiteral("code"), code) +
                 verborgen(QStringLiteral("wedstrijd"), sleuteltekst(m.sleutel)) +
                 verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
                 verborgen(QStringLiteral("was"), nu) + verborgen(QStringLiteral("id"), willekeurigid());
-        html +=
-            QStringLiteral("<input name=\"score1\" aria-label=\"%1\" inputmode=\"numeric\" maxlength=\"3\" "
-                           "value=\"%2\"> <input name=\"score2\" aria-label=\"%3\" inputmode=\"numeric\" "
-                           "maxlength=\"3\" value=\"%4\"> <button type=\"submit\">Opslaan</button></form>")
-                .arg(h(m.team1), m.score ? QString::number(m.score->score1) : QString(), h(m.team2),
-                     m.score ? QString::number(m.score->score2) : QString());
-        html += QStringLiteral("</td></tr>\n");
+        html += stuk("tabelscores")
+                    .arg(h(m.team1), m.score ? QString::number(m.score->score1) : QString(), h(m.team2),
+                         m.score ? QString::number(m.score->score2) : QString());
+        html += stuk("tabelrijeind");
     }
-    html += QStringLiteral("</table>\n<p class=\"klein\">Twee lege scores wissen de uitslag.</p>\n");
+    html += stuk("tabeleind");
     return html;
 }
 
@@ -396,17 +371,15 @@ QString geschiedenistabel(const netwerkgeschiedenis& g, const speelschema& s) {
     if (g.empty())
         return {};
     const wedstrijdindex index(s);
-    QString html =
-        QStringLiteral("<h2>Via het netwerk</h2>\n<table>\n<tr><th>Tijd</th><th>Link</th><th>Adres</th>"
-                       "<th>Nr.</th><th>Uitslag</th></tr>\n");
+    QString html = stuk("geschiedenisbegin");
     for (auto it = g.rbegin(); it != g.rend(); ++it) {
         const std::optional<std::size_t> i = index.zoek(it->sleutel);
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
+        html += stuk("geschiedenisrij")
                     .arg(h(it->tijd), h(it->link), h(it->adres),
                          i ? QString::number(*i + 1) : QStringLiteral("-"),
                          it->score ? uitslagtekst(*it->score) : QStringLiteral("gewist"));
     }
-    html += QStringLiteral("</table>\n");
+    html += stuk("geschiedeniseind");
     return html;
 }
 
@@ -517,19 +490,17 @@ httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, in
                 open.push_back(&m);
     }
     if (open.empty()) {
-        html += QStringLiteral("<p>Alle wedstrijden op dit veld hebben een uitslag.</p>\n");
+        html += stuk("allesgespeeld");
     } else {
         html += invoerformulier(*open[0], veld, codes_.code(link));
         if (open.size() > 1) {
             const overzichtwedstrijd& d = *open[1];
-            html += QStringLiteral("<h2>Daarna</h2>\n<p>%1<br>%2 \u2013 %3</p>\n")
-                        .arg(h(wedstrijdkop(d)), h(d.team1), h(d.team2));
+            html += stuk("daarna").arg(h(wedstrijdkop(d)), h(d.team1), h(d.team2));
         }
     }
     if (link == zaalcodes::organisator)
-        html += QStringLiteral("<p class=\"klein\"><a href=\"%1\">Naar de organisator</a></p>\n")
-                    .arg(h(this->link(0)));
-    html += QStringLiteral("</main>\n</body>\n</html>\n");
+        html += stuk("naarorganisator").arg(h(this->link(0)));
+    html += stuk("paginaeind");
     return pagina(status, html);
 }
 
@@ -538,17 +509,17 @@ httpantwoord zaalsite::organisatorpagina(const QString& melding, int status) {
     html += meldingblok(melding, status);
     const speelschema* s = bron.schema();
     if (!s) {
-        html += QStringLiteral("<p>Er is nog geen schema.</p>\n</main>\n</body>\n</html>\n");
+        html += stuk("geenschema") + stuk("paginaeind");
         return pagina(status, html);
     }
     const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(*s, bron.uitslag());
-    html += QStringLiteral("<p>");
+    html += stuk("veldlinksbegin");
     for (const int v : veldenmetwedstrijden(w))
-        html += QStringLiteral("<a href=\"/veld/%1?code=%2\">Veld %1</a> ").arg(v).arg(codes_.code(0));
-    html += QStringLiteral("</p>\n");
+        html += stuk("veldlink").arg(v).arg(codes_.code(0));
+    html += stuk("veldlinkseind");
     html += wedstrijdtabel(w, codes_.code(0));
     html += geschiedenistabel(bron.geschiedenis(), *s);
-    html += QStringLiteral("</main>\n</body>\n</html>\n");
+    html += stuk("paginaeind");
     return pagina(status, html);
 }
 

@@ -11,4 +11,9 @@ namespace wp {
 // of the build, never of the user's input: it stops the program at once, so a test finds it.
 QByteArray ingebouwd(const QString& naam);
 
+// One piece of the compiled-in file of pieces `bestand` (an HTML file of a page's parts): the text
+// after its line "<!--@naam-->" up to the next "<!--/-->", so it ends with a line end when that
+// mark stands on a line of its own. A piece that is not there stops the program, as above.
+QString ingebouwdstuk(const QString& bestand, const QString& naam);
+
 } // namespace wp
