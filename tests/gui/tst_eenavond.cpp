@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -103,6 +104,31 @@ class tst_eenavond : public proef::programmaproef {
         }
     }
 
+    // The final-round names the entry window shows now, by row, and what the grid is told from here
+    // on: a row whose names change must be repainted, not only its result cell.
+    struct naamwacht {
+        explicit naamwacht(uitslagmodel* m) : spy(m, &QAbstractItemModel::dataChanged), model(m) {
+            for (int r = 0; r < m->rowCount(); ++r)
+                voor.push_back(m->tekst(r, 5) + u'|' + m->tekst(r, 6));
+        }
+        QSignalSpy spy;
+        uitslagmodel* model;
+        QStringList voor;
+    };
+    void herschilderd(naamwacht& w) {
+        for (int r = 0; r < w.model->rowCount() && r < w.voor.size(); ++r) {
+            if (w.model->tekst(r, 5) + u'|' + w.model->tekst(r, 6) == w.voor[r])
+                continue;
+            bool gemeld = false;
+            for (const QList<QVariant>& a : std::as_const(w.spy)) {
+                const QModelIndex van = a.at(0).toModelIndex(), tot = a.at(1).toModelIndex();
+                gemeld =
+                    gemeld || (van.row() <= r && r <= tot.row() && van.column() <= 5 && tot.column() >= 6);
+            }
+            QVERIFY2(gemeld, qPrintable(QStringLiteral("row %1 changed names without a repaint").arg(r)));
+        }
+    }
+
 private Q_SLOTS:
     void init() {
         QVERIFY(map.isValid());
@@ -156,7 +182,10 @@ private Q_SLOTS:
             voerin(eerste.front(), QStringLiteral("10-21"));
         }
         allesvolgt();
-        QTest::keyClick(app->invoervenster()->grduitslagen, Qt::Key_Z, Qt::ControlModifier);
+        naamwacht w(app->invoervenster()->model());
+        QVERIFY(app->invoervenster()->ongedaanmaken());
+        QCOMPARE(app->invoervenster()->model()->tekst(rijvan(eerste.front()), 7), QStringLiteral("21-10"));
+        herschilderd(w);
         allesvolgt();
         QTest::keyClick(app->invoervenster()->grduitslagen, Qt::Key_Z,
                         Qt::ShiftModifier | Qt::ControlModifier);
@@ -189,10 +218,12 @@ private Q_SLOTS:
         frmterugtrekken& d = *app->terugtrekvenster();
         d.cmbpoule->setCurrentIndex(d.cmbpoule->findData(2));
         d.cmbteam->setCurrentIndex(d.cmbteam->findData(1));
+        naamwacht w(app->invoervenster()->model());
         {
             vragenbeantwoorder ja(true);
             QTest::mouseClick(d.comok, Qt::LeftButton);
         }
+        herschilderd(w);
         allesvolgt();
     }
 
@@ -207,10 +238,12 @@ private Q_SLOTS:
         QVERIFY(eerste);
         const wedstrijdsleutel k = eerste->sleutel();
         const int nr = eerste->nr;
+        naamwacht w(app->invoervenster()->model());
         QVERIFY(
             app->netwerkuitslag({QStringLiteral("2026-12-24T21:00:00"), QStringLiteral("Veld 1"),
                                  QStringLiteral("127.0.0.1"), k, uitslag{3, 21}, QStringLiteral("id-1")}));
         QCOMPARE(app->invoervenster()->model()->tekst(rijvan(nr), 7), QStringLiteral("3-21"));
+        herschilderd(w);
         allesvolgt();
     }
 };

@@ -184,6 +184,14 @@ leesuitkomst<invoergevolg> toernooiavond::toets(const std::vector<uitslagwijzigi
 leesuitkomst<avondinvoer> toernooiavond::voerin(const std::vector<uitslagwijziging>& w, bool volg) {
     if (!schema_)
         return leesuitkomst<avondinvoer>::mislukt(QStringLiteral("Er is nog geen schema."));
+    // The final round's rows as they stood, to tell whether its names changed (they are few).
+    const bool eind = schema_->eindronde.aantal > 0;
+    const auto eindrijen = [this] {
+        return schematabel(schema_->rijen.begin() +
+                               std::ptrdiff_t(std::min(poulewedstrijden(*schema_), schema_->rijen.size())),
+                           schema_->rijen.end());
+    };
+    const schematabel voor = eind ? eindrijen() : schematabel{};
     leesuitkomst<invoergevolg> g = wp::voerin(*schema_, uitslag_, punten_, w);
     if (!g)
         return leesuitkomst<avondinvoer>::mislukt(g.fout());
@@ -212,16 +220,12 @@ leesuitkomst<avondinvoer> toernooiavond::voerin(const std::vector<uitslagwijzigi
         neem(x.sleutel);
     // A pool's results change its standings only; with a final round every change can reach the
     // bracket, so every view follows all of it.
-    const bool eind = schema_->eindronde.aantal > 0;
     m.poule = eind ? 0 : std::max(poule, 0);
     vergeetstanden(m.poule);
     werkscoresbij(m.sleutels);
     if (eind) {
-        const schematabel voor(schema_->rijen.begin() + std::ptrdiff_t(poulewedstrijden(*schema_)),
-                               schema_->rijen.end());
         werkrondebij(na.aantal > 0 ? std::move(na) : berekeneindronde(*schema_, uitslag_, punten_));
-        if (!std::equal(voor.begin(), voor.end(),
-                        schema_->rijen.begin() + std::ptrdiff_t(poulewedstrijden(*schema_))))
+        if (eindrijen() != voor)
             m.wat |= avondwijziging::rijen;
     }
     uit.opslag = schrijf(&m.sleutels);
