@@ -612,6 +612,8 @@ void toepassing::opentoernooi(const QString& pad) {
     hoofdvenster_->toonwedstrijd(t.wedstrijd);
     for (const QString& m : ingekort)
         toonmelding(hoofdvenster_.get(), m);
+    if (!gedeeld_.avond.binding().openmelding().isEmpty())
+        toonmelding(hoofdvenster_.get(), gedeeld_.avond.binding().openmelding());
     gedeeld_.toernooipad = pad;
     bindingfout = wegaangeboden = false;
     // The file's scoreboard page, if it names one (else the one of this run stays).

@@ -583,11 +583,14 @@ leesuitkomst<invoer> leeswedstrijd(const opdracht& o, const werkmap& map) {
 
 // A tournament file holds everything; an option given on the command line replaces what it sets.
 leesuitkomst<invoer> leestoernooibestand(const opdracht& o) {
-    leesuitkomst<toernooi> t = leestoernooimetjournaal(o.bestand);
+    QString journaalmelding;
+    leesuitkomst<toernooi> t = leestoernooimetjournaal(o.bestand, &journaalmelding);
     if (!t)
         return leesuitkomst<invoer>::mislukt(t.fout());
     toernooi& w = t.waarde();
-    const QStringList ingekort = kortteamnamenin(w);
+    QStringList ingekort = kortteamnamenin(w);
+    if (!journaalmelding.isEmpty())
+        ingekort.append(journaalmelding);
     invoer in{std::move(w.wedstrijd), w.punten, std::move(w.schema),
               std::move(w.uitslag),   {},       std::move(w.netwerk),
               std::move(w.scorebord)};
@@ -853,8 +856,11 @@ int schrijfslotbestanden(const opdracht& o, const uitvoering& r, const invoer& i
     if (!o.toernooiopslaan.isEmpty()) {
         toernooi t{r.wedstrijd, r.punten, r.schema, r.uitslag, in.netwerk};
         t.scorebord = in.scorebord;
-        if (!gemeld(schrijftoernooionderslot(o.toernooiopslaan, t), fout))
+        QString melding;
+        if (!gemeld(schrijftoernooionderslot(o.toernooiopslaan, t, &melding), fout))
             return uitgang::ongeldig;
+        if (!melding.isEmpty())
+            fout << melding << '\n';
     }
     return uitgang::gelukt;
 }

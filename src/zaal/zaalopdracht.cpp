@@ -102,6 +102,8 @@ int serveer(const QString& pad, const QHostAddress& adres, quint16 poort, QTextS
     zaalbestand bestand;
     if (!gemeld(bestand.open(pad), fout))
         return 2;
+    if (!bestand.openmelding().isEmpty())
+        fout << bestand.openmelding() << '\n' << Qt::flush;
     zaalsite site(bestand);
     zaalserver server([&](const httpverzoek& v, const QHostAddress& a) {
         httpantwoord antwoord = site.behandel(v, a);

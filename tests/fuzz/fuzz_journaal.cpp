@@ -1,5 +1,6 @@
 // The journal beside a tournament file: an input is the file's bytes, a NUL, and the journal's
-// bytes. What is applied must be a tournament the writer writes and the reader takes back.
+// bytes. What is applied must be a tournament the writer writes and the reader takes back; the
+// lines from the first that fails its check on are left out, exactly as if they were not there.
 #include "bestanden/toernooicontrole.h"
 #include "bestanden/toernooijournaal.h"
 
@@ -14,7 +15,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t leng
         return 0;
     const QByteArray bestand = alles.left(nul);
     const QByteArray journaal = alles.mid(nul + 1);
-    const leesuitkomst<toernooi> t = pasjournaaltoe(bestand, journaal, QStringLiteral("fuzz.toernooi"));
+    journaalrest rest;
+    const leesuitkomst<toernooi> t =
+        pasjournaaltoe(bestand, journaal, QStringLiteral("fuzz.toernooi"), &rest);
+    if (rest) {
+        if (rest.begin < 0 || rest.begin > journaal.size() || rest.regels < 1 ||
+            !(journaalrestvan(journaal).begin == rest.begin))
+            __builtin_trap();
+        journaalrest zonder;
+        const leesuitkomst<toernooi> voor =
+            pasjournaaltoe(bestand, journaal.left(rest.begin), QStringLiteral("fuzz.toernooi"), &zonder);
+        if (zonder || bool(voor) != bool(t) || (t && !(*voor == *t)))
+            __builtin_trap();
+    }
     if (!t)
         return 0;
     if (!toernooifout(*t).isEmpty())

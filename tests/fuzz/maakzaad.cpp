@@ -192,6 +192,21 @@ int main(int argc, char** argv) {
         binding.laatlos();
         eis(wp::schrijfheel(pad("journaal", "journaal.zaad"), bytes + '\0' + journaal).gelukt(),
             "journaal.zaad");
+        // The same with a score digit changed (its check fails there), and as the program before
+        // the checks wrote it (version 1, lines without checks).
+        QByteArray beschadigd = journaal;
+        beschadigd.replace("[21, 15]", "[21, 16]");
+        eis(wp::schrijfheel(pad("journaal", "beschadigd.zaad"), bytes + '\0' + beschadigd).gelukt(),
+            "beschadigd.zaad");
+        QByteArray oud;
+        for (QByteArray regel : journaal.split('\n')) {
+            if (const qsizetype c = regel.lastIndexOf(", \"crc\": \""); c > 0)
+                regel = regel.left(c) + '}';
+            if (!regel.isEmpty())
+                oud += regel + '\n';
+        }
+        oud.replace("\"journaal\": 2", "\"journaal\": 1");
+        eis(wp::schrijfheel(pad("journaal", "versie1.zaad"), bytes + '\0' + oud).gelukt(), "versie1.zaad");
         QFile::remove(wp::journaalpad(bestand));
         QFile::remove(bestand);
     }

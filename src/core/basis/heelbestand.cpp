@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -275,6 +276,19 @@ schrijfuitkomst schrijfheel(const QString& pad, const QByteArray& bytes, const Q
                             doelnaam naam) {
     return schrijfheel(
         pad, [&bytes](QIODevice& d) { return d.write(bytes) == bytes.size(); }, soort, naam);
+}
+
+void syncmap(const QString& pad) {
+#ifdef Q_OS_UNIX
+    const QByteArray map = QFile::encodeName(QFileInfo(pad).absolutePath());
+    const int fd = ::open(map.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    (void)pad;
+#endif
 }
 
 schrijfuitkomst voegtoeensync(QFileDevice& f, const QByteArray& bytes, const QString& pad,

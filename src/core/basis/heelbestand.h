@@ -57,6 +57,9 @@ schrijfuitkomst schrijfheel(const QString& pad, const stroomschrijver& schrijf,
 schrijfuitkomst voegtoeensync(QFileDevice& f, const QByteArray& bytes, const QString& pad,
                               const QString& soort);
 
+// Syncs the folder holding `pad`: a name made or removed there survives a crash only then.
+void syncmap(const QString& pad);
+
 // Test seam: every writer's bytes pass through the device this returns around the real one (tests
 // install a device that fails after N bytes). An empty function restores direct writing. Returns
 // the previous function.

@@ -32,16 +32,6 @@ QString slotpad(const QString& pad) {
     return pad + QStringLiteral(".lock");
 }
 
-// A name's removal or creation in the folder survives a crash only once the folder is synced.
-void syncmap(const QString& pad) {
-    const QByteArray map = QFile::encodeName(QFileInfo(pad).absolutePath());
-    const int fd = ::open(map.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Tells a schedule made again from the one stored: the matches with their keys, the team lists,
 // the settled ties, and the first and last rows' texts (a generation with other times or fields changes
 // those). The program writes the whole file itself at every generation; this catches any other way.
@@ -184,10 +174,21 @@ std::optional<bestandsstempel> stempelvan(const QString& pad) {
                            qint64(s.st_mtim.tv_sec) * 1000000000 + qint64(s.st_mtim.tv_nsec)};
 }
 
-schrijfuitkomst schrijftoernooionderslot(const QString& pad, const toernooi& t) {
+schrijfuitkomst schrijftoernooionderslot(const QString& pad, const toernooi& t, QString* melding) {
     const leesuitkomst<std::unique_ptr<QLockFile>> slot = neemslot(pad, QStringLiteral("opgeslagen"));
     if (!slot)
         return schrijfuitkomst::mislukt(slot.fout());
+    // What a damaged journal holds beyond what was applied is kept, not removed with it.
+    if (const QString jpad = journaalpad(pad); QFileInfo::exists(jpad)) {
+        const leesuitkomst<QByteArray> j = leesheel(jpad, journaalsoort, journaalgrens);
+        if (const journaalrest rest = j ? journaalrestvan(*j) : journaalrest{}) {
+            const leesuitkomst<QString> m = bewaarjournaalrest(pad, jpad, *j, rest);
+            if (!m)
+                return schrijfuitkomst::mislukt(m.fout());
+            if (melding)
+                *melding = *m;
+        }
+    }
     if (const schrijfuitkomst u = schrijftoernooi(pad, t); !u)
         return u;
     const bool journaalweg = QFile::remove(journaalpad(pad));
@@ -270,6 +271,16 @@ leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
     if (!l)
         return leesuitkomst<toernooi>::mislukt(l.fout());
     toernooimetjournaal& gelezen = l.waarde();
+    QString melding;
+    if (gelezen.rest) {
+        // Kept aside before anything is written; when that cannot be, nothing is opened.
+        const leesuitkomst<QString> m =
+            bewaarjournaalrest(pad, journaalpad(pad), gelezen.journaalbytes, gelezen.rest);
+        if (!m)
+            return leesuitkomst<toernooi>::mislukt(m.fout());
+        melding = *m;
+        gelezen.journaalbytes = QByteArray();
+    }
     const bool metjournaal = gelezen.journaal;
     if (gelezen.verouderd && !metjournaal) {
         // A whole write got as far as replacing the file: what is left beside it is in it.
@@ -284,6 +295,7 @@ leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
     if (gebonden())
         sluit();
     pad_ = pad;
+    openmelding_ = melding;
     slot = std::move(nieuwslot).waarde();
     stempel = stempelvan(pad).value_or(bestandsstempel{});
     kop.clear(); // made at the first change: the hash of a large file is not paid for at opening

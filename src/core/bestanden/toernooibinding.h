@@ -39,8 +39,9 @@ std::optional<bestandsstempel> stempelvan(const QString& pad);
 
 // Writes `t` whole to `pad` once, as the command line does, under the file's lock: refused with
 // a message naming the holder while a copy of the program has the file open. A journal left
-// beside the file belonged to the bytes now replaced and goes.
-schrijfuitkomst schrijftoernooionderslot(const QString& pad, const toernooi& t);
+// beside the file belonged to the bytes now replaced and goes; the lines of it that were not
+// applied (see journaalrest) are kept aside first, and `melding` (when given) says where.
+schrijfuitkomst schrijftoernooionderslot(const QString& pad, const toernooi& t, QString* melding = nullptr);
 
 // The steps of a whole write of a bound file, each told to the test seam below as it is passed
 // (the crash test stops the program there).
@@ -84,6 +85,9 @@ public:
     // whole. On success the previous file is closed (written whole) and `pad` is bound; on failure
     // nothing changes.
     leesuitkomst<toernooi> open(const QString& pad);
+    // What the last successful open() has to tell besides the tournament (the lines of a damaged
+    // journal that were not applied, and where they are kept); empty when nothing.
+    const QString& openmelding() const { return openmelding_; }
     // "Opslaan": writes everything to `pad` and binds it; the previous file is closed.
     schrijfuitkomst bind(const QString& pad);
     // A change: results named in `gewijzigd` (every result and the schedule compared when it is
@@ -139,6 +143,7 @@ private:
     bool allesvergelijken = false; // an append or a whole write failed: compare everything next
     int records_ = 0;
     QElapsedTimer sindsgeheel;
+    QString openmelding_;
     // The write running on a worker thread, and the outcome of the last one until it is taken.
     mutable std::future<schrijfuitkomst> achtergrond;
     mutable std::optional<schrijfuitkomst> achtergronduitkomst;

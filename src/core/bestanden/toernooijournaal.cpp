@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,8 +17,11 @@
 #include <QJsonParseError>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
+
+#include <unistd.h>
 
 namespace wp {
 
@@ -67,17 +71,81 @@ std::optional<std::optional<uitslag>> leesscore(const QJsonObject& o) {
 }
 
 struct kop {
+    int versie = 0;
     qint64 grootte = -1;
     QByteArray hash;
 };
 
-std::optional<kop> leeskop(QByteArrayView regel) {
+// CRC-32 (the polynomial of zip and PNG), table made once.
+quint32 crc32(QByteArrayView bytes) {
+    static const auto tabel = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (const char b : bytes)
+        c = tabel[(c ^ quint8(b)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+// A line's check is its last member: `, "crc": "<8 lower-case hex digits>"}`, the CRC-32 of the
+// line without it (ending in its own `}`).
+constexpr QByteArrayView controlebegin = ", \"crc\": \"";
+constexpr qsizetype controlelengte = 10 + 8 + 2;
+
+// `regel` (an object ended by "}\n") with its check.
+QByteArray metcontrole(QByteArray regel) {
+    const QByteArrayView zonder(regel.constData(), regel.size() - 1);
+    const QByteArray hex = QByteArray::number(crc32(zonder), 16).rightJustified(8, '0');
+    regel.chop(2);
+    regel += controlebegin;
+    regel += hex;
+    regel += "\"}\n";
+    return regel;
+}
+
+enum class controle { goed, fout, zonder };
+
+// Whether `regel` (without its newline) ends in a check, and whether that check holds; `kaal`
+// is then the line without it.
+controle controleer(QByteArrayView regel, QByteArray& kaal) {
+    const qsizetype n = regel.size();
+    if (n < controlelengte + 2 || !regel.sliced(n - controlelengte).startsWith(controlebegin) ||
+        !regel.endsWith("\"}"))
+        return controle::zonder;
+    const QByteArrayView hex = regel.sliced(n - 10, 8);
+    for (const char c : hex)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return controle::zonder;
+    kaal = regel.first(n - controlelengte).toByteArray() + '}';
+    bool goed = false;
+    const quint32 verwacht = hex.toByteArray().toUInt(&goed, 16);
+    return goed && crc32(kaal) == verwacht ? controle::goed : controle::fout;
+}
+
+// The first line: its version, the size and hash of the file it extends. Nothing when it is not
+// a first line of this program's journals; `beschadigd` when its check fails.
+std::optional<kop> leeskop(QByteArrayView regel, bool* beschadigd = nullptr) {
+    QByteArray kaal;
+    const controle c = controleer(regel, kaal);
+    if (beschadigd)
+        *beschadigd = c == controle::fout;
+    if (c == controle::fout)
+        return std::nullopt;
     QJsonParseError pf;
-    const QJsonDocument d = QJsonDocument::fromJson(regel.toByteArray(), &pf);
+    const QJsonDocument d = QJsonDocument::fromJson(c == controle::goed ? kaal : regel.toByteArray(), &pf);
     if (pf.error != QJsonParseError::NoError || !d.isObject())
         return std::nullopt;
     const QJsonObject o = d.object();
-    if (o.value(QStringLiteral("journaal")).toInt(-1) != journaalversie)
+    // Version 1 was written without checks, every later one with them.
+    const int versie = o.value(QStringLiteral("journaal")).toInt(-1);
+    if (versie != (c == controle::goed ? journaalversie : 1))
         return std::nullopt;
     const QJsonValue g = o.value(QStringLiteral("grootte"));
     const QJsonValue h = o.value(QStringLiteral("sha256"));
@@ -87,19 +155,32 @@ std::optional<kop> leeskop(QByteArrayView regel) {
     if (!g.isDouble() || !h.isString() || !(grootte >= 0 && grootte <= 9007199254740992.0) ||
         grootte != double(qint64(grootte)))
         return std::nullopt;
-    return kop{qint64(grootte), h.toString().toLatin1()};
+    return kop{versie, qint64(grootte), h.toString().toLatin1()};
 }
 
-// The complete lines of `j` (a last one without its newline left out).
-std::vector<QByteArrayView> regels(const QByteArray& j) {
-    std::vector<QByteArrayView> uit;
+// A line of the journal: where it begins in the bytes and its bytes without the newline.
+struct journaalregel {
+    qsizetype begin;
+    QByteArrayView bytes;
+};
+
+// The complete lines of `j` (a last one without its newline left out). A last line that is a
+// whole checked line with a damaged newline is taken as a line (it then fails its check).
+std::vector<journaalregel> regels(const QByteArray& j) {
+    std::vector<journaalregel> uit;
     qsizetype begin = 0;
     for (;;) {
         const qsizetype eind = j.indexOf('\n', begin);
         if (eind < 0)
             break;
-        uit.emplace_back(j.constData() + begin, eind - begin);
+        uit.push_back({begin, QByteArrayView(j.constData() + begin, eind - begin)});
         begin = eind + 1;
+    }
+    if (begin + 1 < j.size()) {
+        QByteArray kaal;
+        const QByteArrayView laatste(j.constData() + begin, j.size() - begin);
+        if (controleer(laatste.chopped(1), kaal) == controle::goed)
+            uit.push_back({begin, laatste});
     }
     return uit;
 }
@@ -114,6 +195,13 @@ QString journaalklaarpad(const QString& toernooipad) {
     return journaalpad(toernooipad) + QStringLiteral(".klaar");
 }
 
+QString journaalapartpad(const QString& toernooipad, int volgnummer) {
+    QString p = journaalpad(toernooipad) + QStringLiteral(".beschadigd");
+    if (volgnummer > 1)
+        p += QLatin1Char('.') + QString::number(volgnummer);
+    return p;
+}
+
 QByteArray journaalhash(const QByteArray& bestand) {
     return QCryptographicHash::hash(bestand, QCryptographicHash::Sha256).toHex();
 }
@@ -126,7 +214,7 @@ QByteArray journaalkop(const QByteArray& bestand) {
     r += ", \"sha256\": \"";
     r += journaalhash(bestand);
     r += "\"}\n";
-    return r;
+    return metcontrole(std::move(r));
 }
 
 QByteArray uitslagrecord(const wedstrijdsleutel& k, const std::optional<uitslag>& u) {
@@ -158,7 +246,7 @@ QByteArray uitslagrecord(const wedstrijdsleutel& k, const std::optional<uitslag>
         r += "null";
     }
     r += "}\n";
-    return r;
+    return metcontrole(std::move(r));
 }
 
 QByteArray zetrecord(const QString& sleutel, const QJsonValue& waarde) {
@@ -167,7 +255,7 @@ QByteArray zetrecord(const QString& sleutel, const QJsonValue& waarde) {
     o.insert(QStringLiteral("waarde"), waarde);
     QByteArray r = QJsonDocument(o).toJson(QJsonDocument::Compact);
     r += '\n';
-    return r;
+    return metcontrole(std::move(r));
 }
 
 QByteArray netwerkrecord(const netwerkinvoer& n) {
@@ -186,7 +274,7 @@ QByteArray netwerkrecord(const netwerkinvoer& n) {
     o.insert(QStringLiteral("netwerk"), e);
     QByteArray r = QJsonDocument(o).toJson(QJsonDocument::Compact);
     r += '\n';
-    return r;
+    return metcontrole(std::move(r));
 }
 
 bool journaalhoortbij(const QByteArray& journaal, const QByteArray& bestand) {
@@ -337,28 +425,124 @@ QString pasuitslagentoe(toernooi& w, journaalwijzigingen& j) {
 
 } // namespace
 
+namespace {
+
+// A journal read up to its first line that fails its check or cannot be read.
+struct gelezenjournaal {
+    bool leeg = false;     // not even a first line: nothing was stored in it yet
+    std::optional<kop> k;  // the first line; nothing when it is not one of this program's
+    journaalrest rest;     // from line 1 when the first line's check fails
+    journaalwijzigingen w; // what the lines before the rest change
+};
+
+gelezenjournaal leesjournaal(const QByteArray& journaal) {
+    gelezenjournaal uit;
+    const std::vector<journaalregel> r = regels(journaal);
+    if (r.empty()) {
+        uit.leeg = true;
+        return uit;
+    }
+    const auto vanaf = [&](std::size_t i) {
+        uit.rest = {qsizetype(i) + 1, qsizetype(r.size() - i), r[i].begin};
+    };
+    bool beschadigd = false;
+    uit.k = leeskop(r.front().bytes, &beschadigd);
+    if (beschadigd) {
+        vanaf(0);
+        return uit;
+    }
+    if (!uit.k)
+        return uit;
+    for (std::size_t i = 1; i < r.size(); ++i) {
+        QByteArray kaal;
+        const controle c = controleer(r[i].bytes, kaal);
+        // Every line of a journal with checks has one; version 1 had none.
+        if (c == controle::fout || (c == controle::zonder && uit.k->versie != 1) ||
+            !leesregel(c == controle::goed ? QByteArrayView(kaal) : r[i].bytes, qsizetype(i) + 1, uit.w)) {
+            vanaf(i);
+            break;
+        }
+    }
+    return uit;
+}
+
+} // namespace
+
+journaalrest journaalrestvan(const QByteArray& journaal) {
+    const gelezenjournaal g = leesjournaal(journaal);
+    return g.k || g.rest ? g.rest : journaalrest{};
+}
+
+leesuitkomst<QString> bewaarjournaalrest(const QString& toernooipad, const QString& jpad,
+                                         const QByteArray& journaal, const journaalrest& rest) {
+    const auto mislukt = [&](const QString& reden) {
+        return leesuitkomst<QString>::mislukt(bestandsfout(
+            soort, jpad, QStringLiteral("gebruikt"),
+            QStringLiteral("het is vanaf regel %1 beschadigd en wat daarvan niet toegepast kan worden, kan "
+                           "niet apart bewaard worden: %2")
+                .arg(rest.regel)
+                .arg(reden)));
+    };
+    // A new name each time: an earlier rest (or anything else by that name) stays as it is.
+    QFile apart;
+    for (int n = 1;; ++n) {
+        if (n > 999)
+            return mislukt(QStringLiteral("er staan al te veel bewaarde journalen naast het bestand."));
+        apart.setFileName(journaalapartpad(toernooipad, n));
+        if (apart.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        const QFileInfo info(apart.fileName());
+        if (!info.exists() && !info.isSymLink())
+            return mislukt(apart.errorString());
+    }
+    const QByteArray bytes = journaal.sliced(rest.begin);
+    if (const schrijfuitkomst u = voegtoeensync(apart, bytes, apart.fileName(), soort); !u) {
+        apart.close();
+        apart.remove();
+        return mislukt(u.fout());
+    }
+    apart.close();
+    // The journal keeps only what was applied, so a change appended to it later is never behind
+    // a damaged line.
+    bool gedaan = false;
+    if (rest.regel == 1) {
+        gedaan = QFile::remove(jpad);
+    } else {
+        QFile j(jpad);
+        gedaan = j.open(QIODevice::ReadWrite) && j.resize(rest.begin) && ::fdatasync(j.handle()) == 0;
+    }
+    syncmap(jpad);
+    if (!gedaan)
+        return mislukt(QStringLiteral("het journaal kan niet ingekort worden."));
+    const QString hoeveel = rest.regels == 1
+                                ? QStringLiteral("1 regel is niet toegepast en bewaard in %1")
+                                : QStringLiteral("%2 regels zijn niet toegepast en bewaard in %1");
+    return QStringLiteral("Het journaal %1 is vanaf regel %2 beschadigd: %3. Wat daarin stond, staat niet in "
+                          "het toernooi; voer het zo nodig opnieuw in.")
+        .arg(kaalpad(jpad))
+        .arg(rest.regel)
+        .arg(hoeveel.arg(kaalpad(apart.fileName())).arg(rest.regels));
+}
+
 leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArray& journaal,
-                                      const QString& pad) {
+                                      const QString& pad, journaalrest* rest) {
     const QString jpad = journaalpad(pad);
     const auto weiger = [&](const QString& reden) { return geweigerd(jpad, reden); };
-    const std::vector<QByteArrayView> r = regels(journaal);
-    if (r.empty()) // stopped while its first line was written: nothing was stored in it yet
+    gelezenjournaal g = leesjournaal(journaal);
+    if (rest)
+        *rest = g.rest;
+    if (g.leeg || g.rest.regel == 1) // nothing to apply
         return toernooivanbytes(bestand, pad);
-    const std::optional<kop> k = leeskop(r.front());
-    if (!k)
+    if (!g.k)
         return weiger(QStringLiteral("het is geen journaal van dit programma."));
-    if (k->grootte != bestand.size() || k->hash != journaalhash(bestand))
+    if (g.k->grootte != bestand.size() || g.k->hash != journaalhash(bestand))
         return weiger(
             QStringLiteral("het hoort niet bij %1, dat sinds het begin van het journaal is gewijzigd. "
                            "Verplaats of verwijder het journaal om het toernooi zonder de "
                            "wijzigingen daarin te openen.")
                 .arg(kaalpad(pad)));
 
-    journaalwijzigingen j;
-    for (std::size_t i = 1; i < r.size(); ++i)
-        if (const qsizetype nr = qsizetype(i) + 1; !leesregel(r[i], nr, j))
-            return weiger(QStringLiteral("regel %1 is beschadigd.").arg(nr));
-
+    journaalwijzigingen& j = g.w;
     leesuitkomst<toernooi> t = metzetten(bestand, pad, jpad, j.zetten);
     if (!t || (j.scores.empty() && j.netwerk.empty()))
         return t;
@@ -392,10 +576,13 @@ leesuitkomst<toernooimetjournaal> leesmetjournaal(const QString& pad) {
     leesuitkomst<toernooi> t = [&] {
         if (!metjournaal)
             return toernooivanbytes(uit.bestand, pad);
-        const leesuitkomst<QByteArray> j = leesheel(jpad, soort, journaalgrens);
+        leesuitkomst<QByteArray> j = leesheel(jpad, soort, journaalgrens);
         if (!j)
             return leesuitkomst<toernooi>::mislukt(j.fout());
-        return pasjournaaltoe(uit.bestand, *j, pad);
+        leesuitkomst<toernooi> l = pasjournaaltoe(uit.bestand, *j, pad, &uit.rest);
+        if (uit.rest)
+            uit.journaalbytes = std::move(j).waarde();
+        return l;
     }();
     if (!t)
         return uitkomst::mislukt(t.fout());
@@ -404,10 +591,21 @@ leesuitkomst<toernooimetjournaal> leesmetjournaal(const QString& pad) {
     return uit;
 }
 
-leesuitkomst<toernooi> leestoernooimetjournaal(const QString& pad) {
+leesuitkomst<toernooi> leestoernooimetjournaal(const QString& pad, QString* melding) {
     leesuitkomst<toernooimetjournaal> l = leesmetjournaal(pad);
     if (!l)
         return leesuitkomst<toernooi>::mislukt(l.fout());
+    if (melding && l->rest) {
+        const journaalrest& r = l->rest;
+        *melding =
+            QStringLiteral("Het journaal %1 is vanaf regel %2 beschadigd: %3 niet toegepast (%4 in het "
+                           "journaal).")
+                .arg(kaalpad(journaalpad(pad)))
+                .arg(r.regel)
+                .arg(r.regels == 1 ? QStringLiteral("1 regel is")
+                                   : QStringLiteral("%1 regels zijn").arg(r.regels))
+                .arg(r.regels == 1 ? QStringLiteral("die staat nog") : QStringLiteral("ze staan nog"));
+    }
     return std::move(std::move(l).waarde().t);
 }
 

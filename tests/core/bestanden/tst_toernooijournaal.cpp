@@ -75,6 +75,10 @@ private Q_SLOTS:
     void netwerkgeschiedenis();
     void koppelingalsjournaal();
     void terugtrekkingindejournaal();
+    void beschadigdelaatsteregel();
+    void beschadigdjournaalapart_data();
+    void beschadigdjournaalapart();
+    void oudjournaal();
 
 private:
     QTemporaryDir map;
@@ -314,16 +318,14 @@ void tst_toernooijournaal::nietvanditbestand_data() {
     QTest::addColumn<int>("geval");
     QTest::addColumn<QString>("reden");
     QTest::newRow("bestand elders gewijzigd") << 0 << QStringLiteral("hoort niet bij");
-    QTest::newRow("beschadigde regel") << 1 << QStringLiteral("regel 3 is beschadigd");
-    QTest::newRow("onbekende wedstrijd") << 2 << QStringLiteral("regel 2 noemt een wedstrijd");
+    QTest::newRow("onbekende wedstrijd") << 2 << QStringLiteral("regel 5 noemt een wedstrijd");
     QTest::newRow("geen journaal") << 3 << QStringLiteral("geen journaal van dit programma");
-    QTest::newRow("score buiten bereik") << 4 << QStringLiteral("regel 2 is beschadigd");
     QTest::newRow("grootte buiten bereik") << 5 << QStringLiteral("geen journaal van dit programma");
-    QTest::newRow("beslissing op een poulewedstrijd") << 6 << QStringLiteral("regel 2: de uitslag");
+    QTest::newRow("beslissing op een poulewedstrijd") << 6 << QStringLiteral("regel 5: de uitslag");
 }
 
 // A journal that cannot be applied to this file: refused, naming the journal, and both files
-// stay as they are.
+// stay as they are. The lines are whole, with their checks: they say what cannot be.
 void tst_toernooijournaal::nietvanditbestand() {
     QFETCH(int, geval);
     QFETCH(QString, reden);
@@ -339,23 +341,17 @@ void tst_toernooijournaal::nietvanditbestand() {
         b.replace("\"Rood\"", "\"Rood2\"");
         schrijfbytes(bestand, b);
         break;
-    case 1:
-        j.replace(j.indexOf("\"score\"", j.indexOf("\"score\"") + 1), 3, "xx");
-        break;
     case 2:
-        j.replace(j.indexOf("[1, "), 4, "[7, ");
+        j += uitslagrecord({7, 1, 2, 1}, uitslag{1, 0});
         break;
     case 3:
         j = "{\"iets\": 1}\n" + j.mid(j.indexOf('\n') + 1);
-        break;
-    case 4:
-        j.replace(j.indexOf("\"score\": [") + 10, 1, "1000");
         break;
     case 5: // a size no file has, beyond every whole number the program keeps
         j = "{\"journaal\": 1, \"grootte\": 1e300, \"sha256\": \"0\"}\n" + j.mid(j.indexOf('\n') + 1);
         break;
     case 6: // well formed, but a decider only settles a final-round match level on score
-        j.insert(j.indexOf(']', j.indexOf("\"score\": [")) + 1, ", \"beslissing\": [3, 1]");
+        j += uitslagrecord(begin.schema->sleutels[0], uitslag{3, 3, 3, 1});
         break;
     }
     schrijfbytes(jpad, j);
@@ -396,7 +392,7 @@ void tst_toernooijournaal::herschrijvingonderbroken() {
     // Without the mark the torn line alone is left out.
     p.binding.laatlos();
     QVERIFY(j.open(QIODevice::WriteOnly));
-    j.write(journaalkop(nieuw) + "{\"uitslag\": [1, 1, 2, 1], \"score\": [5, 5]}\n{\"uitslag\": [1, 3, 4");
+    j.write(journaalkop(nieuw) + uitslagrecord({1, 1, 2, 1}, uitslag{5, 5}) + "{\"uitslag\": [1, 3, 4");
     j.close();
     const leesuitkomst<toernooi> t2 = leestoernooimetjournaal(bestand);
     QVERIFY2(t2, qPrintable(t2.fout()));
@@ -571,6 +567,128 @@ void tst_toernooijournaal::terugtrekkingindejournaal() {
     QVERIFY(p.binding.sluit());
     QCOMPARE(leesbytes(bestand), toernooibytes(p.t));
     QVERIFY(!leesbytes(bestand).contains("teruggetrokken"));
+}
+
+// Any byte of the last line changed (its end of line too): the lines before it are applied and
+// the changed line is not, whatever it now says.
+void tst_toernooijournaal::beschadigdelaatsteregel() {
+    {
+        programma p;
+        bindmet(p, 3);
+    } // let go without closing: the journal stays
+    const QString jpad = journaalpad(bestand);
+    const QByteArray heel = leesbytes(jpad);
+    const qsizetype start = heel.lastIndexOf('\n', heel.size() - 2) + 1;
+    for (qsizetype i = start; i < heel.size(); ++i) {
+        for (const char masker : {'\x01', '\x10'}) {
+            QByteArray j = heel;
+            j[i] = char(j[i] ^ masker);
+            schrijfbytes(jpad, j);
+            const leesuitkomst<toernooi> t = leestoernooimetjournaal(bestand);
+            QVERIFY2(t, qPrintable(QStringLiteral("byte %1: ").arg(i) + t.fout()));
+            QCOMPARE(t->uitslag.size(), std::size_t(2));
+            for (std::size_t r = 0; r < 2; ++r)
+                QCOMPARE(t->uitslag.at(begin.schema->sleutels[r]), (uitslag{int(r), 20 - int(r)}));
+        }
+    }
+}
+
+void tst_toernooijournaal::beschadigdjournaalapart_data() {
+    QTest::addColumn<int>("regel");      // the damaged line (1 = the first)
+    QTest::addColumn<QByteArray>("van"); // what is changed in it
+    QTest::addColumn<QByteArray>("naar");
+    QTest::newRow("score") << 3 << QByteArray("[1, 19]") << QByteArray("[1, 18]");
+    QTest::newRow("geen json meer") << 3 << QByteArray("\"score\"") << QByteArray("\"sc\"re\"");
+    QTest::newRow("zonder controle") << 4 << QByteArray(", \"crc\"") << QByteArray(", \"xyz\"");
+    QTest::newRow("eerste regel") << 1 << QByteArray("\"grootte\"") << QByteArray("\"groottf\"");
+}
+
+// A damaged line in the middle: opening applies the lines before it, keeps it and the rest in a
+// new file beside the journal (an earlier one stays), says how many and where, and writes the file
+// whole; the journal is gone and the next change starts a new one.
+void tst_toernooijournaal::beschadigdjournaalapart() {
+    QFETCH(int, regel);
+    QFETCH(QByteArray, van);
+    QFETCH(QByteArray, naar);
+    {
+        programma p;
+        bindmet(p, 4);
+    }
+    const QString jpad = journaalpad(bestand);
+    QByteArray j = leesbytes(jpad);
+    qsizetype begin = 0;
+    for (int r = 1; r < regel; ++r)
+        begin = j.indexOf('\n', begin) + 1;
+    const qsizetype plek = j.indexOf(van, begin);
+    QVERIFY(plek >= begin && plek < j.indexOf('\n', begin));
+    j.replace(plek, van.size(), naar);
+    schrijfbytes(jpad, j);
+    for (int n = 1; n <= 3; ++n)
+        QFile::remove(journaalapartpad(bestand, n));
+    const QString eerder = journaalapartpad(bestand);
+    schrijfbytes(eerder, "eerder\n");
+
+    programma p;
+    const leesuitkomst<toernooi> t = p.binding.open(bestand);
+    QVERIFY2(t, qPrintable(t.fout()));
+    const std::size_t toegepast = regel == 1 ? 0 : std::size_t(regel - 2);
+    QCOMPARE(t->uitslag.size(), toegepast);
+    const QString apart = journaalapartpad(bestand, 2);
+    QCOMPARE(leesbytes(apart), j.mid(begin));
+    QCOMPARE(leesbytes(eerder), QByteArray("eerder\n"));
+    const int niet = 6 - regel;
+    QCOMPARE(
+        p.binding.openmelding(),
+        QStringLiteral("Het journaal %1 is vanaf regel %2 beschadigd: %3 niet toegepast en bewaard in %4. "
+                       "Wat daarin stond, staat niet in het toernooi; voer het zo nodig opnieuw in.")
+            .arg(jpad)
+            .arg(regel)
+            .arg(niet == 1 ? QStringLiteral("1 regel is") : QStringLiteral("%1 regels zijn").arg(niet))
+            .arg(apart));
+    QVERIFY(!QFile::exists(jpad));
+    QCOMPARE(leesbytes(bestand), toernooibytes(*t));
+    p.t = *t;
+    QVERIFY(p.zet(5, uitslag{2, 2}));
+    QCOMPARE(leestoernooimetjournaal(bestand)->uitslag.size(), toegepast + 1);
+}
+
+// A journal written before the lines had checks (version 1) is applied after an upgrade; a line of
+// it that cannot be read keeps itself and the rest aside like any other.
+void tst_toernooijournaal::oudjournaal() {
+    QVERIFY(schrijftoernooi(bestand, begin));
+    const QByteArray b = leesbytes(bestand);
+    const auto regel = [&](std::size_t rij, int a, int c) {
+        const wedstrijdsleutel& k = begin.schema->sleutels[rij];
+        return QStringLiteral("{\"uitslag\": [%1, %2, %3, %4], \"score\": [%5, %6]}\n")
+            .arg(k.poule)
+            .arg(k.speler1)
+            .arg(k.speler2)
+            .arg(k.keer)
+            .arg(a)
+            .arg(c)
+            .toLatin1();
+    };
+    const QByteArray kop = "{\"journaal\": 1, \"grootte\": " + QByteArray::number(b.size()) +
+                           ", \"sha256\": \"" + journaalhash(b) + "\"}\n";
+    const QString jpad = journaalpad(bestand);
+    schrijfbytes(jpad, kop + regel(0, 21, 15) + regel(1, 3, 4));
+    programma p;
+    leesuitkomst<toernooi> t = p.binding.open(bestand);
+    QVERIFY2(t, qPrintable(t.fout()));
+    QCOMPARE(t->uitslag.size(), std::size_t(2));
+    QCOMPARE(t->uitslag.at(begin.schema->sleutels[1]), (uitslag{3, 4}));
+    QVERIFY(p.binding.openmelding().isEmpty());
+    QVERIFY(!QFile::exists(jpad));
+    p.binding.laatlos();
+
+    QVERIFY(schrijftoernooi(bestand, begin));
+    schrijfbytes(jpad, kop + regel(0, 21, 15) + "{\"uitslag\": [1, 1\n" + regel(1, 3, 4));
+    t = p.binding.open(bestand);
+    QVERIFY2(t, qPrintable(t.fout()));
+    QCOMPARE(t->uitslag.size(), std::size_t(1));
+    QVERIFY2(p.binding.openmelding().contains(QStringLiteral("vanaf regel 3 beschadigd: 2 regels zijn")),
+             qPrintable(p.binding.openmelding()));
+    QCOMPARE(leesbytes(journaalapartpad(bestand)), "{\"uitslag\": [1, 1\n" + regel(1, 3, 4));
 }
 
 QTEST_GUILESS_MAIN(tst_toernooijournaal)
