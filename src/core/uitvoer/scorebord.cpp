@@ -80,12 +80,20 @@ bordindeling deelbordin(std::size_t poules, std::size_t teams, std::size_t velde
 
 namespace {
 
-// How every page begins: what tells a page of this program from any other file.
-const char paginabegin[] = "<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n"
-                           "<meta http-equiv=\"refresh\" content=\"";
+// A piece of the page's HTML (bronnen/scorebord.html).
+QString stuk(const char* naam) {
+    return ingebouwdstuk(QStringLiteral(":/uitvoer/scorebord.html"), QString::fromLatin1(naam));
+}
+
+// How every page begins, up to its refresh time: what tells a page of this program from any other
+// file.
+QByteArray paginabegin() {
+    const QString kop = stuk("kop");
+    return kop.left(kop.indexOf(QLatin1String("%1"))).toUtf8();
+}
 
 QString cel(const QString& klasse, const QString& tekst) {
-    return QStringLiteral("<td class=\"%1\">%2</td>").arg(klasse, htmltekst(tekst));
+    return stuk("cel").arg(klasse, htmltekst(tekst));
 }
 
 QString scoretekst(const uitslag& u, int slot) {
@@ -114,37 +122,34 @@ QString schemahtml(const eindronde& e, const speelschema& s, double hoogte) {
     for (const auto& r : rondes)
         meeste = std::max(meeste, r.size());
     const double letter = std::clamp(hoogte / (double(meeste) * 2.9 * 1.25 + 2), 1.1, 3.3);
-    QString h = QStringLiteral("<section class=\"schema\" style=\"font-size:%1vh;height:%2vh\">\n")
-                    .arg(letter, 0, 'f', 2)
-                    .arg(hoogte, 0, 'f', 2);
+    QString h = stuk("schemabegin").arg(letter, 0, 'f', 2).arg(hoogte, 0, 'f', 2);
     const auto wedstrijd = [&](const eindwedstrijd& w) {
         if (!w.echt && !w.team[0] && !w.team[1])
-            return QStringLiteral("<div class=\"wedstrijd\" style=\"visibility:hidden\"><div>&nbsp;</div>"
-                                  "<div>&nbsp;</div></div>\n");
-        QString m = QStringLiteral("<div class=\"wedstrijd\">");
+            return stuk("leegwedstrijd");
+        QString m = stuk("wedstrijd");
         for (int k = 0; k < 2; ++k) {
             const bool bekend = w.team[std::size_t(k)].has_value();
             QString naam = slottekst(e, s, w, k);
             if (naam.isEmpty())
                 naam = QStringLiteral("vrij");
-            const QString klasse = w.echt && w.winnaar == k ? QStringLiteral(" class=\"winnaar\"")
+            const QString klasse = w.echt && w.winnaar == k ? stuk("winnaar")
                                    : bekend                 ? QString()
-                                                            : QStringLiteral(" class=\"herkomst\"");
-            m += QStringLiteral("<div%1><span>%2</span><span>%3</span></div>")
-                     .arg(klasse, htmltekst(naam), w.score ? htmltekst(scoretekst(*w.score, k)) : QString());
+                                                            : stuk("herkomst");
+            m += stuk("slot").arg(klasse, htmltekst(naam),
+                                  w.score ? htmltekst(scoretekst(*w.score, k)) : QString());
         }
-        return m + QStringLiteral("</div>\n");
+        return m + stuk("diveind");
     };
     for (std::size_t r = 0; r < rondes.size(); ++r) {
-        h += QStringLiteral("<div class=\"ronde\">\n");
-        h += QStringLiteral("<h2>%1</h2>\n").arg(htmltekst(rondetekst(1, e.grootte >> r)));
+        h += stuk("ronde");
+        h += stuk("rondekop").arg(htmltekst(rondetekst(1, e.grootte >> r)));
         for (const eindwedstrijd* w : rondes[r])
             h += wedstrijd(*w);
         if (r + 1 == rondes.size() && derde)
-            h += QStringLiteral("<h2>3/4</h2>\n") + wedstrijd(*derde);
-        h += QStringLiteral("</div>\n");
+            h += stuk("rondekop").arg(QStringLiteral("3/4")) + wedstrijd(*derde);
+        h += stuk("diveind");
     }
-    return h + QStringLiteral("</section>\n");
+    return h + stuk("sectieeind");
 }
 
 // The final ranking in up to four tables side by side, as large as lets them fit under the band
@@ -164,22 +169,18 @@ QString eindstandhtml(const std::vector<eindstandregel>& regels, double hoogte) 
     }
     const std::size_t perkolom = (n + std::size_t(kolommen) - 1) / std::size_t(kolommen);
     QString h =
-        QStringLiteral("<section class=\"eindstand\" style=\"font-size:%1vh;grid-template-columns:repeat(%2,"
-                       "minmax(0,1fr))\">\n<h2>Eindstand</h2>\n")
-            .arg(std::clamp(pixels, minstandvh, grootstevh), 0, 'f', 2)
-            .arg(kolommen);
+        stuk("eindstandbegin").arg(std::clamp(pixels, minstandvh, grootstevh), 0, 'f', 2).arg(kolommen);
     for (std::size_t begin = 0; begin < regels.size(); begin += perkolom) {
-        h += QStringLiteral(
-            "<table>\n<tr><th class=\"getal pl\">Pl.</th><th>Team</th><th class=\"poule\">Poule</th></tr>\n");
+        h += stuk("eindtabel");
         for (std::size_t i = begin; i < std::min(regels.size(), begin + perkolom); ++i) {
             const eindstandregel& r = regels[i];
-            h += QStringLiteral("<tr>") + cel(QStringLiteral("getal"), QString::number(r.plaats)) +
+            h += stuk("rij") + cel(QStringLiteral("getal"), QString::number(r.plaats)) +
                  cel(QStringLiteral("naam"), r.naam) + cel(QStringLiteral("poule"), poulenaam(r.team.poule)) +
-                 QStringLiteral("</tr>\n");
+                 stuk("rijeind");
         }
-        h += QStringLiteral("</table>\n");
+        h += stuk("tabeleind");
     }
-    return h + QStringLiteral("</section>\n");
+    return h + stuk("sectieeind");
 }
 
 } // namespace
@@ -221,29 +222,25 @@ namespace {
 
 // From the page's start to the end of its heading; it reloads itself after `verversing` seconds.
 QString bordbegin(int verversing, const QString& bijgewerkt, const QString& toernooi) {
-    QString h = QString::fromUtf8(paginabegin) + QStringLiteral("%1\">\n").arg(verversing);
-    h += QStringLiteral("<title>Stand</title>\n");
-    // The style is compiled in (src/core/uitvoer/bronnen): the page stays one self-contained file.
-    h += QStringLiteral("<style>\n") +
-         QString::fromUtf8(ingebouwd(QStringLiteral(":/uitvoer/scorebord.css"))) +
-         QStringLiteral("</style>\n");
-    h += QStringLiteral("</head>\n<body>\n<header><h1>Stand</h1>");
+    // The style goes inline: the page stays one self-contained file.
+    QString h = stuk("kop").arg(verversing);
+    h += QString::fromUtf8(ingebouwd(QStringLiteral(":/uitvoer/scorebord.css")));
+    h += stuk("kopeind");
     if (!toernooi.isEmpty())
-        h += QStringLiteral("<span class=\"toernooi\" title=\"%1\">%1</span>").arg(htmltekst(toernooi));
+        h += stuk("toernooi").arg(htmltekst(toernooi));
     if (!bijgewerkt.isEmpty())
-        h += QStringLiteral("<span class=\"bijgewerkt\">Bijgewerkt %1</span>").arg(htmltekst(bijgewerkt));
-    h += QStringLiteral("</header>\n");
+        h += stuk("bijgewerkt").arg(htmltekst(bijgewerkt));
+    h += stuk("koponder");
     return h;
 }
 
 // The band with the next match of every field.
 QString volgendeband(const std::vector<veldvolgende>& volgende) {
-    QString h = QStringLiteral("<section class=\"volgende\" style=\"font-size:min(%1vh,%2vw)\">\n"
-                               "<h2>Volgende wedstrijden</h2>\n<table>\n")
+    QString h = stuk("bandbegin")
                     .arg(bandletter(volgende.size()), 0, 'f', 2)
                     .arg(bandletter(volgende.size()) / beeldverhouding * 1.4, 0, 'f', 2);
     for (const veldvolgende& v : volgende) {
-        h += QStringLiteral("<tr>") + cel(QStringLiteral("veld"), QStringLiteral("Veld %1").arg(v.veld));
+        h += stuk("rij") + cel(QStringLiteral("veld"), QStringLiteral("Veld %1").arg(v.veld));
         if (v.wedstrijd) {
             const overzichtwedstrijd& m = *v.wedstrijd;
             h += cel(QStringLiteral("tijd"), m.tijd) +
@@ -252,30 +249,26 @@ QString volgendeband(const std::vector<veldvolgende>& volgende) {
                  cel(QStringLiteral("naam"), m.team1) + cel(QStringLiteral("tegen"), QStringLiteral("-")) +
                  cel(QStringLiteral("naam"), m.team2);
         } else {
-            h += QStringLiteral("<td class=\"klaar\" colspan=\"5\">Alle wedstrijden gespeeld</td>");
+            h += stuk("veldklaar");
         }
-        h += QStringLiteral("</tr>\n");
+        h += stuk("rijeind");
     }
-    h += QStringLiteral("</table>\n</section>\n");
+    h += stuk("bandeind");
     return h;
 }
 
 // One pool's standings table.
 QString poulehtml(const poulestand& p) {
-    QString h = QStringLiteral("<div class=\"poule\">\n<h2>Poule %1</h2>\n<table>\n").arg(poulenaam(p.poule));
-    h +=
-        QStringLiteral("<tr><th class=\"getal pl\">Pl.</th><th>Team</th><th class=\"getal cijfer\">Gesp.</th>"
-                       "<th class=\"getal cijfer\">Saldo</th><th class=\"getal cijfer\">Pnt.</th></tr>\n");
+    QString h = stuk("poulebegin").arg(poulenaam(p.poule));
     for (const standregel& r : p.regels)
         // A withdrawn team's row is dimmed and says so; the others' bytes stay as they were.
-        h += (r.teruggetrokken ? QStringLiteral("<tr style=\"opacity:0.6\">") : QStringLiteral("<tr>")) +
+        h += (r.teruggetrokken ? stuk("teruggetrokkenrij") : stuk("rij")) +
              cel(QStringLiteral("getal"), QString::number(r.plaats)) +
-             QStringLiteral("<td class=\"naam\" title=\"%1\">%1</td>")
-                 .arg(htmltekst(kaal(r.naam) + teruggetrokkenmerk(r))) +
+             stuk("naamcel").arg(htmltekst(kaal(r.naam) + teruggetrokkenmerk(r))) +
              cel(QStringLiteral("getal"), QString::number(r.gespeeld)) +
              cel(QStringLiteral("getal"), QString::number(r.saldo)) +
-             cel(QStringLiteral("getal"), QString::number(r.punten)) + QStringLiteral("</tr>\n");
-    h += QStringLiteral("</table>\n</div>\n");
+             cel(QStringLiteral("getal"), QString::number(r.punten)) + stuk("rijeind");
+    h += stuk("pouleeind");
     return h;
 }
 
@@ -285,32 +278,24 @@ QString poulesbeelden(const std::vector<poulestand>& standen, const bordindeling
     QString h;
     const int beelden = std::max(maat.beelden, 1);
     const QString poulestijl =
-        QStringLiteral("font-size:min(%1vh,%2vw);grid-template-columns:repeat(%3,minmax(0,1fr))")
-            .arg(maat.vh, 0, 'f', 2)
-            .arg(maat.vw, 0, 'f', 2)
-            .arg(maat.kolommen);
+        stuk("poulestijl").arg(maat.vh, 0, 'f', 2).arg(maat.vw, 0, 'f', 2).arg(maat.kolommen);
     if (beelden > 1) {
-        h += QStringLiteral(
-                 "<style>@keyframes beurt{0%{visibility:visible}%1%{visibility:hidden}100%{visibility:"
-                 "hidden}}</style>\n")
-                 .arg(100.0 / beelden, 0, 'f', 3);
-        h += QStringLiteral("<div class=\"beelden\" style=\"height:%1vh\">\n").arg(hoogte, 0, 'f', 2);
+        h += stuk("beurten").arg(100.0 / beelden, 0, 'f', 3);
+        h += stuk("beeldenbegin").arg(hoogte, 0, 'f', 2);
     }
     for (int b = 0; b < beelden; ++b) {
         QString stijlb = poulestijl;
         if (beelden > 1)
-            stijlb += QStringLiteral(";animation:beurt %1s step-end %2s infinite")
-                          .arg(beelden * scorebordbeurt)
-                          .arg(b * scorebordbeurt);
-        h += QStringLiteral("<section class=\"poules\" style=\"%1\">\n").arg(stijlb);
+            stijlb += stuk("beurt").arg(beelden * scorebordbeurt).arg(b * scorebordbeurt);
+        h += stuk("poules").arg(stijlb);
         const std::size_t van = std::size_t(b * maat.perbeeld);
         const std::size_t tot = std::min(standen.size(), van + std::size_t(maat.perbeeld));
         for (std::size_t i = van; i < tot; ++i)
             h += poulehtml(standen[i]);
-        h += QStringLiteral("</section>\n");
+        h += stuk("sectieeind");
     }
     if (beelden > 1)
-        h += QStringLiteral("</div>\n");
+        h += stuk("diveind");
     return h;
 }
 
@@ -340,7 +325,7 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
     } else {
         h += poulesbeelden(standen, maat, vrijehoogte(volgende.size()));
     }
-    h += QStringLiteral("</body>\n</html>\n");
+    h += stuk("einde");
     return h.toUtf8();
 }
 
@@ -368,8 +353,8 @@ QString vreemdscorebord(const QString& pad) {
     QFile bestand(pad);
     if (!f.isFile() || !bestand.open(QIODevice::ReadOnly))
         return fout(QStringLiteral("het kan niet gelezen worden."));
-    const QByteArray begin = bestand.read(qint64(sizeof paginabegin - 1));
-    if (begin != QByteArray(paginabegin))
+    const QByteArray verwacht = paginabegin();
+    if (bestand.read(verwacht.size()) != verwacht)
         return fout(QStringLiteral("het is geen scorebord van dit programma en wordt niet overschreven."));
     return {};
 }
