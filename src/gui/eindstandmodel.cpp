@@ -42,14 +42,7 @@ eindstandstaat bepaaleindstand(const staat& gedeeld) {
     }
     uit.eindronde = true;
     uit.regels = gedeeld.avond.eindstand();
-    std::size_t teams = 0;
-    for (const QStringList& t : s.teams)
-        teams += std::size_t(t.size());
-    uit.toelichting = eindstandbeslist(e, s, uit.regels)
-                          ? QStringLiteral("Alle plaatsen zijn beslist.")
-                          : QStringLiteral("Nog niet beslist: %1 van %2 plaatsen bekend.")
-                                .arg(uit.regels.size())
-                                .arg(teams);
+    uit.toelichting = eindstandtoelichting(e, s, uit.regels);
     return uit;
 }
 

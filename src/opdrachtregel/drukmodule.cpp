@@ -70,6 +70,9 @@ int drukplugin::drukaf(const opdracht& o, const uitvoering& r, const werkmap& ma
     if (!o.standpdf.isEmpty() &&
         !gemeld(stukpdf(o.standpdf, metvoet(standstuk(r.schema, r.uitslag, r.punten))), fout))
         return uitgang::ongeldig;
+    if (!o.eindstandpdf.isEmpty() &&
+        !gemeld(stukpdf(o.eindstandpdf, metvoet(eindstandstuk(r.schema, r.uitslag, r.punten))), fout))
+        return uitgang::ongeldig;
     return uitgang::gelukt;
 }
 

@@ -21,8 +21,8 @@ public:
     // set, since PDF output needs fonts but never a screen.
     virtual QCoreApplication* maakapp(int& argc, char** argv) = 0;
     // The PDF files of `o` for the run `r`, in order: --bladen-pdf (filled with the run's
-    // results), --lijst-pdf, --velden-pdf, --teams-pdf and --stand-pdf; the first that cannot be
-    // written stops. Messages go to `fout`. Returns an `uitgang` code.
+    // results), --lijst-pdf, --velden-pdf, --teams-pdf, --eindronde-pdf, --stand-pdf and --eindstand-pdf; the
+    // first that cannot be written stops. Messages go to `fout`. Returns an `uitgang` code.
     virtual int drukaf(const opdracht& o, const uitvoering& r, const werkmap& map, QTextStream& fout) = 0;
 };
 

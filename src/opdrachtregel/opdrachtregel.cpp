@@ -229,6 +229,9 @@ std::vector<optiedef> eindrondeopties() {
          schakelaar(&opdracht::eindstand)},
         {"eindronde-pdf", "BESTAND", "druk het schema van de eindronde af als PDF",
          tekst(&opdracht::eindrondepdf)},
+        {"eindstand-csv", "BESTAND", "exporteer de eindstand als CSV-bestand (plaats, team, poule)",
+         tekst(&opdracht::eindstandcsv)},
+        {"eindstand-pdf", "BESTAND", "druk de eindstand af als PDF", tekst(&opdracht::eindstandpdf)},
     };
 }
 
@@ -535,7 +538,8 @@ void schrijfschema(QTextStream& uit, const schematabel& rijen) {
 
 bool druktpdf(const opdracht& o) {
     return !o.bladenpdf.isEmpty() || !o.lijstpdf.isEmpty() || !o.veldenpdf.isEmpty() ||
-           !o.eindrondepdf.isEmpty() || !o.teamspdf.isEmpty() || !o.standpdf.isEmpty();
+           !o.eindrondepdf.isEmpty() || !o.teamspdf.isEmpty() || !o.standpdf.isEmpty() ||
+           !o.eindstandpdf.isEmpty();
 }
 
 bool wijzigtcompetitie(const opdracht& o) {
@@ -680,6 +684,9 @@ int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fo
     if (!o.standcsv.isEmpty() &&
         !gemeld(schrijfstandcsv(o.standcsv, r.schema, r.uitslag, r.punten, vorm), fout))
         return uitgang::ongeldig;
+    if (!o.eindstandcsv.isEmpty() &&
+        !gemeld(schrijfeindstandcsv(o.eindstandcsv, r.schema, r.uitslag, r.punten, vorm), fout))
+        return uitgang::ongeldig;
     if (!o.scorebord.isEmpty()) {
         const QString nu = QTime::currentTime().toString(QStringLiteral("HH:mm"));
         if (!gemeld(schrijfscorebord(o.scorebord, r.schema, r.uitslag, r.punten, nu,
@@ -819,7 +826,8 @@ void toonuitkomst(const opdracht& o, const schemakeuze& k, const puntentelling& 
     if (o.eindstand) {
         const eindronde e = berekeneindronde(k.schema, k.uitslag, punten);
         for (const eindstandregel& r : eindstand(e, k.schema, k.uitslag, punten))
-            uit << r.plaats << '\t' << zonderstuurtekens(r.naam) << '\t' << poulenaam(r.team.poule) << '\n';
+            uit << r.plaats << '\t' << zonderstuurtekens(r.naam) << '\t' << poulenaam(r.team.poule)
+                << (r.teruggetrokken ? QLatin1Char('\t') + teruggetrokkentekst() : QString()) << '\n';
     } else if (o.stand) {
         uit << standtekst(k.schema, k.uitslag, punten);
     } else {

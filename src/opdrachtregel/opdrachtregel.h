@@ -51,6 +51,8 @@ struct opdracht {
     std::optional<eindplaatsen> eindrondeplaatsen; // --eindronde-plaatsen geen|derde|alle
     bool eindstand = false;                        // --eindstand: the final ranking, not the schedule
     QString eindrondepdf;                          // --eindronde-pdf: the bracket
+    QString eindstandcsv;                          // --eindstand-csv: the final ranking as CSV
+    QString eindstandpdf;                          // --eindstand-pdf: the final ranking printed
     std::array<bool, maxpoules> lotengelijk{};     // --loten-gelijk LETTERS: settle full ties by lot
 
     // Withdrawn teams: --terugtrekken POULE:NAAM (repeatable), in the order given, each forfeiting

@@ -145,11 +145,41 @@ drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling
                   QStringLiteral("Er is geen stand om %1."),
                   {}};
     if (std::vector<poulestand> standen = allestanden(s, u, telling); !standen.empty()) {
+        // The final ranking last, once the final round has begun.
+        std::optional<eindstanddeel> eind;
+        if (const eindronde e = berekeneindronde(s, u, telling); e.aantal > 0 && eindrondebegonnen(e))
+            eind = eindstanddeelvan(e, s, u, telling);
         // The page turned as the tables are laid out: across it for two columns of tables.
-        const standindeling indeling = kiesstandindeling(standen);
+        const standindeling indeling = kiesstandindeling(standen, eind ? &*eind : nullptr);
         stuk.liggend = indeling.liggend;
-        stuk.teken = [standen = std::move(standen), bijschrift = standbijschrift(telling, tijd),
-                      indeling](tekenvlak& vlak) { return tekenstand(vlak, standen, bijschrift, indeling); };
+        stuk.teken = [standen = std::move(standen), bijschrift = standbijschrift(telling, tijd), indeling,
+                      eind = std::move(eind)](tekenvlak& vlak) {
+            return tekenstand(vlak, standen, bijschrift, indeling, eind ? &*eind : nullptr);
+        };
+    }
+    return stuk;
+}
+
+eindstanddeel eindstanddeelvan(const eindronde& e, const speelschema& s, const uitslagen& u,
+                               const puntentelling& telling) {
+    eindstanddeel d{eindstand(e, s, u, telling), {}};
+    d.toelichting = eindstandtoelichting(e, s, d.regels);
+    return d;
+}
+
+drukstuk eindstandstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
+    drukstuk stuk{QStringLiteral("Eindstand"),
+                  QStringLiteral("de eindstand"),
+                  QStringLiteral("eindstand.pdf"),
+                  geeneindronde(),
+                  {}};
+    if (const eindronde e = berekeneindronde(s, u, telling); e.aantal > 0) {
+        eindstanddeel eind = eindstanddeelvan(e, s, u, telling);
+        const standindeling indeling = kiesstandindeling({}, &eind);
+        stuk.liggend = indeling.liggend;
+        stuk.teken = [eind = std::move(eind), indeling](tekenvlak& vlak) {
+            return tekenstand(vlak, {}, {}, indeling, &eind);
+        };
     }
     return stuk;
 }
@@ -158,7 +188,7 @@ drukstuk eindrondestuk(std::vector<eindrondevak> vakken) {
     drukstuk stuk{QStringLiteral("Eindronde"),
                   QStringLiteral("het schema van de eindronde"),
                   QStringLiteral("eindronde.pdf"),
-                  QStringLiteral("Er is geen eindronde om %1."),
+                  geeneindronde(),
                   {},
                   true};
     if (!vakken.empty())
@@ -198,6 +228,11 @@ schrijfuitkomst eindrondepdf(const QString& pad, const speelschema& s, const uit
 schrijfuitkomst standpdf(const QString& pad, const speelschema& s, const uitslagen& u,
                          const puntentelling& telling, const QPageLayout& layout) {
     return stukpdf(pad, standstuk(s, u, telling), layout);
+}
+
+schrijfuitkomst eindstandpdf(const QString& pad, const speelschema& s, const uitslagen& u,
+                             const puntentelling& telling, const QPageLayout& layout) {
+    return stukpdf(pad, eindstandstuk(s, u, telling), layout);
 }
 
 } // namespace wp

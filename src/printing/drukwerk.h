@@ -6,6 +6,7 @@
 #include "model/uitslag.h"
 #include "tekenen/eindrondeblad.h"
 #include "tekenen/lijstopmaak.h"
+#include "tekenen/standblad.h"
 #include "tekenen/tekenpouleblad.h"
 
 #include <QPageLayout>
@@ -63,8 +64,15 @@ drukstuk teamschemasstuk(const speelschema& s, const uitslagen& u, const puntent
 // The line under the standings: the points for a win, a draw and a loss, and when given the time
 // the standings were printed ("Stand van 20:14.").
 QString standbijschrift(const puntentelling& telling, const std::optional<QTime>& tijd);
+// The standings end with the final ranking once the final round has begun.
 drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling,
                    const std::optional<QTime>& tijd = std::nullopt);
+// The final ranking of bracket `e` and how far it is decided.
+eindstanddeel eindstanddeelvan(const eindronde& e, const speelschema& s, const uitslagen& u,
+                               const puntentelling& telling);
+// The final ranking alone ("Eindstand"), the places decided so far: the prize list. Nothing to
+// print without a final round.
+drukstuk eindstandstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling);
 
 // The bracket of the final round ("Eindronde"), from the matches as drawn; `vakken` empty: nothing
 // to print.
@@ -84,5 +92,7 @@ schrijfuitkomst eindrondepdf(const QString& pad, const speelschema& s, const uit
                              const puntentelling& telling, const QPageLayout& layout = a4layout());
 schrijfuitkomst standpdf(const QString& pad, const speelschema& s, const uitslagen& u,
                          const puntentelling& telling, const QPageLayout& layout = a4layout());
+schrijfuitkomst eindstandpdf(const QString& pad, const speelschema& s, const uitslagen& u,
+                             const puntentelling& telling, const QPageLayout& layout = a4layout());
 
 } // namespace wp

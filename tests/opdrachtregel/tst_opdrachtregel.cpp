@@ -919,9 +919,16 @@ private Q_SLOTS:
         for (int nr = 14; nr <= 20; ++nr)
             tekst += QString::number(nr) + QStringLiteral("\t21\t15\n");
         proef::schrijfbytes(o.pad(QStringLiteral("u.txt")), tekst.toUtf8());
-        r = o.voer(lijst({"--eindstand", "--uitslagen", "@u.txt"}) + argumenten);
+        r = o.voer(lijst({"--eindstand", "--uitslagen", "@u.txt", "--eindstand-csv", "@e.csv"}) + argumenten);
         QCOMPARE(r.code, 0);
         QCOMPARE(r.fouten, QString());
+        // The same ranking in the CSV file, in the other files' conventions.
+        QCOMPARE(leesbytes(o.pad(QStringLiteral("e.csv"))),
+                 QByteArray("\xEF\xBB\xBFPlaats;Team;Poule\r\n") +
+                     tekstvan(r.regels)
+                         .replace(QLatin1Char('\t'), QLatin1Char(';'))
+                         .replace(QStringLiteral("\n"), QStringLiteral("\r\n"))
+                         .toUtf8());
         // Slots A1 B2 C1 D2 B1 A2 D1 C2: B2 goes on past A1 on the decider and wins it all; the
         // quarter-final losers share 5th in slot order, the pools' thirds 9th.
         QCOMPARE(tekstvan(r.regels), QStringLiteral("1\tB2\tB\n2\tB1\tB\n3\tC1\tC\n4\tD1\tD\n"

@@ -2,6 +2,7 @@
 // whole or not at all, a short write anywhere).
 #include "bestanden/wedstrijdbestand.h"
 #include "drukproef.h"
+#include "eindrondeproef.h"
 #include "faalapparaat.h"
 #include "opnamevlak.h"
 #include "schemaproef.h"
@@ -10,11 +11,13 @@
 #include "tekenen/teamschemas.h"
 #include "tekenen/veldlijsten.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +45,9 @@ private Q_SLOTS:
     void korteschrijfbewaartvorigepdf();
     void zaalpdfs_data();
     void zaalpdfs();
+    void wandblad_data();
+    void wandblad();
+    void eindstandoppapier();
     void eindrondealspdf();
     void opdrachtregelzondermodule();
     void opdrachtregelverkeerdemodule_data();
@@ -321,6 +327,157 @@ void tst_drukwerk::zaalpdfs() {
     QCOMPARE(proef::leesbytes(pad), vorige);
     QCOMPARE(QDir(map.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("afdruk.pdf")});
+}
+
+namespace {
+
+// Passes every call on to a real surface and keeps each text with its size and its width as that
+// surface measures it (the font the PDF gets).
+class meetvlak : public tekenvlak {
+public:
+    explicit meetvlak(tekenvlak& echt) : echt(echt) {}
+    struct tekstmaat {
+        double x, y, breedte;
+        int punten;
+        QString tekst;
+    };
+    std::vector<tekstmaat> teksten;
+    double breedte = 0;
+
+    void schaal(double b, double h) override {
+        breedte = b;
+        echt.schaal(b, h);
+    }
+    void lijndikte(int p) override { echt.lijndikte(p); }
+    void lijn(double x1, double y1, double x2, double y2) override { echt.lijn(x1, y1, x2, y2); }
+    void rechthoek(double x1, double y1, double x2, double y2) override { echt.rechthoek(x1, y1, x2, y2); }
+    void lettertype(const QString& naam, int p) override {
+        punten = p;
+        echt.lettertype(naam, p);
+    }
+    void tekst(double x, double y, const QString& t) override {
+        teksten.push_back({x, y, echt.tekstbreedte(t), punten, t});
+        echt.tekst(x, y, t);
+    }
+    double tekstbreedte(const QString& t) override { return echt.tekstbreedte(t); }
+    bool nieuwepagina() override { return echt.nieuwepagina(); }
+
+private:
+    tekenvlak& echt;
+    int punten = 0;
+};
+
+} // namespace
+
+// The standings for the wall in the font they are printed in: no text below 8 points, every text
+// inside its page's tables, every head whole (the narrow tables across the page are laid out for
+// it), only a name too long for its column cut; the final ranking as the last table once the
+// final round has begun.
+void tst_drukwerk::wandblad_data() {
+    QTest::addColumn<int>("poules");
+    QTest::addColumn<int>("teams");
+    QTest::addColumn<bool>("liggend");
+    QTest::newRow("one column down the page") << 2 << 6 << false;
+    QTest::newRow("two columns across") << 4 << 5 << true;
+    QTest::newRow("seven pools of twelve") << 7 << 12 << true;
+}
+
+void tst_drukwerk::wandblad() {
+    QFETCH(int, poules);
+    QFETCH(int, teams);
+    QFETCH(bool, liggend);
+    std::vector<QStringList> lijsten;
+    for (int p = 0; p < poules; ++p) {
+        QStringList l;
+        for (int t = 0; t < teams; ++t)
+            l << (t == 1 ? QStringLiteral("De Snelle Jongens uit Zuid").left(25)
+                         : QStringLiteral("Team %1%2").arg(QChar(u'A' + p)).arg(t + 1));
+        lijsten.push_back(l);
+    }
+    speelschema s = proef::maakschema(lijsten, {});
+    std::vector<poulestand> standen = allestanden(s, {}, {});
+    for (poulestand& p : standen) // what decided, the longest text its column holds
+        for (standregel& r : p.regels)
+            r.beslistdoor = QStringLiteral("door loting");
+    eindstanddeel eind{{{1, {1, 2}, lijsten[0][1], true}, {2, {1, 1}, lijsten[0][0], false}},
+                       QStringLiteral("Nog niet beslist: 2 van 8 plaatsen bekend.")};
+    const standindeling indeling = kiesstandindeling(standen, &eind);
+    QCOMPARE(indeling.liggend, liggend);
+
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QPdfWriter schrijver(&buffer);
+    schrijver.setResolution(300);
+    QPageLayout layout = a4layout();
+    layout.setOrientation(liggend ? QPageLayout::Landscape : QPageLayout::Portrait);
+    schrijver.setPageLayout(layout);
+    QPainter painter(&schrijver);
+    schildervlak echt(painter, schildervlak::heelapparaat(painter), &schrijver);
+    meetvlak vlak(echt);
+    QVERIFY(
+        tekenstand(vlak, standen, QStringLiteral("Punten: winst 2, gelijk 1, verlies 0."), indeling, &eind));
+    echt.af();
+    painter.end();
+
+    const double rand = vlak.breedte - (liggend ? 1.0 : 1.5);
+    int koppen = 0, eindregels = 0;
+    for (const meetvlak::tekstmaat& t : vlak.teksten) {
+        QVERIFY2(t.punten >= 8, qPrintable(QStringLiteral("%1 at %2 pt").arg(t.tekst).arg(t.punten)));
+        QVERIFY2(t.x + t.breedte <= rand + 1e-6, qPrintable(t.tekst));
+        if (t.tekst.endsWith(QChar(0x2026)))
+            QVERIFY2(QStringLiteral("De Snelle Jongens uit Zuid").startsWith(t.tekst.chopped(1).trimmed()),
+                     qPrintable(t.tekst));
+        koppen += t.tekst == QStringLiteral("Beslist door");
+        eindregels += t.tekst == lijsten[0][1] || t.tekst.startsWith(QStringLiteral("Nog niet beslist"));
+    }
+    QCOMPARE(koppen, poules); // whole in every table
+    QVERIFY(eindregels >= 2); // the final ranking's line and how far it is decided
+    // A number sits inside its own column: the figures of a row never touch.
+    for (std::size_t i = 1; i < vlak.teksten.size(); ++i) {
+        const auto& a = vlak.teksten[i - 1];
+        const auto& b = vlak.teksten[i];
+        if (std::abs(a.y - b.y) < 1e-9 && a.x < b.x && !a.tekst.isEmpty())
+            QVERIFY2(a.x + a.breedte <= b.x + 1e-6, qPrintable(a.tekst + QStringLiteral(" | ") + b.tekst));
+    }
+}
+
+// The final ranking on paper: last on the standings once the final round has begun (the teams of
+// a match known), and alone as the prize list, a withdrawn team marked; nothing to print without
+// a final round.
+void tst_drukwerk::eindstandoppapier() {
+    uitslagen u;
+    speelschema s = proef::halvefinales(u);
+    s.teruggetrokken.push_back({1, 3, {1, 0}});
+    const auto teksten = [](const drukstuk& stuk) {
+        opnamevlak vlak;
+        if (!stuk.teken || !stuk.teken(vlak))
+            return QStringList();
+        QStringList uit;
+        for (const opname& o : vlak.van(opname::soort::tekst))
+            uit.append(o.tekst);
+        return uit;
+    };
+    QVERIFY(teksten(standstuk(s, u, {})).contains(QStringLiteral("Eindstand")));
+    uitslagen open = u;
+    open.erase(open.begin()); // pool A not done: no semi-final has both its teams
+    QVERIFY(!teksten(standstuk(s, open, {})).contains(QStringLiteral("Eindstand")));
+    QVERIFY(teksten(standstuk(s, open, {})).contains(QStringLiteral("Poule A")));
+
+    const QStringList eind = teksten(eindstandstuk(s, u, {}));
+    QCOMPARE(eind.filter(QStringLiteral("Eindstand")).size(), 1);
+    QVERIFY(eind.contains(QStringLiteral("A3")));
+    QVERIFY(eind.contains(QStringLiteral("teruggetrokken")));
+    QVERIFY(eind.contains(QStringLiteral("Nog niet beslist: 2 van 6 plaatsen bekend.")));
+    QVERIFY(!eind.contains(QStringLiteral("Poule A")));
+
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("eindstand.pdf"));
+    QCOMPARE(eindstandpdf(pad, s, u, {}).fout(), QString());
+    QCOMPARE(pdfpaginas(pad), 1);
+    const QString zonder = map.filePath(QStringLiteral("zonder.pdf"));
+    QCOMPARE(eindstandpdf(zonder, proef::reeks(4), {}, {}).fout(),
+             QStringLiteral("Er is geen eindronde om in %1 te zetten.").arg(zonder));
+    QVERIFY(!QFileInfo::exists(zonder));
 }
 
 // The bracket across an A4 page, whatever the layout handed in: a page up to 16 slots, more

@@ -581,6 +581,10 @@ std::vector<eindstandregel> eindstand(const eindronde& e, const speelschema& s, 
     return uit;
 }
 
+QString geeneindronde() {
+    return QStringLiteral("Er is geen eindronde om %1.");
+}
+
 bool eindrondebegonnen(const eindronde& e) {
     return std::any_of(e.wedstrijden.begin(), e.wedstrijden.end(),
                        [](const eindwedstrijd& w) { return w.echt && w.team[0] && w.team[1]; });
@@ -628,13 +632,26 @@ std::vector<verlorenuitslag> houdeindronde(const speelschema& s, uitslagen& u, c
     return weg;
 }
 
-bool eindstandbeslist(const eindronde& e, const speelschema& s, const std::vector<eindstandregel>& r) {
-    if (e.aantal == 0)
-        return false;
+namespace {
+
+std::size_t teamsvan(const speelschema& s) {
     std::size_t teams = 0;
     for (const QStringList& t : s.teams)
         teams += std::size_t(t.size());
-    return r.size() == teams;
+    return teams;
+}
+
+} // namespace
+
+bool eindstandbeslist(const eindronde& e, const speelschema& s, const std::vector<eindstandregel>& r) {
+    return e.aantal != 0 && r.size() == teamsvan(s);
+}
+
+QString eindstandtoelichting(const eindronde& e, const speelschema& s, const std::vector<eindstandregel>& r) {
+    return eindstandbeslist(e, s, r) ? QStringLiteral("Alle plaatsen zijn beslist.")
+                                     : QStringLiteral("Nog niet beslist: %1 van %2 plaatsen bekend.")
+                                           .arg(r.size())
+                                           .arg(teamsvan(s));
 }
 
 } // namespace wp

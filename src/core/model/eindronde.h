@@ -144,10 +144,17 @@ std::vector<verlorenuitslag> houdeindronde(const speelschema& s, uitslagen& u, c
 std::vector<verlorenuitslag> houdeindronde(const speelschema& s, uitslagen& u, const speelschema& oud,
                                            const eindronde& voor, eindronde& na);
 
+// "Er is geen eindronde om %1.", %1 for where ("af te drukken", "in <pad> te zetten").
+QString geeneindronde();
+
 // The final round has begun once the teams of a match to be played are known.
 bool eindrondebegonnen(const eindronde& e);
 
 // Every place of the final ranking is decided.
 bool eindstandbeslist(const eindronde& e, const speelschema& s, const std::vector<eindstandregel>& r);
+
+// How far ranking `r` of bracket `e` is decided: "Alle plaatsen zijn beslist." or "Nog niet
+// beslist: 5 van 16 plaatsen bekend."
+QString eindstandtoelichting(const eindronde& e, const speelschema& s, const std::vector<eindstandregel>& r);
 
 } // namespace wp

@@ -18,8 +18,10 @@ namespace wp {
 namespace {
 
 constexpr double links = 1.5, rechts = 19.5; // the table's columns below are laid out for this width
-constexpr int punten = 11, titelpunten = 13, koppunten = 10, regelpunten = 10, minpunten = 7;
-constexpr int minkoppunten = 5; // a head whole in its narrowed column rather than cut
+// Nothing on a wall sheet is smaller than 8 points: a text that does not fit at that size is cut
+// with an ellipsis, and the narrow tables' columns are laid out so that no head needs to be.
+constexpr int punten = 11, titelpunten = 13, koppunten = 10, regelpunten = 10, minpunten = 8;
+constexpr int minkoppunten = minpunten;
 constexpr double titelhoogte = 0.8, kophoogte = 0.6, tussen = 0.7, regelstap = 0.5;
 constexpr double kolomtussen = 0.8; // between two columns of tables
 
@@ -42,18 +44,20 @@ constexpr std::array<kolom, 11> kolommen{{{1.5, 0.9, true},
                                           {17.0, 2.5, false}}};
 static_assert(kolommen.front().x == links && kolommen.back().x + kolommen.back().breedte == rechts);
 
-// The same from the column's left edge, 13.45 wide: two such tables side by side across the page.
-constexpr std::array<kolom, 11> smallekolommen{{{0.0, 0.6, true},
-                                                {0.8, 4.2, false},
-                                                {5.1, 0.65, true},
-                                                {5.85, 0.6, true},
-                                                {6.55, 0.6, true},
-                                                {7.25, 0.6, true},
-                                                {7.95, 0.9, true},
-                                                {8.95, 0.9, true},
-                                                {9.95, 0.9, true},
-                                                {10.95, 0.75, true},
-                                                {11.85, 1.6, false}}};
+// The same from the column's left edge, 13.45 wide: two such tables side by side across the page
+// (a unit is 0.93 cm there). Each head fits its column whole at 8 points, two digits at 11.
+constexpr std::array<kolom, 11> smallekolommen{{{0.0, 0.55, true},
+                                                {0.65, 3.6, false},
+                                                {4.35, 0.95, true},
+                                                {5.4, 0.5, true},
+                                                {6.0, 0.5, true},
+                                                {6.6, 0.5, true},
+                                                {7.2, 0.8, true},
+                                                {8.1, 1.0, true},
+                                                {9.2, 0.9, true},
+                                                {10.2, 1.12, true},
+                                                {11.42, 2.03, false}}};
+static_assert(smallekolommen.back().x + smallekolommen.back().breedte == 13.45);
 
 // The page of a layout: its system, the room for tables, the columns' width and where each
 // begins; fonts and heights at `k` times the smallest.
@@ -133,12 +137,11 @@ int gemeenpunt(tekenvlak& vlak, std::span<const QString> teksten, const standvla
     }
 }
 
-// "Poule A", with "(vervolg)" on a part that continues a pool; returns the top of the heads.
-double tekentitel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const standvlak& v, double x0) {
+// "Poule A" or "Eindstand", with "(vervolg)" on a part that continues a block; returns the top of
+// the heads.
+double tekentitel(tekenvlak& vlak, const QString& titel, const blokdeel& d, const standvlak& v, double x0) {
     vlak.lettertype(drukletter(), v.punt(titelpunten));
-    vlak.tekst(x0, d.boven,
-               QStringLiteral("Poule ") + poulenaam(s.poule) +
-                   (d.eerste > 0 ? QStringLiteral(" (vervolg)") : QString()));
+    vlak.tekst(x0, d.boven, titel + (d.eerste > 0 ? QStringLiteral(" (vervolg)") : QString()));
     return d.boven + v.titel();
 }
 
@@ -218,7 +221,8 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
     const int punten = v.punt(wp::punten);
     const double x0 = v.kolomlinks(d.pagina % v.i.kolommen);
     const double x1 = x0 + v.kolombreedte();
-    double y = tekenkoppen(vlak, v, x0, x1, tekentitel(vlak, s, d, v, x0));
+    double y = tekenkoppen(vlak, v, x0, x1,
+                           tekentitel(vlak, QStringLiteral("Poule ") + poulenaam(s.poule), d, v, x0));
     std::vector<QString> beslist;
     for (const standregel& r : s.regels)
         beslist.push_back(r.beslistdoor);
@@ -231,6 +235,69 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
         y += v.stap();
         vlak.lijn(x0, y, x1, y);
     }
+}
+
+// The final ranking's columns: place and team as in the pools' table, the pool at the right edge.
+struct eindkolommen {
+    kolom plaats, team, poule;
+};
+eindkolommen eindkolommenvan(const standvlak& v, double x0) {
+    const kolom& pl = v.tabel()[0];
+    const double poulebreedte = 1.6 * v.i.k;
+    const double rand = x0 + v.kolombreedte();
+    const double team = v.kolomx(1, x0);
+    return {{v.kolomx(0, x0), pl.breedte, true},
+            {team, rand - poulebreedte - 0.3 - team, false},
+            {rand - poulebreedte, poulebreedte, false}};
+}
+
+void tekeneinddeel(tekenvlak& vlak, const std::vector<eindstandregel>& regels, const blokdeel& d,
+                   const standvlak& v) {
+    const int punten = v.punt(wp::punten), koppunten = v.punt(wp::koppunten);
+    const double x0 = v.kolomlinks(d.pagina % v.i.kolommen);
+    const double x1 = x0 + v.kolombreedte();
+    const eindkolommen k = eindkolommenvan(v, x0);
+    double y = tekentitel(vlak, QStringLiteral("Eindstand"), d, v, x0);
+    vlak.lettertype(drukletter(), koppunten);
+    const std::array<std::pair<const kolom*, QString>, 3> koppen{
+        {{&k.plaats, standkoppen()[0]}, {&k.team, standkoppen()[1]}, {&k.poule, QStringLiteral("Poule")}}};
+    for (const auto& [kol, kop] : koppen)
+        tekenincel(vlak, kol->x, y, kol->breedte, kop, koppunten, minkoppunten, kol->rechts);
+    y += v.kop();
+    vlak.lijn(x0, y - 0.08, x1, y - 0.08);
+    vlak.lettertype(drukletter(), punten);
+    for (std::size_t i = d.eerste; i < d.eerste + d.aantal; ++i) {
+        const eindstandregel& r = regels[i];
+        const double tekst = y + 0.06 * v.i.k;
+        tekenincel(vlak, k.plaats.x, tekst, k.plaats.breedte, QString::number(r.plaats), punten, minpunten,
+                   true);
+        const double b = k.team.breedte - 0.15;
+        const QString getekend = tekenincel(vlak, k.team.x, tekst, b, r.naam, punten, minpunten);
+        if (r.teruggetrokken)
+            tekenteruggetrokken(vlak, v, k.team.x, b, y, getekend);
+        tekenincel(vlak, k.poule.x, tekst, k.poule.breedte, poulenaam(r.team.poule), punten, minpunten);
+        y += v.stap();
+        vlak.lijn(x0, y, x1, y);
+    }
+}
+
+// The lines under the tables: how far the final ranking is decided, then for the pools the rule,
+// the caption and the teams withdrawn.
+QString onderschrift(const std::vector<poulestand>& standen, const eindstanddeel* eind) {
+    QString t = eind ? eind->toelichting : QString();
+    if (const QString terug = terugregel(standen); !terug.isEmpty())
+        t += QLatin1Char(' ') + terug;
+    return t;
+}
+
+// The lines of each table: the pools', then the final ranking's.
+std::vector<std::size_t> standblokken(const std::vector<poulestand>& standen, const eindstanddeel* eind) {
+    std::vector<std::size_t> regels;
+    for (const poulestand& s : standen)
+        regels.push_back(s.regels.size());
+    if (eind)
+        regels.push_back(eind->regels.size());
+    return regels;
 }
 
 } // namespace
@@ -246,7 +313,7 @@ standindeling kiesstandindeling(const std::vector<std::size_t>& regels, qsizetyp
             const blokplan plan = planblokken(regels, v.blok());
             // The rule, the caption (a line) and what else stands under the tables.
             const std::size_t onder = regelsgeschat(rangschikkingsregel().size(), v.kolombreedte()) + 1 +
-                                      regelsgeschat(onderschrift, v.kolombreedte());
+                                      regelsgeschat(onderschrift, v.kolombreedte()) + (onderschrift > 0);
             const int paginas = regelplek(v, plan, onder).first / aantal + 1;
             // Fewer pages first, then the larger size; the first layout keeps a tie.
             if (!beste || paginas < beste->first || (paginas == beste->first && k > beste->second.k + 1e-9))
@@ -258,11 +325,8 @@ standindeling kiesstandindeling(const std::vector<std::size_t>& regels, qsizetyp
     return beste->second;
 }
 
-standindeling kiesstandindeling(const std::vector<poulestand>& standen) {
-    std::vector<std::size_t> regels;
-    for (const poulestand& s : standen)
-        regels.push_back(s.regels.size());
-    return kiesstandindeling(regels, terugregel(standen).size());
+standindeling kiesstandindeling(const std::vector<poulestand>& standen, const eindstanddeel* eind) {
+    return kiesstandindeling(standblokken(standen, eind), onderschrift(standen, eind).size());
 }
 
 const std::vector<QString>& standkoppen() {
@@ -275,21 +339,25 @@ const std::vector<QString>& standkoppen() {
 }
 
 bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen, const QString& bijschrift,
-                const std::optional<standindeling>& indeling) {
-    std::vector<std::size_t> regels;
-    for (const poulestand& s : standen)
-        regels.push_back(s.regels.size());
-    const standvlak v{indeling ? *indeling : kiesstandindeling(standen)};
+                const std::optional<standindeling>& indeling, const eindstanddeel* eind) {
+    const std::vector<std::size_t> regels = standblokken(standen, eind);
+    const standvlak v{indeling ? *indeling : kiesstandindeling(standen, eind)};
     vlak.lijndikte(1);
     vlak.schaal(v.breedte(), v.hoogte());
     vlak.lettertype(drukletter(), regelpunten);
-    if (standen.empty())
+    if (regels.empty())
         return true;
-    QStringList regel = afgebroken(vlak, rangschikkingsregel(), v.kolombreedte());
+    QStringList regel;
+    if (eind && !eind->toelichting.isEmpty())
+        regel += afgebroken(vlak, eind->toelichting, v.kolombreedte());
+    if (!standen.empty())
+        regel += afgebroken(vlak, rangschikkingsregel(), v.kolombreedte());
     if (!bijschrift.isEmpty())
         regel += afgebroken(vlak, bijschrift, v.kolombreedte());
     if (const QString terug = terugregel(standen); !terug.isEmpty())
         regel += afgebroken(vlak, terug, v.kolombreedte());
+    // The final ranking alone has its own table's title as the page's.
+    const QString titel = standen.empty() ? QString() : QStringLiteral("Stand");
 
     // Plan first, so every page can say how many there are.
     const blokplan plan = planblokken(regels, v.blok());
@@ -302,14 +370,17 @@ bool tekenstand(tekenvlak& vlak, const std::vector<poulestand>& standen, const Q
             if (huidige >= 0 && !vlak.nieuwepagina())
                 return false;
             ++huidige;
-            tekenkop(vlak, v.marge(), v.rand(), 0.9, QStringLiteral("Stand"), 16, huidige + 1, paginas);
+            tekenkop(vlak, v.marge(), v.rand(), 0.9, titel, 16, huidige + 1, paginas);
         }
         return true;
     };
     for (const blokdeel& d : plan.delen) {
         if (!naarpagina(d.pagina))
             return false;
-        tekendeel(vlak, standen[d.blok], d, v);
+        if (d.blok < standen.size())
+            tekendeel(vlak, standen[d.blok], d, v);
+        else
+            tekeneinddeel(vlak, eind->regels, d, v);
     }
     if (!naarpagina(regelkolom))
         return false;

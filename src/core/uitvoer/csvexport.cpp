@@ -2,6 +2,7 @@
 
 #include "basis/heelbestand.h"
 #include "bestanden/vastrecord.h"
+#include "model/eindronde.h"
 #include "model/wedstrijdoverzicht.h"
 
 #include <algorithm>
@@ -280,6 +281,22 @@ QByteArray standcsv(const speelschema& s, const uitslagen& u, const puntentellin
     return uit;
 }
 
+QByteArray eindstandcsv(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                        csvvorm vorm) {
+    QByteArray uit(bom);
+    uit += koprij({"Plaats", "Team", "Poule"});
+    const eindronde e = berekeneindronde(s, u, telling);
+    for (const eindstandregel& r : eindstand(e, s, u, telling)) {
+        const QString naam = r.teruggetrokken
+                                 ? r.naam + QStringLiteral(" (") + teruggetrokkentekst() + QLatin1Char(')')
+                                 : r.naam;
+        uit +=
+            QByteArray::number(r.plaats) + ';' + csvveld(naam, vorm) + ';' + poulenaam(r.team.poule).toUtf8();
+        uit += "\r\n";
+    }
+    return uit;
+}
+
 schrijfuitkomst schrijfschemacsv(const QString& pad, const speelschema& s, const uitslagen& u, csvvorm vorm) {
     return schrijfheel(pad, schemacsv(s, u, vorm), soort);
 }
@@ -287,6 +304,13 @@ schrijfuitkomst schrijfschemacsv(const QString& pad, const speelschema& s, const
 schrijfuitkomst schrijfstandcsv(const QString& pad, const speelschema& s, const uitslagen& u,
                                 const puntentelling& telling, csvvorm vorm) {
     return schrijfheel(pad, standcsv(s, u, telling, vorm), soort);
+}
+
+schrijfuitkomst schrijfeindstandcsv(const QString& pad, const speelschema& s, const uitslagen& u,
+                                    const puntentelling& telling, csvvorm vorm) {
+    if (s.eindronde.aantal <= 0)
+        return schrijfuitkomst::mislukt(geeneindronde().arg(QStringLiteral("in %1 te zetten").arg(pad)));
+    return schrijfheel(pad, eindstandcsv(s, u, telling, vorm), soort);
 }
 
 } // namespace wp

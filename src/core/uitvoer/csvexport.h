@@ -17,6 +17,10 @@
 // Beslissing 1;Beslissing 2: the decider of a level final-round match, empty otherwise.
 // Standings columns: Poule;Plaats;Team;Gespeeld;Gewonnen;Gelijk;Verloren;Voor;Tegen;Saldo;Punten,
 // pools in order, teams in ranking order.
+// The final ranking is a file of its own, one table as a spreadsheet expects (a second table in
+// the standings file would be sorted and filtered as if it were more teams): Plaats;Team;Poule,
+// the places decided so far in ranking order, a withdrawn team as "Rood (teruggetrokken)" as the
+// standings show it.
 #include "basis/uitkomst.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
@@ -46,11 +50,16 @@ QByteArray csvveld(const QString& veld, csvvorm vorm = csvvorm::beschermd);
 QByteArray schemacsv(const speelschema& s, const uitslagen& u, csvvorm vorm = csvvorm::beschermd);
 QByteArray standcsv(const speelschema& s, const uitslagen& u, const puntentelling& telling,
                     csvvorm vorm = csvvorm::beschermd);
+QByteArray eindstandcsv(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                        csvvorm vorm = csvvorm::beschermd);
 
 // Writes them whole or not at all; the message names the file.
 schrijfuitkomst schrijfschemacsv(const QString& pad, const speelschema& s, const uitslagen& u,
                                  csvvorm vorm = csvvorm::beschermd);
 schrijfuitkomst schrijfstandcsv(const QString& pad, const speelschema& s, const uitslagen& u,
                                 const puntentelling& telling, csvvorm vorm = csvvorm::beschermd);
+// Refused without a final round: "Er is geen eindronde om in <pad> te zetten."
+schrijfuitkomst schrijfeindstandcsv(const QString& pad, const speelschema& s, const uitslagen& u,
+                                    const puntentelling& telling, csvvorm vorm = csvvorm::beschermd);
 
 } // namespace wp

@@ -2,11 +2,13 @@
 // read back through an RFC 4180 reader giving every name exactly, and writing whole or not at all.
 #include "bestanden/vastrecord.h"
 #include "bestandshulp.h"
+#include "eindrondeproef.h"
 #include "faalapparaat.h"
 #include "schemaproef.h"
 #include "uitvoer/csvexport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,6 +119,7 @@ private Q_SLOTS:
     void formules();
     void schemabytes();
     void standbytes();
+    void eindstandbytes();
     void schemazoalseenvoudig();
     void terugnamen();
     void tweekeerzelfdevolgorde();
@@ -245,6 +248,28 @@ void tst_csvexport::standbytes() {
         "A;2;WWWWWWWWWWWWWWWWWWWWWWWWW;0;0;0;0;0;0;0;0;gelijk\r\n"
         "A;6;\"Zeg \"\"hoi\"\"\";1;0;0;1;15;21;-6;0;saldo\r\n";
     QCOMPARE(standcsv(s, u, {}), verwacht);
+}
+
+// The final ranking, a file of its own: the places decided, a withdrawn team marked as the
+// standings mark it; without a final round nothing is written.
+void tst_csvexport::eindstandbytes() {
+    uitslagen u;
+    speelschema s = proef::halvefinales(u);
+    s.teruggetrokken.push_back({1, 3, {1, 0}});
+    QCOMPARE(eindstandcsv(s, u, {}), QByteArray("\xEF\xBB\xBFPlaats;Team;Poule\r\n5;A3 (teruggetrokken);A\r\n"
+                                                "5;B3;B\r\n"));
+    proef::speeleindronde(s, u, {}, [](const eindwedstrijd&) { return true; });
+    QCOMPARE(eindstandcsv(s, u, {}),
+             QByteArray("\xEF\xBB\xBFPlaats;Team;Poule\r\n1;A1;A\r\n2;B1;B\r\n3;B2;B\r\n"
+                        "4;A2;A\r\n5;A3 (teruggetrokken);A\r\n5;B3;B\r\n"));
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("eindstand.csv"));
+    QVERIFY(schrijfeindstandcsv(pad, s, u, {}));
+    QCOMPARE(proef::leesbytes(pad), eindstandcsv(s, u, {}));
+    const QString zonder = map.filePath(QStringLiteral("zonder.csv"));
+    QCOMPARE(schrijfeindstandcsv(zonder, hostielschema(), {}, {}).fout(),
+             QStringLiteral("Er is geen eindronde om in %1 te zetten.").arg(zonder));
+    QVERIFY(!QFileInfo::exists(zonder));
 }
 
 // Every name comes back exactly, and every record has as many fields as the header.
