@@ -31,7 +31,6 @@
 #include "uitvoer/scorebord.h"
 #include "vensterregels/toernooidag.h"
 
-#include "zaal/zaalinvoer.h"
 #include "zaal/zaalsite.h"
 #include "zaalserver/zaalserver.h"
 
@@ -59,12 +58,7 @@ constexpr std::size_t achtergrondvanaf = 5000;
 class toepassingsbron : public zaalbron {
 public:
     explicit toepassingsbron(toepassing& t) : app(t) {}
-    const speelschema* schema() const override {
-        return app.gedeeld().avond.schema() ? &*app.gedeeld().avond.schema() : nullptr;
-    }
-    const uitslagen& uitslag() const override { return app.gedeeld().avond.uitslag(); }
-    puntentelling punten() const override { return app.gedeeld().avond.punten(); }
-    const netwerkgeschiedenis& geschiedenis() const override { return app.gedeeld().avond.netwerk(); }
+    const toernooiavond& avond() const override { return app.gedeeld().avond; }
     schrijfuitkomst bewaar(const netwerkinvoer& n) override { return app.netwerkuitslag(n); }
     QString toernooiregel() const override {
         return wp::toernooiregel(app.optievenster().txttoernooi->text(), vandaag());

@@ -2,60 +2,42 @@
 
 #include "basis/klok.h"
 #include "tekenen/toernooiregel.h"
-#include "zaal/zaalinvoer.h"
 
 namespace wp {
 
-zaalbestand::zaalbestand()
-    : binding([this](bool metschema) {
-          const toernooi& t = inhoud_;
-          return samengesteld(
-              {t.wedstrijd, t.punten, t.schema, t.uitslag, t.netwerk, t.teruggetrokken, t.scorebord},
-              metschema);
-      }) {}
+zaalbestand::zaalbestand() {
+    avond_.zetbuitenbron([this] {
+        return toernooiavond::buitendelen{buiten_.wedstrijd, buiten_.scorebord, buiten_.teruggetrokken};
+    });
+}
 
 uitkomst zaalbestand::open(const QString& pad) {
-    leesuitkomst<toernooi> l = binding.open(pad);
+    leesuitkomst<toernooi> l = avond_.binding().open(pad);
     if (!l)
         return uitkomst::mislukt(l.fout());
-    inhoud_ = std::move(l).waarde();
+    toernooi t = std::move(l).waarde();
+    buiten_.wedstrijd = t.wedstrijd;
+    buiten_.scorebord = t.scorebord;
+    buiten_.teruggetrokken = t.teruggetrokken;
+    avond_.neemover(std::move(t));
     return {};
 }
 
 schrijfuitkomst zaalbestand::sluit() {
-    return binding.sluit();
-}
-
-const speelschema* zaalbestand::schema() const {
-    return inhoud_.schema ? &*inhoud_.schema : nullptr;
-}
-
-const uitslagen& zaalbestand::uitslag() const {
-    return inhoud_.uitslag;
-}
-
-puntentelling zaalbestand::punten() const {
-    return inhoud_.punten;
-}
-
-const netwerkgeschiedenis& zaalbestand::geschiedenis() const {
-    return inhoud_.netwerk;
+    return avond_.binding().sluit();
 }
 
 schrijfuitkomst zaalbestand::bewaar(const netwerkinvoer& n) {
-    if (!inhoud_.schema)
+    if (!avond_.schema())
         return {};
-    const leesuitkomst<std::vector<wedstrijdsleutel>> gewijzigd =
-        voernetwerkin(*inhoud_.schema, inhoud_.uitslag, inhoud_.punten, inhoud_.netwerk, n);
-    if (!gewijzigd)
-        return laatste_ = schrijfuitkomst::mislukt(gewijzigd.fout());
     // The history entry goes into the journal with the result, so a crash keeps it too.
-    laatste_ = binding.wijzig(inhoud_.schema, inhoud_.uitslag, &*gewijzigd, &inhoud_.netwerk);
+    const leesuitkomst<avondinvoer> g = avond_.netwerkuitslag(n);
+    laatste_ = g ? g->opslag : schrijfuitkomst::mislukt(g.fout());
     return laatste_;
 }
 
 QString zaalbestand::toernooiregel() const {
-    return wp::toernooiregel(inhoud_.wedstrijd.optie.toernooi, vandaag());
+    return wp::toernooiregel(buiten_.wedstrijd.optie.toernooi, vandaag());
 }
 
 } // namespace wp

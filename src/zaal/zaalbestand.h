@@ -1,8 +1,9 @@
 #pragma once
 // The tournament file as the command line serves it: opened and bound as the program binds it
-// (lock, journal, whole writes), every result from the network stored and journalled at once.
+// (lock, journal, whole writes), every result from the network stored and journalled at once,
+// through the same evening the program keeps.
+#include "avond/toernooiavond.h"
 #include "bestanden/toernooibestand.h"
-#include "bestanden/toernooibinding.h"
 #include "zaal/zaalsite.h"
 
 namespace wp {
@@ -18,18 +19,16 @@ public:
     schrijfuitkomst sluit();
     // The outcome of the last store, for the command line to report.
     const schrijfuitkomst& laatste() const { return laatste_; }
-    const toernooi& inhoud() const { return inhoud_; }
 
-    const speelschema* schema() const override;
-    const uitslagen& uitslag() const override;
-    puntentelling punten() const override;
-    const netwerkgeschiedenis& geschiedenis() const override;
+    const toernooiavond& avond() const override { return avond_; }
     schrijfuitkomst bewaar(const netwerkinvoer& n) override;
     QString toernooiregel() const override;
 
 private:
-    toernooi inhoud_;
-    toernooibinding binding;
+    // The parts of the file the evening does not hold: the competition, the scoreboard page and
+    // the withdrawals kept without a schedule.
+    toernooi buiten_;
+    toernooiavond avond_;
     schrijfuitkomst laatste_;
 };
 

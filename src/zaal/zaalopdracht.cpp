@@ -80,8 +80,8 @@ namespace {
 void druklinks(const zaalsite& site, const zaalbestand& bestand, const QHostAddress& adres, quint16 poort,
                QTextStream& uit) {
     std::vector<int> velden;
-    if (const speelschema* s = bestand.schema())
-        velden = veldenmetwedstrijden(wedstrijdoverzicht(*s, bestand.uitslag()));
+    if (bestand.avond().schema())
+        velden = veldenmetwedstrijden(bestand.avond().overzicht());
     const QList<QHostAddress> adressen =
         adres == QHostAddress(QHostAddress::AnyIPv4) || adres == QHostAddress(QHostAddress::Any)
             ? lanadressen()

@@ -461,13 +461,13 @@ httpantwoord zaalsite::scorebord(const httpverzoek& v) {
     if (v.kop("if-none-match") == etag)
         return {304, {}, {}, {{"ETag", etag}, {"Cache-Control", "no-cache"}}};
     if (bordcache.isEmpty()) {
-        const speelschema* s = bron.schema();
+        const toernooiavond& a = bron.avond();
         static const speelschema leeg;
         if (bijgewerkttijd.isEmpty())
             bijgewerkttijd = QStringLiteral("om ") + klok().toString(QStringLiteral("HH:mm:ss"));
-        const bordpagina b = levendbord(
-            scorebordhtml(s ? *s : leeg, bron.uitslag(), bron.punten(), bijgewerkttijd, bron.toernooiregel()),
-            versie);
+        const bordpagina b = levendbord(scorebordhtml(a.schema() ? *a.schema() : leeg, a.uitslag(),
+                                                      a.punten(), bijgewerkttijd, bron.toernooiregel()),
+                                        versie);
         bordcache = b.html;
         bordbeleid = b.beleid;
     }
@@ -480,14 +480,15 @@ httpantwoord zaalsite::scorebord(const httpverzoek& v) {
 httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, int status) {
     QString html = paginabegin(QStringLiteral("Veld %1").arg(veld), bron.toernooiregel());
     html += meldingblok(melding, status);
-    const speelschema* s = bron.schema();
+    // Only this field's matches, from the evening's overview kept up to date.
+    const toernooiavond& a = bron.avond();
     std::vector<const overzichtwedstrijd*> open;
-    std::vector<overzichtwedstrijd> w;
-    if (s) {
-        w = wedstrijdoverzicht(*s, bron.uitslag());
-        for (const overzichtwedstrijd& m : w)
-            if (m.veld == veld && !m.score && open.size() < 2)
-                open.push_back(&m);
+    for (const std::size_t i : a.veldwedstrijden(veld)) {
+        const overzichtwedstrijd& m = a.overzicht()[i];
+        if (!m.score)
+            open.push_back(&m);
+        if (open.size() == 2)
+            break;
     }
     if (open.empty()) {
         html += stuk("allesgespeeld");
@@ -507,24 +508,26 @@ httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, in
 httpantwoord zaalsite::organisatorpagina(const QString& melding, int status) {
     QString html = paginabegin(QStringLiteral("Organisator"), bron.toernooiregel());
     html += meldingblok(melding, status);
-    const speelschema* s = bron.schema();
+    const speelschema* s = bron.avond().schema() ? &*bron.avond().schema() : nullptr;
     if (!s) {
         html += stuk("geenschema") + stuk("paginaeind");
         return pagina(status, html);
     }
-    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(*s, bron.uitslag());
+    const std::vector<overzichtwedstrijd>& w = bron.avond().overzicht();
     html += stuk("veldlinksbegin");
     for (const int v : veldenmetwedstrijden(w))
         html += stuk("veldlink").arg(v).arg(codes_.code(0));
     html += stuk("veldlinkseind");
     html += wedstrijdtabel(w, codes_.code(0));
-    html += geschiedenistabel(bron.geschiedenis(), *s);
+    html += geschiedenistabel(bron.avond().netwerk(), *s);
     html += stuk("paginaeind");
     return pagina(status, html);
 }
 
-QString zaalsite::slaop(int link, const QHostAddress& afzender, const overzichtwedstrijd& m,
+QString zaalsite::slaop(int link, const QHostAddress& afzender, const overzichtwedstrijd& match,
                         const std::optional<uitslag>& nieuw, const QString& id) {
+    // A copy: the store changes the overview `match` lies in.
+    const overzichtwedstrijd m = match;
     netwerkinvoer n{klok().toString(Qt::ISODate), linknaam(link), adrestekst(afzender), m.sleutel, nieuw, id};
     bron.bewaar(n);
     bijgewerkt();
@@ -550,12 +553,9 @@ httpantwoord zaalsite::verstuur(const httpverzoek& v, const QHostAddress& afzend
     };
 
     const QString id = formveld(q, "id");
-    if (const std::optional<paginamelding> f = toetsid(id, verstuurd, bron.geschiedenis()))
+    if (const std::optional<paginamelding> f = toetsid(id, verstuurd, bron.avond().netwerk()))
         return terug(*f);
-    const speelschema* s = bron.schema();
-    const std::vector<overzichtwedstrijd> w =
-        s ? wedstrijdoverzicht(*s, bron.uitslag()) : std::vector<overzichtwedstrijd>{};
-    const overzichtwedstrijd* m = formwedstrijd(w, q);
+    const overzichtwedstrijd* m = formwedstrijd(bron.avond().overzicht(), q);
     if (const std::optional<paginamelding> f = toetswedstrijd(m, q))
         return terug(*f);
     if (*link != zaalcodes::organisator && m->veld != *link)
@@ -568,8 +568,7 @@ httpantwoord zaalsite::verstuur(const httpverzoek& v, const QHostAddress& afzend
 
     // The checks of every entry (a final-round match needs its teams and a winner), and the
     // question the window asks before results drop: asked here on the page, stored once confirmed.
-    const leesuitkomst<invoergevolg> toets =
-        toetsinvoer(*s, bron.uitslag(), bron.punten(), {{m->sleutel, *nieuw}});
+    const leesuitkomst<invoergevolg> toets = bron.avond().toets({{m->sleutel, *nieuw}});
     if (!toets)
         return terug({toets.fout(), 400});
     if (!toets->vervallen.empty() && formveld(q, "bevestigd") != QStringLiteral("ja")) {

@@ -4,6 +4,7 @@
 // through a `zaalbron`, so the window and the command line serve the same pages and every result
 // takes the program's one path. Every refusal is an answer, never a change: a wrong secret gets
 // 403 and nothing else, a match already played on a field link gets what is stored.
+#include "avond/toernooiavond.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
 #include "zaal/zaalcodes.h"
@@ -23,10 +24,8 @@ struct overzichtwedstrijd;
 class zaalbron {
 public:
     virtual ~zaalbron() = default;
-    virtual const speelschema* schema() const = 0; // nullptr before the first schedule
-    virtual const uitslagen& uitslag() const = 0;
-    virtual puntentelling punten() const = 0;
-    virtual const netwerkgeschiedenis& geschiedenis() const = 0;
+    // The evening served: its schedule, results, points, overview by field and history.
+    virtual const toernooiavond& avond() const = 0;
     // Stores `n.score` for `n.sleutel` as a result typed in the window would be, and keeps `n` in
     // the history; the tournament file's outcome (the result is stored either way).
     virtual schrijfuitkomst bewaar(const netwerkinvoer& n) = 0;

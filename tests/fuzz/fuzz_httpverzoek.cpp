@@ -11,15 +11,11 @@ namespace {
 
 class leegbron : public wp::zaalbron {
 public:
-    const wp::speelschema* schema() const override { return nullptr; }
-    const wp::uitslagen& uitslag() const override { return u; }
-    wp::puntentelling punten() const override { return {}; }
-    const wp::netwerkgeschiedenis& geschiedenis() const override { return g; }
+    const wp::toernooiavond& avond() const override { return a; }
     wp::schrijfuitkomst bewaar(const wp::netwerkinvoer&) override { __builtin_trap(); }
 
 private:
-    wp::uitslagen u;
-    wp::netwerkgeschiedenis g;
+    wp::toernooiavond a;
 };
 
 } // namespace

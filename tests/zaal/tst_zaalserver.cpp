@@ -29,8 +29,7 @@ namespace {
 class proefbron : public zaalbron {
 public:
     speelschema s;
-    uitslagen u;
-    netwerkgeschiedenis g;
+    toernooiavond a;
     int bewaard = 0;
     QString regel; // the tournament's name and date
 
@@ -46,17 +45,18 @@ public:
             s.sleutels.push_back({1, a, b, 1});
         }
         s.teams = {teams};
+        a.zetschema(s, {});
     }
-    const speelschema* schema() const override { return &s; }
-    const uitslagen& uitslag() const override { return u; }
-    puntentelling punten() const override { return {}; }
-    const netwerkgeschiedenis& geschiedenis() const override { return g; }
+    const toernooiavond& avond() const override { return a; }
+    const uitslagen& u() const { return a.uitslag(); }
+    const netwerkgeschiedenis& g() const { return a.netwerk(); }
+    // A result entered elsewhere (the window).
+    void zet(const wedstrijdsleutel& k, const uitslag& score) { QVERIFY(a.voerin({{k, score}})); }
     QString toernooiregel() const override { return regel; }
     schrijfuitkomst bewaar(const netwerkinvoer& n) override {
-        zetuitslag(u, n.sleutel, n.score);
-        g.push_back(n);
+        const leesuitkomst<avondinvoer> g = a.netwerkuitslag(n);
         ++bewaard;
-        return {};
+        return g ? g->opslag : schrijfuitkomst::mislukt(g.fout());
     }
 };
 
@@ -248,8 +248,8 @@ void tst_zaalserver::invoeraantafel() {
     QVERIFY2(a.lijf.contains("Opgeslagen: wedstrijd 1, Rood \xe2\x80\x93 Wit 21-15."), a.lijf.constData());
     QVERIFY(a.lijf.contains("name=\"nr\" value=\"3\"")); // on to the next match
     QCOMPARE(bron->bewaard, 1);
-    QCOMPARE(bron->u.at({1, 1, 2, 1}), (uitslag{21, 15}));
-    const netwerkinvoer& n = bron->g.back();
+    QCOMPARE(bron->u().at({1, 1, 2, 1}), (uitslag{21, 15}));
+    const netwerkinvoer& n = bron->g().back();
     QCOMPARE(n.link, QStringLiteral("Veld 1"));
     QCOMPARE(n.adres, QStringLiteral("127.0.0.1"));
     QCOMPARE(n.tijd, QStringLiteral("2026-12-24T20:14:03"));
@@ -318,15 +318,15 @@ void tst_zaalserver::weigeringen() {
     QFETCH(QByteArray, soort);
     QFETCH(int, status);
     QFETCH(QByteArray, tekst);
-    bron->u[{1, 1, 3, 1}] = {2, 0}; // match 3 played
+    bron->zet({1, 1, 3, 1}, {2, 0}); // match 3 played
     for (int l = 0; l <= 2; ++l)
         lijf.replace("@" + QByteArray::number(l), code(l).toLatin1());
-    const uitslagen voor = bron->u;
+    const uitslagen voor = bron->u();
     const antwoord a = vraag("POST", QStringLiteral("/uitslag"), lijf, soort);
     QCOMPARE(a.status, status);
     QVERIFY2(a.lijf.contains(tekst), a.lijf.constData());
     QCOMPARE(bron->bewaard, 0);
-    QVERIFY(bron->u == voor);
+    QVERIFY(bron->u() == voor);
 }
 
 void tst_zaalserver::herhaaldeverzending() {
@@ -373,7 +373,7 @@ void tst_zaalserver::tweezenders() {
     QVERIFY(QTest::qWaitFor([&] { return ontleed(terug[0]).size() == 1 && ontleed(terug[1]).size() == 1; }));
     const antwoord x = ontleed(terug[0]).front(), y = ontleed(terug[1]).front();
     QCOMPARE(bron->bewaard, 1);
-    const uitslag opgeslagen = bron->u.at({1, 3, 4, 1});
+    const uitslag opgeslagen = bron->u().at({1, 3, 4, 1});
     const antwoord& eerste = x.status == 200 ? x : y;
     const antwoord& tweede = x.status == 200 ? y : x;
     QCOMPARE(eerste.status, 200);
@@ -394,14 +394,14 @@ void tst_zaalserver::nieuwecodes() {
 }
 
 void tst_zaalserver::organisator() {
-    bron->u[{1, 1, 2, 1}] = {21, 15};
+    bron->zet({1, 1, 2, 1}, {21, 15});
     // Changing a stored result: only with what the page showed.
     antwoord a = vraag("POST", QStringLiteral("/uitslag"),
                        formulier(0, 1, QStringLiteral("15"), QStringLiteral("21"),
                                  QStringLiteral("org-000000001"), QStringLiteral("21-15")));
     QCOMPARE(a.status, 200);
-    QCOMPARE(bron->u.at({1, 1, 2, 1}), (uitslag{15, 21}));
-    QCOMPARE(bron->g.back().link, QStringLiteral("Organisator"));
+    QCOMPARE(bron->u().at({1, 1, 2, 1}), (uitslag{15, 21}));
+    QCOMPARE(bron->g().back().link, QStringLiteral("Organisator"));
     a = vraag("POST", QStringLiteral("/uitslag"),
               formulier(0, 1, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("org-000000002"),
                         QStringLiteral("21-15")));
@@ -411,8 +411,8 @@ void tst_zaalserver::organisator() {
     a = vraag("POST", QStringLiteral("/uitslag"),
               formulier(0, 1, {}, {}, QStringLiteral("org-000000003"), QStringLiteral("15-21")));
     QCOMPARE(a.status, 200);
-    QVERIFY(!bron->u.count({1, 1, 2, 1}));
-    QVERIFY(!bron->g.back().score);
+    QVERIFY(!bron->u().count({1, 1, 2, 1}));
+    QVERIFY(!bron->g().back().score);
     QCOMPARE(bron->bewaard, 2);
     // The organiser's page lists the history, newest first.
     a = vraag("GET", QStringLiteral("/organisator?code=") + code(0));
@@ -583,7 +583,7 @@ void tst_zaalserver::eindronde() {
 
     zaalbestand b;
     QVERIFY(b.open(pad).gelukt());
-    const wp::eindronde e = berekeneindronde(*b.schema(), b.uitslag(), b.punten());
+    const wp::eindronde e = berekeneindronde(*b.avond().schema(), b.avond().uitslag(), b.avond().punten());
     std::map<QString, wedstrijdsleutel> wedstrijd;
     std::map<QString, int> nummer;
     for (const eindwedstrijd& w : e.wedstrijden)
@@ -598,7 +598,7 @@ void tst_zaalserver::eindronde() {
                          id});
     };
     const auto cel = [&](const QString& m, int kolom) {
-        return kaal(b.schema()->rijen[std::size_t(nummer.at(m) - 1)][std::size_t(kolom)]);
+        return kaal(b.avond().schema()->rijen[std::size_t(nummer.at(m) - 1)][std::size_t(kolom)]);
     };
     // A1 - B2 level, B2 through on the decider; B1 beats A2.
     QVERIFY(stuur(QStringLiteral("HF0"), uitslag{2, 2, 1, 3}, QStringLiteral("id-1")).gelukt());
@@ -609,23 +609,23 @@ void tst_zaalserver::eindronde() {
     QVERIFY(stuur(QStringLiteral("F0"), uitslag{1, 0}, QStringLiteral("id-3")).gelukt());
     // Equal without a decider is refused and changes nothing.
     QVERIFY(!stuur(QStringLiteral("3/40"), uitslag{1, 1}, QStringLiteral("id-4")).gelukt());
-    QCOMPARE(b.geschiedenis().size(), std::size_t(3));
+    QCOMPARE(b.avond().netwerk().size(), std::size_t(3));
     // The decider the other way: A1 goes through, the final no longer holds its teams.
     QVERIFY(stuur(QStringLiteral("HF0"), uitslag{2, 2, 3, 1}, QStringLiteral("id-5")).gelukt());
-    QVERIFY(!b.uitslag().contains(wedstrijd.at(QStringLiteral("F0"))));
+    QVERIFY(!b.avond().uitslag().contains(wedstrijd.at(QStringLiteral("F0"))));
     QCOMPARE(cel(QStringLiteral("F0"), 5), QStringLiteral("A1"));
-    QCOMPARE(b.geschiedenis().size(), std::size_t(4));
+    QCOMPARE(b.avond().netwerk().size(), std::size_t(4));
 
     // As after a crash: the file with its journal.
     const leesuitkomst<toernooi> journaal = leestoernooimetjournaal(pad);
     QVERIFY2(journaal, qPrintable(journaal.fout()));
-    QCOMPARE(journaal->uitslag, b.uitslag());
-    QCOMPARE(journaal->netwerk, b.geschiedenis());
-    QCOMPARE(journaal->schema->rijen, b.schema()->rijen);
+    QCOMPARE(journaal->uitslag, b.avond().uitslag());
+    QCOMPARE(journaal->netwerk, b.avond().netwerk());
+    QCOMPARE(journaal->schema->rijen, b.avond().schema()->rijen);
 
     // Written whole.
-    const uitslagen eind = b.uitslag();
-    const netwerkgeschiedenis geschiedenis = b.geschiedenis();
+    const uitslagen eind = b.avond().uitslag();
+    const netwerkgeschiedenis geschiedenis = b.avond().netwerk();
     QVERIFY(b.sluit().gelukt());
     const leesuitkomst<toernooi> heel = leestoernooi(pad);
     QVERIFY2(heel, qPrintable(heel.fout()));
@@ -653,7 +653,7 @@ void tst_zaalserver::teruggetrokken() {
 
     zaalbestand b;
     QVERIFY(b.open(pad).gelukt());
-    const wp::eindronde e = berekeneindronde(*b.schema(), b.uitslag(), b.punten());
+    const wp::eindronde e = berekeneindronde(*b.avond().schema(), b.avond().uitslag(), b.avond().punten());
     const eindwedstrijd *andere = nullptr, *derde = nullptr;
     for (const eindwedstrijd& w : e.wedstrijden) {
         if (w.echt && w.grootte == 4 && w.sleutel() != g->reglementair[0].sleutel)
@@ -662,18 +662,18 @@ void tst_zaalserver::teruggetrokken() {
             derde = &w;
     }
     QVERIFY(andere && derde);
-    QVERIFY(!b.uitslag().contains(derde->sleutel()));
+    QVERIFY(!b.avond().uitslag().contains(derde->sleutel()));
     QVERIFY(b.bewaar({QStringLiteral("2026-12-24T21:00:00"), QStringLiteral("Organisator"),
                       QStringLiteral("127.0.0.1"), andere->sleutel(), uitslag{3, 0}, QStringLiteral("id-1")})
                 .gelukt());
     // A1 meets the loser for third place: it loses that one too, and a crash keeps it.
-    const wp::eindronde na = berekeneindronde(*b.schema(), b.uitslag(), b.punten());
+    const wp::eindronde na = berekeneindronde(*b.avond().schema(), b.avond().uitslag(), b.avond().punten());
     const eindwedstrijd* w = eindwedstrijdvan(na, derde->sleutel());
     QVERIFY(w && w->score && w->winnaar >= 0);
     QVERIFY(w->team[std::size_t(1 - w->winnaar)] == (eindteam{1, 1}));
     const leesuitkomst<toernooi> journaal = leestoernooimetjournaal(pad);
     QVERIFY2(journaal, qPrintable(journaal.fout()));
-    QCOMPARE(journaal->uitslag, b.uitslag());
+    QCOMPARE(journaal->uitslag, b.avond().uitslag());
     QCOMPARE(journaal->schema->teruggetrokken, (std::vector<terugtrekking>{{1, 1, {1, 0}}}));
     QVERIFY(b.sluit().gelukt());
 }
