@@ -14,7 +14,7 @@ public:
     // Opens and binds `pad`; the message says why not.
     uitkomst open(const QString& pad);
     // What opening had to tell besides (a damaged journal's lines kept aside); empty when nothing.
-    const QString& openmelding() const { return binding.openmelding(); }
+    const QString& openmelding() const { return avond_.binding().openmelding(); }
     // Writes the whole file and lets go.
     schrijfuitkomst sluit();
     // The outcome of the last store, for the command line to report.
