@@ -10,6 +10,7 @@
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "opdrachtregel/uitslagopdracht.h"
+#include "opdrachtregel/verloopopdracht.h"
 #include "schema/eindrondeschema.h"
 #include "schema/generatie.h"
 #include "schema/loting.h"
@@ -235,6 +236,37 @@ std::vector<optiedef> eindrondeopties() {
     };
 }
 
+std::vector<optiedef> avondopties() {
+    return {
+        {"verloop", "BESTAND",
+         "speel de avond: per regel een stap, H:MM<TAB>begin, uitslag<TAB>NR<TAB>S1<TAB>S2, "
+         "roep<TAB>NR<TAB>VELD, "
+         "veld-uit<TAB>VELD, veld-in<TAB>VELD, pauze<TAB>MIN of uitstel<TAB>NR<TAB>MIN",
+         tekst(&opdracht::verloop)},
+        {"nu", "H:MM", "het moment van de avond (standaard dat van de laatste stap)",
+         [](opdracht& o, const QString& w, const QString& optie) {
+             o.nu = leesminuut(w);
+             return o.nu ? QString()
+                         : nodig(optie,
+                                 QStringLiteral("een tijd als H:MM, niet \"%1\"").arg(zonderstuurtekens(w)));
+         }},
+        {"toewijzing", "vast|vrij",
+         "welk veld een wedstrijd krijgt: het geplande (vast, standaard) of het eerste vrije (vrij)",
+         keuze(&opdracht::toewijzing, leestoewijzing, "vast of vrij")},
+        {"rust", "MIN", "minuten rust tussen twee wedstrijden van een team (standaard 0)",
+         [](opdracht& o, const QString& w, const QString& optie) {
+             o.rust = leesgetal(w, 0, avondinstelling::maxrust);
+             return o.rust
+                        ? QString()
+                        : nodig(optie, QStringLiteral("een aantal minuten van 0 tot en met %1, niet \"%2\"")
+                                           .arg(avondinstelling::maxrust)
+                                           .arg(zonderstuurtekens(w)));
+         }},
+        {"live", nullptr, "toon per wedstrijd de stand van de avond in plaats van het schema",
+         schakelaar(&opdracht::live)},
+    };
+}
+
 std::vector<optiedef> zaalopties() {
     return {
         {"csv", "BESTAND", "exporteer het schema met de uitslagen als CSV-bestand", tekst(&opdracht::csv)},
@@ -289,7 +321,7 @@ std::vector<optiedef> afdrukopties() {
 std::vector<optiedef> alleopties() {
     std::vector<optiedef> alle;
     for (auto groep : {algemeneopties, bestandsopties, schemaopties, uitslagopties, eindrondeopties,
-                       zaalopties, netwerkopties, afdrukopties})
+                       avondopties, zaalopties, netwerkopties, afdrukopties})
         for (optiedef& s : groep())
             alle.push_back(std::move(s));
     return alle;
@@ -477,6 +509,11 @@ QString gebruikstekst() {
         "--reglementair; gespeelde wedstrijden blijven staan. Een onbekende poule of naam houdt alles\n"
         "tegen (afsluitcode 2). Het toernooibestand van --toernooi-opslaan bewaart de terugtrekking.\n"
         "\n"
+        "--verloop speelt de avond: na begin neemt elk vrij veld, op volgorde, de eerste wedstrijd\n"
+        "(op nummer) die kan; --live toont per wedstrijd NR, STATUS (gespeeld, bezig, wacht, open of\n"
+        "voor het begin gepland), VELD, BEGIN en EINDE, gescheiden door een TAB, met de verwachte\n"
+        "tijden van wat nog wacht.\n"
+        "\n"
         "--csv, --stand-csv, --scorebord en de PDF-bestanden bevatten de uitslagen, ook die van\n"
         "--uitslagen. De CSV-bestanden zijn UTF-8 met BOM, met ; tussen de velden. Het scorebord\n"
         "ververst zich elke 30 seconden en toont het tijdstip van deze aanroep.\n"
@@ -646,6 +683,7 @@ struct schemakeuze {
     speelschema schema;
     uitslagen uitslag;
     std::vector<verlorenuitslag> verloren;
+    avonduitkomst avond; // the evening's steps, settings and --live's lines
 };
 
 schemakeuze kiesschema(const opdracht& o, invoer& in, const werkmap& map) {
@@ -790,6 +828,24 @@ uitkomst voerbestandin(const QString& pad, const puntentelling& punten, schemake
     return {};
 }
 
+// The evening of --verloop up to --nu, with the results of its steps; the settings of the options
+// over the file's.
+uitkomst volgavond(const opdracht& o, const invoer& in, schemakeuze& k) {
+    if (o.verloop.isEmpty() && !o.live)
+        return {};
+    avondinstelling instelling;
+    if (o.toewijzing)
+        instelling.toewijzing = *o.toewijzing;
+    if (o.rust)
+        instelling.rust = *o.rust;
+    leesuitkomst<avonduitkomst> a =
+        speelavond(o.verloop, o.nu, {}, instelling, in.wedstrijd, k.schema, k.uitslag, in.punten);
+    if (!a)
+        return uitkomst::mislukt(a.fout());
+    k.avond = std::move(a).waarde();
+    return {};
+}
+
 // Withdrawals after the results, so what was played stays played; a final-round match of a
 // team withdrawn before is forfeited once the results name its opponent.
 uitkomst trekteamsterug(const opdracht& o, const puntentelling& punten, schemakeuze& k) {
@@ -830,6 +886,8 @@ void toonuitkomst(const opdracht& o, const schemakeuze& k, const puntentelling& 
                 << (r.teruggetrokken ? QLatin1Char('\t') + teruggetrokkentekst() : QString()) << '\n';
     } else if (o.stand) {
         uit << standtekst(k.schema, k.uitslag, punten);
+    } else if (o.live) {
+        uit << k.avond.regels;
     } else {
         schrijfschema(uit, k.schema.rijen);
     }
@@ -894,6 +952,8 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
 
     // 3. The results to enter, the withdrawals, the lot of full ties.
     if (!o.uitslagen.isEmpty() && !gemeld(voerbestandin(o.uitslagen, in.punten, k), fout))
+        return uitgang::ongeldig;
+    if (!gemeld(volgavond(o, in, k), fout))
         return uitgang::ongeldig;
     if (!gemeld(trekteamsterug(o, in.punten, k), fout))
         return uitgang::ongeldig;

@@ -9,6 +9,7 @@
 #include "model/eindronde.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
+#include "model/verloopstap.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,13 @@ struct opdracht {
     // its open matches with --reglementair W-V (default 1-0)
     std::vector<std::pair<int, QString>> terugtrekken;
     uitslag reglementair{1, 0};
+
+    // The evening as it runs
+    QString verloop;                          // --verloop: the steps file
+    std::optional<int> nu;                    // --nu H:MM; otherwise the last step's minute
+    std::optional<veldtoewijzing> toewijzing; // --toewijzing vast|vrij; otherwise the file's (vast)
+    std::optional<int> rust;                  // --rust MIN; otherwise the file's (0)
+    bool live = false;                        // --live: every match's live state, not the schedule
 
     // For the venue, with the results of --uitslagen in
     QString csv;         // --csv: the schedule with its results as a CSV file
