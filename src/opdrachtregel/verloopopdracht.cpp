@@ -16,7 +16,8 @@ namespace {
 const QString soort = QStringLiteral("verloopbestand");
 
 QString regelfout(const QString& pad, qsizetype regel, const QString& reden) {
-    return bestandsfout(soort, pad, QStringLiteral("gelezen"), QStringLiteral("regel %1: ").arg(regel) + reden);
+    return bestandsfout(soort, pad, QStringLiteral("gelezen"),
+                        QStringLiteral("regel %1: ").arg(regel) + reden);
 }
 
 QString getoond(QStringView t) {
@@ -29,8 +30,9 @@ QString vorm(verloopsoort s) {
     case verloopsoort::begin:
         return QStringLiteral("H:MM<TAB>begin");
     case verloopsoort::uitslag:
-        return QStringLiteral("H:MM<TAB>uitslag<TAB>NR<TAB>S1<TAB>S2, en in de eindronde bij een gelijke stand "
-                              "<TAB>B1<TAB>B2");
+        return QStringLiteral(
+            "H:MM<TAB>uitslag<TAB>NR<TAB>S1<TAB>S2, en in de eindronde bij een gelijke stand "
+            "<TAB>B1<TAB>B2");
     case verloopsoort::roep:
         return QStringLiteral("H:MM<TAB>roep<TAB>NR<TAB>VELD");
     case verloopsoort::velduit:
@@ -81,12 +83,13 @@ leesuitkomst<verloopregel> leesregel(QStringView regel, qsizetype nummer, int we
                                     .arg(getoond(v.value(1))));
     uit.stap.soort = *s;
     if (!pastaantal(*s, v.size()))
-        return gelezen::mislukt(QStringLiteral("een regel %1 is %2, gescheiden door tabs.")
-                                    .arg(verloopsoortnaam(*s), vorm(*s)));
+        return gelezen::mislukt(
+            QStringLiteral("een regel %1 is %2, gescheiden door tabs.").arg(verloopsoortnaam(*s), vorm(*s)));
     const auto nr = [&](qsizetype i) -> QString {
         const std::optional<int> n = leesgetal(v.at(i), 1, std::max(wedstrijden, 1));
         if (!n || wedstrijden < 1)
-            return QStringLiteral("wedstrijd \"%1\" bestaat niet; het schema heeft de wedstrijden 1 tot en met %2.")
+            return QStringLiteral(
+                       "wedstrijd \"%1\" bestaat niet; het schema heeft de wedstrijden 1 tot en met %2.")
                 .arg(getoond(v.at(i)))
                 .arg(wedstrijden);
         uit.stap.nr = *n;
@@ -120,10 +123,11 @@ leesuitkomst<verloopregel> leesregel(QStringView regel, qsizetype nummer, int we
         for (qsizetype i = 3; fout.isEmpty() && i < v.size(); ++i) {
             const std::optional<int> g = leesgetal(v.at(i), 0, maxscore);
             if (!g)
-                fout = QStringLiteral("score \"%1\" van wedstrijd %2 is geen geheel getal van 0 tot en met %3.")
-                           .arg(getoond(v.at(i)))
-                           .arg(uit.stap.nr)
-                           .arg(maxscore);
+                fout =
+                    QStringLiteral("score \"%1\" van wedstrijd %2 is geen geheel getal van 0 tot en met %3.")
+                        .arg(getoond(v.at(i)))
+                        .arg(uit.stap.nr)
+                        .arg(maxscore);
             else
                 score[i - 3] = *g;
         }
@@ -156,7 +160,7 @@ leesuitkomst<verloopregel> leesregel(QStringView regel, qsizetype nummer, int we
 } // namespace
 
 leesuitkomst<std::vector<verloopregel>> leesverloop(const QString& tekst, const QString& pad, int wedstrijden,
-                                                   int velden) {
+                                                    int velden) {
     std::vector<verloopregel> uit;
     qsizetype r = 0;
     for (QStringView regel : qTokenize(tekst, QLatin1Char('\n'))) {
@@ -216,17 +220,18 @@ uitkomst voerstappenin(const std::vector<verloopregel>& regels, const QString& p
 
 } // namespace
 
-leesuitkomst<avonduitkomst> speelavond(const QString& pad, std::optional<int> nu, const verloopstappen& opgeslagen,
-                                       const avondinstelling& instelling, const competitie& c,
-                                       speelschema& schema, uitslagen& u, const puntentelling& telling) {
+leesuitkomst<avonduitkomst> speelavond(const QString& pad, std::optional<int> nu,
+                                       const verloopstappen& opgeslagen, const avondinstelling& instelling,
+                                       const competitie& c, speelschema& schema, uitslagen& u,
+                                       const puntentelling& telling) {
     using uit = leesuitkomst<avonduitkomst>;
     std::vector<verloopregel> regels;
     if (!pad.isEmpty()) {
         const leesuitkomst<QByteArray> bytes = leesheel(pad, soort, verloopbestandgrens);
         if (!bytes)
             return uit::mislukt(bytes.fout());
-        leesuitkomst<std::vector<verloopregel>> g = leesverloop(QString::fromUtf8(*bytes), pad,
-                                                                int(schema.rijen.size()), c.aantalvelden);
+        leesuitkomst<std::vector<verloopregel>> g =
+            leesverloop(QString::fromUtf8(*bytes), pad, int(schema.rijen.size()), c.aantalvelden);
         if (!g)
             return uit::mislukt(g.fout());
         regels = std::move(g).waarde();
@@ -257,18 +262,18 @@ leesuitkomst<avonduitkomst> speelavond(const QString& pad, std::optional<int> nu
     const std::size_t bewaard = a.stappen.size();
     for (const verloopregel& r : regels)
         a.stappen.push_back(r.stap);
-    const verloopinvoer in =
-        verloopinvoervan(s, v, berekeneindronde(s, v, telling), a.stappen,
-                         verloopinstellingvan(*tijden, c.aantalvelden, instelling));
+    const verloopinvoer in = verloopinvoervan(s, v, berekeneindronde(s, v, telling), a.stappen,
+                                              verloopinstellingvan(*tijden, c.aantalvelden, instelling));
     verloop l(in);
     for (std::size_t i = 0; i < a.stappen.size(); ++i)
         if (const uitkomst e = l.verwerk(a.stappen[i]); !e)
-            return uit::mislukt(i < bewaard ? QStringLiteral("Het verloop van het toernooibestand kan niet gevolgd "
-                                                             "worden: stap %1 (%2 om %3): %4")
-                                                  .arg(i + 1)
-                                                  .arg(verloopsoortnaam(a.stappen[i].soort),
-                                                       minuuttekst(a.stappen[i].minuut), e.fout())
-                                            : regelfout(pad, regels[i - bewaard].regel, e.fout()));
+            return uit::mislukt(i < bewaard
+                                    ? QStringLiteral("Het verloop van het toernooibestand kan niet gevolgd "
+                                                     "worden: stap %1 (%2 om %3): %4")
+                                          .arg(i + 1)
+                                          .arg(verloopsoortnaam(a.stappen[i].soort),
+                                               minuuttekst(a.stappen[i].minuut), e.fout())
+                                    : regelfout(pad, regels[i - bewaard].regel, e.fout()));
     if (moment != geenminuut)
         l.naar(moment);
     a.regels = verloopregels(in, l);

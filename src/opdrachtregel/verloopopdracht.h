@@ -29,7 +29,7 @@ struct verloopregel {
 // are left out. Sorted by minute, the file's order kept within a minute. A bad line refuses the
 // file with a message naming the file and the line.
 leesuitkomst<std::vector<verloopregel>> leesverloop(const QString& tekst, const QString& pad, int wedstrijden,
-                                                   int velden);
+                                                    int velden);
 
 // What the evening of a run gives: every step up to the moment (the stored ones first), the
 // settings, and --live's lines.
@@ -44,8 +44,9 @@ struct avonduitkomst {
 // `schema` and `u` through the one entry path, then the rules run over every step; a step the
 // state does not allow refuses the run with a message naming the file and the line. Nothing
 // changes on a refusal.
-leesuitkomst<avonduitkomst> speelavond(const QString& pad, std::optional<int> nu, const verloopstappen& opgeslagen,
-                                       const avondinstelling& instelling, const competitie& c,
-                                       speelschema& schema, uitslagen& u, const puntentelling& telling);
+leesuitkomst<avonduitkomst> speelavond(const QString& pad, std::optional<int> nu,
+                                       const verloopstappen& opgeslagen, const avondinstelling& instelling,
+                                       const competitie& c, speelschema& schema, uitslagen& u,
+                                       const puntentelling& telling);
 
 } // namespace wp

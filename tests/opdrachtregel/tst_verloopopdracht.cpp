@@ -101,16 +101,19 @@ void tst_verloopopdracht::live_data() {
     QTest::addColumn<QByteArray>("stappen");
     QTest::addColumn<QString>("verwacht");
     const QStringList live{u"--live"_s, u"--verloop"_s, u"@v.txt"_s, u"@een.wed"_s};
-    QTest::newRow("gepland") << QStringList{u"--live"_s, u"@een.wed"_s} << QByteArray()
-                             << u"1 gepland 1 9:30 9:45 | 2 gepland 2 9:30 9:45 | 3 gepland 1 9:45 10:00 | "
-                                u"4 gepland 2 9:45 10:00 | 5 gepland 1 10:00 10:15 | 6 gepland 2 10:00 10:15"_s;
+    QTest::newRow("gepland")
+        << QStringList{u"--live"_s, u"@een.wed"_s} << QByteArray()
+        << u"1 gepland 1 9:30 9:45 | 2 gepland 2 9:30 9:45 | 3 gepland 1 9:45 10:00 | "
+           u"4 gepland 2 9:45 10:00 | 5 gepland 1 10:00 10:15 | 6 gepland 2 10:00 10:15"_s;
     // Field 2 done early: its next matches (4 and 6) hold T1, who still plays, so it stands
     // empty until 9:45.
     QTest::newRow("vast") << live << QByteArray("9:30\tbegin\n9:38\tuitslag\t2\t3\t1\n")
                           << u"1 bezig 1 9:30 9:45 | 2 gespeeld 2 9:30 9:38 | 3 wacht 1 9:45 10:00 | "
                              u"4 wacht 2 9:45 10:00 | 5 wacht 1 10:00 10:15 | 6 wacht 2 10:00 10:15"_s;
     // In any order in the file, sorted by minute; a result with its field call.
-    QTest::newRow("volgorde") << live << QByteArray("9:41\tuitslag\t1\t2\t2\n9:30\tbegin\n\r\n9:38\tuitslag\t2\t3\t1\r\n")
+    QTest::newRow("volgorde") << live
+                              << QByteArray(
+                                     "9:41\tuitslag\t1\t2\t2\n9:30\tbegin\n\r\n9:38\tuitslag\t2\t3\t1\r\n")
                               << u"1 gespeeld 1 9:30 9:41 | 2 gespeeld 2 9:30 9:38 | 3 bezig 1 9:41 9:56 | "
                                  u"4 bezig 2 9:41 9:56 | 5 wacht 1 9:56 10:11 | 6 wacht 2 9:56 10:11"_s;
     // Under vrij field 1, done early, finds every later match holding T2 or T3 (match 2): it
@@ -129,16 +132,18 @@ void tst_verloopopdracht::live_data() {
                         << QByteArray("9:30\tbegin\n9:40\tuitslag\t1\t2\t2\n9:52\tuitslag\t2\t1\t1\n")
                         << u"1 gespeeld 1 9:30 9:40 | 2 bezig 2 9:30 9:50 | 3 wacht 1 9:50 10:05 | "
                            u"4 wacht 2 9:50 10:05 | 5 wacht 1 10:05 10:20 | 6 wacht 2 10:05 10:20"_s;
-    QTest::newRow("voor begin") << live + QStringList{u"--nu"_s, u"9:00"_s} << QByteArray("9:30\tbegin\n")
-                                << u"1 gepland 1 9:30 9:45 | 2 gepland 2 9:30 9:45 | 3 gepland 1 9:45 10:00 | "
-                                   u"4 gepland 2 9:45 10:00 | 5 gepland 1 10:00 10:15 | 6 gepland 2 10:00 10:15"_s;
+    QTest::newRow("voor begin")
+        << live + QStringList{u"--nu"_s, u"9:00"_s} << QByteArray("9:30\tbegin\n")
+        << u"1 gepland 1 9:30 9:45 | 2 gepland 2 9:30 9:45 | 3 gepland 1 9:45 10:00 | "
+           u"4 gepland 2 9:45 10:00 | 5 gepland 1 10:00 10:15 | 6 gepland 2 10:00 10:15"_s;
     // By hand: a call, a field out (its matches without estimate under vast), a break, a
     // postponement, a result played elsewhere.
-    QTest::newRow("met de hand") << live
-                                 << QByteArray("9:30\tbegin\n9:31\troep\t5\t1\n9:32\tveld-uit\t2\n"
-                                               "9:33\tpauze\t20\n9:34\tuitstel\t3\t60\n9:35\tuitslag\t6\t1\t0\n")
-                                 << u"1 wacht 1 9:53 10:08 | 2 open - - - | 3 wacht 1 10:34 10:49 | 4 open - - - | "
-                                    u"5 bezig 1 9:31 9:46 | 6 gespeeld - - 9:35"_s;
+    QTest::newRow("met de hand")
+        << live
+        << QByteArray("9:30\tbegin\n9:31\troep\t5\t1\n9:32\tveld-uit\t2\n"
+                      "9:33\tpauze\t20\n9:34\tuitstel\t3\t60\n9:35\tuitslag\t6\t1\t0\n")
+        << u"1 wacht 1 9:53 10:08 | 2 open - - - | 3 wacht 1 10:34 10:49 | 4 open - - - | "
+           u"5 bezig 1 9:31 9:46 | 6 gespeeld - - 9:35"_s;
 }
 
 void tst_verloopopdracht::live() {
@@ -162,9 +167,10 @@ void tst_verloopopdracht::geweigerd_data() {
     QTest::newRow("soort") << QByteArray("\n9:30\tbegonnen\n") << u"regel 2: \"begonnen\" is geen stap"_s;
     QTest::newRow("velden") << QByteArray("9:30\troep\t1\n")
                             << u"regel 1: een regel roep is H:MM<TAB>roep<TAB>NR<TAB>VELD"_s;
-    QTest::newRow("wedstrijd") << QByteArray("9:30\tbegin\n9:31\tuitslag\t7\t1\t0\n")
-                               << u"regel 2: wedstrijd \"7\" bestaat niet; het schema heeft de wedstrijden 1 tot en "
-                                  u"met 6."_s;
+    QTest::newRow("wedstrijd")
+        << QByteArray("9:30\tbegin\n9:31\tuitslag\t7\t1\t0\n")
+        << u"regel 2: wedstrijd \"7\" bestaat niet; het schema heeft de wedstrijden 1 tot en "
+           u"met 6."_s;
     QTest::newRow("veld") << QByteArray("9:30\tbegin\n9:31\tveld-uit\t3\n")
                           << u"regel 2: veld \"3\" bestaat niet; de velden zijn 1 tot en met 2."_s;
     QTest::newRow("score") << QByteArray("9:31\tuitslag\t1\t1000\t0\n") << u"regel 1: score \"1000\""_s;
@@ -187,8 +193,9 @@ void tst_verloopopdracht::geweigerd() {
     const run r = o.voer({u"--live"_s, u"--verloop"_s, u"@v.txt"_s, u"--toernooi-opslaan"_s, u"@t.toernooi"_s,
                           u"--csv"_s, u"@s.csv"_s, u"@een.wed"_s});
     QCOMPARE(r.code, uitgang::ongeldig);
-    QVERIFY2(r.fouten.startsWith(u"Het verloopbestand "_s + o.pad(u"v.txt"_s) + u" kan niet gelezen worden: "_s),
-             qPrintable(r.fouten));
+    QVERIFY2(
+        r.fouten.startsWith(u"Het verloopbestand "_s + o.pad(u"v.txt"_s) + u" kan niet gelezen worden: "_s),
+        qPrintable(r.fouten));
     QVERIFY2(r.fouten.contains(melding), qPrintable(r.fouten));
     QCOMPARE(r.uit, QString());
     QCOMPARE(proef::leesbytes(o.map.resultaten()), QByteArray("oud"));
@@ -204,9 +211,10 @@ void tst_verloopopdracht::opties_data() {
                                 << u"De optie --toewijzing verwacht vast of vrij, niet \"los\""_s;
     QTest::newRow("rust") << QStringList{u"--rust"_s, u"-1"_s}
                           << u"De optie --rust verwacht een aantal minuten van 0 tot en met 9999"_s;
-    QTest::newRow("live met waarde") << QStringList{u"--live=ja"_s} << u"De optie --live heeft geen waarde."_s;
-    QTest::newRow("ontbrekend bestand") << QStringList{u"--verloop"_s, u"@geen.txt"_s}
-                                        << u"Het verloopbestand "_s;
+    QTest::newRow("live met waarde") << QStringList{u"--live=ja"_s}
+                                     << u"De optie --live heeft geen waarde."_s;
+    QTest::newRow("ontbrekend bestand")
+        << QStringList{u"--verloop"_s, u"@geen.txt"_s} << u"Het verloopbestand "_s;
 }
 
 void tst_verloopopdracht::opties() {
