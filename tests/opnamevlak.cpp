@@ -3,6 +3,9 @@
 namespace wp {
 
 void opnamevlak::schaal(double breedte, double hoogte) {
+    if (eerstebreedte <= 0)
+        eerstebreedte = breedte;
+    huidigebreedte = breedte;
     opnamen.push_back({opname::soort::schaal, breedte, hoogte, 0, 0, 0, {}, pagina, dikte});
 }
 
@@ -33,7 +36,10 @@ double opnamevlak::tekstbreedte(const QString& tekst) {
     for (qsizetype i = 0; i < tekst.size(); ++i)
         if (!tekst.at(i).isLowSurrogate())
             ++tekens;
-    return double(tekens) * tekenbreedte * punten / 10.0;
+    // A system laid over the same area with fewer units across makes each unit larger, so a text
+    // takes fewer of them.
+    const double verhouding = eerstebreedte > 0 ? huidigebreedte / eerstebreedte : 1.0;
+    return double(tekens) * tekenbreedte * punten / 10.0 * verhouding;
 }
 
 bool opnamevlak::nieuwepagina() {

@@ -26,7 +26,7 @@ public:
     void lettertype(const QString& naam, int punten) override;
     void tekst(double x, double y, const QString& tekst) override;
     // A fixed advance per character (a surrogate pair counts once): `tekenbreedte` user units
-    // at 10 points, in proportion to the font size in force.
+    // at 10 points in the first system set, in proportion to the font size in force.
     double tekstbreedte(const QString& tekst) override;
     bool nieuwepagina() override;
 
@@ -42,6 +42,9 @@ private:
     int pagina = 0;
     int dikte = 1;
     int punten = 10;
+    // The width of the first system set and of the one in force: a later system over the same
+    // area scales the advance with it.
+    double eerstebreedte = 0, huidigebreedte = 0;
 };
 
 } // namespace wp

@@ -24,6 +24,14 @@ constexpr double vakhoogte = 1.3;
 constexpr double tussen = 0.5; // between two shelves of parts
 constexpr int paginakolommen = 4;
 constexpr int naampunten = 11, herkomstpunten = 9, minpunten = 7, kleinpunten = 8;
+// On paper a page's parts are scaled together to fill the room under its head, type and all, up
+// to this many times.
+constexpr double grootstevergroting = 2.5;
+
+// A size in points at `f` times the page's own.
+int punt(int p, double f) {
+    return int(double(p) * f + 0.5);
+}
 
 int log2(int n) {
     return n <= 1 ? 0 : std::bit_width(unsigned(n)) - 1;
@@ -213,15 +221,18 @@ struct vak {
     double x = 0, y = 0;
 };
 
-void tekenvak(tekenvlak& vlak, const eindrondevak& v, double x, double y) {
+void tekenvak(tekenvlak& vlak, const eindrondevak& v, double x, double y, double f) {
     if (v.nr > 0) {
         QStringList delen{QStringLiteral("Wedstrijd %1").arg(v.nr)};
         if (!v.tijd.isEmpty())
             delen.append(v.tijd);
         if (v.veld > 0)
             delen.append(QStringLiteral("veld %1").arg(v.veld));
-        vlak.lettertype(drukletter(), kleinpunten);
-        tekenincel(vlak, x, y - 0.42, vakbreedte, delen.join(QStringLiteral(", ")), kleinpunten, minpunten);
+        if (v.reglementair)
+            delen.append(QStringLiteral("reglementair"));
+        vlak.lettertype(drukletter(), punt(kleinpunten, f));
+        tekenincel(vlak, x, y - 0.42, vakbreedte, delen.join(QStringLiteral(", ")), punt(kleinpunten, f),
+                   punt(minpunten, f));
     }
     vlak.lijndikte(2);
     vlak.rechthoek(x, y, x + vakbreedte, y + vakhoogte);
@@ -234,14 +245,14 @@ void tekenvak(tekenvlak& vlak, const eindrondevak& v, double x, double y) {
         QString naam = v.naam[std::size_t(k)];
         if (naam.isEmpty() && v.nr == 0)
             naam = QStringLiteral("vrij");
-        const int p = team ? naampunten : herkomstpunten;
+        // A long name keeps the size of the others and is cut.
+        const int p = punt(team ? naampunten : herkomstpunten, f);
         vlak.lettertype(drukletter(), p);
-        tekenincel(vlak, x + 0.2, boven + (team ? 0.12 : 0.17), vakbreedte - scorebreedte - 0.35, naam, p,
-                   minpunten);
+        tekenincel(vlak, x + 0.2, boven + (team ? 0.12 : 0.17), vakbreedte - scorebreedte - 0.35, naam, p, p);
         if (!v.score[std::size_t(k)].isEmpty()) {
-            vlak.lettertype(drukletter(), naampunten);
+            vlak.lettertype(drukletter(), punt(naampunten, f));
             tekenincel(vlak, x + vakbreedte - scorebreedte + 0.1, boven + 0.12, scorebreedte - 0.2,
-                       v.score[std::size_t(k)], naampunten, minpunten, true);
+                       v.score[std::size_t(k)], punt(naampunten, f), punt(minpunten, f), true);
         }
         if (v.winnaar == k) {
             vlak.lijndikte(8);
@@ -251,10 +262,11 @@ void tekenvak(tekenvlak& vlak, const eindrondevak& v, double x, double y) {
     }
 }
 
-void tekendeel(tekenvlak& vlak, const gepland& p, const std::vector<eindrondevak>& vakken) {
+void tekendeel(tekenvlak& vlak, const gepland& p, const std::vector<eindrondevak>& vakken, double f = 1) {
     const eindrondedeel& d = p.deel;
-    vlak.lettertype(drukletter(), naampunten);
-    tekenincel(vlak, d.x, d.y, double(d.kolommen) * kolombreedte - 0.4, d.titel, naampunten, minpunten);
+    vlak.lettertype(drukletter(), punt(naampunten, f));
+    tekenincel(vlak, d.x, d.y, double(d.kolommen) * kolombreedte - 0.4, d.titel, punt(naampunten, f),
+               punt(minpunten, f));
     // Column heads, from the matches in each column.
     std::map<int, QString> koppen;
     std::map<std::pair<int, int>, vak> geplaatst; // (grootte, index) -> box
@@ -268,10 +280,10 @@ void tekendeel(tekenvlak& vlak, const gepland& p, const std::vector<eindrondevak
     // A bracket of one match for lower places has its name in its title already.
     if (d.beste != 1 && d.kolommen == 1)
         koppen.clear();
-    vlak.lettertype(drukletter(), kleinpunten + 1);
+    vlak.lettertype(drukletter(), punt(kleinpunten + 1, f));
     for (const auto& [kolom, kop] : koppen)
-        tekenincel(vlak, d.x + double(kolom) * kolombreedte, d.y + 0.55, vakbreedte, kop, kleinpunten + 1,
-                   minpunten);
+        tekenincel(vlak, d.x + double(kolom) * kolombreedte, d.y + 0.55, vakbreedte, kop,
+                   punt(kleinpunten + 1, f), punt(minpunten, f));
     // The lines first, from each match to the one its winner goes on to.
     vlak.lijndikte(2);
     const double midden = (kolombreedte - vakbreedte) / 2;
@@ -289,8 +301,20 @@ void tekendeel(tekenvlak& vlak, const gepland& p, const std::vector<eindrondevak
     }
     for (const std::size_t i : d.vakken) {
         const vak& b = geplaatst[{vakken[i].grootte, vakken[i].index}];
-        tekenvak(vlak, vakken[i], b.x, b.y);
+        tekenvak(vlak, vakken[i], b.x, b.y, f);
     }
+}
+
+// A forfeit: the loser withdrew, and the result is its forfeit score for the winner.
+bool isreglementair(const speelschema& s, const eindwedstrijd& w) {
+    if (!w.echt || !w.score || w.winnaar < 0 || !w.team[std::size_t(1 - w.winnaar)])
+        return false;
+    const eindteam& verliezer = *w.team[std::size_t(1 - w.winnaar)];
+    const uitslag r = w.winnaar == 0 ? *w.score : uitslag{w.score->score2, w.score->score1};
+    return std::any_of(s.teruggetrokken.begin(), s.teruggetrokken.end(), [&](const terugtrekking& t) {
+        return eindteam{t.poule, t.team} == verliezer && t.score.score1 == r.score1 &&
+               t.score.score2 == r.score2;
+    });
 }
 
 QString scoretekst(int score, int beslissing) {
@@ -323,6 +347,7 @@ std::vector<eindrondevak> eindrondevakken(const eindronde& e, const speelschema&
                        scoretekst(w.score->score2, w.score->beslissing2)};
         }
         v.winnaar = w.echt ? w.winnaar : -1;
+        v.reglementair = isreglementair(s, w);
         uit.push_back(std::move(v));
     }
     return uit;
@@ -350,15 +375,35 @@ bool tekeneindronde(tekenvlak& vlak, const std::vector<eindrondevak>& vakken) {
     for (const gepland& p : delen)
         paginas = std::max(paginas, p.deel.pagina + 1);
     vlak.lijndikte(1);
-    vlak.schaal(eindrondebreedte, eindrondehoogte);
     for (int pagina = 0; pagina < paginas; ++pagina) {
+        // The page's own system for its head, and for the foot of the page before.
+        vlak.schaal(eindrondebreedte, eindrondehoogte);
         if (pagina > 0 && !vlak.nieuwepagina())
             return false;
         tekenkop(vlak, links, rechts, kopy, QStringLiteral("Eindronde"), 16, pagina + 1, paginas);
+        // What the page's parts take, scaled to fill the room from the top, centred across.
+        double x0 = rechts, y0 = onder, x1 = links, y1 = boven;
         for (const gepland& p : delen)
-            if (p.deel.pagina == pagina)
-                tekendeel(vlak, p, vakken);
+            if (p.deel.pagina == pagina) {
+                x0 = std::min(x0, p.deel.x);
+                y0 = std::min(y0, p.deel.y);
+                x1 = std::max(x1, p.deel.x + double(p.deel.kolommen - 1) * kolombreedte + vakbreedte);
+                y1 = std::max(y1, p.deel.y + deelhoogte(p.deel));
+            }
+        const double f = std::clamp(std::min((rechts - links) / (x1 - x0), (onder - boven) / (y1 - y0)), 1.0,
+                                    grootstevergroting);
+        vlak.schaal(eindrondebreedte / f, eindrondehoogte / f);
+        const double dx = (links + ((rechts - links) - (x1 - x0) * f) / 2) / f - x0;
+        const double dy = boven / f - y0;
+        for (const gepland& p : delen)
+            if (p.deel.pagina == pagina) {
+                gepland verschoven = p;
+                verschoven.deel.x += dx;
+                verschoven.deel.y += dy;
+                tekendeel(vlak, verschoven, vakken, f);
+            }
     }
+    vlak.schaal(eindrondebreedte, eindrondehoogte);
     return true;
 }
 

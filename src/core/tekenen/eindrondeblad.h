@@ -5,7 +5,10 @@
 // the brackets for the lower places ("Plaatsen 5-8"), the match for third place in the free
 // corner under the final where there is one.
 //
-// On paper: A4 landscape in a 29.7 by 21 system (about centimetres), "blad n van m" on every page.
+// On paper: A4 landscape in a 29.7 by 21 system (about centimetres), "blad n van m" on every page;
+// each page's parts scaled together, type and all, to fill the room under its head (a bracket of
+// eight slots as large as one of sixteen). A name too long for its box keeps the size of the
+// others and is cut with an ellipsis; a forfeit says "reglementair" over its box.
 // A bracket of up to 16 slots takes one page; a larger one is cut into blocks of 16 slots with its
 // later rounds as a block of their own, so a box never shrinks below legible size. Brackets that
 // fit beside or below one another share a page. On screen the same drawing goes on one canvas of
@@ -34,6 +37,7 @@ struct eindrondevak {
     std::array<bool, 2> bekend{}; // the name is a team's, not where it comes from
     std::array<QString, 2> score; // "21", "21 (3)" with a decider; empty without a result
     int winnaar = -1;             // 0 or 1 once decided
+    bool reglementair = false;    // a forfeit: the loser had withdrawn
 };
 
 // The matches of bracket `e` of schedule `s` as they are drawn: names where the teams are known,

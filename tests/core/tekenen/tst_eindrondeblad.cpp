@@ -52,12 +52,41 @@ std::vector<eindrondevak> schema(int grootte, plaatsen p) {
     return uit;
 }
 
-// The match boxes: rectangles drawn at width 2 that are as tall as a box.
-std::vector<opname> vakken(const opnamevlak& vlak) {
+// The calls of one kind with their coordinates on the page's own 29.7 by 21 system, whatever
+// system each page's parts were scaled to; `vergroting` is how much larger than that the system
+// the call was made in is (1 where none was set).
+std::vector<opname> oppagina(const opnamevlak& vlak, opname::soort wat,
+                             std::vector<double>* vergroting = nullptr) {
     std::vector<opname> uit;
-    for (const opname& o : vlak.van(opname::soort::rechthoek))
-        if (std::abs((o.y2 - o.y1) - 1.3) < 1e-9)
-            uit.push_back(o);
+    double f = 1;
+    for (const opname& o : vlak.opnamen) {
+        if (o.wat == opname::soort::schaal)
+            f = o.x1 > 0 ? eindrondebreedte / o.x1 : 1;
+        if (o.wat != wat)
+            continue;
+        opname p = o;
+        p.x1 *= f;
+        p.y1 *= f;
+        p.x2 *= f;
+        p.y2 *= f;
+        uit.push_back(p);
+        if (vergroting)
+            vergroting->push_back(f);
+    }
+    return uit;
+}
+
+// The match boxes on the page: rectangles drawn at width 2 that are as tall as a box.
+std::vector<opname> vakken(const opnamevlak& vlak, std::vector<double>* vergroting = nullptr) {
+    std::vector<opname> uit;
+    std::vector<double> f;
+    const std::vector<opname> alle = oppagina(vlak, opname::soort::rechthoek, &f);
+    for (std::size_t i = 0; i < alle.size(); ++i)
+        if (std::abs((alle[i].y2 - alle[i].y1) / f[i] - 1.3) < 1e-9) {
+            uit.push_back(alle[i]);
+            if (vergroting)
+                vergroting->push_back(f[i]);
+        }
     return uit;
 }
 
@@ -103,7 +132,7 @@ private Q_SLOTS:
             for (std::size_t j = i + 1; j < b.size(); ++j)
                 QVERIFY2(!overlappen(b[i], b[j]), qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
         }
-        for (const opname& t : vlak.van(opname::soort::tekst))
+        for (const opname& t : oppagina(vlak, opname::soort::tekst))
             QVERIFY(t.x1 >= 1.0 - 1e-9 && t.y1 >= 0.5 && t.y1 < 20.5);
         // Every match number once, and each page's head.
         for (const eindrondevak& m : v) {
@@ -127,11 +156,11 @@ private Q_SLOTS:
         QVERIFY(tekeneindronde(vlak, v));
         const std::vector<opname> b = vakken(vlak);
         int joins = 0;
-        for (const opname& l : vlak.van(opname::soort::lijn)) {
+        for (const opname& l : oppagina(vlak, opname::soort::lijn)) {
             if (std::abs(l.y1 - l.y2) > 1e-9)
                 continue;
             const bool uitvak = std::any_of(b.begin(), b.end(), [&](const opname& r) {
-                return std::abs(r.x2 - l.x1) < 1e-9 && std::abs((r.y1 + r.y2) / 2 - l.y1) < 1e-9;
+                return std::abs(r.x2 - l.x1) < 1e-6 && std::abs((r.y1 + r.y2) / 2 - l.y1) < 1e-6;
             });
             joins += uitvak;
         }
@@ -205,6 +234,76 @@ private Q_SLOTS:
         tekeneindrondedoek(vlak, v);
         QCOMPARE(vlak.paginas(), 1);
         QCOMPARE(vakken(vlak).size(), v.size());
+    }
+
+    // A page's parts scaled together to fill the room under its head: eight slots as large as the
+    // page allows, type and boxes alike, sixteen as they were; every page's head and foot in the
+    // page's own system.
+    void vullend_data() {
+        QTest::addColumn<int>("grootte");
+        QTest::addColumn<double>("minste"); // the smallest scale on the page
+        QTest::newRow("4 slots") << 4 << 1.4;
+        QTest::newRow("8 slots") << 8 << 1.4;
+        QTest::newRow("16 slots") << 16 << 1.0;
+    }
+    void vullend() {
+        QFETCH(int, grootte);
+        QFETCH(double, minste);
+        opnamevlak vlak;
+        QVERIFY(tekeneindronde(vlak, schema(grootte, plaatsen::derde)));
+        std::vector<double> f;
+        const std::vector<opname> b = vakken(vlak, &f);
+        double onder = 0, rechts = 0, boven = 21;
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            QVERIFY2(f[i] >= minste - 1e-9 && f[i] <= 2.5 + 1e-9, qPrintable(QString::number(f[i])));
+            onder = std::max(onder, b[i].y2);
+            rechts = std::max(rechts, b[i].x2);
+            boven = std::min(boven, b[i].y1);
+            QVERIFY(b[i].x1 >= 1.0 - 1e-6 && b[i].x2 <= 28.7 + 1e-6 && b[i].y1 >= 2.0 &&
+                    b[i].y2 <= 20.5 + 1e-6);
+        }
+        // It fills the page one way or the other.
+        QVERIFY2(onder > 18.5 || rechts - 1.0 > 26.5,
+                 qPrintable(QStringLiteral("%1 %2").arg(onder).arg(rechts)));
+        // The type grows with the boxes: where a team comes from at 9 points on the page's scale.
+        int herkomst = 0;
+        for (const opname& t : vlak.van(opname::soort::tekst))
+            if (t.tekst.startsWith(QStringLiteral("Winnaar ")))
+                herkomst = t.getal;
+        QCOMPARE(herkomst, int(9 * f.front() + 0.5));
+        // The last system set is the page's own, for the foot.
+        const std::vector<opname> schalen = vlak.van(opname::soort::schaal);
+        QCOMPARE(schalen.back().x1, eindrondebreedte);
+        QCOMPARE(schalen.front().x1, eindrondebreedte);
+    }
+
+    // A long name keeps the size of the other names and is cut; a forfeit says so over its box.
+    void langenaamenreglementair() {
+        eindrondevak v;
+        v.nr = 9;
+        v.naam = {QStringLiteral("Thuis"), QStringLiteral("De Snelle Jongens uit Zuid-Oost")};
+        v.bekend = {true, true};
+        v.score = {QStringLiteral("1"), QStringLiteral("0")};
+        v.winnaar = 0;
+        v.reglementair = true;
+        opnamevlak vlak;
+        QVERIFY(tekeneindronde(vlak, {v}));
+        int thuis = 0, lang = 0;
+        for (const opname& t : vlak.van(opname::soort::tekst)) {
+            if (t.tekst == QStringLiteral("Thuis"))
+                thuis = t.getal;
+            if (t.tekst.startsWith(QStringLiteral("De Snelle"))) {
+                lang = t.getal;
+                QVERIFY2(t.tekst.endsWith(QChar(0x2026)), qPrintable(t.tekst));
+            }
+        }
+        QVERIFY(thuis > 0);
+        QCOMPARE(lang, thuis);
+        QStringList teksten;
+        for (const opname& t : vlak.van(opname::soort::tekst))
+            teksten.append(t.tekst);
+        QVERIFY2(teksten.contains(QStringLiteral("Wedstrijd 9, reglementair")),
+                 qPrintable(teksten.join(u'|')));
     }
 
     void geenpaginameer() {
