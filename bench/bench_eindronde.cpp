@@ -160,7 +160,10 @@ void correctie(benchmark::State& state) {
         verder = false;
         for (const wp::eindwedstrijd& w : wp::berekeneindronde(t.schema, t.uitslag, t.punten).wedstrijden)
             if (w.echt && w.team[0] && w.team[1] && !w.score) {
-                wp::voerin(t.schema, t.uitslag, t.punten, {{w.sleutel(), wp::uitslag{21, 15}}});
+                if (!wp::voerin(t.schema, t.uitslag, t.punten, {{w.sleutel(), wp::uitslag{21, 15}}})) {
+                    state.SkipWithError("a final-round result refused");
+                    return;
+                }
                 verder = true;
             }
     }

@@ -280,8 +280,10 @@ void toepassing::bewaakbestand() {
 }
 
 toepassing::~toepassing() {
+    // The normal end (beeindig) has closed the file already and said so; here, with no window
+    // left to tell, a failed whole write leaves the journal that keeps every change.
     if (volgbinding())
-        gedeeld_.avond.binding().sluit();
+        static_cast<void>(gedeeld_.avond.binding().sluit());
     delete resultatenvenster_.data();
 }
 

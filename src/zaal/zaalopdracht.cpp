@@ -113,7 +113,8 @@ int serveer(const QString& pad, const QHostAddress& adres, quint16 poort, QTextS
     });
     if (const QString f = server.start(adres, poort); !f.isEmpty()) {
         fout << f << '\n';
-        bestand.sluit();
+        if (const schrijfuitkomst gesloten = bestand.sluit(); !gesloten)
+            fout << gesloten.fout() << '\n';
         return 2;
     }
     const std::unique_ptr<QSocketNotifier> melder = vangsignalen();

@@ -33,7 +33,7 @@ protected:
 
 // Outcome of an operation that gives no value (writing a file, printing, starting a window):
 // success, or the message.
-class uitkomst : public uitkomstbasis<uitkomst> {
+class [[nodiscard]] uitkomst : public uitkomstbasis<uitkomst> {
 public:
     uitkomst() = default; // success
     bool gelukt() const { return fout_.isEmpty(); }
@@ -51,7 +51,7 @@ template <typename U> bool gemeld(const uitkomstbasis<U>& u, QTextStream& fout) 
 }
 
 // Outcome of reading: the value, or the message (never both).
-template <typename T> class leesuitkomst : public uitkomstbasis<leesuitkomst<T>> {
+template <typename T> class [[nodiscard]] leesuitkomst : public uitkomstbasis<leesuitkomst<T>> {
 public:
     leesuitkomst(T waarde) : w(std::move(waarde)) {} // NOLINT: a value converts to success
     bool gelukt() const { return w.has_value(); }

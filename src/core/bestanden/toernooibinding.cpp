@@ -263,7 +263,9 @@ leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
     wacht();
     const QString volledig = QFileInfo(pad).absoluteFilePath();
     if (gebonden() && QFileInfo(pad_).absoluteFilePath() == volledig)
-        sluit(); // opened again: folded into the file and let go, then taken as any other
+        // Opened again: folded into the file and let go, then taken as any other. A failed write
+        // leaves the journal beside it, which this opening applies.
+        static_cast<void>(sluit());
     leesuitkomst<std::unique_ptr<QLockFile>> nieuwslot = neemslot(pad, QStringLiteral("geopend"));
     if (!nieuwslot)
         return leesuitkomst<toernooi>::mislukt(nieuwslot.fout());
@@ -292,8 +294,10 @@ leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
     // The bytes are not kept (see `kop` below): let go of them before the stored state is copied.
     gelezen.bestand = QByteArray();
 
+    // The previous file let go; when its whole write fails its journal keeps every change for its
+    // next opening, so nothing is lost by going on.
     if (gebonden())
-        sluit();
+        static_cast<void>(sluit());
     pad_ = pad;
     openmelding_ = melding;
     slot = std::move(nieuwslot).waarde();
@@ -305,7 +309,7 @@ leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
     if (metjournaal) {
         // Folded in now; when that fails the journal stays and keeps taking changes.
         records_ = 1;
-        schrijfgeheel(t.waarde());
+        static_cast<void>(schrijfgeheel(t.waarde()));
     }
     return t;
 }
@@ -326,8 +330,9 @@ schrijfuitkomst toernooibinding::bind(const QString& pad) {
         return u;
     // A journal left beside the new name belongs to another file by that name, now replaced.
     QFile::remove(journaalpad(pad));
+    // As at opening: a failed write of the previous file leaves its journal for its next opening.
     if (gebonden())
-        sluit();
+        static_cast<void>(sluit());
     pad_ = pad;
     slot = std::move(nieuwslot).waarde();
     stempel = stempelvan(pad).value_or(bestandsstempel{});
