@@ -1,5 +1,7 @@
 #include "besturingen.h"
 
+#include "vensterregels/indeling.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -50,27 +53,49 @@ void grijzeachtergrond(QWidget* venster) {
     venster->setAutoFillBackground(true);
 }
 
+namespace {
+
+QSize rand(const QWidget& venster) {
+    return (venster.frameGeometry().size() - venster.size()).expandedTo(QSize(0, 0));
+}
+
+// A window the window manager has not framed yet has no frame to measure: this much is kept free
+// for its title bar and borders, or its lower edge and the scroll bar there would end below the
+// screen. The offscreen platform draws no frames.
+QSize verwachterand(const QWidget& venster) {
+    if (const QSize r = rand(venster);
+        !r.isEmpty() || QGuiApplication::platformName() == QStringLiteral("offscreen"))
+        return r;
+    return {16, 40};
+}
+
+void pasinscherm(QWidget& venster, const QRect& vrij, const QSize& rand) {
+    const QRect vak = binnenscherm(vrij, venster.pos(), venster.size(), rand, venster.minimumSize());
+    if (vak.size() != venster.size())
+        venster.resize(vak.size());
+    if (vak.topLeft() != venster.pos())
+        venster.move(vak.topLeft());
+}
+
+} // namespace
+
 void toon(QWidget& venster) {
     // Wholly on the screen the user works on (that of the window active now, the main window as
     // a rule): a size or place from a larger screen or an earlier run is brought inside.
     const QWidget* actief = QApplication::activeWindow();
-    if (const QScreen* scherm = actief ? actief->screen() : venster.screen()) {
-        const QRect vrij = scherm->availableGeometry();
-        const QSize rand = (venster.frameGeometry().size() - venster.size()).expandedTo(QSize(0, 0));
-        const QSize maat = venster.size().boundedTo(vrij.size() - rand).expandedTo(venster.minimumSize());
-        if (maat != venster.size())
-            venster.resize(maat);
-        const QSize buiten = maat + rand;
-        const int x =
-            std::clamp(venster.x(), vrij.left(), std::max(vrij.left(), vrij.right() + 1 - buiten.width()));
-        const int y =
-            std::clamp(venster.y(), vrij.top(), std::max(vrij.top(), vrij.bottom() + 1 - buiten.height()));
-        if (QPoint(x, y) != venster.pos())
-            venster.move(x, y);
-    }
+    const QScreen* scherm = actief ? actief->screen() : venster.screen();
+    const bool omlijst = !rand(venster).isEmpty();
+    if (scherm)
+        pasinscherm(venster, scherm->availableGeometry(), verwachterand(venster));
     venster.show();
     venster.raise();
     venster.activateWindow();
+    // Once framed, fitted again with the frame it really has.
+    if (scherm && !omlijst)
+        QTimer::singleShot(250, &venster, [&venster, vrij = scherm->availableGeometry()] {
+            if (const QSize r = rand(venster); !r.isEmpty())
+                pasinscherm(venster, vrij, r);
+        });
 }
 
 QAction* menuactie(QMenu* menu, const QString& naam, const QString& tekst) {

@@ -88,4 +88,13 @@ std::vector<int> passendekolommen(const std::vector<int>& gewenst, const std::ve
     return uit;
 }
 
+QRect binnenscherm(const QRect& vrij, const QPoint& plek, const QSize& maat, const QSize& rand,
+                   const QSize& minimum) {
+    const QSize binnen = maat.boundedTo(vrij.size() - rand).expandedTo(minimum);
+    const QSize buiten = binnen + rand;
+    const int x = std::clamp(plek.x(), vrij.left(), std::max(vrij.left(), vrij.right() + 1 - buiten.width()));
+    const int y = std::clamp(plek.y(), vrij.top(), std::max(vrij.top(), vrij.bottom() + 1 - buiten.height()));
+    return {QPoint(x, y), binnen};
+}
+
 } // namespace wp

@@ -1,6 +1,8 @@
 #pragma once
 // The windows' column layout arithmetic, in twips, as exact fractions (doubles). The window rounds
 // to pixels only when it places a control, so these values are what the layout means.
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -58,5 +60,11 @@ QString vinkbijschrift(const QString& letter, double ruimte,
 // that. When even the minimums do not fit, the minimums.
 std::vector<int> passendekolommen(const std::vector<int>& gewenst, const std::vector<int>& minimum,
                                   int beschikbaar);
+
+// Where a window of inside size `maat` at `plek` (its outer top left) goes to lie wholly in `vrij`,
+// the screen's free area, with its frame `rand` (outer size minus inside size): the inside rect.
+// It shrinks to the screen, never below `minimum`, and moves in as little as it must.
+QRect binnenscherm(const QRect& vrij, const QPoint& plek, const QSize& maat, const QSize& rand,
+                   const QSize& minimum);
 
 } // namespace wp

@@ -88,6 +88,34 @@ private Q_SLOTS:
         QCOMPARE(wp::vinkbijschrift(QStringLiteral("G"), ruimte, breedte), verwacht);
     }
 
+    // A 1280x720 screen; a frame of 2 px sides and a 24 px title bar (26 px tall in all).
+    void binnenscherm_data() {
+        QTest::addColumn<QPoint>("plek");
+        QTest::addColumn<QSize>("maat");
+        QTest::addColumn<QSize>("minimum");
+        QTest::addColumn<QRect>("verwacht");
+        QTest::newRow("past al") << QPoint(100, 50) << QSize(800, 500) << QSize() << QRect(100, 50, 800, 500);
+        // 1120x700 at 160,40: too tall by its frame, its lower edge (and scroll bar) below the screen.
+        QTest::newRow("te hoog met rand")
+            << QPoint(160, 40) << QSize(1120, 700) << QSize() << QRect(156, 0, 1120, 694);
+        QTest::newRow("te breed en te hoog")
+            << QPoint(0, 0) << QSize(1900, 1000) << QSize() << QRect(0, 0, 1276, 694);
+        QTest::newRow("naar links geschoven")
+            << QPoint(900, 100) << QSize(600, 400) << QSize() << QRect(676, 100, 600, 400);
+        QTest::newRow("boven het scherm")
+            << QPoint(10, -50) << QSize(300, 200) << QSize() << QRect(10, 0, 300, 200);
+        // A minimum larger than the screen wins: the window keeps it, at the top left.
+        QTest::newRow("minimum groter")
+            << QPoint(200, 200) << QSize(1400, 800) << QSize(1300, 750) << QRect(0, 0, 1300, 750);
+    }
+    void binnenscherm() {
+        QFETCH(QPoint, plek);
+        QFETCH(QSize, maat);
+        QFETCH(QSize, minimum);
+        QFETCH(QRect, verwacht);
+        QCOMPARE(wp::binnenscherm(QRect(0, 0, 1280, 720), plek, maat, QSize(4, 26), minimum), verwacht);
+    }
+
     void passendekolommen_data() {
         QTest::addColumn<std::vector<int>>("gewenst");
         QTest::addColumn<std::vector<int>>("minimum");
