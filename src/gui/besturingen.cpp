@@ -61,10 +61,9 @@ QSize rand(const QWidget& venster) {
 
 // A window the window manager has not framed yet has no frame to measure: this much is kept free
 // for its title bar and borders, or its lower edge and the scroll bar there would end below the
-// screen. The offscreen platform draws no frames.
+// screen.
 QSize verwachterand(const QWidget& venster) {
-    if (const QSize r = rand(venster);
-        !r.isEmpty() || QGuiApplication::platformName() == QStringLiteral("offscreen"))
+    if (const QSize r = rand(venster); !r.isEmpty())
         return r;
     return {16, 40};
 }

@@ -23,6 +23,18 @@
 
 namespace wp {
 
+bool magnetwerkstoppen(QWidget* ouder, const zaalserver& server) {
+    if (!server.luistert())
+        return true;
+    const int n = server.verbindingen();
+    const QString verbonden = n == 0 ? QStringLiteral("Het netwerk van de zaal staat aan")
+                              : n == 1
+                                  ? QStringLiteral("Er is nog 1 telefoon of scherm verbonden")
+                                  : QStringLiteral("Er zijn nog %1 telefoons of schermen verbonden").arg(n);
+    return vraag(ouder, verbonden + QStringLiteral(": na het afsluiten kan in de zaal niets meer worden "
+                                                   "ingevoerd of getoond.\n\nToch afsluiten?"));
+}
+
 frmnetwerk::frmnetwerk(const staat& s, zaalsite& z, zaalserver& srv, QWidget* ouder)
     : QWidget(ouder, Qt::Window), gedeeld(s), site(z), server(srv) {
     setObjectName(QStringLiteral("frmnetwerk"));

@@ -21,6 +21,10 @@ namespace wp {
 class zaalserver;
 class zaalsite;
 
+// Before the program ends while the venue is served: the phones and the screens in the room would
+// lose their pages, so the user is asked ("Nee" keeps it running). True when it may end.
+bool magnetwerkstoppen(QWidget* ouder, const zaalserver& server);
+
 class frmnetwerk : public QWidget {
     Q_OBJECT
 public:

@@ -17,6 +17,23 @@ using meldingsafvoer = std::function<void(QWidget* ouder, const QString& tekst)>
 // Shows a message with an OK button (or hands it to the installed sink).
 void toonmelding(QWidget* ouder, const QString& tekst);
 
+// The subject of the messages and questions asked while it lives: the command that asks them
+// ("Opvragen", "Loten"), their boxes' title. The innermost one counts.
+class meldingonderwerp {
+public:
+    explicit meldingonderwerp(const QString& onderwerp);
+    ~meldingonderwerp();
+    meldingonderwerp(const meldingonderwerp&) = delete;
+    meldingonderwerp& operator=(const meldingonderwerp&) = delete;
+};
+
+// A command's caption as a subject: "Op&vragen..." -> "Opvragen".
+QString onderwerpvan(const QString& bijschrift);
+
+// The title of a box shown now over `ouder`: the subject in force; else the title of the window
+// it stands over (a window of its own, "Stand", "Netwerk"); else the program's name.
+QString meldingtitel(QWidget* ouder);
+
 // Replaces the sink; an empty function restores the message box. Returns the previous sink.
 meldingsafvoer zetmeldingsafvoer(meldingsafvoer afvoer);
 
@@ -25,6 +42,7 @@ class meldingenverzamelaar {
 public:
     meldingenverzamelaar();
     QStringList teksten;
+    QStringList titels; // the box's title of each
 
 private:
     naadwissel<meldingsafvoer> wissel;
@@ -46,11 +64,13 @@ template <typename A> class beantwoorder {
 public:
     using afvoer = std::function<A(QWidget* ouder, const QString& tekst)>;
     beantwoorder(afvoer (*zet)(afvoer), A antwoord)
-        : wissel(zet, [this, antwoord](QWidget*, const QString& t) {
+        : wissel(zet, [this, antwoord](QWidget* o, const QString& t) {
               teksten.append(t);
+              titels.append(meldingtitel(o));
               return antwoord;
           }) {}
     QStringList teksten;
+    QStringList titels;
 
 private:
     naadwissel<afvoer> wissel;

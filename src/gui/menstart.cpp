@@ -69,6 +69,9 @@ menstart::menstart(staat& s, const werkmap& m, frmopties& o, lotgenerator& g, QW
     bouw(tabel);
     for (int i = 0; i < maxpoules; ++i)
         koppelpoule(i);
+    // A help text longer than the window is wide goes on a second line rather than being cut.
+    opmerking->setWordWrap(true);
+    opmerking->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QLabel* v : picveld) {
         v->setPixmap(veldpictogram());
         v->setScaledContents(true);
@@ -148,7 +151,10 @@ std::vector<besturing> menstart::maakbesturingen() {
                      QStringLiteral("comschema"),
                      QStringLiteral("&Schema genereren"),
                      {5400, 0, 2175, 375}});
-    tabel.push_back({maak(opmerking, achtergrond), QStringLiteral("opmerking"), {}, {0, 0, 0, 375}});
+    tabel.push_back({maak(opmerking, achtergrond),
+                     QStringLiteral("opmerking"),
+                     {},
+                     {0, 0, 0, hoofdmaten::opmerkinghoogte}});
     return tabel;
 }
 
@@ -160,7 +166,8 @@ void menstart::koppelpoule(int i) {
     l->setDragDropMode(QAbstractItemView::DragDrop);
     l->setDefaultDropAction(Qt::MoveAction);
     l->installEventFilter(this);
-    txtteam[static_cast<size_t>(i)]->setMaxLength(teamnaambreedte);
+    // One more for the seed mark, which is not part of the name.
+    txtteam[static_cast<size_t>(i)]->setMaxLength(teamnaambreedte + 1);
     connect(txtteam[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i] { teamgetypt(i); });
     maakreekshoofdactie(i);
     // The list last worked in is the one whose selection "&Wis selectie" removes.
@@ -235,12 +242,18 @@ void menstart::koppelknoppen() {
     knop(comveldplus, gedeeld.aantalvelden, 1, maxvelden, &menstart::toonvelden);
     knop(comveldmin, gedeeld.aantalvelden, -1, maxvelden, &menstart::toonvelden);
     connect(comwis, &QPushButton::clicked, this, &menstart::wisselectie);
-    connect(comannuleren, &QPushButton::clicked, this, &menstart::lotenuit);
+    connect(comannuleren, &QPushButton::clicked, this, [this] {
+        const meldingonderwerp o(onderwerpvan(comannuleren->text()));
+        lotenuit();
+    });
     // A click changes what these buttons would do next; the help line says so at once, not only
     // when the mouse moves again. Connected after the buttons' own handlers, so it reads the new counts.
     for (QPushButton* b : {compouleplus, compoulemin, comveldplus, comveldmin})
         connect(b, &QPushButton::clicked, this, [this, b] { opmerking->setText(hulptekst(b)); });
-    connect(comschema, &QPushButton::clicked, this, &menstart::schemagevraagd);
+    connect(comschema, &QPushButton::clicked, this, [this] {
+        const meldingonderwerp o(onderwerpvan(comschema->text()));
+        Q_EMIT schemagevraagd();
+    });
 }
 
 // One row of the menu table: a drop-down on the menu bar, a separator line in a drop-down, or a
@@ -389,9 +402,16 @@ void menstart::bouwmenus() {
             r.menu ? menuactie(this->*r.menu, r.naam, r.tekst) : menuactie(menuBar(), r.naam, r.tekst);
         if (!r.toets.isEmpty())
             a->setShortcut(r.toets);
-        connect(a, &QAction::triggered, this, r.doe);
+        // What the command asks or tells is titled by it.
+        connect(a, &QAction::triggered, this, [this, doe = r.doe, onderwerp = onderwerpvan(r.tekst)] {
+            const meldingonderwerp o(onderwerp);
+            (this->*doe)();
+        });
         this->*r.actie = a;
     }
+    // Saving and quitting are at hand in every window of the program, not only in this one.
+    mentoernooiopslaan->setShortcutContext(Qt::ApplicationShortcut);
+    menafsluiten->setShortcutContext(Qt::ApplicationShortcut);
     // A drop-down's rules are applied as it opens.
     connect(menuitslagen, &QMenu::aboutToShow, this, &menstart::werkuitslagenmenubij);
 }
@@ -470,7 +490,7 @@ void menstart::plaatsknoppen() {
         plaats(b, linkstwips(b), k.ondertop, breedtetwips(b), 375);
     plaats(chkclubsuitelkaar, linkstwips(comannuleren), k.ondertop - hoofdmaten::vinkrij,
            breedtetwips(comannuleren), 285);
-    plaats(opmerking, 0, k.opmerkingtop, k.opmerkingbreedte, 375);
+    plaats(opmerking, 0, k.opmerkingtop, k.opmerkingbreedte, hoofdmaten::opmerkinghoogte);
 }
 
 void menstart::toonvelden(int n) {
@@ -535,7 +555,7 @@ void menstart::showEvent(QShowEvent* e) {
 }
 
 void menstart::closeEvent(QCloseEvent* e) {
-    if (verlieswacht && !verlieswacht()) {
+    if ((sluitwacht && !sluitwacht()) || (verlieswacht && !verlieswacht())) {
         e->ignore();
         return;
     }
@@ -563,22 +583,10 @@ bool menstart::eventFilter(QObject* object, QEvent* e) {
             return true;
         if (object == l->viewport() && e->type() == QEvent::Drop)
             return laatvallen(i, static_cast<QDropEvent*>(e));
-        // The box takes no 26th character; the help line says why, also when a paste is cut.
-        if (object == txtteam[static_cast<size_t>(i)] && e->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            const QLineEdit* vak = txtteam[static_cast<size_t>(i)];
-            const qsizetype blijft = vak->text().size() - vak->selectedText().size();
-            qsizetype erbij = 0;
-            if (k->matches(QKeySequence::Paste))
-                erbij = QApplication::clipboard()->text().size();
-            else if (!k->text().isEmpty() && k->text().at(0).isPrint())
-                erbij = k->text().size();
-            tevelang = erbij > 0 && blijft + erbij > teamnaambreedte;
-            if (tevelang)
-                opmerking->setText(
-                    QStringLiteral("Een teamnaam heeft hoogstens %1 tekens: meer bewaren de bestanden niet.")
-                        .arg(teamnaambreedte));
-        }
+        // The box takes no 26th character of a name (a seed's * does not count); the help line
+        // says why, also when a paste is cut.
+        if (object == txtteam[static_cast<size_t>(i)] && e->type() == QEvent::KeyPress)
+            return typinteam(txtteam[static_cast<size_t>(i)], static_cast<QKeyEvent*>(e));
     }
     // Ctrl+Z in a team box undoes its typing; with nothing typed to undo it undoes the draw.
     if (e->type() == QEvent::ShortcutOverride) {
@@ -597,6 +605,38 @@ bool menstart::eventFilter(QObject* object, QEvent* e) {
         opmerking->setText(tekst);
     // Without a pressed button the move ends here: passed on, it would reach the background.
     return static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton;
+}
+
+namespace {
+// The characters of a team box's text that count as its name: a leading * marks a seed.
+qsizetype naamlengte(const QString& tekst) {
+    return tekst.size() - (tekst.startsWith(u'*') ? 1 : 0);
+}
+} // namespace
+
+bool menstart::typinteam(QLineEdit* vak, const QKeyEvent* k) {
+    QString erbij;
+    if (k->matches(QKeySequence::Paste))
+        erbij = QApplication::clipboard()->text().left(teamnaambreedte + 1);
+    else if (!k->text().isEmpty() && k->text().at(0).isPrint())
+        erbij = k->text();
+    if (erbij.isEmpty())
+        return false;
+    const qsizetype van = vak->hasSelectedText() ? vak->selectionStart() : vak->cursorPosition();
+    const qsizetype weg = vak->selectedText().size();
+    const auto na = [&] { return QString(vak->text()).replace(van, weg, erbij); };
+    if (naamlengte(na()) <= teamnaambreedte)
+        return false;
+    opmerking->setText(
+        QStringLiteral("Een teamnaam heeft hoogstens %1 tekens: meer bewaren de bestanden niet.")
+            .arg(teamnaambreedte));
+    if (!k->matches(QKeySequence::Paste))
+        return true; // the character is refused
+    tevelang = true; // the edit the paste makes keeps this message
+    while (!erbij.isEmpty() && naamlengte(na()) > teamnaambreedte)
+        erbij.chop(1);
+    vak->insert(erbij);
+    return true;
 }
 
 QString menstart::hulptekst(const QObject* object) const {
@@ -625,7 +665,9 @@ QString menstart::hulptekst(const QObject* object) const {
         if (object == lstpoule[i] || object == lstpoule[i]->viewport())
             return QStringLiteral("Dit is een lijst met de teams die zich in deze poule bevinden.");
         if (object == txtteam[i])
-            return QStringLiteral("Vul hier de namen van de teams in");
+            return QStringLiteral("Vul hier de namen van de teams in, elk hoogstens %1 tekens. Een * voor de "
+                                  "naam maakt het team reekshoofd; die * telt niet mee.")
+                .arg(teamnaambreedte);
     }
     return {}; // field icons, "&Loten", "&Schema genereren", the help line: keep the text
 }
@@ -649,13 +691,14 @@ void menstart::voegteamtoe(int i) {
     const bool reekshoofd = naam.startsWith(u'*') && naam.size() > 1;
     if (reekshoofd) {
         naam.remove(0, 1);
+        naam = knipteamnaam(naam);
         int rij = 0;
         while (rij < l->count() && l->item(rij)->data(Qt::UserRole).toBool())
             ++rij;
         l->insertItem(rij, naam);
         markeerreekshoofden(reekshoofden() + QStringList{kaal(naam)});
     } else {
-        l->addItem(naam);
+        l->addItem(knipteamnaam(naam));
     }
     t->clear();
 }

@@ -95,6 +95,8 @@ public:
 
     // Asked before the window closes and before "&Nieuw": false keeps everything as it is.
     void zetverlieswacht(std::function<bool()> wacht) { verlieswacht = std::move(wacht); }
+    // Asked before the window closes, before the loss of work: false keeps the program running.
+    void zetsluitwacht(std::function<bool()> wacht) { sluitwacht = std::move(wacht); }
 
     // Applies the menu table's rules of when an item can be chosen: the printouts of the last
     // schedule only once there is one with matches.
@@ -170,6 +172,9 @@ private:
     bool verplaatsmettoetsen(int i, const QKeyEvent* e);
     bool laatvallen(int i, QDropEvent* e);
     void teamgetypt(int i);
+    // A key pressed in a team box: a character or a paste that would make the name longer than a
+    // file keeps is refused (a paste cut to fit) and the help line says why. True when handled.
+    bool typinteam(QLineEdit* vak, const QKeyEvent* k);
     // The seeds as the lists mark them, and marking them again after the lists were refilled.
     QStringList reekshoofden() const;
     void markeerreekshoofden(const QStringList& namen);
@@ -195,8 +200,9 @@ private:
     std::vector<double> veldlinks_;
     bool buitenmaatgezet = false;
     std::function<bool()> verlieswacht;
+    std::function<bool()> sluitwacht;
     std::vector<QString> stapnamen; // what each undo step of lotingterug did ("Loting")
-    bool tevelang = false;          // the key being handled brought a team box over 25 characters
+    bool tevelang = false;          // a paste into a team box was cut: its edit keeps the message
     int laatstelijst = -1;          // the pool list that had the focus last, 0-based; -1 none yet
     QStringList gewistezaden;       // seeds wiped since the last undo, marked again when it brings them back
 };

@@ -76,6 +76,8 @@ toepassing::toepassing(werkmap map, QObject* ouder)
     verbindhoofdvenster();
     verbindopties();
     hoofdvenster_->zetverlieswacht([this] { return magweg(); });
+    hoofdvenster_->zetsluitwacht(
+        [this] { return !server || magnetwerkstoppen(hoofdvenster_.get(), *server); });
     verbindbewaker();
     // The file bound before is let go at once, so another copy may open it.
     connect(hoofdvenster_.get(), &menstart::nieuwbegonnen, this, [this] {

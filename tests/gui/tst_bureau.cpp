@@ -1,0 +1,161 @@
+// The desk around the windows: every window inside the screen, Ctrl+S and Ctrl+Q from any window
+// (quitting asks first while the venue is served), and message boxes titled by their subject.
+#include "bestanden/toernooibestand.h"
+#include "bestandskiezer.h"
+#include "frmeindstand.h"
+#include "frmnetwerk.h"
+#include "frmopslaan.h"
+#include "frmschemaeindronde.h"
+#include "frmstand.h"
+#include "frmuitslagen.h"
+#include "melding.h"
+#include "programmaproef.h"
+#include "zaal/zaalserver.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTcpServer>
+
+using namespace wp;
+
+class tst_bureau : public proef::programmaproef {
+    Q_OBJECT
+
+    int beeindigd = 0;
+
+    // 26 teams in four pools on four fields, two of each pool through to the final round.
+    void avond() {
+        start();
+        app->zeteinde([this](int) { ++beeindigd; });
+        const int groot[4] = {7, 7, 6, 6};
+        for (int p = 0; p < 4; ++p) {
+            if (p > 0)
+                QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+            QStringList teams;
+            for (int t = 1; t <= groot[p]; ++t)
+                teams.append(QStringLiteral("Team %1%2").arg(QChar(u'A' + p)).arg(t));
+            typ(p, teams);
+        }
+        for (int v = 1; v < 4; ++v)
+            QTest::mouseClick(m->comveldplus, Qt::LeftButton);
+        QVERIFY(!app->zeteindronde({2, eindschema::kruis, eindplaatsen::derde}));
+        QTest::mouseClick(m->comschema, Qt::LeftButton);
+        QVERIFY(app->gedeeld().laatsteschema);
+    }
+
+    // Ctrl+`toets` pressed in `w`, the window the user works in.
+    static void ctrl(QWidget* w, Qt::Key toets) {
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(w, toets, Qt::ControlModifier);
+    }
+
+private Q_SLOTS:
+    void init() { beeindigd = 0; }
+    void cleanup() { app.reset(); }
+
+    // Every window of the evening, opened through its menu, lies wholly on the screen, however
+    // large it would like to be (the offscreen screen is smaller than 1280x720).
+    void binnenscherm() {
+        avond();
+        const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
+        for (QAction* a : {m->meninvoeren, m->menstand, m->meneindstand, m->menschemaeindronde, m->mennetwerk})
+            a->trigger();
+        for (QWidget* w : std::initializer_list<QWidget*>{app->invoervenster(), app->standvenster(),
+                                                          app->eindstandvenster(), app->schemaeindrondevenster(),
+                                                          app->netwerkvenster()}) {
+            QVERIFY(w && w->isVisible());
+            QVERIFY2(vrij.contains(w->frameGeometry()),
+                     qPrintable(w->objectName()));
+        }
+    }
+
+    // Ctrl+S in another window than the main one: the bound file written whole (the result that
+    // was only in its journal is in the file itself now); without a bound file the save dialog
+    // comes with the tournament type chosen.
+    void opslaanuitelkvenster() {
+        avond();
+        m->menstand->trigger();
+        ctrl(app->standvenster(), Qt::Key_S);
+        QVERIFY(app->opslaanvenster() && app->opslaanvenster()->isVisible());
+        QCOMPARE(app->opslaanvenster()->comfilter->currentText(), toernooifilter());
+        app->opslaanvenster()->hide();
+
+        const QString bestand = pad(QStringLiteral("avond.toernooi"));
+        QVERIFY(app->bewaartoernooi(bestand).gelukt());
+        frmuitslagen& f = invoer();
+        proef::typuitslag(f, 0, QStringLiteral("21-15"));
+        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(1));
+        QVERIFY(leestoernooi(bestand)->uitslag.empty()); // in the journal only
+        for (QWidget* w : std::initializer_list<QWidget*>{app->standvenster(), &f}) {
+            ctrl(w, Qt::Key_S);
+            QCOMPARE(leestoernooi(bestand)->uitslag.size(), std::size_t(1));
+        }
+    }
+
+    // Ctrl+Q from any window ends the program; while the venue is served it asks first, and
+    // "Nee" keeps everything running.
+    void afsluitenmetnetwerk() {
+        avond();
+        m->menstand->trigger();
+        {
+            vragenbeantwoorder nee(false);
+            keuzebeantwoorder nietbewaren(keuze::nee); // the schedule exists only in the program
+            ctrl(app->standvenster(), Qt::Key_Q);
+            QVERIFY(nee.teksten.isEmpty()); // nothing served: no question about the network
+            QCOMPARE(nietbewaren.teksten.size(), 1);
+            QCOMPARE(beeindigd, 1);
+        }
+        cleanup();
+        init();
+        avond();
+        m->mennetwerk->trigger();
+        frmnetwerk* n = app->netwerkvenster();
+        n->cmbadres->setCurrentIndex(n->cmbadres->findText(QStringLiteral("127.0.0.1")));
+        QTcpServer vrij;
+        QVERIFY(vrij.listen(QHostAddress::LocalHost, 0));
+        n->txtpoort->setValue(vrij.serverPort());
+        vrij.close();
+        QTest::mouseClick(n->comstarten, Qt::LeftButton);
+        QVERIFY(app->netwerkserver()->luistert());
+        {
+            vragenbeantwoorder nee(false);
+            ctrl(n, Qt::Key_Q);
+            QCOMPARE(nee.teksten.size(), 1);
+            QVERIFY(nee.teksten[0].endsWith(QStringLiteral("Toch afsluiten?")));
+            QCOMPARE(nee.titels[0], QStringLiteral("Afsluiten"));
+            QCOMPARE(beeindigd, 0);
+            QVERIFY(app->netwerkserver()->luistert() && m->isVisible());
+        }
+        keuzebeantwoorder nietbewaren(keuze::nee); // the schedule exists only in the program
+        vragenbeantwoorder ja(true);
+        ctrl(n, Qt::Key_Q);
+        QCOMPARE(ja.teksten.size(), 1);
+        QCOMPARE(beeindigd, 1);
+    }
+
+    // A message box is titled by what asked it: the command chosen, else the window it stands over.
+    void titels() {
+        avond();
+        QFile kapot(pad(QStringLiteral("kapot.toernooi")));
+        QVERIFY(kapot.open(QIODevice::WriteOnly) && kapot.write("geen toernooi") > 0);
+        kapot.close();
+        const naadwissel<bestandskeuze> kiezer(
+            zetbestandskiezer, [&](QWidget*, const QString&, const QString&) { return std::optional(kapot.fileName()); });
+        meldingenverzamelaar meldingen;
+        m->menopvragen->trigger();
+        QCOMPARE(meldingen.titels, QStringList{QStringLiteral("Opvragen")});
+        m->menstand->trigger();
+        QTest::mouseClick(app->standvenster()->comlotgelijk, Qt::LeftButton);
+        QCOMPARE(meldingen.titels.size(), 2);
+        QCOMPARE(meldingen.titels[1], QStringLiteral("Stand"));
+        QCOMPARE(onderwerpvan(QStringLiteral("Stand &afdrukken...")), QStringLiteral("Stand afdrukken"));
+    }
+};
+
+QTEST_MAIN(tst_bureau)
+#include "tst_bureau.moc"
