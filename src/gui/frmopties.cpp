@@ -20,8 +20,7 @@ frmopties::frmopties(const werkmap& m, QWidget* ouder) : QDialog(ouder), map(m) 
 }
 
 void frmopties::maakbesturingen() {
-    // The labels first, then the boxes in the tab order, so the default focus chain is already
-    // right up to the last three boxes.
+    // The labels first, then the boxes; richtin() sets the focus order.
     bouw({
         {maak(Label1, this),
          QStringLiteral("Label1"),
@@ -80,8 +79,9 @@ void frmopties::richtin() {
     Label4->setWordWrap(true);
     chkmeerdaneen->setChecked(true);
 
-    QWidget* volgorde[] = {txtduurwedstrijd, txtduurpauze, txtbeginuur, txtbeginmin, chkmeerdaneen, comok,
-                           txtpauze,         txtuurpauze,  txtminpauze, txttoernooi};
+    // Top to bottom, left to right within a line, as the eye reads the dialog.
+    QWidget* volgorde[] = {txtduurwedstrijd, txtduurpauze, txtbeginuur, txtbeginmin,   txtuurpauze,
+                           txtminpauze,      txtpauze,     txttoernooi, chkmeerdaneen, comok};
     for (size_t i = 0; i + 1 < std::size(volgorde); ++i)
         setTabOrder(volgorde[i], volgorde[i + 1]);
 

@@ -111,9 +111,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(d.frameGeometry(), twipsrechthoek(345, 2985, 7365, 4020));
         QCOMPARE(d.minimumSize(), d.maximumSize()); // fixed border
-        proef::focusvolgorde({d.txtduurwedstrijd, d.txtduurpauze, d.txtbeginuur, d.txtbeginmin,
-                              d.chkmeerdaneen, d.comok, d.txtpauze, d.txtuurpauze, d.txtminpauze,
-                              d.txttoernooi});
+        // Top to bottom.
+        proef::focusvolgorde({d.txtduurwedstrijd, d.txtduurpauze, d.txtbeginuur, d.txtbeginmin, d.txtuurpauze,
+                              d.txtminpauze, d.txtpauze, d.txttoernooi, d.chkmeerdaneen, d.comok});
         QTest::mouseClick(d.comok, Qt::LeftButton);
         QVERIFY(!d.isVisible());
     }

@@ -90,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(m->picveld[0]->geometry(), twipsrechthoek(3670, 3600, 480, 480));
         QCOMPARE(m->compoulemin->geometry(), twipsrechthoek(1955, 0, 1955, 375));
         QCOMPARE(m->comschema->geometry(), twipsrechthoek(5400, 5885 - 1500, 2175, 375));
-        QCOMPARE(m->opmerking->geometry(), twipsrechthoek(0, 5885 - 990, 7820, 375));
+        QCOMPARE(m->opmerking->geometry(), twipsrechthoek(0, 5885 - 990, 7820, 570));
         QVERIFY(m->picveld[0]->isVisible() && !m->picveld[1]->isVisible());
         QVERIFY(m->lstpoule[0]->isVisible() && !m->lstpoule[1]->isVisible());
         QVERIFY(!m->windowIcon().isNull());
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(m->knoppen().ondertop, 7400.0);
         QCOMPARE(m->comschema->geometry(), twipsrechthoek(5400, 7400, 2175, 375));
         QCOMPARE(m->comannuleren->geometry(), twipsrechthoek(360, 7400, 2175, 375));
-        QCOMPARE(m->opmerking->geometry(), twipsrechthoek(0, 7910, 13400, 375));
+        QCOMPARE(m->opmerking->geometry(), twipsrechthoek(0, 7910, 13400, 570));
         QVERIFY(m->comschema->y() > schemavoor);
         QCOMPARE(m->lstpoule[0]->y(), lijstvoor.y());
         QCOMPARE(m->picveld[0]->y(), veldvoor.y());
@@ -279,7 +279,9 @@ private Q_SLOTS:
         beweeg(m->lstpoule[1]->viewport());
         QCOMPARE(hulp(), lijst);
         beweeg(m->txtteam[0]);
-        QCOMPARE(hulp(), QStringLiteral("Vul hier de namen van de teams in"));
+        QCOMPARE(hulp(),
+                 QStringLiteral("Vul hier de namen van de teams in, elk hoogstens 25 tekens. Een * voor "
+                                "de naam maakt het team reekshoofd; die * telt niet mee."));
         beweeg(m->comaantal[1]);
         QCOMPARE(hulp(), QStringLiteral("Klik om te wisselen tussen een enkele of een dubbele competitie"));
         beweeg(m->comwis);
@@ -649,14 +651,14 @@ private Q_SLOTS:
         QCOMPARE(m->huidigecompetitie().reekshoofden, QStringList{QStringLiteral("Wit")});
     }
 
-    // The box takes 25 characters and no more; the help line says why, for typing and pasting.
+    // The box takes 25 characters of a name and no more (a seed's * does not count); the help line
+    // says why, for typing and pasting.
     void naamvan25() {
         QLineEdit* t = m->txtteam[0];
-        QCOMPARE(t->maxLength(), 25);
         const QString lang = QStringLiteral("Biljartvereniging Óns Genoegen 1");
         t->setFocus();
         QTest::keyClicks(t, lang.left(25));
-        QVERIFY(!hulp().contains(QStringLiteral("25 tekens")));
+        QVERIFY(!hulp().startsWith(QStringLiteral("Een teamnaam heeft hoogstens")));
         QTest::keyClicks(t, lang.mid(25));
         QCOMPARE(t->text(), lang.left(25));
         QCOMPARE(hulp(),
@@ -667,6 +669,26 @@ private Q_SLOTS:
         QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(t->text(), lang.left(25));
         QVERIFY(hulp().startsWith(QStringLiteral("Een teamnaam heeft hoogstens 25 tekens")));
+        // A seed: the * and 25 characters, typed or pasted after the *, and the name kept whole.
+        for (const bool plakken : {false, true}) {
+            t->clear();
+            m->opmerking->clear();
+            QTest::keyClick(t, Qt::Key_Asterisk);
+            if (plakken)
+                QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+            else
+                QTest::keyClicks(t, lang);
+            QCOMPARE(t->text(), QLatin1Char('*') + lang.left(25));
+            QVERIFY(hulp().startsWith(QStringLiteral("Een teamnaam heeft hoogstens 25 tekens")));
+        }
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(m->lstpoule[0]->item(0)->text(), lang.left(25));
+        QCOMPARE(m->huidigecompetitie().reekshoofden, QStringList{lang.left(25)});
+        // Without the * in front the 26th character stays refused, also typed in the middle.
+        QTest::keyClicks(t, lang.left(25));
+        t->setCursorPosition(3);
+        QTest::keyClicks(t, QStringLiteral("x"));
+        QCOMPARE(t->text(), lang.left(25));
     }
 
     // Typing a name that stands elsewhere says what it means.

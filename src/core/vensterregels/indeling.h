@@ -34,11 +34,12 @@ std::vector<double> veldindeling(double breedte, int n, double veldbreedte);
 // The main window's places that do not follow its size (twips, inside the window).
 namespace hoofdmaten {
 constexpr double veldtop = 3600;
-constexpr double veldhoogte = 480;   // and width
-constexpr double onderrij = 1500;    // the lower button row stands this far above H
-constexpr double onderrechts = 7575; // right edge of the lower row, "&Schema genereren"
-constexpr double rand = 100;         // outer size - layout size (vensterbreedte, vensterhoogte)
-constexpr double vinkrij = 300;      // the draw's check box stands this far above the lower row
+constexpr double veldhoogte = 480;      // and width
+constexpr double onderrij = 1500;       // the lower button row stands this far above H
+constexpr double onderrechts = 7575;    // right edge of the lower row, "&Schema genereren"
+constexpr double rand = 100;            // outer size - layout size (vensterbreedte, vensterhoogte)
+constexpr double vinkrij = 300;         // the draw's check box stands this far above the lower row
+constexpr double opmerkinghoogte = 570; // the help line: two lines, so a long help text wraps
 } // namespace hoofdmaten
 
 struct afmeting {
