@@ -13,9 +13,11 @@
 #include "zaal/zaalserver.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -63,14 +65,14 @@ private Q_SLOTS:
     void binnenscherm() {
         avond();
         const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
-        for (QAction* a : {m->meninvoeren, m->menstand, m->meneindstand, m->menschemaeindronde, m->mennetwerk})
+        for (QAction* a :
+             {m->meninvoeren, m->menstand, m->meneindstand, m->menschemaeindronde, m->mennetwerk})
             a->trigger();
-        for (QWidget* w : std::initializer_list<QWidget*>{app->invoervenster(), app->standvenster(),
-                                                          app->eindstandvenster(), app->schemaeindrondevenster(),
-                                                          app->netwerkvenster()}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 app->invoervenster(), app->standvenster(), app->eindstandvenster(),
+                 app->schemaeindrondevenster(), app->netwerkvenster()}) {
             QVERIFY(w && w->isVisible());
-            QVERIFY2(vrij.contains(w->frameGeometry()),
-                     qPrintable(w->objectName()));
+            QVERIFY2(vrij.contains(w->frameGeometry()), qPrintable(w->objectName()));
         }
     }
 
@@ -138,6 +140,27 @@ private Q_SLOTS:
         QCOMPARE(beeindigd, 1);
     }
 
+    // The longest help texts (the draw's check box, the team box with the seed mark) wrap within
+    // the help line at the window's smallest size instead of being cut.
+    void hulpregelbreekt() {
+        start();
+        m->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m));
+        m->resize(m->minimumSize());
+        for (QWidget* w : std::initializer_list<QWidget*>{m->chkclubsuitelkaar, m->txtteam[0]}) {
+            QTest::mouseMove(w);
+            QMouseEvent beweging(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &beweging);
+            QLabel* r = m->opmerking;
+            QVERIFY(!r->text().isEmpty());
+            QVERIFY(r->fontMetrics().horizontalAdvance(r->text()) > r->width()); // longer than a line
+            QVERIFY(r->wordWrap());
+            QVERIFY(r->heightForWidth(r->width()) <= r->height());
+            QVERIFY(r->geometry().bottom() < m->centralWidget()->height());
+        }
+    }
+
     // A message box is titled by what asked it: the command chosen, else the window it stands over.
     void titels() {
         avond();
@@ -145,7 +168,8 @@ private Q_SLOTS:
         QVERIFY(kapot.open(QIODevice::WriteOnly) && kapot.write("geen toernooi") > 0);
         kapot.close();
         const naadwissel<bestandskeuze> kiezer(
-            zetbestandskiezer, [&](QWidget*, const QString&, const QString&) { return std::optional(kapot.fileName()); });
+            zetbestandskiezer,
+            [&](QWidget*, const QString&, const QString&) { return std::optional(kapot.fileName()); });
         meldingenverzamelaar meldingen;
         m->menopvragen->trigger();
         QCOMPARE(meldingen.titels, QStringList{QStringLiteral("Opvragen")});
