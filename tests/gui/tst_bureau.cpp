@@ -10,7 +10,7 @@
 #include "frmuitslagen.h"
 #include "melding.h"
 #include "programmaproef.h"
-#include "zaal/zaalserver.h"
+#include "zaalserver/zaalserver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,7 +47,7 @@ class tst_bureau : public proef::programmaproef {
             QTest::mouseClick(m->comveldplus, Qt::LeftButton);
         QVERIFY(!app->zeteindronde({2, eindschema::kruis, eindplaatsen::derde}));
         QTest::mouseClick(m->comschema, Qt::LeftButton);
-        QVERIFY(app->gedeeld().laatsteschema);
+        QVERIFY(app->gedeeld().avond.schema());
     }
 
     // Ctrl+`toets` pressed in `w`, the window the user works in.
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(app->bewaartoernooi(bestand).gelukt());
         frmuitslagen& f = invoer();
         proef::typuitslag(f, 0, QStringLiteral("21-15"));
-        QCOMPARE(app->gedeeld().uitslag.size(), std::size_t(1));
+        QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(1));
         QVERIFY(leestoernooi(bestand)->uitslag.empty()); // in the journal only
         for (QWidget* w : std::initializer_list<QWidget*>{app->standvenster(), &f}) {
             ctrl(w, Qt::Key_S);
