@@ -11,7 +11,7 @@ QString eindstandmodel::celtekst(const eindstandregel& r, int kolom) const {
     case 0:
         return QString::number(r.plaats);
     case 1:
-        return r.naam;
+        return eindstandnaam(r);
     default:
         return poulenaam(r.team.poule);
     }

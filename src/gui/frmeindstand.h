@@ -1,12 +1,16 @@
 #pragma once
 // "Eindstand": the final ranking of the tournament, a line per team whose place is decided
 // (place, team, pool), and how far the ranking is decided. Follows every result (vernieuw()).
+// "Afdrukken..." prints it (the prize list), "Opslaan als CSV..." writes it as a file of its own
+// (type "Eindstand (CSV)"), Ctrl+C copies the whole table, Escape closes.
 #include "besturingen.h"
 #include "vensterregels/staat.h"
 
 #include <QWidget>
 
+class QAction;
 class QLabel;
+class QPushButton;
 class QTableView;
 
 namespace wp {
@@ -20,13 +24,24 @@ public:
     void vernieuw();
     eindstandmodel* model() const { return model_; }
 
+    QPushButton* comafdrukken = nullptr;
+    QPushButton* comcsv = nullptr;
     QLabel* lbltoelichting = nullptr;
     QTableView* grdeindstand = nullptr;
+    QAction* menkopieren = nullptr;
+    QAction* mensluiten = nullptr;
+
+Q_SIGNALS:
+    void afdrukkengevraagd();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // The table would copy only its current cell.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void slaopalscsv();
+
     const staat& gedeeld;
     eindstandmodel* model_ = nullptr;
 };

@@ -465,6 +465,7 @@ void toepassing::toonschemaeindronde() {
 void toepassing::tooneindstand() {
     if (!eindstandvenster_) {
         eindstandvenster_ = std::make_unique<frmeindstand>(gedeeld_);
+        connect(eindstandvenster_.get(), &frmeindstand::afdrukkengevraagd, this, &toepassing::drukeindstand);
         eindstandvenster_->move(hoofdvenster_->geometry().topLeft() + QPoint(160, 100));
     }
     eindstandvenster_->vernieuw();
@@ -484,6 +485,12 @@ void toepassing::toonterugtrekken() {
             });
     terugtrekvenster_->vernieuw();
     toon(*terugtrekvenster_);
+}
+
+void toepassing::drukeindstand() {
+    if (const speelschema* s = schemavooruitvoer())
+        drukstukaf(eindstandvenster_ ? static_cast<QWidget*>(eindstandvenster_.get()) : hoofdvenster_.get(),
+                   mettoernooi(eindstandstuk(*s, gedeeld_.avond.uitslag(), gedeeld_.avond.punten())));
 }
 
 void toepassing::drukeindronde() {

@@ -137,6 +137,7 @@ private:
     void toonschemaeindronde();
     void tooneindstand();
     void drukeindronde();
+    void drukeindstand();
     // A window that shows the file's and the scoreboard's state, made on first use `afstand`
     // pixels right of and below the main window and connected by `verbind`.
     template <typename W, typename F> W& statusvenster(std::unique_ptr<W>& w, int afstand, F verbind);

@@ -8,6 +8,7 @@
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooijournaal.h"
 #include "bestandshulp.h"
+#include "bestandskiezer.h"
 #include "eindrondeproef.h"
 #include "eindstandmodel.h"
 #include "frmeindronde.h"
@@ -29,7 +30,9 @@
 #include "vensterproef.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -316,6 +319,40 @@ private Q_SLOTS:
         QCOMPARE(meldingen.teksten, QStringList());
         QCOMPARE(proef::pdfpaginas(pdf), 1);
         QCOMPARE(proef::pdfbladmaat(pdf), QSizeF(842, 595));
+
+        // The final ranking from its window: printed (the prize list, one portrait page), the whole
+        // table copied with Ctrl+C, the window closed with Escape.
+        toon(e);
+        QVERIFY(e.comafdrukken->isEnabled());
+        QCOMPARE(e.comafdrukken->text(), QStringLiteral("&Afdrukken..."));
+        QTest::mouseClick(e.comafdrukken, Qt::LeftButton);
+        QCOMPARE(meldingen.teksten, QStringList());
+        QCOMPARE(proef::pdfpaginas(pdf), 1);
+        QCOMPARE(proef::pdfbladmaat(pdf), QSizeF(595, 842));
+        e.grdeindstand->setFocus();
+        e.grdeindstand->setCurrentIndex(e.model()->index(3, 1));
+        QTest::keyClick(e.grdeindstand, Qt::Key_C, Qt::ControlModifier);
+        const QStringList regels = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(regels.size(), 12 + 2); // the heads, every team, the last line ended
+        QCOMPARE(regels.front(), QStringLiteral("Plaats\tTeam\tPoule"));
+        QCOMPARE(regels.at(1), QStringLiteral("1\tB2\tB"));
+        // Saved as a CSV file of its own, the type the dialog offers named after it.
+        const QString csv = map.filePath(QStringLiteral("eindstand.csv"));
+        QString filter;
+        const naadwissel<bestandskeuze> opslaan(zetopslaankiezer,
+                                                [&](QWidget*, const QString&, const QString& f) {
+                                                    filter = f;
+                                                    return std::optional<QString>(csv);
+                                                });
+        QTest::mouseClick(e.comcsv, Qt::LeftButton);
+        QCOMPARE(meldingen.teksten, QStringList());
+        QVERIFY(filter.startsWith(QStringLiteral("Eindstand (CSV)")));
+        const staat& st = app->gedeeld();
+        QCOMPARE(proef::leesbytes(csv),
+                 eindstandcsv(*st.avond.schema(), st.avond.uitslag(), st.avond.punten()));
+        QVERIFY(e.isVisible());
+        QTest::keyClick(e.grdeindstand, Qt::Key_Escape);
+        QVERIFY(!e.isVisible());
     }
 
     // Saved as a tournament file and opened again: settings, rows and results of the final round

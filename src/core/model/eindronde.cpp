@@ -581,6 +581,11 @@ std::vector<eindstandregel> eindstand(const eindronde& e, const speelschema& s, 
     return uit;
 }
 
+QString eindstandnaam(const eindstandregel& r) {
+    return r.teruggetrokken ? r.naam + QStringLiteral(" (") + teruggetrokkentekst() + QLatin1Char(')')
+                            : r.naam;
+}
+
 QString geeneindronde() {
     return QStringLiteral("Er is geen eindronde om %1.");
 }

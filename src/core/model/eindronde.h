@@ -150,6 +150,9 @@ QString geeneindronde();
 // The final round has begun once the teams of a match to be played are known.
 bool eindrondebegonnen(const eindronde& e);
 
+// A line's team as the tables show it: "Rood (teruggetrokken)" for a withdrawn team.
+QString eindstandnaam(const eindstandregel& r);
+
 // Every place of the final ranking is decided.
 bool eindstandbeslist(const eindronde& e, const speelschema& s, const std::vector<eindstandregel>& r);
 

@@ -287,11 +287,8 @@ QByteArray eindstandcsv(const speelschema& s, const uitslagen& u, const puntente
     uit += koprij({"Plaats", "Team", "Poule"});
     const eindronde e = berekeneindronde(s, u, telling);
     for (const eindstandregel& r : eindstand(e, s, u, telling)) {
-        const QString naam = r.teruggetrokken
-                                 ? r.naam + QStringLiteral(" (") + teruggetrokkentekst() + QLatin1Char(')')
-                                 : r.naam;
-        uit +=
-            QByteArray::number(r.plaats) + ';' + csvveld(naam, vorm) + ';' + poulenaam(r.team.poule).toUtf8();
+        uit += QByteArray::number(r.plaats) + ';' + csvveld(eindstandnaam(r), vorm) + ';' +
+               poulenaam(r.team.poule).toUtf8();
         uit += "\r\n";
     }
     return uit;

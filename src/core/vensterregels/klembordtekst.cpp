@@ -1,5 +1,7 @@
 #include "vensterregels/klembordtekst.h"
 
+#include "basis/tekst.h"
+
 #include <algorithm>
 
 namespace wp {
@@ -40,6 +42,14 @@ QString kopietekst(const std::vector<QStringList>& poules) {
         tekst += QLatin1Char('\r');
     }
     return tekst;
+}
+
+QString eindstandkliptekst(const std::vector<eindstandregel>& regels) {
+    QString uit = QStringLiteral("Plaats\tTeam\tPoule\n");
+    for (const eindstandregel& r : regels)
+        uit += QString::number(r.plaats) + QLatin1Char('\t') + zonderstuurtekens(eindstandnaam(r)) +
+               QLatin1Char('\t') + poulenaam(r.team.poule) + QLatin1Char('\n');
+    return uit;
 }
 
 } // namespace wp

@@ -2,6 +2,7 @@
 // The texts the windows put on the clipboard: the results grid's clip format and the main
 // window's copy of the pools.
 #include "model/competitie.h"
+#include "model/eindronde.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,5 +27,10 @@ QString kliptekst(const schematabel& rijen, const celbereik& bereik);
 // The teams of `poules` as a table: row r holds the r-th team of every pool, each followed by a
 // tab; every row ends with a lone carriage return.
 QString kopietekst(const std::vector<QStringList>& poules);
+
+// The final ranking as a table to paste into a spreadsheet or a letter: "Plaats", "Team", "Poule",
+// then a line per team (place, team as eindstandnaam() gives it, pool), the fields separated by a
+// tab, every line ended by a line feed.
+QString eindstandkliptekst(const std::vector<eindstandregel>& regels);
 
 } // namespace wp
