@@ -98,11 +98,14 @@ void volgverbinding(httpverzoek& v) {
 
 // The body's length as the headers give it (none: 0) in `lengte`.
 weigering lijflengte(const httpverzoek& v, qsizetype& lengte) {
-    if (!v.kop("transfer-encoding").isEmpty())
-        return 501; // no chunked bodies: a phone's form always says its length
     int lengtekoppen = 0;
     for (const auto& [n, w] : v.koppen)
-        if (n == "content-length") {
+        if (n == "transfer-encoding") {
+            // No chunked bodies: a phone's form always says its length. An empty one is no coding
+            // at all, and a server behind a proxy that read it otherwise would take the body for
+            // another request: refused as malformed.
+            return w.isEmpty() ? 400 : 501;
+        } else if (n == "content-length") {
             ++lengtekoppen;
             if (!alledigits(w))
                 return 400;

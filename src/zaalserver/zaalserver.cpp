@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 namespace wp {
 
@@ -47,13 +48,13 @@ QByteArray statustekst(int status) {
     }
 }
 
-namespace {} // namespace
-
 // What a connection keeps between reads; a child of its socket, so it goes with it.
 struct zaalverbinding : QObject {
     QByteArray buffer;
     QTimer klok;
-    bool dicht = false;
+    QHostAddress adres;     // as counted per address; null for the machine itself
+    bool dicht = false;     // no request is read any more; closed once the answer is out
+    bool halfdicht = false; // the sending side is shut; what comes in is dropped
 };
 
 namespace {
@@ -70,6 +71,22 @@ void ruimeropenbestanden() {
     }
 }
 
+// The address a device is counted under: an IPv4 client of a dual-stack socket as IPv4; null
+// for the machine itself (the organiser's own browser, a load test), which no device on the
+// venue's network can be.
+QHostAddress teladres(const QHostAddress& a) {
+    bool ipv4 = false;
+    const quint32 v4 = a.toIPv4Address(&ipv4);
+    const QHostAddress adres = ipv4 ? QHostAddress(v4) : a;
+    if (adres == QHostAddress(QHostAddress::LocalHost) || adres == QHostAddress(QHostAddress::LocalHostIPv6))
+        return {};
+    return adres;
+}
+
+// The bytes a request may take in the buffer: one request and a bit; the reader refuses
+// anything larger before it has all.
+constexpr qsizetype buffergrens = kopgrens + lijfgrens + 1024;
+
 } // namespace
 
 zaalserver::zaalserver(behandelaar b, QObject* ouder) : QObject(ouder), site(std::move(b)) {}
@@ -82,7 +99,10 @@ QString zaalserver::start(const QHostAddress& adres, quint16 poort) {
     stop();
     ruimeropenbestanden();
     luisteraar = new QTcpServer(this);
-    luisteraar->setMaxPendingConnections(256);
+    // A venue's phones and screens come at once (the break, a new schedule): the kernel holds
+    // them until the loop takes them, rather than refusing them.
+    luisteraar->setListenBacklogSize(wachtrij);
+    luisteraar->setMaxPendingConnections(wachtrij);
     connect(luisteraar, &QTcpServer::newConnection, this, &zaalserver::nieuweverbinding);
     if (!luisteraar->listen(adres, poort)) {
         const QString fout = luisteraar->errorString();
@@ -106,6 +126,7 @@ void zaalserver::stop() {
     delete luisteraar;
     luisteraar = nullptr;
     verbindingen_ = 0;
+    peradres_.clear();
 }
 
 bool zaalserver::luistert() const {
@@ -120,30 +141,59 @@ QHostAddress zaalserver::adres() const {
     return luistert() ? luisteraar->serverAddress() : QHostAddress();
 }
 
+int zaalserver::verbindingenvan(const QHostAddress& adres) const {
+    return peradres_.value(teladres(adres));
+}
+
+qint64 zaalserver::uitstaand() const {
+    qint64 n = 0;
+    if (luisteraar)
+        for (const QTcpSocket* s : luisteraar->findChildren<QTcpSocket*>())
+            n += s->bytesToWrite();
+    return n;
+}
+
 void zaalserver::nieuweverbinding() {
     while (luisteraar && luisteraar->hasPendingConnections()) {
         QTcpSocket* s = luisteraar->nextPendingConnection();
-        if (verbindingen_ >= maxverbindingen) {
+        const QHostAddress adres = teladres(s->peerAddress());
+        if (verbindingen_ >= maxverbindingen || (!adres.isNull() && peradres_.value(adres) >= peradres)) {
             s->abort();
             s->deleteLater();
             continue;
         }
         ++verbindingen_;
-        s->setReadBufferSize(kopgrens + lijfgrens + 1024);
+        if (!adres.isNull())
+            ++peradres_[adres];
+        s->setReadBufferSize(buffergrens);
         auto* v = new zaalverbinding;
         v->setParent(s);
+        v->adres = adres;
         v->klok.setSingleShot(true);
         v->klok.setInterval(verzoektijd);
         connect(&v->klok, &QTimer::timeout, s, [this, s, v] {
-            // A request begun but not finished in time is told so; a silent client just goes.
+            // A request begun but not finished in time is told so; a silent client just goes, and
+            // so does one that does not take its answer or close in time.
             if (!v->buffer.isEmpty() && !v->dicht)
                 antwoord(s, v, {408, "text/plain; charset=utf-8", "Te langzaam.\n", {}}, true);
             else
                 s->abort();
         });
         connect(s, &QTcpSocket::readyRead, this, [this, s, v] { lees(s, v); });
-        connect(s, &QTcpSocket::disconnected, this, [this, s] {
+        // Answers taken: the half-close once all is out, or the requests that waited for it.
+        connect(s, &QTcpSocket::bytesWritten, this, [this, s, v] {
+            if (v->dicht)
+                sluit(s, v);
+            else if (s->bytesToWrite() <= uitgaandgrens)
+                lees(s, v);
+        });
+        connect(s, &QTcpSocket::disconnected, this, [this, s, v] {
             --verbindingen_;
+            if (!v->adres.isNull()) {
+                const auto it = peradres_.find(v->adres);
+                if (it != peradres_.end() && --*it <= 0)
+                    peradres_.erase(it);
+            }
             s->deleteLater();
         });
         v->klok.start();
@@ -153,14 +203,20 @@ void zaalserver::nieuweverbinding() {
 }
 
 void zaalserver::lees(QTcpSocket* s, zaalverbinding* v) {
-    if (v->dicht)
+    if (v->dicht) {
+        // Closing: what still comes is dropped, so the close never meets unread bytes (which
+        // would reset the connection before the client has read its answer).
+        s->skip(s->bytesAvailable());
         return;
-    // Never more than one request and a bit: the reader refuses anything larger before it has all.
-    v->buffer += s->read(std::max<qint64>(0, kopgrens + lijfgrens + 1024 - v->buffer.size()));
+    }
     while (!v->dicht) {
+        // Answers not taken yet: nothing more is read or answered until they are.
+        if (s->bytesToWrite() > uitgaandgrens)
+            return;
+        v->buffer += s->read(std::max<qint64>(0, buffergrens - v->buffer.size()));
         const verzoeklezing l = leesverzoek(v->buffer);
         if (l.toestand == verzoeklezing::stand::onvolledig) {
-            if (v->buffer.size() >= kopgrens + lijfgrens + 1024)
+            if (v->buffer.size() >= buffergrens)
                 antwoord(s, v, {413, "text/plain; charset=utf-8", "Te groot.\n", {}}, true);
             return;
         }
@@ -171,13 +227,22 @@ void zaalserver::lees(QTcpSocket* s, zaalverbinding* v) {
         v->buffer.remove(0, l.gebruikt);
         const httpantwoord a = site(l.verzoek, s->peerAddress());
         antwoord(s, v, a, l.verzoek.sluiten);
-        if (!v->dicht) {
-            // The next request gets its own time from now.
+        // The next request gets its own time from now.
+        if (!v->dicht)
             v->klok.start();
-            if (s->bytesAvailable() > 0)
-                v->buffer += s->read(std::max<qint64>(0, kopgrens + lijfgrens + 1024 - v->buffer.size()));
-        }
     }
+}
+
+void zaalserver::sluit(QTcpSocket* s, zaalverbinding* v) {
+    if (v->halfdicht || s->bytesToWrite() > 0)
+        return;
+    // The answer is with the kernel: the sending side is shut after it (the client reads it to
+    // the end), and what the client still sends is read and dropped until it closes or
+    // `natijd` has passed.
+    v->halfdicht = true;
+    ::shutdown(int(s->socketDescriptor()), SHUT_WR);
+    s->skip(s->bytesAvailable());
+    v->klok.start(natijd);
 }
 
 void zaalserver::antwoord(QTcpSocket* s, zaalverbinding* v, const httpantwoord& a, bool sluiten) {
@@ -210,8 +275,8 @@ void zaalserver::antwoord(QTcpSocket* s, zaalverbinding* v, const httpantwoord& 
     if (sluiten) {
         // Closed once the answer is out, or dropped when the client does not take it in time.
         v->dicht = true;
-        v->klok.start();
-        s->disconnectFromHost();
+        v->klok.start(verzoektijd);
+        sluit(s, v);
     }
 }
 
