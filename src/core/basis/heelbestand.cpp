@@ -203,6 +203,40 @@ QString koppelingsbezwaar(const QString& pad) {
 
 } // namespace
 
+QString bijbestandbezwaar(const QString& pad, const QString& wat) {
+#ifdef Q_OS_UNIX
+    struct stat b {};
+    if (::lstat(QFile::encodeName(pad).constData(), &b) != 0)
+        return {};
+    const QString naam = QDir::toNativeSeparators(pad);
+    if (S_ISLNK(b.st_mode))
+        return QStringLiteral(
+                   "%1 %2 is een symbolische koppeling; het programma volgt die niet en verwijdert "
+                   "niets op grond daarvan. Verwijder de koppeling om het bestand te openen.")
+            .arg(wat, naam);
+    const unsigned eigenaar = unsigned(b.st_uid);
+    if (eigenaar == gebruiker() || eigenaar == 0)
+        return {};
+    struct stat map {};
+    const bool gedeeld = ::stat(QFile::encodeName(QFileInfo(pad).absolutePath()).constData(), &map) == 0 &&
+                         (map.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    if (!gedeeld)
+        return {};
+    QString wie = QFileInfo(pad).owner();
+    if (wie.isEmpty())
+        wie = QStringLiteral("nummer %1").arg(eigenaar);
+    return QStringLiteral(
+               "%1 %2 is van een andere gebruiker (%3) in een map waarin anderen mogen schrijven; het "
+               "programma neemt het niet als het zijne en verwijdert niets op grond daarvan. Open "
+               "het toernooi in een eigen map, of laat dat bestand weghalen.")
+        .arg(wat, naam, wie);
+#else
+    (void)pad;
+    (void)wat;
+    return {};
+#endif
+}
+
 gebruikervraag zetgebruiker(gebruikervraag vraag) {
     return gebruikernaad::zet(std::move(vraag));
 }

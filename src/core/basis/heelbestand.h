@@ -57,6 +57,12 @@ schrijfuitkomst schrijfheel(const QString& pad, const stroomschrijver& schrijf,
 schrijfuitkomst voegtoeensync(QFileDevice& f, const QByteArray& bytes, const QString& pad,
                               const QString& soort);
 
+// Why a file the program keeps beside another (its lock, journal or mark), found at `pad`, is not
+// taken as its own: it is a symbolic link, or it belongs to another user than this one or root in
+// a folder others may write (anyone could have put it there). `wat` names it ("het journaal").
+// Empty when it may be taken or is not there. Nothing is removed on the word of such a file.
+QString bijbestandbezwaar(const QString& pad, const QString& wat);
+
 // Syncs the folder holding `pad`: a name made or removed there survives a crash only then.
 void syncmap(const QString& pad);
 

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,18 +89,56 @@ QString bezettekst(const QLockFile& slot) {
         .arg(programma, QString::number(pid), host.isEmpty() ? QStringLiteral("deze computer") : host);
 }
 
-// Takes the lock of `pad` for as long as it is bound. A lock left by a copy that is gone is taken
-// over; where no lock file can be made (a folder nobody may write in) the file is opened without
-// one, and every write there fails with its own reason.
-leesuitkomst<std::unique_ptr<QLockFile>> neemslot(const QString& pad, const QString& handeling) {
-    auto slot = std::make_unique<QLockFile>(slotpad(pad));
-    slot->setStaleLockTime(0); // held for hours: only a holder that is gone makes it stale
-    if (slot->tryLock(0))
-        return slot;
-    if (slot->error() == QLockFile::LockFailedError)
-        return leesuitkomst<std::unique_ptr<QLockFile>>::mislukt(
-            bestandsfout(soort, pad, handeling, bezettekst(*slot)));
-    return std::unique_ptr<QLockFile>();
+// A lock on the file itself (its inode, not its name), which every name of it shares: a hard
+// link too. Nothing when the file is not there or cannot be read; `bezet` when another holds it.
+std::unique_ptr<QFile> grendel(const QString& pad, bool& bezet) {
+    bezet = false;
+    if (!QFileInfo(pad).isFile())
+        return nullptr;
+    auto f = std::make_unique<QFile>(pad);
+    if (!f->open(QIODevice::ReadOnly))
+        return nullptr;
+    if (::flock(f->handle(), LOCK_EX | LOCK_NB) != 0) {
+        bezet = errno == EWOULDBLOCK;
+        return nullptr;
+    }
+    return f;
+}
+
+struct slotengrendel {
+    std::unique_ptr<QLockFile> slot;
+    std::unique_ptr<QFile> grendel;
+};
+
+// Takes the lock of `pad` for as long as it is bound: the lock file beside the file's own name
+// (every link resolved) and a lock on the file itself. A lock left by a copy that is gone is
+// taken over; where no lock file can be made (a folder nobody may write in) the file is opened
+// without one, and every write there fails with its own reason. A lock file that is a link or
+// another user's in a shared folder is refused, naming it.
+leesuitkomst<slotengrendel> neemslot(const QString& pad, const QString& handeling) {
+    using uitkomst = leesuitkomst<slotengrendel>;
+    const QString spad = slotpad(bijnaampad(pad));
+    if (const QString bezwaar = bijbestandbezwaar(spad, QStringLiteral("het slotbestand"));
+        !bezwaar.isEmpty())
+        return uitkomst::mislukt(bestandsfout(soort, pad, handeling, bezwaar));
+    slotengrendel uit;
+    uit.slot = std::make_unique<QLockFile>(spad);
+    uit.slot->setStaleLockTime(0); // held for hours: only a holder that is gone makes it stale
+    if (!uit.slot->tryLock(0)) {
+        if (uit.slot->error() == QLockFile::LockFailedError)
+            return uitkomst::mislukt(bestandsfout(soort, pad, handeling, bezettekst(*uit.slot)));
+        uit.slot.reset();
+    }
+    bool bezet = false;
+    uit.grendel = grendel(pad, bezet);
+    if (bezet)
+        return uitkomst::mislukt(bestandsfout(
+            soort, pad, handeling,
+            QStringLiteral(
+                "het is al geopend in een ander exemplaar van het programma, onder een andere naam "
+                "(een koppeling naar hetzelfde bestand). Sluit het daar eerst; hier wordt het niet "
+                "geopend, zodat geen van beide de wijzigingen van de ander overschrijft.")));
+    return uit;
 }
 
 using schrijfstapnaad = naad<schrijfstapafvoer>;
@@ -175,11 +214,16 @@ std::optional<bestandsstempel> stempelvan(const QString& pad) {
 }
 
 schrijfuitkomst schrijftoernooionderslot(const QString& pad, const toernooi& t, QString* melding) {
-    const leesuitkomst<std::unique_ptr<QLockFile>> slot = neemslot(pad, QStringLiteral("opgeslagen"));
+    const leesuitkomst<slotengrendel> slot = neemslot(pad, QStringLiteral("opgeslagen"));
     if (!slot)
         return schrijfuitkomst::mislukt(slot.fout());
+    const QString sleutel = bijnaampad(pad);
+    for (const auto& [p, wat] : {std::pair{journaalpad(sleutel), QStringLiteral("het journaal")},
+                                 std::pair{journaalklaarpad(sleutel), QStringLiteral("het klaarbestand")}})
+        if (const QString bezwaar = bijbestandbezwaar(p, wat); !bezwaar.isEmpty())
+            return schrijfuitkomst::mislukt(bestandsfout(soort, pad, QStringLiteral("opgeslagen"), bezwaar));
     // What a damaged journal holds beyond what was applied is kept, not removed with it.
-    if (const QString jpad = journaalpad(pad); QFileInfo::exists(jpad)) {
+    if (const QString jpad = journaalpad(sleutel); QFileInfo::exists(jpad)) {
         const leesuitkomst<QByteArray> j = leesheel(jpad, journaalsoort, journaalgrens);
         if (const journaalrest rest = j ? journaalrestvan(*j) : journaalrest{}) {
             const leesuitkomst<QString> m = bewaarjournaalrest(pad, jpad, *j, rest);
@@ -191,10 +235,10 @@ schrijfuitkomst schrijftoernooionderslot(const QString& pad, const toernooi& t, 
     }
     if (const schrijfuitkomst u = schrijftoernooi(pad, t); !u)
         return u;
-    const bool journaalweg = QFile::remove(journaalpad(pad));
-    const bool markweg = QFile::remove(journaalklaarpad(pad));
+    const bool journaalweg = QFile::remove(journaalpad(sleutel));
+    const bool markweg = QFile::remove(journaalklaarpad(sleutel));
     if (journaalweg || markweg)
-        syncmap(pad);
+        syncmap(sleutel);
     return {};
 }
 
@@ -224,7 +268,9 @@ void toernooibinding::laatlos() {
     wacht();
     journaal.reset();
     slot.reset();
+    grendel_.reset();
     pad_.clear();
+    sleutel_.clear();
     kop.clear();
     opgeslagen.clear();
     kleinbytes.clear();
@@ -261,23 +307,38 @@ QString toernooibinding::gewijzigdelders() const {
 
 leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
     wacht();
-    const QString volledig = QFileInfo(pad).absoluteFilePath();
-    if (gebonden() && QFileInfo(pad_).absoluteFilePath() == volledig)
+    const QString sleutel = bijnaampad(pad);
+    if (gebonden() && sleutel_ == sleutel)
         // Opened again: folded into the file and let go, then taken as any other. A failed write
         // leaves the journal beside it, which this opening applies.
         static_cast<void>(sluit());
-    leesuitkomst<std::unique_ptr<QLockFile>> nieuwslot = neemslot(pad, QStringLiteral("geopend"));
+    leesuitkomst<slotengrendel> nieuwslot = neemslot(pad, QStringLiteral("geopend"));
     if (!nieuwslot)
         return leesuitkomst<toernooi>::mislukt(nieuwslot.fout());
     leesuitkomst<toernooimetjournaal> l = leesmetjournaal(pad);
     if (!l)
         return leesuitkomst<toernooi>::mislukt(l.fout());
     toernooimetjournaal& gelezen = l.waarde();
+    if (gelezen.bijnaam != sleutel) {
+        // Left beside the name it was opened by, by the program before it named them after the
+        // file: moved to where they now belong.
+        for (const auto& [van, naar] :
+             {std::pair{journaalpad(gelezen.bijnaam), journaalpad(sleutel)},
+              std::pair{journaalklaarpad(gelezen.bijnaam), journaalklaarpad(sleutel)}})
+            if (QFileInfo::exists(van) && !QFile::rename(van, naar))
+                return leesuitkomst<toernooi>::mislukt(bestandsfout(
+                    soort, pad, QStringLiteral("geopend"),
+                    QStringLiteral(
+                        "%1 hoort bij %2 en kan daar niet naast gezet worden; verplaats het naar %3.")
+                        .arg(QDir::toNativeSeparators(van), QDir::toNativeSeparators(sleutel),
+                             QDir::toNativeSeparators(naar))));
+        syncmap(sleutel);
+    }
     QString melding;
     if (gelezen.rest) {
         // Kept aside before anything is written; when that cannot be, nothing is opened.
         const leesuitkomst<QString> m =
-            bewaarjournaalrest(pad, journaalpad(pad), gelezen.journaalbytes, gelezen.rest);
+            bewaarjournaalrest(sleutel, journaalpad(sleutel), gelezen.journaalbytes, gelezen.rest);
         if (!m)
             return leesuitkomst<toernooi>::mislukt(m.fout());
         melding = *m;
@@ -286,9 +347,9 @@ leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
     const bool metjournaal = gelezen.journaal;
     if (gelezen.verouderd && !metjournaal) {
         // A whole write got as far as replacing the file: what is left beside it is in it.
-        QFile::remove(journaalpad(pad));
-        QFile::remove(journaalklaarpad(pad));
-        syncmap(pad);
+        QFile::remove(journaalpad(sleutel));
+        QFile::remove(journaalklaarpad(sleutel));
+        syncmap(sleutel);
     }
     leesuitkomst<toernooi> t(std::move(gelezen.t));
     // The bytes are not kept (see `kop` below): let go of them before the stored state is copied.
@@ -299,8 +360,10 @@ leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
     if (gebonden())
         static_cast<void>(sluit());
     pad_ = pad;
+    sleutel_ = sleutel;
     openmelding_ = melding;
-    slot = std::move(nieuwslot).waarde();
+    slot = std::move(nieuwslot.waarde().slot);
+    grendel_ = std::move(nieuwslot.waarde().grendel);
     stempel = stempelvan(pad).value_or(bestandsstempel{});
     kop.clear(); // made at the first change: the hash of a large file is not paid for at opening
     onthoud(t.waarde());
@@ -316,10 +379,10 @@ leesuitkomst<toernooi> toernooibinding::open(const QString& pad) {
 
 schrijfuitkomst toernooibinding::bind(const QString& pad) {
     wacht();
-    const QString volledig = QFileInfo(pad).absoluteFilePath();
-    if (gebonden() && QFileInfo(pad_).absoluteFilePath() == volledig)
+    const QString sleutel = bijnaampad(pad);
+    if (gebonden() && sleutel_ == sleutel)
         return herschrijf();
-    leesuitkomst<std::unique_ptr<QLockFile>> nieuwslot = neemslot(pad, QStringLiteral("opgeslagen"));
+    leesuitkomst<slotengrendel> nieuwslot = neemslot(pad, QStringLiteral("opgeslagen"));
     if (!nieuwslot)
         return schrijfuitkomst::mislukt(nieuwslot.fout());
     toernooi t = geefstaat(true);
@@ -329,12 +392,15 @@ schrijfuitkomst toernooibinding::bind(const QString& pad) {
     if (const schrijfuitkomst u = schrijftoernooibytes(pad, bytes); !u)
         return u;
     // A journal left beside the new name belongs to another file by that name, now replaced.
-    QFile::remove(journaalpad(pad));
+    QFile::remove(journaalpad(sleutel));
     // As at opening: a failed write of the previous file leaves its journal for its next opening.
     if (gebonden())
         static_cast<void>(sluit());
     pad_ = pad;
-    slot = std::move(nieuwslot).waarde();
+    sleutel_ = sleutel;
+    slot = std::move(nieuwslot.waarde().slot);
+    bool bezet = false;
+    grendel_ = grendel(pad, bezet); // the new bytes are a new file
     stempel = stempelvan(pad).value_or(bestandsstempel{});
     kop = journaalkop(bytes);
     onthoud(t);
@@ -406,11 +472,11 @@ schrijfuitkomst toernooibinding::schrijfgeheel(toernooi& t) {
     }
     const QByteArray bytes = toernooibytes(t);
     const QByteArray nieuwekop = journaalkop(bytes);
-    const QString jpad = journaalpad(pad_);
+    const QString jpad = journaalpad(sleutel_);
     const bool metjournaal = journaal || QFileInfo::exists(jpad);
     if (metjournaal) {
         if (const schrijfuitkomst m =
-                schrijfheel(journaalklaarpad(pad_), nieuwekop, journaalsoort, doelnaam::vast);
+                schrijfheel(journaalklaarpad(sleutel_), nieuwekop, journaalsoort, doelnaam::vast);
             !m) {
             allesvergelijken = true;
             return m;
@@ -419,18 +485,20 @@ schrijfuitkomst toernooibinding::schrijfgeheel(toernooi& t) {
     }
     if (const schrijfuitkomst u = schrijftoernooibytes(pad_, bytes); !u) {
         if (metjournaal)
-            QFile::remove(journaalklaarpad(pad_));
+            QFile::remove(journaalklaarpad(sleutel_));
         // The journal still extends the file as it was: the next change compares everything
         // (a schedule the file lacks is then written whole, never journaled by key).
         allesvergelijken = true;
         return u;
     }
     meld(schrijfstap::bestandvervangen);
+    bool bezet = false;
+    grendel_ = grendel(pad_, bezet); // the new bytes are a new file
     journaal.reset();
     if (metjournaal) {
         QFile::remove(jpad);
-        QFile::remove(journaalklaarpad(pad_));
-        syncmap(pad_);
+        QFile::remove(journaalklaarpad(sleutel_));
+        syncmap(sleutel_);
     }
     stempel = stempelvan(pad_).value_or(bestandsstempel{});
     kop = nieuwekop;
@@ -442,7 +510,7 @@ schrijfuitkomst toernooibinding::schrijfgeheel(toernooi& t) {
 }
 
 schrijfuitkomst toernooibinding::voegtoe(const QByteArray& regels) {
-    const QString jpad = journaalpad(pad_);
+    const QString jpad = journaalpad(sleutel_);
     const auto fout = [&](const QString& reden) {
         return schrijfuitkomst::mislukt(
             bestandsfout(journaalsoort, jpad, QStringLiteral("geschreven"), reden));
@@ -465,6 +533,9 @@ schrijfuitkomst toernooibinding::voegtoe(const QByteArray& regels) {
             return fout(f->errorString());
         if (koppeling())
             return fout(geenkoppeling);
+        // One planted in a shared folder since the file was opened is not written into either.
+        if (const QString bezwaar = bijbestandbezwaar(jpad, QStringLiteral("het")); !bezwaar.isEmpty())
+            return fout(bezwaar);
         journaal = std::move(f);
     }
     if (nieuw && kop.isEmpty()) {

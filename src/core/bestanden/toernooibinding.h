@@ -132,7 +132,9 @@ private:
 
     bron geefstaat;
     QString pad_;
+    QString sleutel_; // what the lock and the journal are named after (see bijnaampad)
     std::unique_ptr<QLockFile> slot;
+    std::unique_ptr<QFile> grendel_; // the file itself, locked: its other names are refused too
     std::unique_ptr<QFile> journaal; // open for appending once the first line is written
     QByteArray kop;                  // the journal's first line for the file as written last
     bestandsstempel stempel;

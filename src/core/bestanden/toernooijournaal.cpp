@@ -524,9 +524,11 @@ leesuitkomst<QString> bewaarjournaalrest(const QString& toernooipad, const QStri
         .arg(hoeveel.arg(kaalpad(apart.fileName())).arg(rest.regels));
 }
 
+namespace {
+
+// The same, the journal read from `jpad`.
 leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArray& journaal,
-                                      const QString& pad, journaalrest* rest) {
-    const QString jpad = journaalpad(pad);
+                                      const QString& pad, const QString& jpad, journaalrest* rest) {
     const auto weiger = [&](const QString& reden) { return geweigerd(jpad, reden); };
     gelezenjournaal g = leesjournaal(journaal);
     if (rest)
@@ -557,6 +559,23 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
     return t;
 }
 
+} // namespace
+
+leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArray& journaal,
+                                      const QString& pad, journaalrest* rest) {
+    return pasjournaaltoe(bestand, journaal, pad, journaalpad(pad), rest);
+}
+
+QString bijnaampad(const QString& pad) {
+    QFileInfo info(pad);
+    for (int diepte = 0; diepte < 40 && info.isSymLink(); ++diepte)
+        info = QFileInfo(info.symLinkTarget());
+    if (const QString echt = info.canonicalFilePath(); !echt.isEmpty())
+        return echt;
+    const QString map = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return map.isEmpty() ? info.absoluteFilePath() : QDir(map).filePath(info.fileName());
+}
+
 leesuitkomst<toernooimetjournaal> leesmetjournaal(const QString& pad) {
     using uitkomst = leesuitkomst<toernooimetjournaal>;
     toernooimetjournaal uit;
@@ -564,8 +583,25 @@ leesuitkomst<toernooimetjournaal> leesmetjournaal(const QString& pad) {
     if (!bytes)
         return uitkomst::mislukt(bytes.fout());
     uit.bestand = std::move(bytes).waarde();
-    const QString jpad = journaalpad(pad);
-    const QString kpad = journaalklaarpad(pad);
+    // Named after the file itself, whatever name it was opened by; a journal the program before
+    // that left beside the name it was given is taken when the file has none of its own.
+    uit.bijnaam = bijnaampad(pad);
+    const auto heeftbijbestanden = [](const QString& naam) {
+        for (const QString& p : {journaalpad(naam), journaalklaarpad(naam)})
+            if (const QFileInfo i(p); i.exists() || i.isSymLink())
+                return true;
+        return false;
+    };
+    if (const QString gegeven = QFileInfo(pad).absoluteFilePath();
+        gegeven != uit.bijnaam && !heeftbijbestanden(uit.bijnaam) && heeftbijbestanden(gegeven))
+        uit.bijnaam = gegeven;
+    const QString jpad = journaalpad(uit.bijnaam);
+    const QString kpad = journaalklaarpad(uit.bijnaam);
+    for (const auto& [p, wat] : {std::pair{kpad, QStringLiteral("het klaarbestand")},
+                                 std::pair{jpad, QStringLiteral("het journaal")}})
+        if (const QString bezwaar = bijbestandbezwaar(p, wat); !bezwaar.isEmpty())
+            return uitkomst::mislukt(
+                bestandsfout(QStringLiteral("toernooibestand"), pad, QStringLiteral("geopend"), bezwaar));
     bool metjournaal = QFileInfo::exists(jpad);
     if (QFileInfo::exists(kpad)) {
         uit.verouderd = true;
@@ -579,7 +615,7 @@ leesuitkomst<toernooimetjournaal> leesmetjournaal(const QString& pad) {
         leesuitkomst<QByteArray> j = leesheel(jpad, soort, journaalgrens);
         if (!j)
             return leesuitkomst<toernooi>::mislukt(j.fout());
-        leesuitkomst<toernooi> l = pasjournaaltoe(uit.bestand, *j, pad, &uit.rest);
+        leesuitkomst<toernooi> l = pasjournaaltoe(uit.bestand, *j, pad, jpad, &uit.rest);
         if (uit.rest)
             uit.journaalbytes = std::move(j).waarde();
         return l;

@@ -34,6 +34,10 @@ constexpr int journaalversie = 2;
 constexpr qint64 journaalgrens = qint64(32) << 20;
 
 QString journaalpad(const QString& toernooipad); // "<file>.journaal"
+// The name the files beside a tournament file are named after: `pad` with every symbolic link
+// resolved (the file's and its folders'), so that every name of one file finds its lock and its
+// journal. A file that does not exist yet: its folder resolved.
+QString bijnaampad(const QString& pad);
 // Written just before the file is replaced whole: the first line a journal for the new bytes
 // would have. Found beside a file with those bytes, it says the journal is already in the file.
 QString journaalklaarpad(const QString& toernooipad); // "<file>.journaal.klaar"
@@ -81,6 +85,7 @@ struct toernooimetjournaal {
     QByteArray bestand;       // the file's bytes
     bool journaal = false;    // a journal was applied
     bool verouderd = false;   // a journal or mark was found that is already in the file
+    QString bijnaam;          // what its journal and mark were named after (see bijnaampad)
     journaalrest rest;        // the journal's lines that were not applied
     QByteArray journaalbytes; // the journal's bytes, when it has such a rest
 };

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +80,12 @@ private Q_SLOTS:
     void beschadigdjournaalapart_data();
     void beschadigdjournaalapart();
     void oudjournaal();
+    void vreemdbijbestand_data();
+    void vreemdbijbestand();
+    void koppelingalsslot();
+    void anderenaam_data();
+    void anderenaam();
+    void oudjournaalnaastkoppeling();
 
 private:
     QTemporaryDir map;
@@ -689,6 +696,158 @@ void tst_toernooijournaal::oudjournaal() {
     QVERIFY2(p.binding.openmelding().contains(QStringLiteral("vanaf regel 3 beschadigd: 2 regels zijn")),
              qPrintable(p.binding.openmelding()));
     QCOMPARE(leesbytes(journaalapartpad(bestand)), "{\"uitslag\": [1, 1\n" + regel(1, 3, 4));
+}
+
+void tst_toernooijournaal::vreemdbijbestand_data() {
+    QTest::addColumn<QString>("wat");  // which file is planted beside the tournament file
+    QTest::addColumn<bool>("gedeeld"); // in a folder others may write
+    QTest::newRow("journaal") << QStringLiteral("journaal") << true;
+    QTest::newRow("mark") << QStringLiteral("mark") << true;
+    QTest::newRow("slot") << QStringLiteral("slot") << true;
+    QTest::newRow("journaal in een eigen map") << QStringLiteral("journaal") << false;
+}
+
+// In a folder others may write, a journal, mark or lock beside the file that belongs to another
+// user (not root) is refused with a message naming it, and nothing is removed on its word: the
+// real journal and the planted file stay, the file is as it was. In a folder only its owner may
+// write, whoever put it there could. Run as root the planted file really is another user's; run as
+// a user, the program judges as another user would (the seam) the files this user made.
+void tst_toernooijournaal::vreemdbijbestand() {
+    QFETCH(QString, wat);
+    QFETCH(bool, gedeeld);
+    const QString sub = pad(QStringLiteral("%1%2").arg(wat).arg(gedeeld));
+    QVERIFY(QDir().mkpath(sub));
+    QVERIFY(::chmod(QFile::encodeName(sub).constData(), gedeeld ? 01777 : 0700) == 0);
+    bestand = QDir(sub).filePath(QStringLiteral("club.toernooi"));
+    {
+        programma p;
+        bindmet(p, wat == QStringLiteral("mark") ? 2 : 0);
+    }
+    const QByteArray b = leesbytes(bestand);
+    const QString jpad = journaalpad(bestand);
+    QString geplant;
+    if (wat == QStringLiteral("journaal")) {
+        geplant = jpad;
+        schrijfbytes(geplant, journaalkop(b) + uitslagrecord(begin.schema->sleutels[0], uitslag{99, 0}));
+    } else if (wat == QStringLiteral("mark")) {
+        geplant = journaalklaarpad(bestand);
+        schrijfbytes(geplant, journaalkop(b));
+    } else {
+        geplant = bestand + QStringLiteral(".lock");
+        schrijfbytes(geplant, "1\nwedstrijdplanner\nelders\n");
+    }
+    const QByteArray j = leesbytes(jpad);
+    const bool root = ::geteuid() == 0;
+    if (root)
+        QVERIFY(::chown(QFile::encodeName(geplant).constData(), 65534, 65534) == 0);
+    const naadwissel<gebruikervraag> ander(
+        &zetgebruiker, root ? gebruikervraag() : [] { return unsigned(::getuid()) + 1; });
+    programma p;
+    const leesuitkomst<toernooi> t = p.binding.open(bestand);
+    if (!gedeeld) {
+        QVERIFY2(t, qPrintable(t.fout()));
+        QCOMPARE(t->uitslag.size(), std::size_t(1));
+        return;
+    }
+    QVERIFY(!t);
+    QVERIFY2(t.fout().contains(geplant) && t.fout().contains(QStringLiteral("andere gebruiker")),
+             qPrintable(t.fout()));
+    QVERIFY(!p.binding.gebonden());
+    QVERIFY(QFile::exists(geplant));
+    QCOMPARE(leesbytes(jpad), j);
+    QCOMPARE(leesbytes(bestand), b);
+    const leesuitkomst<toernooi> gelezen = leestoernooimetjournaal(bestand);
+    QCOMPARE(bool(gelezen), wat == QStringLiteral("slot"));
+}
+
+// A link planted where the lock goes is named as what it is, not taken for another copy of the
+// program; its target is left alone.
+void tst_toernooijournaal::koppelingalsslot() {
+    QVERIFY(schrijftoernooi(bestand, begin));
+    const QString slot = bestand + QStringLiteral(".lock");
+    const QString doel = pad(QStringLiteral("slotdoel"));
+    for (const bool bestaat : {false, true}) {
+        if (bestaat)
+            schrijfbytes(doel, "van iemand\n");
+        QVERIFY(QFile::link(doel, slot));
+        programma p;
+        const leesuitkomst<toernooi> t = p.binding.open(bestand);
+        QVERIFY(!t);
+        QVERIFY2(t.fout().contains(slot) && t.fout().contains(QStringLiteral("symbolische koppeling")) &&
+                     !t.fout().contains(QStringLiteral("ander exemplaar")),
+                 qPrintable(t.fout()));
+        QCOMPARE(QFileInfo::exists(doel), bestaat);
+        if (bestaat)
+            QCOMPARE(leesbytes(doel), QByteArray("van iemand\n"));
+        QVERIFY(QFile::remove(slot));
+    }
+}
+
+void tst_toernooijournaal::anderenaam_data() {
+    QTest::addColumn<int>("soort");
+    QTest::newRow("koppeling naar het bestand") << 0;
+    QTest::newRow("koppeling naar de map") << 1;
+    QTest::newRow("harde koppeling") << 2;
+}
+
+// The same file under another name is the same file: a second copy is refused while the first
+// has it, both by opening and by saving there; and it takes the journal left beside the file, so
+// what the first stored is there for the next opening under either name.
+void tst_toernooijournaal::anderenaam() {
+    QFETCH(int, soort);
+    const QString echt = pad(QStringLiteral("echt%1").arg(soort));
+    QVERIFY(QDir().mkpath(echt));
+    bestand = QDir(echt).filePath(QStringLiteral("club.toernooi"));
+    programma eerste;
+    bindmet(eerste, 2);
+    QString ander;
+    switch (soort) {
+    case 0:
+        ander = pad(QStringLiteral("naam%1.toernooi").arg(soort));
+        QVERIFY(QFile::link(bestand, ander));
+        break;
+    case 1:
+        QVERIFY(QFile::link(echt, pad(QStringLiteral("map%1").arg(soort))));
+        ander = pad(QStringLiteral("map%1/club.toernooi").arg(soort));
+        break;
+    case 2:
+        ander = pad(QStringLiteral("hard%1.toernooi").arg(soort));
+        QVERIFY(::link(QFile::encodeName(bestand).constData(), QFile::encodeName(ander).constData()) == 0);
+        break;
+    }
+    programma tweede;
+    const leesuitkomst<toernooi> t = tweede.binding.open(ander);
+    QVERIFY(!t);
+    QVERIFY2(t.fout().contains(ander) && t.fout().contains(QStringLiteral("geopend in")),
+             qPrintable(t.fout()));
+    tweede.t = begin;
+    QVERIFY(!tweede.binding.bind(ander));
+    QVERIFY(!tweede.binding.gebonden());
+    QVERIFY(eerste.zet(2, uitslag{5, 5}));
+    if (soort != 2) {
+        // Let go without closing: the journal stays beside the file and is found through the link.
+        eerste.binding.laatlos();
+        const leesuitkomst<toernooi> weer = tweede.binding.open(ander);
+        QVERIFY2(weer, qPrintable(weer.fout()));
+        QCOMPARE(weer->uitslag.size(), std::size_t(3));
+    }
+}
+
+// A journal the program before left beside the link it opened the file by still reaches the file.
+void tst_toernooijournaal::oudjournaalnaastkoppeling() {
+    QVERIFY(schrijftoernooi(bestand, begin));
+    const QString koppeling = pad(QStringLiteral("koppeling.toernooi"));
+    QVERIFY(QFile::link(bestand, koppeling));
+    schrijfbytes(journaalpad(koppeling),
+                 journaalkop(leesbytes(bestand)) + uitslagrecord(begin.schema->sleutels[1], uitslag{4, 2}));
+    QCOMPARE(leestoernooimetjournaal(koppeling)->uitslag.size(), std::size_t(1));
+    programma p;
+    const leesuitkomst<toernooi> t = p.binding.open(koppeling);
+    QVERIFY2(t, qPrintable(t.fout()));
+    QCOMPARE(t->uitslag.at(begin.schema->sleutels[1]), (uitslag{4, 2}));
+    QVERIFY(!QFile::exists(journaalpad(koppeling)));
+    QVERIFY(!QFile::exists(journaalpad(bestand)));
+    QCOMPARE(*leestoernooi(bestand), *t);
 }
 
 QTEST_GUILESS_MAIN(tst_toernooijournaal)
