@@ -248,8 +248,7 @@ void frmnetwerk::afdrukken() {
     if (!server.luistert() || velden().empty())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Veldbladen"));
-    if (!kiesprinter(this, printer))
+    if (!kiesafdruk(this, printer, QStringLiteral("veldbladen.pdf")))
         return;
     drukveldbladen(printer);
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFont>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <memory>
 
@@ -58,6 +59,8 @@ int hoofdprogramma(int argc, char** argv, const std::function<void(QWidget&)>& b
         bijvenster(t.hoofdvenster());
     if (const int status = t.start(); status != 0)
         return status;
+    // Once the window is up, the tournament of the last run is offered.
+    QTimer::singleShot(0, &t.hoofdvenster(), [&t] { t.hoofdvenster().biedlaatsteaan(); });
     return QApplication::exec();
 }
 

@@ -9,6 +9,7 @@
 #include "bestandskiezer.h"
 #include "besturingen.h"
 #include "frmopties.h"
+#include "instellingen.h"
 #include "klembord.h"
 #include "melding.h"
 #include "model/teamnaam.h"
@@ -20,11 +21,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -409,6 +413,13 @@ void menstart::bouwmenus() {
         });
         this->*r.actie = a;
     }
+    // The files worked with last, under the command that opens a file.
+    menrecent = new QMenu(QStringLiteral("&Recente bestanden"), menbestand);
+    menrecent->setObjectName(QStringLiteral("menrecent"));
+    menrecent->menuAction()->setObjectName(QStringLiteral("menrecent"));
+    menbestand->insertMenu(menopslaan, menrecent);
+    connect(menrecent, &QMenu::aboutToShow, this, &menstart::vulrecent);
+    vulrecent();
     // Saving and quitting are at hand in every window of the program, not only in this one.
     mentoernooiopslaan->setShortcutContext(Qt::ApplicationShortcut);
     menafsluiten->setShortcutContext(Qt::ApplicationShortcut);
@@ -989,13 +1000,18 @@ void menstart::opvragen() {
                                                 "TAVO wedstrijd (*.wed)|*.wed|")
                                          .arg(toernooi) +
                                      toernooifilter() + QLatin1Char('|') + toernooi);
-    if (pad && extensie(*pad).toLower() == toernooiextensie()) {
-        Q_EMIT toernooigevraagd(*pad);
+    if (pad)
+        openbestand(*pad);
+}
+
+void menstart::openbestand(const QString& pad) {
+    if (extensie(pad).toLower() == toernooiextensie()) {
+        Q_EMIT toernooigevraagd(pad);
         return;
     }
-    if (!pad || !iswedstrijdbestand(*pad))
+    if (!iswedstrijdbestand(pad))
         return;
-    const leesuitkomst<geopendewedstrijd> l = openwedstrijd(*pad);
+    const leesuitkomst<geopendewedstrijd> l = openwedstrijd(pad);
     if (!l) {
         toonmelding(this, l.fout());
         return;
@@ -1017,6 +1033,45 @@ void menstart::opvragen() {
     // The file's values are in force now; a tournament file bound before no longer matches.
     gedeeld.bestandgeopend = true;
     gedeeld.toernooipad.clear();
+    onthoudrecent(pad);
+}
+
+void menstart::vulrecent() {
+    menrecent->clear();
+    const QStringList lijst = recentebestanden();
+    for (qsizetype i = 0; i < lijst.size(); ++i) {
+        const QString pad = lijst[i];
+        QAction* a =
+            menrecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(pad)));
+        a->setObjectName(QStringLiteral("menrecent") + QString::number(i));
+        connect(a, &QAction::triggered, this, [this, pad] {
+            const meldingonderwerp o(QStringLiteral("Opvragen"));
+            // A file gone since (a USB stick taken out) is said, and leaves the list.
+            if (!QFileInfo::exists(pad)) {
+                vergeetrecent(pad);
+                toonmelding(this, QStringLiteral("%1 bestaat niet meer; het is uit de lijst gehaald.")
+                                      .arg(QDir::toNativeSeparators(pad)));
+                return;
+            }
+            openbestand(pad);
+        });
+    }
+    if (lijst.isEmpty())
+        menrecent->addAction(QStringLiteral("(nog geen)"))->setEnabled(false);
+}
+
+void menstart::biedlaatsteaan() {
+    for (const QString& pad : recentebestanden()) {
+        if (extensie(pad).toLower() != toernooiextensie())
+            continue;
+        if (!QFileInfo::exists(pad))
+            return;
+        const meldingonderwerp o(QStringLiteral("Laatste toernooi"));
+        if (vraag(this, QStringLiteral("Het toernooi van de vorige keer weer openen?\n\n%1")
+                            .arg(QDir::toNativeSeparators(pad))))
+            openbestand(pad);
+        return;
+    }
 }
 
 void menstart::openopties() {

@@ -73,6 +73,7 @@ public:
     QMenu* menbestand = nullptr;
     QAction* mennieuw = nullptr;
     QAction* menopvragen = nullptr;
+    QMenu* menrecent = nullptr; // "Recente bestanden": the files opened or saved last
     QAction* menopslaan = nullptr;
     QAction* mentoernooiopslaan = nullptr; // Ctrl+S: the bound file, or save as a tournament
     QAction* menprinten = nullptr;
@@ -97,6 +98,12 @@ public:
     void zetverlieswacht(std::function<bool()> wacht) { verlieswacht = std::move(wacht); }
     // Asked before the window closes, before the loss of work: false keeps the program running.
     void zetsluitwacht(std::function<bool()> wacht) { sluitwacht = std::move(wacht); }
+
+    // Opens a competition file or (through toernooigevraagd) a tournament file, as "Op&vragen"
+    // does with the file chosen.
+    void openbestand(const QString& pad);
+    // At start: the tournament worked with last, when it is still there, is offered for opening.
+    void biedlaatsteaan();
 
     // Applies the menu table's rules of when an item can be chosen: the printouts of the last
     // schedule only once there is one with matches.
@@ -185,6 +192,7 @@ private:
     void zetminimummaat();
     void nieuw();
     void opvragen();
+    void vulrecent();
     void openopties();
     QString hulptekst(const QObject* object) const;
     std::vector<QStringList> getoondepoules() const;

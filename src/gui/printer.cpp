@@ -1,6 +1,7 @@
 #include "printer.h"
 
 #include "basis/naad.h"
+#include "instellingen.h"
 #include "melding.h"
 #include "model/wedstrijdoverzicht.h"
 #include "schildervlak.h"
@@ -63,6 +64,27 @@ void onthoud(const QPrinter& printer) {
     k.layout = printer.pageLayout();
     k.duplex = printer.duplex();
     k.kleur = printer.colorMode();
+    // The destination outlives the run: the next start offers the same printer or folder.
+    onthoudprintbestemming({k.pdf, k.pdf ? QFileInfo(k.bestand).absolutePath() : QString(), k.printernaam});
+}
+
+// The first printout of a run: the destination of the last run, when it is still there.
+bool herstelvorigerun(QPrinter& printer, const QString& standaardnaam) {
+    const std::optional<printbestemming> b = laatsteprintbestemming();
+    if (!b)
+        return false;
+    if (b->pdf && !b->map.isEmpty() && QFileInfo(b->map).isDir()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir(b->map).filePath(standaardnaam));
+        printer.setPageLayout(a4layout());
+        return true;
+    }
+    if (!b->pdf && !QPrinterInfo::printerInfo(b->printer).isNull()) {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(b->printer);
+        return true;
+    }
+    return false;
 }
 
 // The destination first: choosing a printer resets the page settings to its own. A file is
@@ -83,15 +105,17 @@ void herstel(QPrinter& printer, const QString& standaardnaam) {
     printer.setColorMode(k.kleur);
 }
 
-// Sets the printer up through the chooser, starting from the last choice of this run; the first
-// time, where no printer is installed, PDF output to a file is what the dialog offers first. The
-// dialog itself asks before it lets an existing file be replaced.
-bool kies(QWidget* ouder, QPrinter& printer, const QString& standaardnaam) {
+} // namespace
+
+// Sets the printer up through the chooser, starting from the last choice of this run, or of the
+// last run; the first time, where no printer is installed, PDF output to a file is what the
+// dialog offers first. The dialog itself asks before it lets an existing file be replaced.
+bool kiesafdruk(QWidget* ouder, QPrinter& printer, const QString& standaardnaam) {
     // The print dialog names a file it proposes after the document.
     printer.setDocName(QFileInfo(standaardnaam).completeBaseName());
     if (vorigekeuze().gekozen) {
         herstel(printer, standaardnaam);
-    } else if (QPrinterInfo::availablePrinters().isEmpty()) {
+    } else if (!herstelvorigerun(printer, standaardnaam) && QPrinterInfo::availablePrinters().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir::home().filePath(standaardnaam));
         printer.setPageLayout(a4layout());
@@ -101,6 +125,8 @@ bool kies(QWidget* ouder, QPrinter& printer, const QString& standaardnaam) {
     onthoud(printer);
     return true;
 }
+
+namespace {
 
 // Qt's print engine hands a job to the spooler without reading the answer, so a queue that is
 // gone or stopped would swallow the job without a word: it is asked first.
@@ -136,7 +162,7 @@ uitkomst eenopdracht(QPrinter& printer, const QString& naam, const QString& wat,
 void drukaf(QWidget* ouder, const QString& standaardnaam,
             const std::function<uitkomst(QPrinter&)>& afdrukken) {
     QPrinter printer(QPrinter::HighResolution);
-    if (!kies(ouder, printer, standaardnaam))
+    if (!kiesafdruk(ouder, printer, standaardnaam))
         return;
     if (const uitkomst u = afdrukken(printer); !u)
         toonmelding(ouder, u.fout());

@@ -26,6 +26,11 @@ bool kiesprinter(QWidget* ouder, QPrinter& printer);
 // Replaces the chooser; an empty function restores the dialog. Returns the previous one.
 printerkiezer zetprinterkiezer(printerkiezer kiezer);
 
+// The print dialog for a printout whose file, printed to PDF, is `standaardnaam` ("veldbladen.pdf"):
+// it opens at the destination chosen last (in this run or the last one) and keeps what is chosen.
+// False when the user cancelled.
+bool kiesafdruk(QWidget* ouder, QPrinter& printer, const QString& standaardnaam);
+
 // Sheets: line width 5 printer pixels, coordinate system 10000 x 20000 over the printable area.
 // `voet`: the tournament's name and date under every sheet.
 void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::vector<pouleblad>& bladen,

@@ -18,6 +18,7 @@
 #include "frmstand.h"
 #include "frmterugtrekken.h"
 #include "frmuitslagen.h"
+#include "instellingen.h"
 #include "melding.h"
 #include "menstart.h"
 #include "printer.h"
@@ -378,6 +379,7 @@ schrijfuitkomst toepassing::bewaartoernooi(const QString& pad) {
         bindingfout = wegaangeboden = false;
         onthoudcompetitie();
         meldstatus(opslagstatus(pad, u, QTime::currentTime()));
+        onthoudrecent(pad);
     }
     return u;
 }
@@ -634,6 +636,7 @@ void toepassing::opentoernooi(const QString& pad) {
     // Every window follows the evening's notification.
     gedeeld_.avond.neemover(std::move(t));
     meldstatus(geopendstatus(pad, QTime::currentTime()));
+    onthoudrecent(pad);
     onthoudcompetitie();
 }
 

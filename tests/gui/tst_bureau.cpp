@@ -9,17 +9,23 @@
 #include "frmstand.h"
 #include "frmuitslagen.h"
 #include "melding.h"
+#include "printer.h"
 #include "programmaproef.h"
 #include "zaalserver/zaalserver.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTcpServer>
 
@@ -56,9 +62,122 @@ class tst_bureau : public proef::programmaproef {
         QTest::keyClick(w, toets, Qt::ControlModifier);
     }
 
+    // The venue served on 127.0.0.1, from the network window.
+    frmnetwerk* serveer() {
+        m->mennetwerk->trigger();
+        frmnetwerk* n = app->netwerkvenster();
+        n->cmbadres->setCurrentIndex(n->cmbadres->findText(QStringLiteral("127.0.0.1")));
+        QTcpServer vrij;
+        if (!vrij.listen(QHostAddress::LocalHost, 0))
+            return nullptr;
+        n->txtpoort->setValue(vrij.serverPort());
+        vrij.close();
+        QTest::mouseClick(n->comstarten, Qt::LeftButton);
+        return app->netwerkserver()->luistert() ? n : nullptr;
+    }
+
+    static QSettings instellingen() {
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("wedstrijdplanner"),
+                         QStringLiteral("wedstrijdplanner"));
+    }
+
 private Q_SLOTS:
     void init() { beeindigd = 0; }
     void cleanup() { app.reset(); }
+
+    // The first printout of a run opens where the last run printed: to a PDF file in the same
+    // folder, under the printout's own name in lower case; what is chosen now is kept for the next
+    // run. (The first test of this process: nothing was printed in this run yet.)
+    void printbestemmingblijft() {
+        // The settings of this test process are its own, never the user's.
+        const QString eigen = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(!eigen.isEmpty() && instellingen().fileName().startsWith(eigen));
+        QVERIFY(!instellingen().fileName().startsWith(QDir::homePath() + QStringLiteral("/.config")));
+
+        const QString vorige = pad(QStringLiteral("vorige run"));
+        QVERIFY(QDir().mkpath(vorige));
+        {
+            QSettings s = instellingen();
+            s.setValue(QStringLiteral("afdrukken/pdf"), true);
+            s.setValue(QStringLiteral("afdrukken/map"), vorige);
+        }
+        avond();
+        QStringList voorgesteld;
+        const QString nu = pad(QStringLiteral("nu"));
+        QVERIFY(QDir().mkpath(nu));
+        const naadwissel<printerkiezer> kiezer(zetprinterkiezer, [&](QWidget*, QPrinter& p) {
+            voorgesteld.append(p.outputFormat() == QPrinter::PdfFormat ? p.outputFileName() : QString());
+            p.setOutputFileName(QDir(nu).filePath(QFileInfo(p.outputFileName()).fileName()));
+            return true;
+        });
+        m->menveldlijsten->trigger();
+        QCOMPARE(voorgesteld, QStringList{QDir(vorige).filePath(QStringLiteral("veldlijsten.pdf"))});
+        QVERIFY(QFile::exists(QDir(nu).filePath(QStringLiteral("veldlijsten.pdf"))));
+        QCOMPARE(instellingen().value(QStringLiteral("afdrukken/map")).toString(), nu);
+        QVERIFY(instellingen().value(QStringLiteral("afdrukken/pdf")).toBool());
+        // The field sheets go through the same dialog: the folder chosen last, a lower-case name.
+        frmnetwerk* n = serveer();
+        QVERIFY(n);
+        QTest::mouseClick(n->comafdrukken, Qt::LeftButton);
+        QCOMPARE(voorgesteld.size(), 2);
+        QCOMPARE(voorgesteld[1], QDir(nu).filePath(QStringLiteral("veldbladen.pdf")));
+    }
+
+    // "Recente bestanden": every tournament opened or saved, newest first; choosing one opens it,
+    // one that is gone is said and leaves the list. At start the last tournament is offered.
+    void recentebestanden() {
+        avond();
+        const QString een = pad(QStringLiteral("een.toernooi"));
+        const QString twee = pad(QStringLiteral("twee.toernooi"));
+        QVERIFY(app->bewaartoernooi(een).gelukt());
+        QVERIFY(app->bewaartoernooi(twee).gelukt());
+        const auto teksten = [this] {
+            QStringList t;
+            Q_EMIT m->menrecent->aboutToShow();
+            for (QAction* a : m->menrecent->actions())
+                t.append(a->text());
+            return t;
+        };
+        QCOMPARE(teksten().mid(0, 2), (QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(twee),
+                                                   QStringLiteral("&2 ") + QDir::toNativeSeparators(een)}));
+        m->menrecent->actions().at(1)->trigger();
+        QCOMPARE(app->gedeeld().toernooipad, een);
+        QCOMPARE(teksten().at(0), QStringLiteral("&1 ") + QDir::toNativeSeparators(een));
+        // A file taken away.
+        QVERIFY(app->bewaartoernooi(pad(QStringLiteral("drie.toernooi"))).gelukt());
+        QVERIFY(QFile::remove(twee));
+        meldingenverzamelaar meldingen;
+        teksten();
+        m->menrecent->actions().at(2)->trigger();
+        QCOMPARE(meldingen.teksten.size(), 1);
+        QVERIFY(
+            meldingen.teksten[0].endsWith(QStringLiteral("bestaat niet meer; het is uit de lijst gehaald.")));
+        QCOMPARE(meldingen.titels[0], QStringLiteral("Opvragen"));
+        QVERIFY(!teksten().join(u' ').contains(QStringLiteral("twee")));
+
+        // The next start: the last one offered; "Nee" opens nothing, "Ja" opens it.
+        cleanup();
+        start();
+        {
+            vragenbeantwoorder nee(false);
+            m->biedlaatsteaan();
+            QCOMPARE(nee.teksten.size(), 1);
+            QVERIFY(nee.teksten[0].endsWith(QDir::toNativeSeparators(pad(QStringLiteral("drie.toernooi")))));
+            QCOMPARE(nee.titels[0], QStringLiteral("Laatste toernooi"));
+            QVERIFY(app->gedeeld().toernooipad.isEmpty());
+        }
+        vragenbeantwoorder ja(true);
+        m->biedlaatsteaan();
+        QCOMPARE(app->gedeeld().toernooipad, pad(QStringLiteral("drie.toernooi")));
+        QVERIFY(app->gedeeld().avond.schema());
+        // Without a last tournament (or when it is gone) nothing is asked.
+        cleanup();
+        QVERIFY(QFile::remove(pad(QStringLiteral("drie.toernooi"))));
+        start();
+        vragenbeantwoorder niets(true);
+        m->biedlaatsteaan();
+        QVERIFY(niets.teksten.isEmpty());
+    }
 
     // Every window of the evening, opened through its menu, lies wholly on the screen, however
     // large it would like to be (the offscreen screen is smaller than 1280x720).
@@ -115,15 +234,8 @@ private Q_SLOTS:
         cleanup();
         init();
         avond();
-        m->mennetwerk->trigger();
-        frmnetwerk* n = app->netwerkvenster();
-        n->cmbadres->setCurrentIndex(n->cmbadres->findText(QStringLiteral("127.0.0.1")));
-        QTcpServer vrij;
-        QVERIFY(vrij.listen(QHostAddress::LocalHost, 0));
-        n->txtpoort->setValue(vrij.serverPort());
-        vrij.close();
-        QTest::mouseClick(n->comstarten, Qt::LeftButton);
-        QVERIFY(app->netwerkserver()->luistert());
+        frmnetwerk* n = serveer();
+        QVERIFY(n);
         {
             vragenbeantwoorder nee(false);
             ctrl(n, Qt::Key_Q);

@@ -110,9 +110,9 @@ private Q_SLOTS:
         for (QAction* a : m->menbestand->actions())
             menu.append(a->text());
         QCOMPARE(menu, (QStringList{QStringLiteral("&Nieuw"), QStringLiteral("Op&vragen..."),
-                                    QStringLiteral("&Opslaan..."), QStringLiteral("Toernooi op&slaan"),
-                                    QStringLiteral("&Uitprinten..."), QStringLiteral("Ongedaan maken"),
-                                    QStringLiteral("&Afsluiten")}));
+                                    QStringLiteral("&Recente bestanden"), QStringLiteral("&Opslaan..."),
+                                    QStringLiteral("Toernooi op&slaan"), QStringLiteral("&Uitprinten..."),
+                                    QStringLiteral("Ongedaan maken"), QStringLiteral("&Afsluiten")}));
         QCOMPARE(m->menkopie->text(), QStringLiteral("&Kopieren"));
         QCOMPARE(m->menopties->text(), QStringLiteral("&Opties..."));
         // The standard shortcuts.
@@ -149,6 +149,7 @@ private Q_SLOTS:
             QStringLiteral("menbestand|&Bestand"),
             QStringLiteral("  mennieuw|&Nieuw|Ctrl+N|aan"),
             QStringLiteral("  menopvragen|Op&vragen...|Ctrl+O|aan"),
+            QStringLiteral("  menrecent|&Recente bestanden||aan"),
             QStringLiteral("  menopslaan|&Opslaan...||aan"),
             QStringLiteral("  mentoernooiopslaan|Toernooi op&slaan|Ctrl+S|aan"),
             QStringLiteral("  menprinten|&Uitprinten...|Ctrl+P|aan"),
