@@ -84,7 +84,12 @@ int main(int argc, char** argv) {
             fout << "De optie --adres verwacht een IP-adres, niet \"" << o.adres << "\".\n";
             return wp::uitgang::ongeldig;
         }
-        return wp::serveer(o.bestand, adres, quint16(o.poort), uit, fout);
+        wp::veldbladschrijver veldbladen;
+        if (!o.veldbladenpdf.isEmpty())
+            veldbladen = [&](const std::vector<std::pair<int, QString>>& links, const QString& toernooi) {
+                return module.module->veldbladen(o.veldbladenpdf, links, toernooi);
+            };
+        return wp::serveer(o.bestand, adres, quint16(o.poort), uit, fout, veldbladen);
     }
 
     const wp::werkmap map =

@@ -4,6 +4,7 @@
 #include "model/wedstrijdoverzicht.h"
 #include "printer.h"
 #include "qrcode.h"
+#include "veldbladen.h"
 #include "zaal/zaalopdracht.h"
 #include "zaal/zaalsite.h"
 #include "zaalserver/zaalserver.h"
@@ -214,34 +215,11 @@ void frmnetwerk::toongeschiedenis() {
 void frmnetwerk::drukveldbladen(QPrinter& printer) const {
     QPainter p(&printer);
     const QRectF blad = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double breed = blad.width(), hoog = blad.height();
-    bool eerste = true;
-    for (const int v : velden()) {
-        if (!eerste)
-            printer.newPage();
-        eerste = false;
-        QFont kop(QStringLiteral("Liberation Sans"));
-        kop.setPixelSize(int(hoog * 0.09));
-        kop.setBold(true);
-        p.setFont(kop);
-        p.setPen(Qt::black);
-        p.drawText(QRectF(0, 0, breed, hoog * 0.14), Qt::AlignCenter, QStringLiteral("Veld %1").arg(v));
-        const QString link = basis() + site.link(v);
-        tekenqr(p, QRectF(breed * 0.1, hoog * 0.16, breed * 0.8, breed * 0.8), link);
-        QFont uitleg(QStringLiteral("Liberation Sans"));
-        uitleg.setPixelSize(int(hoog * 0.025));
-        p.setFont(uitleg);
-        const double onder = hoog * 0.16 + breed * 0.8 + hoog * 0.02;
-        p.drawText(QRectF(0, onder, breed, hoog * 0.1), Qt::AlignHCenter | Qt::TextWordWrap,
-                   QStringLiteral(
-                       "Scan de code met de camera van je telefoon en voer na elke wedstrijd op dit veld de "
-                       "uitslag in."));
-        QFont klein(QStringLiteral("Liberation Sans"));
-        klein.setPixelSize(int(hoog * 0.014));
-        p.setFont(klein);
-        p.drawText(QRectF(0, onder + hoog * 0.1, breed, hoog * 0.05), Qt::AlignHCenter | Qt::TextWrapAnywhere,
-                   link);
-    }
+    std::vector<veldbladlink> links;
+    for (const int v : velden())
+        links.emplace_back(v, basis() + site.link(v));
+    tekenveldbladen(p, printer, QRectF(0, 0, blad.width(), blad.height()), links,
+                    toernooiregel_ ? toernooiregel_() : QString());
 }
 
 void frmnetwerk::afdrukken() {

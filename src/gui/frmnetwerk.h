@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -34,8 +36,10 @@ public:
     void vernieuw();
     // "http://192.168.1.10:8080" while serving, empty otherwise.
     QString basis() const;
-    // The pages of the field sheets, printed on `printer`.
+    // The pages of the field sheets, printed on `printer`, with the tournament's name and date
+    // that `regel` gives.
     void drukveldbladen(QPrinter& printer) const;
+    void zettoernooiregel(std::function<QString()> regel) { toernooiregel_ = std::move(regel); }
 
     QComboBox* cmbadres = nullptr;
     QSpinBox* txtpoort = nullptr;
@@ -68,6 +72,7 @@ private:
     zaalsite& site;
     zaalserver& server;
     QGridLayout* links = nullptr;
+    std::function<QString()> toernooiregel_;
 };
 
 } // namespace wp

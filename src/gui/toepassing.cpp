@@ -786,6 +786,8 @@ void toepassing::toonnetwerk() {
         server = std::make_unique<zaalserver>(
             [this](const httpverzoek& v, const QHostAddress& a) { return site->behandel(v, a); });
         netwerkvenster_ = std::make_unique<frmnetwerk>(gedeeld_, *site, *server);
+        netwerkvenster_->zettoernooiregel(
+            [this] { return toernooiregel(optievenster_->txttoernooi->text(), vandaag()); });
         netwerkvenster_->move(hoofdvenster_->geometry().topLeft() + QPoint(120, 60));
     }
     netwerkvenster_->vernieuw();

@@ -7,6 +7,7 @@
 #include "opdrachtregel/opdrachtregel.h"
 #include "tekenen/tekenpouleblad.h"
 #include "tekenen/toernooiregel.h"
+#include "veldbladen.h"
 
 #include <QGuiApplication>
 #include <QObject>
@@ -24,6 +25,10 @@ class drukplugin : public QObject, public drukmodule {
 public:
     QCoreApplication* maakapp(int& argc, char** argv) override;
     int drukaf(const opdracht& o, const uitvoering& r, const werkmap& map, QTextStream& fout) override;
+    QString veldbladen(const QString& pad, const std::vector<std::pair<int, QString>>& links,
+                       const QString& toernooi) override {
+        return veldbladenpdf(pad, links, toernooi).fout();
+    }
 };
 
 QCoreApplication* drukplugin::maakapp(int& argc, char** argv) {

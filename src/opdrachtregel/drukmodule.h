@@ -3,7 +3,11 @@
 // run then starts on Qt Core alone (loading Qt Gui takes longer than all the rest of a --version
 // run). The plugin is built from printing and core; QPluginLoader checks that it was built
 // against a compatible Qt and that it implements this interface's version.
+#include <QString>
 #include <QtPlugin>
+
+#include <utility>
+#include <vector>
 
 class QCoreApplication;
 class QTextStream;
@@ -24,9 +28,13 @@ public:
     // results), --lijst-pdf, --velden-pdf, --teams-pdf, --eindronde-pdf, --stand-pdf and --eindstand-pdf; the
     // first that cannot be written stops. Messages go to `fout`. Returns an `uitgang` code.
     virtual int drukaf(const opdracht& o, const uitvoering& r, const werkmap& map, QTextStream& fout) = 0;
+    // The field sheets of --serveer --veldbladen-pdf at `pad`: each field and its whole link, and
+    // the tournament's name and date. The message when the file could not be written, else empty.
+    virtual QString veldbladen(const QString& pad, const std::vector<std::pair<int, QString>>& links,
+                               const QString& toernooi) = 0;
 };
 
 } // namespace wp
 
-#define WP_DRUKMODULE_IID "nl.wedstrijdplanner.drukmodule/1"
+#define WP_DRUKMODULE_IID "nl.wedstrijdplanner.drukmodule/2"
 Q_DECLARE_INTERFACE(wp::drukmodule, WP_DRUKMODULE_IID)

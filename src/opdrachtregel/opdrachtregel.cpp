@@ -300,6 +300,10 @@ std::vector<optiedef> netwerkopties() {
         {"adres", "A",
          "adres van --serveer, bijvoorbeeld 192.168.1.10 (standaard elk adres van deze computer)",
          tekst(&opdracht::adres)},
+        {"veldbladen-pdf", "BESTAND",
+         "schrijf bij --serveer de veldbladen als PDF: per veld de QR-code van zijn link, met de naam en "
+         "datum van het toernooi",
+         tekst(&opdracht::veldbladenpdf)},
     };
 }
 
@@ -429,12 +433,16 @@ uitkomst toetsserveer(const QCommandLineParser& parser, const std::vector<optied
                       const opdracht& o) {
     if ((o.poortgegeven || !o.adres.isEmpty()) && !o.serveer)
         return uitkomst::mislukt(QStringLiteral("De opties --poort en --adres horen bij --serveer."));
+    // A sheet's link holds only while it is served with the codes of that serving.
+    if (!o.veldbladenpdf.isEmpty() && !o.serveer)
+        return uitkomst::mislukt(QStringLiteral("De optie --veldbladen-pdf hoort bij --serveer."));
     if (!o.serveer || o.help || o.versie)
         return {};
     for (const optiedef& s : opties) {
         const QString naam = QLatin1String(s.naam);
         if (parser.isSet(naam) && naam != QLatin1String("serveer") && naam != QLatin1String("poort") &&
-            naam != QLatin1String("adres") && naam != QLatin1String("werkmap"))
+            naam != QLatin1String("adres") && naam != QLatin1String("werkmap") &&
+            naam != QLatin1String("veldbladen-pdf"))
             return uitkomst::mislukt(
                 QStringLiteral("De optie --%1 gaat niet samen met --serveer.").arg(naam));
     }
@@ -576,7 +584,7 @@ void schrijfschema(QTextStream& uit, const schematabel& rijen) {
 bool druktpdf(const opdracht& o) {
     return !o.bladenpdf.isEmpty() || !o.lijstpdf.isEmpty() || !o.veldenpdf.isEmpty() ||
            !o.eindrondepdf.isEmpty() || !o.teamspdf.isEmpty() || !o.standpdf.isEmpty() ||
-           !o.eindstandpdf.isEmpty();
+           !o.eindstandpdf.isEmpty() || !o.veldbladenpdf.isEmpty();
 }
 
 bool wijzigtcompetitie(const opdracht& o) {

@@ -79,6 +79,7 @@ struct opdracht {
     int poort = 8080;     // --poort N
     QString adres;        // --adres A; empty: every address of this machine
     bool poortgegeven = false;
+    QString veldbladenpdf; // --veldbladen-pdf: the field sheets with the links of this serving
 
     // Printing
     QString bladenpdf; // --bladen-pdf: the score sheets of the pools in use, one page each

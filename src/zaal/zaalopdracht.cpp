@@ -77,28 +77,48 @@ QStringList zaallinks(const zaalsite& site, const QString& basis, const std::vec
 namespace {
 
 // The links of every field with matches, for each address the server is reached at.
-void druklinks(const zaalsite& site, const zaalbestand& bestand, const QHostAddress& adres, quint16 poort,
-               QTextStream& uit) {
-    std::vector<int> velden;
-    if (bestand.avond().schema())
-        velden = veldenmetwedstrijden(bestand.avond().overzicht());
+std::vector<int> veldenvan(const zaalbestand& bestand) {
+    return bestand.avond().schema() ? veldenmetwedstrijden(bestand.avond().overzicht()) : std::vector<int>{};
+}
+
+// "http://192.168.1.10:8080" for each address the server is reached at.
+QStringList basissen(const QHostAddress& adres, quint16 poort) {
     const QList<QHostAddress> adressen =
         adres == QHostAddress(QHostAddress::AnyIPv4) || adres == QHostAddress(QHostAddress::Any)
             ? lanadressen()
             : QList<QHostAddress>{adres};
+    QStringList uit;
     for (const QHostAddress& a : adressen) {
         const QString host =
             a.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + a.toString() + u']' : a.toString();
-        for (const QString& regel :
-             zaallinks(site, QStringLiteral("http://%1:%2").arg(host).arg(poort), velden))
-            uit << regel << '\n';
+        uit.append(QStringLiteral("http://%1:%2").arg(host).arg(poort));
     }
+    return uit;
+}
+
+void druklinks(const zaalsite& site, const zaalbestand& bestand, const QHostAddress& adres, quint16 poort,
+               QTextStream& uit) {
+    const std::vector<int> velden = veldenvan(bestand);
+    for (const QString& basis : basissen(adres, poort))
+        for (const QString& regel : zaallinks(site, basis, velden))
+            uit << regel << '\n';
+}
+
+// The field sheets' links, on the first address printed.
+std::vector<std::pair<int, QString>> veldbladlinks(const zaalsite& site, const zaalbestand& bestand,
+                                                   const QHostAddress& adres, quint16 poort) {
+    std::vector<std::pair<int, QString>> uit;
+    const QStringList b = basissen(adres, poort);
+    for (const int v : veldenvan(bestand))
+        if (v >= 1 && v <= maxvelden && !b.isEmpty())
+            uit.emplace_back(v, b.first() + site.link(v));
+    return uit;
 }
 
 } // namespace
 
-int serveer(const QString& pad, const QHostAddress& adres, quint16 poort, QTextStream& uit,
-            QTextStream& fout) {
+int serveer(const QString& pad, const QHostAddress& adres, quint16 poort, QTextStream& uit, QTextStream& fout,
+            const veldbladschrijver& veldbladen) {
     zaalbestand bestand;
     if (!gemeld(bestand.open(pad), fout))
         return 2;
@@ -123,6 +143,18 @@ int serveer(const QString& pad, const QHostAddress& adres, quint16 poort, QTextS
         return 2;
     }
     druklinks(site, bestand, adres, server.poort(), uit);
+    if (veldbladen) {
+        if (const QString f =
+                veldbladen(veldbladlinks(site, bestand, adres, server.poort()), bestand.toernooiregel());
+            !f.isEmpty()) {
+            fout << f << '\n';
+            server.stop();
+            laatsignalenlos();
+            if (const schrijfuitkomst gesloten = bestand.sluit(); !gesloten)
+                fout << gesloten.fout() << '\n';
+            return 2;
+        }
+    }
     uit << "Stoppen: Ctrl+C.\n" << Qt::flush;
 
     QCoreApplication::exec();

@@ -355,6 +355,8 @@ private Q_SLOTS:
         fout("serveer wedstrijdbestand", {"--serveer", "x.wed"}, "--serveer verwacht een toernooibestand");
         fout("serveer met stand", {"--serveer", "--stand", "x.toernooi"},
              "--stand gaat niet samen met --serveer");
+        fout("veldbladen zonder serveer", {"--veldbladen-pdf", "v.pdf", "x.toernooi"},
+             "--veldbladen-pdf hoort bij --serveer");
         goed("uitslagen",
              {"--uitslagen", "u.txt", "--punten", "3,1,0", "--stand", "--toernooi-opslaan=t.toernooi",
               "x.toernooi"},

@@ -1,5 +1,6 @@
 // Printing without a printer: the sheet settings, the painter surface, PDF documents (pages,
 // whole or not at all, a short write anywhere).
+#include "bestanden/toernooibestand.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "drukproef.h"
 #include "eindrondeproef.h"
@@ -10,6 +11,7 @@
 #include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
 #include "tekenen/veldlijsten.h"
+#include "veldbladen.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,6 +21,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +52,8 @@ private Q_SLOTS:
     void wandblad_data();
     void wandblad();
     void eindstandoppapier();
+    void veldbladen();
+    void veldbladenbijserveer();
     void eindrondealspdf();
     void opdrachtregelzondermodule();
     void opdrachtregelverkeerdemodule_data();
@@ -478,6 +484,77 @@ void tst_drukwerk::eindstandoppapier() {
     QCOMPARE(eindstandpdf(zonder, proef::reeks(4), {}, {}).fout(),
              QStringLiteral("Er is geen eindronde om in %1 te zetten.").arg(zonder));
     QVERIFY(!QFileInfo::exists(zonder));
+}
+
+// A sheet per field, whole or not at all; none without a field.
+void tst_drukwerk::veldbladen() {
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("veldbladen.pdf"));
+    const std::vector<veldbladlink> links{{1, QStringLiteral("http://127.0.0.1:8080/veld/1?code=ab")},
+                                          {3, QStringLiteral("http://127.0.0.1:8080/veld/3?code=cd")}};
+    const QString toernooi = QStringLiteral("Clubavond, 5 januari 2027");
+    QCOMPARE(veldbladenpdf(pad, links, toernooi).fout(), QString());
+    QCOMPARE(pdfpaginas(pad), 2);
+    const QByteArray vorige = proef::leesbytes(pad);
+    for (const qint64 limiet : {qint64(0), qint64(vorige.size() / 2), qint64(vorige.size() - 1)}) {
+        proef::faalna guard(limiet);
+        QVERIFY(veldbladenpdf(pad, links, toernooi).fout().contains(pad));
+    }
+    QCOMPARE(proef::leesbytes(pad), vorige);
+    QCOMPARE(veldbladenpdf(pad, {}, {}).fout(),
+             QStringLiteral("Er zijn geen velden met wedstrijden om in %1 te zetten.").arg(pad));
+    QCOMPARE(proef::leesbytes(pad), vorige);
+}
+
+// --serveer --veldbladen-pdf: the sheets carry the links the run prints, the codes of this serving,
+// and the tournament's name and date.
+void tst_drukwerk::veldbladenbijserveer() {
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("avond.toernooi"));
+    toernooi t;
+    t.wedstrijd.poules[0].teams = {QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw")};
+    t.wedstrijd.aantalvelden = 2;
+    t.wedstrijd.optie.toernooi = QStringLiteral("Clubavond TAVO");
+    t.schema = proef::maakschema({t.wedstrijd.poules[0].teams}, {{1, 1, 2, 1, QStringLiteral("9:30")},
+                                                                 {1, 1, 3, 2, QStringLiteral("9:30")},
+                                                                 {1, 2, 3, 1, QStringLiteral("9:45"), 2}});
+    QVERIFY(schrijftoernooi(pad, t).gelukt());
+    // A port of this process's own (the printing tests have no network library to ask for a free one).
+    const auto poort = quint16(20000 + QCoreApplication::applicationPid() % 20000);
+    const QString pdf = map.filePath(QStringLiteral("veldbladen.pdf"));
+    QProcess cli;
+    cli.start(QStringLiteral(WP_CLI), {QStringLiteral("--serveer"), QStringLiteral("--adres"),
+                                       QStringLiteral("127.0.0.1"), QStringLiteral("--poort"),
+                                       QString::number(poort), QStringLiteral("--veldbladen-pdf"), pdf, pad});
+    QByteArray uit;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     uit += cli.readAllStandardOutput();
+                     return uit.contains("Stoppen: Ctrl+C.");
+                 },
+                 10000),
+             uit.constData());
+    cli.terminate();
+    QVERIFY(cli.waitForFinished(5000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(pdfpaginas(pdf), 2);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess p;
+    p.start(pdftotext, {pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(10000));
+    const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression veld(
+        QStringLiteral("Veld (\\d): (http://127\\.0\\.0\\.1:%1/veld/\\d\\?code=[0-9a-f]{32})").arg(poort));
+    int velden = 0;
+    for (auto m = veld.globalMatch(QString::fromUtf8(uit)); m.hasNext(); ++velden) {
+        const QRegularExpressionMatch v = m.next();
+        QVERIFY2(tekst.contains(QStringLiteral("Veld ") + v.captured(1)), qPrintable(tekst));
+        QVERIFY2(tekst.contains(v.captured(2)), qPrintable(v.captured(2) + u' ' + tekst));
+    }
+    QCOMPARE(velden, 2);
+    QCOMPARE(tekst.count(QStringLiteral("Clubavond TAVO, ")), 2);
 }
 
 // The bracket across an A4 page, whatever the layout handed in: a page up to 16 slots, more
