@@ -32,9 +32,10 @@ void tekenblad(QPainter& p, const QRectF& blad, const veldbladlink& link, const 
     tekenqr(p, QRectF(x + breed * 0.1, y + hoog * 0.17, breed * 0.8, breed * 0.8), link.second);
     p.setFont(bladletter(hoog * 0.025));
     const double onder = y + hoog * 0.17 + breed * 0.8 + hoog * 0.02;
-    p.drawText(QRectF(x, onder, breed, hoog * 0.1), Qt::AlignHCenter | Qt::TextWordWrap,
-               QStringLiteral("Scan de code met de camera van je telefoon en voer na elke wedstrijd op dit veld de "
-                              "uitslag in."));
+    p.drawText(
+        QRectF(x, onder, breed, hoog * 0.1), Qt::AlignHCenter | Qt::TextWordWrap,
+        QStringLiteral("Scan de code met de camera van je telefoon en voer na elke wedstrijd op dit veld de "
+                       "uitslag in."));
     p.setFont(bladletter(hoog * 0.014));
     p.drawText(QRectF(x, onder + hoog * 0.1, breed, hoog * 0.05), Qt::AlignHCenter | Qt::TextWrapAnywhere,
                link.second);
@@ -52,9 +53,11 @@ bool tekenveldbladen(QPainter& p, QPagedPaintDevice& apparaat, const QRectF& bla
     return true;
 }
 
-schrijfuitkomst veldbladenpdf(const QString& pad, const std::vector<veldbladlink>& links, const QString& toernooi) {
+schrijfuitkomst veldbladenpdf(const QString& pad, const std::vector<veldbladlink>& links,
+                              const QString& toernooi) {
     if (links.empty())
-        return schrijfuitkomst::mislukt(QStringLiteral("Er zijn geen velden met wedstrijden om in %1 te zetten.").arg(pad));
+        return schrijfuitkomst::mislukt(
+            QStringLiteral("Er zijn geen velden met wedstrijden om in %1 te zetten.").arg(pad));
     return schrijfheel(pad, [&](QIODevice& apparaat) {
         QPdfWriter schrijver(&apparaat);
         schrijver.setResolution(300);
@@ -65,7 +68,8 @@ schrijfuitkomst veldbladenpdf(const QString& pad, const std::vector<veldbladlink
         if (!p.begin(&schrijver))
             return false;
         const QRectF blad = schrijver.pageLayout().paintRectPixels(schrijver.resolution());
-        const bool heel = tekenveldbladen(p, schrijver, QRectF(0, 0, blad.width(), blad.height()), links, toernooi);
+        const bool heel =
+            tekenveldbladen(p, schrijver, QRectF(0, 0, blad.width(), blad.height()), links, toernooi);
         return p.end() && heel;
     });
 }

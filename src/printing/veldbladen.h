@@ -26,6 +26,7 @@ bool tekenveldbladen(QPainter& p, QPagedPaintDevice& apparaat, const QRectF& bla
 
 // The sheets as an A4 PDF file, written whole or not at all; refused without links. The message
 // names the file.
-schrijfuitkomst veldbladenpdf(const QString& pad, const std::vector<veldbladlink>& links, const QString& toernooi);
+schrijfuitkomst veldbladenpdf(const QString& pad, const std::vector<veldbladlink>& links,
+                              const QString& toernooi);
 
 } // namespace wp
