@@ -934,6 +934,26 @@ bool menstart::laatvallen(int i, QDropEvent* e) {
 void menstart::lotenuit() {
     const std::vector<QStringList> voor = getoondepoules();
     std::vector<QStringList> poules = voor;
+    // Typed into fewer pools than are in use: the draw keeps each pool's size, so the user may
+    // first have them spread evenly over all the pools ("Nee": the draw as it always is).
+    if (inminderpoules(poules)) {
+        int teams = 0, gevuld = 0;
+        for (const QStringList& p : poules) {
+            teams += int(p.size());
+            gevuld += p.isEmpty() ? 0 : 1;
+        }
+        QStringList groottes;
+        for (const int g : gelijkegroottes(teams, int(poules.size())))
+            groottes.append(QString::number(g));
+        if (vraag(this,
+                  QStringLiteral("De %1 teams staan in %2 van de %3 poules. Gelijk over alle %3 poules "
+                                 "verdelen (%4 teams)?\n\nNee: loten met de poules zo groot als ze nu zijn.")
+                      .arg(teams)
+                      .arg(gevuld)
+                      .arg(poules.size())
+                      .arg(groottes.join(QStringLiteral(", ")))))
+            verdeelgelijk(poules, reekshoofden());
+    }
     const lotingverslag verslag = loot(poules, generator, {chkclubsuitelkaar->isChecked(), reekshoofden()});
     if (!pasindelingtoe(voor, poules, QStringLiteral("Loting")))
         return;

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -271,6 +272,58 @@ private Q_SLOTS:
             QVERIFY(r->heightForWidth(r->width()) <= r->height());
             QVERIFY(r->geometry().bottom() < m->centralWidget()->height());
         }
+    }
+
+    // "&Loten" with all 26 teams (three of them seeds) typed into pool A of four: it offers to
+    // spread them evenly first; "Ja" gives 7, 7, 6, 6 with one seed a pool and no message about
+    // seeds; "Nee" draws as always, each pool keeping its size.
+    void lotenovergebruiktepoules() {
+        start();
+        for (int p = 1; p < 4; ++p)
+            QTest::mouseClick(m->compouleplus, Qt::LeftButton);
+        QStringList teams;
+        for (int t = 1; t <= 26; ++t)
+            teams.append((t % 9 == 1 ? QStringLiteral("*") : QString()) + QStringLiteral("Team %1").arg(t));
+        typ(0, teams);
+        QCOMPARE(m->huidigecompetitie().reekshoofden.size(), 3);
+        const auto groottes = [this] {
+            std::vector<int> g;
+            for (int p = 0; p < 4; ++p)
+                g.push_back(m->lstpoule[std::size_t(p)]->count());
+            return g;
+        };
+        {
+            vragenbeantwoorder nee(false);
+            meldingenverzamelaar meldingen;
+            QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+            QCOMPARE(nee.teksten.size(), 1);
+            QVERIFY(nee.teksten[0].startsWith(
+                QStringLiteral("De 26 teams staan in 1 van de 4 poules. Gelijk over alle 4 poules verdelen "
+                               "(7, 7, 6, 6 teams)?")));
+            QCOMPARE(nee.titels[0], QStringLiteral("Loten"));
+            QCOMPARE(groottes(), (std::vector<int>{26, 0, 0, 0}));
+        }
+        vragenbeantwoorder ja(true);
+        meldingenverzamelaar meldingen;
+        QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+        QCOMPARE(ja.teksten.size(), 1);
+        QCOMPARE(groottes(), (std::vector<int>{7, 7, 6, 6}));
+        QVERIFY2(meldingen.teksten.isEmpty(), qPrintable(meldingen.teksten.join(u'\n')));
+        const QStringList zaad = m->huidigecompetitie().reekshoofden;
+        QCOMPARE(zaad.size(), 3);
+        for (int p = 0; p < 4; ++p) {
+            int hier = 0;
+            for (int r = 0; r < m->lstpoule[std::size_t(p)]->count(); ++r)
+                hier += zaad.contains(m->lstpoule[std::size_t(p)]->item(r)->text()) ? 1 : 0;
+            QVERIFY(hier <= 1);
+        }
+        // Spread once, the next draw asks nothing.
+        QTest::mouseClick(m->comannuleren, Qt::LeftButton);
+        QCOMPARE(ja.teksten.size(), 1);
+        // Undo takes the spread and the draw back as one step.
+        m->menongedaan->trigger();
+        m->menongedaan->trigger();
+        QCOMPARE(groottes(), (std::vector<int>{26, 0, 0, 0}));
     }
 
     // A message box is titled by what asked it: the command chosen, else the window it stands over.

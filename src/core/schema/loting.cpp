@@ -132,6 +132,34 @@ std::size_t verlorenuitslagen(const speelschema& s, const uitslagen& u,
     return verloren;
 }
 
+bool inminderpoules(const std::vector<QStringList>& poules) {
+    const bool leeg =
+        std::any_of(poules.begin(), poules.end(), [](const QStringList& p) { return p.isEmpty(); });
+    const bool vol =
+        std::any_of(poules.begin(), poules.end(), [](const QStringList& p) { return p.size() > 1; });
+    return leeg && vol;
+}
+
+std::vector<int> gelijkegroottes(int teams, int aantal) {
+    std::vector<int> uit;
+    for (int i = 0; i < aantal; ++i)
+        uit.push_back(teams / aantal + (i < teams % aantal ? 1 : 0));
+    return uit;
+}
+
+void verdeelgelijk(std::vector<QStringList>& poules, const QStringList& reekshoofden) {
+    QStringList alle;
+    for (const QStringList& p : poules)
+        alle += p;
+    const std::vector<int> groottes = gelijkegroottes(int(alle.size()), int(poules.size()));
+    qsizetype van = 0;
+    for (std::size_t i = 0; i < poules.size(); ++i) {
+        poules[i] = alle.mid(van, groottes[i]);
+        van += groottes[i];
+        reekshoofdenvoorop(poules[i], reekshoofden);
+    }
+}
+
 QStringList lotingverslag::meldingen() const {
     QStringList uit;
     if (meerreekshoofden > 0)

@@ -55,6 +55,19 @@ struct lotingverslag {
 // stand first and the rest in drawn order.
 lotingverslag loot(std::vector<QStringList>& poules, lotgenerator& generator, const lotingkeuze& keuze);
 
+// Whether the teams stand in fewer of `poules` than they could fill: a pool in use is empty while
+// another holds two or more teams (all typed into pool A, say, with four pools in use). The draw
+// keeps each pool's size, so it would leave them there.
+bool inminderpoules(const std::vector<QStringList>& poules);
+
+// The sizes that spread `teams` teams evenly over `aantal` pools, the larger pools first:
+// 26 over 4 gives 7, 7, 6, 6.
+std::vector<int> gelijkegroottes(int teams, int aantal);
+
+// Moves teams from pool to pool, in their order, until the pools have gelijkegroottes(): the draw
+// that follows then spreads them at random. Seeds stay first in their pools.
+void verdeelgelijk(std::vector<QStringList>& poules, const QStringList& reekshoofden);
+
 // Puts the seeds of `teams` first, each group keeping its order.
 void reekshoofdenvoorop(QStringList& teams, const QStringList& reekshoofden);
 

@@ -25,6 +25,9 @@ private Q_SLOTS:
     void nietteverspreiden();
     void vasteuitkomst_data();
     void vasteuitkomst();
+    void inminderpoules_data();
+    void inminderpoules();
+    void verdeelgelijk();
 };
 
 void tst_loting::generator() {
@@ -326,6 +329,62 @@ void tst_loting::vasteuitkomst() {
     while (teller.volgende() != volgende && gebruikt <= 1000)
         ++gebruikt;
     QCOMPARE(gebruikt, getallen);
+}
+
+void tst_loting::inminderpoules_data() {
+    QTest::addColumn<std::vector<int>>("groottes");
+    QTest::addColumn<bool>("verwacht");
+    QTest::newRow("alles in A") << std::vector<int>{26, 0, 0, 0} << true;
+    QTest::newRow("twee van vier gevuld") << std::vector<int>{13, 13, 0, 0} << true;
+    QTest::newRow("een poule") << std::vector<int>{26} << false;
+    QTest::newRow("alle gevuld, ongelijk") << std::vector<int>{20, 2, 2, 2} << false;
+    QTest::newRow("een team per poule, een leeg") << std::vector<int>{1, 1, 1, 0} << false;
+    QTest::newRow("niets getypt") << std::vector<int>{0, 0} << false;
+}
+
+void tst_loting::inminderpoules() {
+    QFETCH(std::vector<int>, groottes);
+    QFETCH(bool, verwacht);
+    std::vector<QStringList> poules;
+    int nr = 0;
+    for (const int g : groottes) {
+        QStringList p;
+        for (int i = 0; i < g; ++i)
+            p.append(QString::number(++nr));
+        poules.push_back(p);
+    }
+    QCOMPARE(wp::inminderpoules(poules), verwacht);
+}
+
+// 26 teams typed into pool A of four: 7, 7, 6, 6 after spreading, every team once, seeds first in
+// their pools; the draw after it keeps those sizes and puts each seed in a pool of its own.
+void tst_loting::verdeelgelijk() {
+    QCOMPARE(gelijkegroottes(26, 4), (std::vector<int>{7, 7, 6, 6}));
+    QCOMPARE(gelijkegroottes(3, 4), (std::vector<int>{1, 1, 1, 0}));
+    QStringList alle;
+    for (int i = 1; i <= 26; ++i)
+        alle.append(QStringLiteral("Team %1").arg(i));
+    std::vector<QStringList> poules{alle, {}, {}, {}};
+    const QStringList zaad{QStringLiteral("Team 1"), QStringLiteral("Team 9"), QStringLiteral("Team 20"),
+                           QStringLiteral("Team 26")};
+    wp::verdeelgelijk(poules, zaad);
+    QCOMPARE(poules[0].size(), 7);
+    QCOMPARE(poules[3].size(), 6);
+    QStringList terug;
+    for (const QStringList& p : poules)
+        terug += p;
+    terug.sort();
+    QStringList verwacht = alle;
+    verwacht.sort();
+    QCOMPARE(terug, verwacht);
+    QCOMPARE(poules[1].first(), QStringLiteral("Team 9")); // a seed first in its pool
+    lotgenerator g;
+    const lotingverslag v = loot(poules, g, {false, zaad});
+    QVERIFY(v.meldingen().isEmpty());
+    for (const QStringList& p : poules) {
+        QVERIFY(p.size() == 6 || p.size() == 7);
+        QCOMPARE(std::count_if(p.begin(), p.end(), [&](const QString& t) { return zaad.contains(t); }), 1);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_loting)
