@@ -4,6 +4,7 @@
 // is measured too, for the record.
 #include "basis/werkmap.h"
 #include "bestanden/toernooibestand.h"
+#include "bestanden/toernooijournaal.h"
 #include "grootstecompetitie.h"
 #include "model/stand.h"
 #include "schema/generatie.h"
@@ -85,7 +86,7 @@ void openengrootste(benchmark::State& state) {
     if (!groot().schema || !wp::schrijftoernooi(pad, groot()).gelukt())
         return state.SkipWithError("write failed");
     for (auto _ : state) {
-        const wp::leesuitkomst<wp::toernooi> t = wp::leestoernooi(pad);
+        const wp::leesuitkomst<wp::toernooi> t = wp::leestoernooimetjournaal(pad);
         if (!t.gelukt())
             state.SkipWithError("read failed");
     }

@@ -8,6 +8,7 @@
 //   bench_zaal [SECONDS=60] [PHONES=60] [BOARDS=30] [IDLE=1000]
 #include "basis/werkmap.h"
 #include "bestanden/toernooibestand.h"
+#include "bestanden/toernooijournaal.h"
 #include "schema/generatie.h"
 
 #include <QCoreApplication>
@@ -323,7 +324,7 @@ int main(int argc, char** argv) {
 
     cli.terminate();
     cli.waitForFinished(10000);
-    const leesuitkomst<toernooi> terug = leestoernooi(pad);
+    const leesuitkomst<toernooi> terug = leestoernooimetjournaal(pad);
     bool gelijk = terug.gelukt();
     std::size_t geschiedenis = 0;
     if (gelijk) {

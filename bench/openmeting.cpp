@@ -414,7 +414,7 @@ int main(int argc, char** argv) {
         goed = t.gelukt() && t->punten.winst == 3 && t->uitslag.size() == t->schema->rijen.size();
         binding.laatlos();
     } else if (a.at(1) == QLatin1StringView("lezer")) {
-        const leesuitkomst<toernooi> t = leestoernooi(pad);
+        const leesuitkomst<toernooi> t = leestoernooimetjournaal(pad);
         goed = t.gelukt() && t->uitslag.size() == t->schema->rijen.size();
     } else if (a.at(1) == QLatin1StringView("kaal")) {
         goed = kaallezer(pad, false);

@@ -138,7 +138,6 @@ void frmnetwerk::startofstop() {
 
 void frmnetwerk::nieuwecodes() {
     site.codes().vernieuw();
-    Q_EMIT codesvernieuwd();
     vernieuw();
 }
 

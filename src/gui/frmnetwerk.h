@@ -50,9 +50,6 @@ public:
     QWidget* lstlinks = nullptr;
     QTableWidget* grdgeschiedenis = nullptr;
 
-Q_SIGNALS:
-    void codesvernieuwd();
-
 private:
     // The top row: address, port and the three buttons.
     void maakbediening(QVBoxLayout* hoofd);

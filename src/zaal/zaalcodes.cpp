@@ -4,18 +4,22 @@
 
 namespace wp {
 
+QString willekeurigegeheim() {
+    quint32 bits[4];
+    QRandomGenerator::system()->fillRange(bits);
+    QString uit;
+    for (const quint32 b : bits)
+        uit += QStringLiteral("%1").arg(b, 8, 16, QLatin1Char('0'));
+    return uit;
+}
+
 zaalcodes::zaalcodes() {
     vernieuw();
 }
 
 void zaalcodes::vernieuw() {
-    for (QString& c : codes) {
-        quint32 bits[4];
-        QRandomGenerator::system()->fillRange(bits);
-        c.clear();
-        for (const quint32 b : bits)
-            c += QStringLiteral("%1").arg(b, 8, 16, QLatin1Char('0'));
-    }
+    for (QString& c : codes)
+        c = willekeurigegeheim();
 }
 
 const QString& zaalcodes::code(int link) const {

@@ -12,6 +12,10 @@
 
 namespace wp {
 
+// 128 random bits from the system's generator as 32 hexadecimal digits: the links' secrets and
+// the ids the pages give each form they send.
+QString willekeurigegeheim();
+
 class zaalcodes {
 public:
     static constexpr int organisator = 0; // the link that allows every field

@@ -8,7 +8,6 @@
 
 #include <QCryptographicHash>
 #include <QList>
-#include <QRandomGenerator>
 #include <QUrlQuery>
 
 namespace wp {
@@ -95,15 +94,6 @@ QString adrestekst(const QHostAddress& a) {
     bool ipv4 = false;
     const quint32 v4 = a.toIPv4Address(&ipv4);
     return ipv4 ? QHostAddress(v4).toString() : a.toString();
-}
-
-QString willekeurigid() {
-    quint32 bits[4];
-    QRandomGenerator::system()->fillRange(bits);
-    QString id;
-    for (const quint32 b : bits)
-        id += QStringLiteral("%1").arg(b, 8, 16, QLatin1Char('0'));
-    return id;
 }
 
 bool geldigid(const QString& id) {
@@ -302,7 +292,7 @@ std::optional<paginamelding> toetsopgeslagen(int link, const overzichtwedstrijd&
 QString bevestigformulier(const QUrlQuery& q) {
     QUrlQuery bevestig(q);
     bevestig.removeAllQueryItems(QStringLiteral("id"));
-    bevestig.addQueryItem(QStringLiteral("id"), willekeurigid());
+    bevestig.addQueryItem(QStringLiteral("id"), willekeurigegeheim());
     bevestig.addQueryItem(QStringLiteral("bevestigd"), QStringLiteral("ja"));
     QString formulier = stuk("bevestigbegin");
     for (const auto& [naam, waarde] : bevestig.queryItems(QUrl::FullyDecoded))
@@ -333,7 +323,7 @@ QString invoerformulier(const overzichtwedstrijd& m, int veld, const QString& co
             verborgen(QStringLiteral("veld"), QString::number(veld)) +
             verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
             verborgen(QStringLiteral("wedstrijd"), sleuteltekst(m.sleutel)) +
-            verborgen(QStringLiteral("was"), {}) + verborgen(QStringLiteral("id"), willekeurigid()) +
+            verborgen(QStringLiteral("was"), {}) + verborgen(QStringLiteral("id"), willekeurigegeheim()) +
             QLatin1Char('\n');
     html += stuk("teamsbegin");
     const QString teams[2] = {m.team1, m.team2};
@@ -356,7 +346,7 @@ QString wedstrijdtabel(const std::vector<overzichtwedstrijd>& w, const QString& 
         html += stuk("tabelformulier") + verborgen(QStringLiteral("code"), code) +
                 verborgen(QStringLiteral("wedstrijd"), sleuteltekst(m.sleutel)) +
                 verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
-                verborgen(QStringLiteral("was"), nu) + verborgen(QStringLiteral("id"), willekeurigid());
+                verborgen(QStringLiteral("was"), nu) + verborgen(QStringLiteral("id"), willekeurigegeheim());
         html += stuk("tabelscores")
                     .arg(h(m.team1), m.score ? QString::number(m.score->score1) : QString(), h(m.team2),
                          m.score ? QString::number(m.score->score2) : QString());

@@ -430,7 +430,7 @@ private Q_SLOTS:
             keuzebeantwoorder ja(keuze::ja);
             slaopals(derde, [&] { QVERIFY(m->close()); });
         }
-        QCOMPARE(leestoernooi(derde)->uitslag.size(), std::size_t(5));
+        QCOMPARE(leestoernooimetjournaal(derde)->uitslag.size(), std::size_t(5));
     }
 
     void standvolgt() {
@@ -689,7 +689,7 @@ private Q_SLOTS:
                      QStringList{QStringLiteral(
                          "Er staan geen teams op alles gelijk die nog niet door loting geplaatst zijn.")});
         }
-        const leesuitkomst<toernooi> t = leestoernooi(bestand);
+        const leesuitkomst<toernooi> t = leestoernooimetjournaal(bestand);
         QVERIFY2(t, qPrintable(t.fout()));
         QCOMPARE(t->schema->beslist, app->gedeeld().avond.schema()->beslist);
         m->mennieuw->trigger();
@@ -818,7 +818,7 @@ private Q_SLOTS:
         QCOMPARE(gevonden, 3);
         QVERIFY(proef::leesbytes(resultatendat()).contains("Wit-Zwart"));
         QVERIFY(!proef::leesbytes(resultatendat()).contains("Wit "));
-        const leesuitkomst<toernooi> t = leestoernooi(bestand);
+        const leesuitkomst<toernooi> t = leestoernooimetjournaal(bestand);
         QVERIFY(t);
         QCOMPARE(t->uitslag, ingevoerd);
         QCOMPARE(t->schema->teams[0][1], QStringLiteral("Wit-Zwart"));
@@ -872,7 +872,7 @@ private Q_SLOTS:
             QVERIFY(!QFile::exists(bestand));
             slaopals(bestand, [&] { QVERIFY(m->close()); });
         }
-        const leesuitkomst<toernooi> t = leestoernooi(bestand);
+        const leesuitkomst<toernooi> t = leestoernooimetjournaal(bestand);
         QVERIFY(t);
         QCOMPARE(t->uitslag, app->gedeeld().avond.uitslag());
         // Bound now: quitting asks nothing.

@@ -2,6 +2,7 @@
 #include "basis/naad.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibestand.h"
+#include "bestanden/toernooijournaal.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "bestandshulp.h"
@@ -589,7 +590,7 @@ private Q_SLOTS:
     void toernooizoalsbewaard() {
         omgeving o;
         o.bewaartoernooi(QStringLiteral("t.toernooi"), tweepoules(), elkewedstrijd);
-        const leesuitkomst<toernooi> t = leestoernooi(o.pad(QStringLiteral("t.toernooi")));
+        const leesuitkomst<toernooi> t = leestoernooimetjournaal(o.pad(QStringLiteral("t.toernooi")));
         QVERIFY(t && t->schema);
         QStringList bewaard;
         for (const schemarij& rij : t->schema->rijen)
@@ -733,7 +734,7 @@ private Q_SLOTS:
                  qPrintable(wit[0]));
         QCOMPARE(r.regels.filter(QStringLiteral("teruggetrokken")).size(), 2);
         QVERIFY(r.regels.contains(QStringLiteral("B\t3\tB3\t2\t0\t0\t2\t0\t6\t-6\t0\tteruggetrokken")));
-        const leesuitkomst<toernooi> t = leestoernooi(o.pad(QStringLiteral("t.toernooi")));
+        const leesuitkomst<toernooi> t = leestoernooimetjournaal(o.pad(QStringLiteral("t.toernooi")));
         QVERIFY2(t, qPrintable(t.fout()));
         QCOMPARE(t->schema->teruggetrokken, (std::vector<terugtrekking>{{1, 2, {3, 0}}, {2, 3, {3, 0}}}));
         QCOMPARE(t->uitslag.size(), std::size_t(5 + 1 + 2)); // five played, Wit's one, B3's two
@@ -786,7 +787,7 @@ private Q_SLOTS:
             QStringLiteral("Teamnaam ingekort tot 25 tekens: \"%1\" wordt \"Biljartvereniging Óns Gen\".\n")
                 .arg(lang));
         QVERIFY(r.regels.join(QLatin1Char('\n')).contains(QStringLiteral("\tBiljartvereniging Óns Gen\t")));
-        const leesuitkomst<toernooi> t = leestoernooi(o.pad(QStringLiteral("kort.toernooi")));
+        const leesuitkomst<toernooi> t = leestoernooimetjournaal(o.pad(QStringLiteral("kort.toernooi")));
         QCOMPARE(t->wedstrijd.poules[0].teams[0], lang.left(25));
         QCOMPARE(t->schema->teams[0][0], lang.left(25));
     }
@@ -969,7 +970,7 @@ private Q_SLOTS:
                               QStringLiteral("@t.toernooi")});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.fouten, QString());
-        const leesuitkomst<toernooi> t = leestoernooi(o.pad(QStringLiteral("r.toernooi")));
+        const leesuitkomst<toernooi> t = leestoernooimetjournaal(o.pad(QStringLiteral("r.toernooi")));
         QVERIFY(t && t->schema);
         // The stored results and match 2's from --uitslagen.
         const speelschema& s = *t->schema;
@@ -1059,7 +1060,7 @@ private Q_SLOTS:
         QCOMPARE(terugstand.regels, eerststand.regels);
         QCOMPARE(tekstvan(terugstand.regels).count(QLatin1Char('\n')), 7);
         QVERIFY(terugstand.regels.first().endsWith(QStringLiteral("\t7"))); // Rood with 1,5,0
-        const leesuitkomst<toernooi> t = leestoernooi(o.pad(QStringLiteral("r.toernooi")));
+        const leesuitkomst<toernooi> t = leestoernooimetjournaal(o.pad(QStringLiteral("r.toernooi")));
         QVERIFY(t);
         QCOMPARE(t->punten, (puntentelling{1, 5, 0}));
         QVERIFY(!t->wedstrijd.poules[0].dubbel && t->wedstrijd.poules[1].dubbel);
@@ -1227,7 +1228,7 @@ private Q_SLOTS:
         const cliuitkomst r = startcli(basis + QStringList{QStringLiteral("--") + optie, doel,
                                                            QStringLiteral("--toernooi-opslaan"), bewaard});
         QVERIFY2(r.code == 0, r.fout.constData()); // stderr may hold Qt Gui's notes on the environment
-        const leesuitkomst<toernooi> t = leestoernooi(bewaard);
+        const leesuitkomst<toernooi> t = leestoernooimetjournaal(bewaard);
         QVERIFY(t && t->schema);
         const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(*t->schema, t->uitslag);
         int paginas = 0;

@@ -551,7 +551,7 @@ void tst_zaalserver::opdrachtregel() {
     QVERIFY(cli.waitForFinished(5000));
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     QCOMPARE(cli.exitCode(), 0);
-    const leesuitkomst<toernooi> terug = leestoernooi(pad);
+    const leesuitkomst<toernooi> terug = leestoernooimetjournaal(pad);
     QVERIFY2(terug.gelukt(), qPrintable(terug.fout()));
     QCOMPARE(terug->uitslag.at({1, 1, 2, 1}), (uitslag{21, 15}));
     QCOMPARE(terug->netwerk.size(), std::size_t(1));
@@ -627,7 +627,7 @@ void tst_zaalserver::eindronde() {
     const uitslagen eind = b.avond().uitslag();
     const netwerkgeschiedenis geschiedenis = b.avond().netwerk();
     QVERIFY(b.sluit().gelukt());
-    const leesuitkomst<toernooi> heel = leestoernooi(pad);
+    const leesuitkomst<toernooi> heel = leestoernooimetjournaal(pad);
     QVERIFY2(heel, qPrintable(heel.fout()));
     QCOMPARE(heel->uitslag, eind);
     QCOMPARE(heel->netwerk, geschiedenis);

@@ -1279,11 +1279,4 @@ QStringList kortteamnamenin(toernooi& t) {
     return meldingen;
 }
 
-leesuitkomst<toernooi> leestoernooi(const QString& pad) {
-    const leesuitkomst<QByteArray> bytes = leesheel(pad, soort);
-    if (!bytes)
-        return leesuitkomst<toernooi>::mislukt(bytes.fout());
-    return toernooivanbytes(*bytes, pad);
-}
-
 } // namespace wp

@@ -58,9 +58,6 @@ schrijfuitkomst schrijftoernooi(const QString& pad, const toernooi& t);
 // The same for bytes made by toernooibytes().
 schrijfuitkomst schrijftoernooibytes(const QString& pad, const QByteArray& bytes);
 
-// Reads the file at `pad`; every problem gives a message naming the file and what is wrong.
-leesuitkomst<toernooi> leestoernooi(const QString& pad);
-
 // Cuts the team names longer than the records hold (25 characters), in the pools, the seeds and
 // the stored schedule; one message per name cut ("Teamnaam ingekort tot 25 tekens: ...").
 QStringList kortteamnamenin(toernooi& t);

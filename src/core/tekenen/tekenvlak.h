@@ -2,8 +2,11 @@
 // The abstract drawing surface the sheet and list layouts draw on. A surface lays a user
 // coordinate system over its drawable area (origin top-left, y down, both axes scaled on their
 // own, so units need not be square); every coordinate passed in is in those user units.
-// Implementations: a QPainter one for printer pages, previews and PDF (printing), and a recording
-// one for tests (tests/opnamevlak.h).
+// Implementations: schildervlak, on a QPainter, for printer pages, previews and the program's PDF
+// (src/printing); cairovlak, the command line's PDF writer (src/printing); voetvlak, which adds
+// the tournament's footer line to any other (tekenen/toernooiregel.h); and, for tests and
+// benchmarks, opnamevlak (records the calls, tests/opnamevlak.h), meetvlak (measures text,
+// tests/printing) and kaalpdf (a lean PDF writer to compare with, bench/kaalpdf.h).
 #include <QString>
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibestand.h"
 #include "bestanden/toernooicontrole.h"
+#include "bestanden/toernooijournaal.h"
 #include "bestanden/vastrecord.h"
 #include "bestandshulp.h"
 #include "faalapparaat.h"
@@ -136,7 +137,7 @@ void tst_toernooibestand::rondgang() {
     QVERIFY(t.uitslag.size() > 10);
     const QString p = pad(QStringLiteral("rond.toernooi"));
     QVERIFY(schrijftoernooi(p, t).gelukt());
-    const leesuitkomst<toernooi> terug = leestoernooi(p);
+    const leesuitkomst<toernooi> terug = leestoernooimetjournaal(p);
     QVERIFY2(terug.gelukt(), qPrintable(terug.fout()));
     QVERIFY(*terug == t);
     // Field by field as well, so a fault says where it is.
@@ -180,7 +181,7 @@ void tst_toernooibestand::verborgenpoulesengeenschema() {
     t.wedstrijd.poules[6].teams = lijst({""}); // an empty name is a team too
     const QString p = pad(QStringLiteral("verborgen.toernooi"));
     QVERIFY(schrijftoernooi(p, t).gelukt());
-    const leesuitkomst<toernooi> terug = leestoernooi(p);
+    const leesuitkomst<toernooi> terug = leestoernooimetjournaal(p);
     QVERIFY2(terug.gelukt(), qPrintable(terug.fout()));
     QVERIFY(*terug == t);
     QVERIFY(!terug->schema);
@@ -199,7 +200,7 @@ void tst_toernooibestand::toernooinaam() {
     t.wedstrijd.optie.toernooi = QStringLiteral("Caf\u00e9toernooi \"'t Veld\"");
     const QString p = pad(QStringLiteral("naam.toernooi"));
     QVERIFY(schrijftoernooi(p, t).gelukt());
-    const leesuitkomst<toernooi> terug = leestoernooi(p);
+    const leesuitkomst<toernooi> terug = leestoernooimetjournaal(p);
     QVERIFY2(terug.gelukt(), qPrintable(terug.fout()));
     QCOMPARE(terug->wedstrijd.optie.toernooi, t.wedstrijd.optie.toernooi);
     QVERIFY(*terug == t);
@@ -221,7 +222,7 @@ void tst_toernooibestand::toernooinaam() {
     QVERIFY(oud->scorebord.isEmpty());
     t.scorebord = QStringLiteral("/zaal/scherm \"1\"/bord.html");
     QVERIFY(schrijftoernooi(p, t).gelukt());
-    const leesuitkomst<toernooi> metbord = leestoernooi(p);
+    const leesuitkomst<toernooi> metbord = leestoernooimetjournaal(p);
     QVERIFY2(metbord.gelukt(), qPrintable(metbord.fout()));
     QCOMPARE(metbord->scorebord, t.scorebord);
     QVERIFY(*metbord == t);
@@ -521,7 +522,7 @@ void tst_toernooibestand::fout() {
 }
 
 void tst_toernooibestand::nietleesbaar() {
-    const leesuitkomst<toernooi> t = leestoernooi(pad(QStringLiteral("bestaatniet.toernooi")));
+    const leesuitkomst<toernooi> t = leestoernooimetjournaal(pad(QStringLiteral("bestaatniet.toernooi")));
     QVERIFY(!t.gelukt());
     QVERIFY(t.fout().contains(QStringLiteral("bestaatniet.toernooi kan niet gelezen worden")));
     // The valid fixture is valid (so every row above fails for its own reason).
@@ -613,7 +614,7 @@ void tst_toernooibestand::grootstebestand() {
     const qint64 grootte = QFileInfo(p).size();
     qInfo("largest tournament file: %lld bytes, %zu matches", grootte, t.schema->rijen.size());
     QVERIFY(grootte < standaardleesgrens / 2);
-    const leesuitkomst<toernooi> terug = leestoernooi(p);
+    const leesuitkomst<toernooi> terug = leestoernooimetjournaal(p);
     QVERIFY2(terug.gelukt(), qPrintable(terug.fout()));
     QVERIFY(*terug == t);
     QVERIFY(toernooivanbytes(proef::leesbytes(p), p, toernooileeswijze::stroom).gelukt());

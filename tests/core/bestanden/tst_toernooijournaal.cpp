@@ -542,7 +542,7 @@ void tst_toernooijournaal::netwerkgeschiedenis() {
     QCOMPARE(terug->netwerk, p.t.netwerk);
     QCOMPARE(*terug, p.t);
     QVERIFY(p.binding.sluit());
-    QCOMPARE(leestoernooi(bestand)->netwerk, p.t.netwerk);
+    QCOMPARE(leestoernooimetjournaal(bestand)->netwerk, p.t.netwerk);
 }
 
 // A withdrawal is a journal line of its own key (the forfeits are results); taken back, the key
