@@ -1,6 +1,7 @@
 // The desk around the windows: every window inside the screen, Ctrl+S and Ctrl+Q from any window
 // (quitting asks first while the venue is served), and message boxes titled by their subject.
 #include "bestanden/toernooibestand.h"
+#include "bestanden/toernooijournaal.h"
 #include "bestandskiezer.h"
 #include "frmeindstand.h"
 #include "frmnetwerk.h"
@@ -212,10 +213,10 @@ private Q_SLOTS:
         frmuitslagen& f = invoer();
         proef::typuitslag(f, 0, QStringLiteral("21-15"));
         QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(1));
-        QVERIFY(leestoernooi(bestand)->uitslag.empty()); // in the journal only
+        QVERIFY(leestoernooimetjournaal(bestand)->uitslag.empty()); // in the journal only
         for (QWidget* w : std::initializer_list<QWidget*>{app->standvenster(), &f}) {
             ctrl(w, Qt::Key_S);
-            QCOMPARE(leestoernooi(bestand)->uitslag.size(), std::size_t(1));
+            QCOMPARE(leestoernooimetjournaal(bestand)->uitslag.size(), std::size_t(1));
         }
     }
 
