@@ -847,7 +847,7 @@ void tst_toernooijournaal::oudjournaalnaastkoppeling() {
     QCOMPARE(t->uitslag.at(begin.schema->sleutels[1]), (uitslag{4, 2}));
     QVERIFY(!QFile::exists(journaalpad(koppeling)));
     QVERIFY(!QFile::exists(journaalpad(bestand)));
-    QCOMPARE(*leestoernooi(bestand), *t);
+    QCOMPARE(*leestoernooimetjournaal(bestand), *t);
 }
 
 QTEST_GUILESS_MAIN(tst_toernooijournaal)
