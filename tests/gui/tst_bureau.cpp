@@ -2,6 +2,7 @@
 // (quitting asks first while the venue is served), and message boxes titled by their subject.
 #include "bestanden/toernooibestand.h"
 #include "bestanden/toernooijournaal.h"
+#include "bestandshulp.h"
 #include "bestandskiezer.h"
 #include "frmeindstand.h"
 #include "frmnetwerk.h"
@@ -213,10 +214,12 @@ private Q_SLOTS:
         frmuitslagen& f = invoer();
         proef::typuitslag(f, 0, QStringLiteral("21-15"));
         QCOMPARE(app->gedeeld().avond.uitslag().size(), std::size_t(1));
-        QVERIFY(leestoernooimetjournaal(bestand)->uitslag.empty()); // in the journal only
+        // The file itself, without its journal.
+        const auto zelf = [&] { return toernooivanbytes(proef::leesbytes(bestand), bestand); };
+        QVERIFY(zelf()->uitslag.empty()); // in the journal only
         for (QWidget* w : std::initializer_list<QWidget*>{app->standvenster(), &f}) {
             ctrl(w, Qt::Key_S);
-            QCOMPARE(leestoernooimetjournaal(bestand)->uitslag.size(), std::size_t(1));
+            QCOMPARE(zelf()->uitslag.size(), std::size_t(1));
         }
     }
 
