@@ -9,7 +9,8 @@ set(mag_schema bestanden model basis)
 set(mag_uitvoer bestanden model basis)
 set(mag_avond schema uitvoer tekenen bestanden model basis)
 set(mag_vensterregels avond schema uitvoer tekenen bestanden model basis)
-set(kernmappen basis model bestanden tekenen schema uitvoer avond vensterregels)
+set(mag_invoer schema bestanden model basis)
+set(kernmappen basis model bestanden tekenen schema uitvoer avond vensterregels invoer)
 # Folders outside core, named in includes: core may use none of them; printing may not use the
 # command line; the venue's HTTP base uses neither the site nor core (the site uses it).
 set(buitenmappen opdrachtregel zaal zaalserver)

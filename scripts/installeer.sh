@@ -12,7 +12,8 @@
 set -euo pipefail
 declare -A lijst
 lijst[bouw]="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libqrencode-dev pkg-config
-             fonts-dejavu-core fonts-liberation2 qt6-translations-l10n libcairo2-dev libfontconfig-dev"
+             fonts-dejavu-core fonts-liberation2 qt6-translations-l10n libcairo2-dev libfontconfig-dev
+             libzip-dev"
 lijst[proef]="xvfb xauth poppler-utils libbenchmark-dev
               cups-daemon cups-client printer-driver-cups-pdf chromium chromium-driver python3-selenium"
 lijst[beeld]="xvfb xauth poppler-utils imagemagick xdotool openbox"

@@ -191,6 +191,7 @@ struct lotteam {
     QString naam;
     int club = 0; // index into the clubs
     bool reekshoofd = false;
+    int vast = -1; // the pool the team keeps (an imported list's placed team); -1: drawn
 };
 
 // The teams of the pools in pool order, each with its club and whether it is a seed.
@@ -200,26 +201,39 @@ struct deelnemers {
     std::vector<qsizetype> grootte; // of each pool
 };
 
-deelnemers deelnemersvan(const std::vector<QStringList>& poules, const QStringList& reekshoofden,
-                         lotingverslag& verslag) {
+// The teams of `poules` (each kept in its pool when `vast`), then those of `los` (drawn).
+deelnemers deelnemersvan(const std::vector<QStringList>& poules, const lotingkeuze& keuze,
+                         lotingverslag& verslag, bool vast = false, const QStringList& los = {}) {
     QSet<QString> zaad;
-    for (const QString& r : reekshoofden)
+    for (const QString& r : keuze.reekshoofden)
         zaad.insert(kaal(r));
     deelnemers d;
     QHash<QString, int> clubnummer;
-    for (const QStringList& p : poules) {
-        d.grootte.push_back(p.size());
-        for (const QString& naam : p) {
-            const QString sleutel = clubsleutel(naam);
-            auto it = clubnummer.find(sleutel);
-            if (it == clubnummer.end()) {
-                it = clubnummer.insert(sleutel, int(d.clubnamen.size()));
-                d.clubnamen.push_back(clubvan(naam));
-            }
-            const bool r = zaad.contains(kaal(naam));
-            verslag.reekshoofden += r;
-            d.teams.push_back({naam, *it, r});
+    const auto neem = [&](const QString& naam, int poule) {
+        const auto genoemd = keuze.clubs.constFind(kaal(naam));
+        const QString club = genoemd != keuze.clubs.cend() && !genoemd->trimmed().isEmpty()
+                                 ? genoemd->trimmed()
+                                 : clubvan(naam);
+        const QString sleutel = club.simplified().toCaseFolded();
+        auto it = clubnummer.find(sleutel);
+        if (it == clubnummer.end()) {
+            it = clubnummer.insert(sleutel, int(d.clubnamen.size()));
+            d.clubnamen.push_back(club);
         }
+        const bool r = zaad.contains(kaal(naam));
+        verslag.reekshoofden += r;
+        d.teams.push_back({naam, *it, r, poule});
+    };
+    for (std::size_t p = 0; p < poules.size(); ++p) {
+        d.grootte.push_back(poules[p].size());
+        for (const QString& naam : poules[p])
+            neem(naam, vast ? int(p) : -1);
+    }
+    for (const QString& naam : los) {
+        // Water-filling: each drawn team makes the smallest pool (the first of equals) one larger.
+        const auto kleinste = std::min_element(d.grootte.begin(), d.grootte.end());
+        ++*kleinste;
+        neem(naam, -1);
     }
     return d;
 }
@@ -279,7 +293,7 @@ std::vector<std::size_t> getrokkenvolgorde(std::size_t teams, lotgenerator& gene
 // the number of seeds that had to share a pool with another.
 int plaatsreekshoofden(verdeling& v, const std::vector<std::size_t>& volgorde, bool clubsapart) {
     for (std::size_t t : volgorde)
-        if (v.d.teams[t].reekshoofd)
+        if (v.d.teams[t].reekshoofd && v.d.teams[t].vast < 0)
             v.plaatsbeste(t, [&](std::size_t p) {
                 return std::pair(v.zaadin[p], clubsapart ? v.aantalvan(p, v.d.teams[t].club) : 0);
             });
@@ -317,11 +331,12 @@ bool wisselen(verdeling& v) {
                 continue;
             for (std::size_t i = 0; i < v.in[p].size(); ++i) {
                 const lotteam& x = v.d.teams[v.in[p][i]];
-                if (x.reekshoofd || v.aantalvan(p, x.club) < v.aantalvan(q, x.club) + 2)
+                if (x.reekshoofd || x.vast >= 0 || v.aantalvan(p, x.club) < v.aantalvan(q, x.club) + 2)
                     continue;
                 for (std::size_t j = 0; j < v.in[q].size(); ++j) {
                     const lotteam& y = v.d.teams[v.in[q][j]];
-                    if (y.reekshoofd || y.club == x.club || v.aantalvan(q, y.club) <= v.aantalvan(p, y.club))
+                    if (y.reekshoofd || y.vast >= 0 || y.club == x.club ||
+                        v.aantalvan(q, y.club) <= v.aantalvan(p, y.club))
                         continue;
                     --v.aantalvan(p, x.club);
                     ++v.aantalvan(q, x.club);
@@ -355,7 +370,7 @@ QStringList nietverspreid(verdeling& v) {
 QStringList verspreidclubs(verdeling& v, std::vector<std::size_t>& volgorde) {
     grootsteclubsvoorop(volgorde, v.d);
     for (std::size_t t : volgorde)
-        if (!v.d.teams[t].reekshoofd)
+        if (!v.d.teams[t].reekshoofd && v.d.teams[t].vast < 0)
             v.plaatsbeste(
                 t, [&](std::size_t p) { return std::pair(v.aantalvan(p, v.d.teams[t].club), -v.ruimte(p)); });
     // Every swap lowers the sum of squared counts, so this ends.
@@ -364,11 +379,16 @@ QStringList verspreidclubs(verdeling& v, std::vector<std::size_t>& volgorde) {
     return nietverspreid(v);
 }
 
-// Each pool's teams in drawn order, its seeds first.
+// Each pool's teams in drawn order (the teams it kept first, as they stood), its seeds first.
 void vulpoules(verdeling& v, std::vector<QStringList>& poules) {
+    poules.resize(v.n);
     for (std::size_t p = 0; p < v.n; ++p) {
         std::vector<std::size_t>& lijst = v.in[p];
-        schud(lijst, v.generator);
+        const auto gebleven = std::partition_point(lijst.begin(), lijst.end(),
+                                                   [&](std::size_t t) { return v.d.teams[t].vast >= 0; });
+        std::vector<std::size_t> getrokken(gebleven, lijst.end());
+        schud(getrokken, v.generator);
+        std::copy(getrokken.begin(), getrokken.end(), gebleven);
         std::stable_partition(lijst.begin(), lijst.end(),
                               [&](std::size_t t) { return v.d.teams[t].reekshoofd; });
         poules[p].clear();
@@ -377,27 +397,46 @@ void vulpoules(verdeling& v, std::vector<QStringList>& poules) {
     }
 }
 
-} // namespace
-
-lotingverslag loot(std::vector<QStringList>& poules, lotgenerator& generator, const lotingkeuze& keuze) {
-    lotingverslag verslag;
-    const deelnemers d = deelnemersvan(poules, keuze.reekshoofden, verslag);
-    // The plain draw keeps its sequence of numbers.
-    if (!keuze.clubsuitelkaar && verslag.reekshoofden == 0) {
-        loot(poules, generator);
-        return verslag;
-    }
+// The draw over the teams of `d`: those it keeps in a pool placed first, the seeds, then the rest.
+void lootdeelnemers(const deelnemers& d, std::vector<QStringList>& poules, lotgenerator& generator,
+                    const lotingkeuze& keuze, lotingverslag& verslag) {
     verdeling v(d, generator);
+    for (std::size_t t = 0; t < d.teams.size(); ++t)
+        if (d.teams[t].vast >= 0)
+            v.plaats(std::size_t(d.teams[t].vast), t);
     std::vector<std::size_t> volgorde = getrokkenvolgorde(d.teams.size(), generator);
     verslag.meerreekshoofden = plaatsreekshoofden(v, volgorde, keuze.clubsuitelkaar);
     if (keuze.clubsuitelkaar) {
         verslag.nietverspreid = verspreidclubs(v, volgorde);
     } else {
         for (std::size_t t : volgorde)
-            if (!d.teams[t].reekshoofd)
+            if (!d.teams[t].reekshoofd && d.teams[t].vast < 0)
                 v.plaatsbeste(t, [](std::size_t) { return 0; });
     }
     vulpoules(v, poules);
+}
+
+} // namespace
+
+lotingverslag loot(std::vector<QStringList>& poules, lotgenerator& generator, const lotingkeuze& keuze) {
+    lotingverslag verslag;
+    const deelnemers d = deelnemersvan(poules, keuze, verslag);
+    // The plain draw keeps its sequence of numbers.
+    if (!keuze.clubsuitelkaar && verslag.reekshoofden == 0) {
+        loot(poules, generator);
+        return verslag;
+    }
+    lootdeelnemers(d, poules, generator, keuze, verslag);
+    return verslag;
+}
+
+lotingverslag verdeel(std::vector<QStringList>& poules, const QStringList& los, lotgenerator& generator,
+                      const lotingkeuze& keuze) {
+    lotingverslag verslag;
+    if (poules.empty())
+        return verslag;
+    const deelnemers d = deelnemersvan(poules, keuze, verslag, true, los);
+    lootdeelnemers(d, poules, generator, keuze, verslag);
     return verslag;
 }
 

@@ -4,6 +4,7 @@
 #include "model/stand.h"
 #include "model/uitslag.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <cstdint>
@@ -38,6 +39,9 @@ QString clubsleutel(const QString& naam);
 struct lotingkeuze {
     bool clubsuitelkaar = false; // spread each club's teams over the pools
     QStringList reekshoofden;    // names (trailing blanks removed) drawn one to a pool
+    // A team's club by its name (trailing blanks removed) where a list names it; any other team's
+    // club is what clubvan() reads from its name.
+    QHash<QString, QString> clubs{};
 };
 
 // What the draw could not do; empty when everything was spread as asked.
@@ -67,6 +71,14 @@ std::vector<int> gelijkegroottes(int teams, int aantal);
 // Moves teams from pool to pool, in their order, until the pools have gelijkegroottes(): the draw
 // that follows then spreads them at random. Seeds stay first in their pools.
 void verdeelgelijk(std::vector<QStringList>& poules, const QStringList& reekshoofden);
+
+// The draw of an imported list: the teams already in `poules` stay where they stand, in their
+// order; the teams of `los` join them, so that the pools' sizes differ as little as the teams
+// already there allow (the first pools taking one more), clubs apart and seeds one to a pool as
+// `keuze` asks. Within each pool the seeds stand first, then the teams that were there, then the
+// others in drawn order.
+lotingverslag verdeel(std::vector<QStringList>& poules, const QStringList& los, lotgenerator& generator,
+                      const lotingkeuze& keuze);
 
 // Puts the seeds of `teams` first, each group keeping its order.
 void reekshoofdenvoorop(QStringList& teams, const QStringList& reekshoofden);
