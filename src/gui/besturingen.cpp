@@ -119,6 +119,17 @@ QAction* vensteractie(QWidget* venster, QAction*& doel, const QString& naam, con
     return doel;
 }
 
+void dialoogtoetsen(QWidget* venster, const QString& ok, std::function<void()> sluiten,
+                    std::function<void()> bevestigen) {
+    QAction* a = nullptr;
+    QObject::connect(vensteractie(venster, a, QStringLiteral("mensluiten"), QStringLiteral("Annuleren"),
+                                  {QKeySequence(Qt::Key_Escape)}),
+                     &QAction::triggered, venster, std::move(sluiten));
+    QObject::connect(vensteractie(venster, a, QStringLiteral("menbevestigen"), ok,
+                                  {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}),
+                     &QAction::triggered, venster, std::move(bevestigen));
+}
+
 void ongedaanacties(QWidget* venster, QAction*& ongedaan, QAction*& opnieuw) {
     vensteractie(venster, ongedaan, QStringLiteral("menongedaan"), QStringLiteral("Ongedaan maken"),
                  {QKeySequence::Undo});

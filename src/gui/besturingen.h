@@ -62,6 +62,12 @@ QAction* menuactie(QMenuBar* menu, const QString& naam, const QString& tekst);
 QAction* vensteractie(QWidget* venster, QAction*& doel, const QString& naam, const QString& tekst,
                       const QList<QKeySequence>& toetsen);
 
+// A dialog's two keys from any box: Escape runs `sluiten` (leaving everything as it was), Enter
+// runs `bevestigen` as its OK button would (a button with the focus still takes Space). The
+// commands are named "mensluiten" and "menbevestigen"; `ok` is the caption of the latter.
+void dialoogtoetsen(QWidget* venster, const QString& ok, std::function<void()> sluiten,
+                    std::function<void()> bevestigen);
+
 // The window's undo and redo commands, reached by their keys as vensteractie() says: Ctrl+Z
 // ("Ongedaan maken", kept in `ongedaan`) and Ctrl+Shift+Z or Ctrl+Y ("Opnieuw", in `opnieuw`).
 void ongedaanacties(QWidget* venster, QAction*& ongedaan, QAction*& opnieuw);

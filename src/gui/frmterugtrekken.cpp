@@ -3,7 +3,6 @@
 #include "melding.h"
 #include "schema/terugtrekking.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,16 +71,8 @@ frmterugtrekken::frmterugtrekken(const staat& s, toepasfunctie t, QWidget* ouder
     connect(txtscore, &QLineEdit::textChanged, this, &frmterugtrekken::werkbij);
     connect(comok, &QPushButton::clicked, this, &frmterugtrekken::ok);
     connect(comannuleren, &QPushButton::clicked, this, &QWidget::hide);
-    // Escape leaves everything as it was, from any box.
-    QAction* sluiten = nullptr;
-    connect(vensteractie(this, sluiten, QStringLiteral("mensluiten"), QStringLiteral("Annuleren"),
-                         {QKeySequence(Qt::Key_Escape)}),
-            &QAction::triggered, this, &QWidget::hide);
-    // Enter is "OK" from any box, as in a dialog (a button with the focus still takes Space).
-    QAction* bevestigen = nullptr;
-    connect(vensteractie(this, bevestigen, QStringLiteral("menbevestigen"), QStringLiteral("OK"),
-                         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}),
-            &QAction::triggered, this, &frmterugtrekken::ok);
+    dialoogtoetsen(
+        this, QStringLiteral("OK"), [this] { hide(); }, [this] { ok(); });
     vernieuw();
 }
 

@@ -8,8 +8,11 @@
 #include "bestanden/wedstrijdbestand.h"
 #include "bestandskiezer.h"
 #include "besturingen.h"
+#include "frmimport.h"
 #include "frmopties.h"
 #include "instellingen.h"
+#include "invoer/rekenblad.h"
+#include "invoer/teamlijst.h"
 #include "klembord.h"
 #include "melding.h"
 #include "model/teamnaam.h"
@@ -292,6 +295,12 @@ std::vector<menstart::menuregel> menstart::menutabel() {
         {&m::menbestand, &m::menopvragen, QStringLiteral("menopvragen"), QStringLiteral("Op&vragen..."),
          QKeySequence::Open, &m::opvragen},
         {&m::menbestand,
+         &m::menimporteren,
+         QStringLiteral("menimporteren"),
+         QStringLiteral("&Teams importeren..."),
+         {},
+         &m::importeerteams},
+        {&m::menbestand,
          &m::menopslaan,
          QStringLiteral("menopslaan"),
          QStringLiteral("&Opslaan..."),
@@ -417,7 +426,7 @@ void menstart::bouwmenus() {
     menrecent = new QMenu(QStringLiteral("&Recente bestanden"), menbestand);
     menrecent->setObjectName(QStringLiteral("menrecent"));
     menrecent->menuAction()->setObjectName(QStringLiteral("menrecent"));
-    menbestand->insertMenu(menopslaan, menrecent);
+    menbestand->insertMenu(menimporteren, menrecent);
     connect(menrecent, &QMenu::aboutToShow, this, &menstart::vulrecent);
     vulrecent();
     // Saving and quitting are at hand in every window of the program, not only in this one.
@@ -592,6 +601,12 @@ bool menstart::eventFilter(QObject* object, QEvent* e) {
         if (object == l && e->type() == QEvent::KeyPress &&
             verplaatsmettoetsen(i, static_cast<QKeyEvent*>(e)))
             return true;
+        // Ctrl+V in a pool list: a column or rows copied from a spreadsheet, through the preview.
+        if (object == l && e->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
+            plakteams(i);
+            return true;
+        }
         if (object == l->viewport() && e->type() == QEvent::Drop)
             return laatvallen(i, static_cast<QDropEvent*>(e));
         // The box takes no 26th character of a name (a seed's * does not count); the help line
@@ -968,9 +983,16 @@ void menstart::lotenuit() {
 void menstart::ongedaanmaken() {
     const auto terug = lotingterug.herstel(getoondepoules());
     if (terug) {
+        const stapnaam stap = stapnamen.empty() ? stapnaam{} : stapnamen.back();
         if (!stapnamen.empty())
             stapnamen.pop_back();
         zetgetoondepoules(*terug);
+        if (stap.aantalpoules > 0 && stap.aantalpoules != gedeeld.aantalpoules) {
+            gedeeld.aantalpoules = stap.aantalpoules;
+            toonpoules(gedeeld.aantalpoules);
+        }
+        if (stap.zaden)
+            markeerreekshoofden(*stap.zaden);
         QStringList zaad = reekshoofden();
         for (const QString& naam : std::exchange(gewistezaden, {}))
             for (const QStringList& p : *terug)
@@ -988,7 +1010,7 @@ void menstart::ongedaanmaken() {
 void menstart::onthoudstap(const std::vector<QStringList>& voor, const std::vector<QStringList>& na,
                            const QString& wat) {
     lotingterug.onthoud(voor, na);
-    stapnamen.push_back(wat);
+    stapnamen.push_back({wat, 0, std::nullopt});
     if (stapnamen.size() > lotingherstel::maxstappen)
         stapnamen.erase(stapnamen.begin());
     werkongedaanbij();
@@ -998,7 +1020,7 @@ void menstart::werkongedaanbij() {
     // Says what Ctrl+Z would undo, and is grey when it would undo nothing.
     const bool kan = !stapnamen.empty() && lotingterug.kanherstellen(getoondepoules());
     menongedaan->setEnabled(kan);
-    menongedaan->setText(kan ? stapnamen.back() + QStringLiteral(" ongedaan maken")
+    menongedaan->setText(kan ? stapnamen.back().wat + QStringLiteral(" ongedaan maken")
                              : QStringLiteral("Ongedaan maken"));
 }
 
@@ -1092,6 +1114,77 @@ void menstart::biedlaatsteaan() {
             openbestand(pad);
         return;
     }
+}
+
+void menstart::importeerteams() {
+    const auto pad =
+        kiesbestand(this, QStringLiteral("Teams importeren"),
+                    QStringLiteral("Teamlijsten (*.xlsx *.ods *.csv *.txt *.tsv)|*.xlsx;*.ods;*.csv;*.txt;"
+                                   "*.tsv|Alle bestanden (*)|*"));
+    if (!pad)
+        return;
+    const leesuitkomst<rekenblad> blad = leesrekenbladbestand(*pad);
+    if (!blad) {
+        toonmelding(this, blad.fout());
+        return;
+    }
+    importkeuze keuze;
+    keuze.aantalpoules = gedeeld.aantalpoules;
+    toonimport(leesteamlijst(*blad), QFileInfo(*pad).fileName(), keuze);
+}
+
+void menstart::plakteams(int i) {
+    const QString tekst = QApplication::clipboard()->text();
+    if (tekst.trimmed().isEmpty())
+        return;
+    importkeuze keuze;
+    keuze.aantalpoules = gedeeld.aantalpoules;
+    keuze.standaardpoule = i + 1;
+    keuze.bestaand = getoondepoules();
+    keuze.bestaandezaden = reekshoofden();
+    toonimport(leesteamlijst(leestekstblad(tekst)), QStringLiteral("het klembord"), keuze);
+}
+
+void menstart::toonimport(teamlijst lijst, const QString& bron, const importkeuze& keuze) {
+    if (!importvenster)
+        importvenster = new frmimport(
+            generator, [this](const importplan& p) { return pasimporttoe(p); }, this);
+    importvenster->toonlijst(std::move(lijst), bron, keuze);
+    toon(*importvenster);
+}
+
+bool menstart::pasimporttoe(const importplan& plan) {
+    const int was = gedeeld.aantalpoules;
+    const int n = std::max(was, int(plan.poules.size()));
+    // Before: every list the import fills, hidden ones included, so undo puts each back.
+    std::vector<QStringList> voor;
+    for (int p = 0; p < n; ++p) {
+        QStringList teams;
+        const QListWidget* l = lstpoule[static_cast<size_t>(p)];
+        for (int r = 0; r < l->count(); ++r)
+            teams.append(l->item(r)->text());
+        voor.push_back(teams);
+    }
+    std::vector<QStringList> na = plan.poules;
+    na.resize(std::size_t(n));
+    if (gedeeld.laatsteschema && !gedeeld.uitslag.empty()) {
+        const std::size_t verloren = verlorenuitslagen(*gedeeld.laatsteschema, gedeeld.uitslag, na);
+        if (verloren > 0 && !vraag(this, verliesvraag(verloren)))
+            return false;
+    }
+    const QStringList zaden = reekshoofden();
+    gedeeld.aantalpoules = n;
+    toonpoules(n);
+    zetgetoondepoules(na);
+    markeerreekshoofden(plan.reekshoofden);
+    lotingterug.onthoud(voor, na);
+    stapnamen.push_back({QStringLiteral("Importeren"), was, zaden});
+    if (stapnamen.size() > lotingherstel::maxstappen)
+        stapnamen.erase(stapnamen.begin());
+    for (QLineEdit* t : txtteam)
+        t->setText(t->text());
+    Q_EMIT competitiegewijzigd();
+    return true;
 }
 
 void menstart::openopties() {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -26,8 +27,12 @@ class QPushButton;
 
 namespace wp {
 
+class frmimport;
 class frmopties;
 struct besturing;
+struct importplan;
+struct importkeuze;
+struct teamlijst;
 
 class menstart : public QMainWindow {
     Q_OBJECT
@@ -74,6 +79,7 @@ public:
     QAction* mennieuw = nullptr;
     QAction* menopvragen = nullptr;
     QMenu* menrecent = nullptr; // "Recente bestanden": the files opened or saved last
+    QAction* menimporteren = nullptr; // "&Teams importeren...": a team list from a spreadsheet
     QAction* menopslaan = nullptr;
     QAction* mentoernooiopslaan = nullptr; // Ctrl+S: the bound file, or save as a tournament
     QAction* menprinten = nullptr;
@@ -188,6 +194,14 @@ private:
     // The context menu's "&Reekshoofd" on the current team of pool i (0-based).
     void zetreekshoofd(int i, bool aan);
     void ongedaanmaken();
+    // A team list from a file ("&Teams importeren...") or pasted into pool `i` (0-based), shown in
+    // the preview; rows without a pool go to pool A or to the pool pasted into.
+    void importeerteams();
+    void plakteams(int i);
+    void toonimport(teamlijst lijst, const QString& bron, const importkeuze& keuze);
+    // The preview's plan into the lists, one step for Ctrl+Z; false when the user kept the
+    // results it would cost.
+    bool pasimporttoe(const importplan& plan);
     void zetgetoondepoules(const std::vector<QStringList>& poules);
     void zetminimummaat();
     void nieuw();
@@ -209,10 +223,18 @@ private:
     bool buitenmaatgezet = false;
     std::function<bool()> verlieswacht;
     std::function<bool()> sluitwacht;
-    std::vector<QString> stapnamen; // what each undo step of lotingterug did ("Loting")
-    bool tevelang = false;          // a paste into a team box was cut: its edit keeps the message
-    int laatstelijst = -1;          // the pool list that had the focus last, 0-based; -1 none yet
-    QStringList gewistezaden;       // seeds wiped since the last undo, marked again when it brings them back
+    // What each undo step of lotingterug did ("Loting"); an import also keeps the pool count and
+    // the seeds it replaced.
+    struct stapnaam {
+        QString wat;
+        int aantalpoules = 0; // 0: the step left the count as it was
+        std::optional<QStringList> zaden;
+    };
+    std::vector<stapnaam> stapnamen;
+    frmimport* importvenster = nullptr;
+    bool tevelang = false;    // a paste into a team box was cut: its edit keeps the message
+    int laatstelijst = -1;    // the pool list that had the focus last, 0-based; -1 none yet
+    QStringList gewistezaden; // seeds wiped since the last undo, marked again when it brings them back
 };
 
 } // namespace wp

@@ -9,6 +9,8 @@
 #include "bestanden/toernooijournaal.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdbestand.h"
+#include "invoer/rekenblad.h"
+#include "invoer/teamlijst.h"
 #include "opdrachtregel/uitslagopdracht.h"
 #include "opdrachtregel/verloopopdracht.h"
 #include "schema/eindrondeschema.h"
@@ -116,6 +118,10 @@ std::vector<optiedef> bestandsopties() {
         {"opslaan", "BESTAND", "bewaar de wedstrijd (na het loten) als wedstrijdbestand",
          tekst(&opdracht::opslaan)},
         {"rtf", "BESTAND", "exporteer het schema als RTF-document", tekst(&opdracht::rtf)},
+        {"teams", "BESTAND",
+         "vul eerst de poules uit een teamlijst (CSV, TSV, .xlsx of .ods); met --loten worden de teams "
+         "zonder poule door loting verdeeld",
+         tekst(&opdracht::teams)},
         {"toernooi-opslaan", "BESTAND",
          "bewaar als laatste stap alles (wedstrijd, punten, schema, uitslagen) als toernooibestand",
          tekst(&opdracht::toernooiopslaan)},
@@ -589,7 +595,7 @@ bool druktpdf(const opdracht& o) {
 
 bool wijzigtcompetitie(const opdracht& o) {
     return o.loten || o.dubbelgegeven || !o.uurpauze.isEmpty() || !o.pauze.isEmpty() ||
-           o.meerdaneen.has_value();
+           o.meerdaneen.has_value() || !o.teams.isEmpty();
 }
 
 namespace {
@@ -681,6 +687,31 @@ QStringList lootteams(competitie& c, lotgenerator& generator) {
     for (int p = 0; p < c.aantalpoules; ++p)
         c.poules[std::size_t(p)].teams = lijsten[std::size_t(p)];
     return v.meldingen();
+}
+
+// --teams: the pools of the run filled from the list (all seven: the list is the team list), the
+// rows without a pool drawn with --loten. Any problem the preview would show refuses the run, one
+// line each naming the file and the row. Returns what the draw could not do.
+leesuitkomst<QStringList> vulteams(const opdracht& o, competitie& c, lotgenerator& generator) {
+    using uit = leesuitkomst<QStringList>;
+    const leesuitkomst<rekenblad> blad = leesrekenbladbestand(o.teams);
+    if (!blad)
+        return uit::mislukt(blad.fout());
+    importkeuze k;
+    k.aantalpoules = c.aantalpoules;
+    k.loten = o.loten;
+    const importplan plan = maakimportplan(leesteamlijst(*blad), k, generator);
+    if (!plan.problemen.empty()) {
+        QStringList regels;
+        for (const lijstprobleem& p : plan.problemen)
+            regels.append(probleemregel(p, o.teams));
+        return uit::mislukt(regels.join(u'\n'));
+    }
+    c.aantalpoules = int(plan.poules.size());
+    for (std::size_t p = 0; p < maxpoules; ++p)
+        c.poules[p].teams = p < plan.poules.size() ? plan.poules[p] : QStringList();
+    c.reekshoofden = plan.reekshoofden;
+    return plan.lotingmeldingen;
 }
 
 // The schedule of the run: a tournament file's stored one unless the competition changed,
@@ -795,8 +826,14 @@ leesuitkomst<invoer> leesopdracht(const opdracht& o, const werkmap& map, lotgene
     if (!in)
         return in;
     meldalle(fout, in->ingekort);
-    if (o.loten)
+    if (!o.teams.isEmpty()) {
+        const leesuitkomst<QStringList> t = vulteams(o, in.waarde().wedstrijd, generator);
+        if (!t)
+            return leesuitkomst<invoer>::mislukt(t.fout());
+        meldalle(fout, *t);
+    } else if (o.loten) {
         meldalle(fout, lootteams(in.waarde().wedstrijd, generator));
+    }
     if (const uitkomst e = zeteindrondeopties(o, in.waarde()); !e)
         return leesuitkomst<invoer>::mislukt(e.fout());
     return in;

@@ -31,6 +31,7 @@ struct opdracht {
     QString rtf;        // --rtf: export the generated schedule
     // --toernooi-opslaan: save the tournament file, last of all
     QString toernooiopslaan;
+    QString teams; // --teams: a team list (CSV, TSV, .xlsx, .ods) that fills the pools first
 
     // Schedule
     bool loten = false;

@@ -110,7 +110,8 @@ private Q_SLOTS:
         for (QAction* a : m->menbestand->actions())
             menu.append(a->text());
         QCOMPARE(menu, (QStringList{QStringLiteral("&Nieuw"), QStringLiteral("Op&vragen..."),
-                                    QStringLiteral("&Recente bestanden"), QStringLiteral("&Opslaan..."),
+                                    QStringLiteral("&Recente bestanden"), QStringLiteral("&Teams importeren..."),
+                                    QStringLiteral("&Opslaan..."),
                                     QStringLiteral("Toernooi op&slaan"), QStringLiteral("&Uitprinten..."),
                                     QStringLiteral("Ongedaan maken"), QStringLiteral("&Afsluiten")}));
         QCOMPARE(m->menkopie->text(), QStringLiteral("&Kopieren"));
@@ -150,6 +151,7 @@ private Q_SLOTS:
             QStringLiteral("  mennieuw|&Nieuw|Ctrl+N|aan"),
             QStringLiteral("  menopvragen|Op&vragen...|Ctrl+O|aan"),
             QStringLiteral("  menrecent|&Recente bestanden||aan"),
+            QStringLiteral("  menimporteren|&Teams importeren...||aan"),
             QStringLiteral("  menopslaan|&Opslaan...||aan"),
             QStringLiteral("  mentoernooiopslaan|Toernooi op&slaan|Ctrl+S|aan"),
             QStringLiteral("  menprinten|&Uitprinten...|Ctrl+P|aan"),

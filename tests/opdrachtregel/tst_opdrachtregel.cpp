@@ -1,5 +1,6 @@
 #include "basis/klok.h"
 #include "basis/naad.h"
+#include "basis/tekst.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/toernooibestand.h"
 #include "bestanden/toernooijournaal.h"
@@ -11,6 +12,7 @@
 #include "opnamevlak.h"
 #include "proefteksten.h"
 #include "schema/generatie.h"
+#include "schema/loting.h"
 #include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
 #include "tekenen/toernooiregel.h"
@@ -543,6 +545,87 @@ private Q_SLOTS:
     }
 
     // The draw is that of a freshly started program: the same every run. --opslaan keeps it.
+    // --teams fills the pools from a list first; --loten spreads its rows without a pool.
+    void teamlijst() {
+        omgeving o;
+        const QString lijsten = QStringLiteral(WP_BRONMAP "/../core/invoer/lijsten/");
+        competitie vier; // four pools, their teams to be replaced
+        vier.aantalpoules = 4;
+        for (std::size_t p = 0; p < 4; ++p)
+            vier.poules[p].teams = QStringList{QStringLiteral("Oud %1").arg(p)};
+        o.bewaar(QStringLiteral("vier.wed"), vier);
+        const run r = o.voer({QStringLiteral("--teams"), lijsten + QStringLiteral("clubavond.xlsx"),
+                              QStringLiteral("--loten"), QStringLiteral("--opslaan"),
+                              QStringLiteral("@v.wed"), QStringLiteral("@vier.wed")});
+        QVERIFY2(r.code == 0, qPrintable(r.fouten));
+        const leesuitkomst<geopendewedstrijd> v = openwedstrijd(o.pad(QStringLiteral("v.wed")));
+        QVERIFY(v);
+        QCOMPARE(v->aantalpoules, 4);
+        QCOMPARE(v->reekshoofden.size(), 4);
+        QSet<QString> alle;
+        for (std::size_t p = 0; p < 4; ++p) {
+            const QStringList& t = v->teams[p];
+            QCOMPARE(t.size(), 10);
+            QVERIFY(v->reekshoofden.contains(kaal(t.front())));
+            QHash<QString, int> perclub;
+            for (const QString& naam : t) {
+                QVERIFY(++perclub[clubvan(naam)] <= 2);
+                alle.insert(naam);
+            }
+        }
+        QCOMPARE(alle.size(), 40);
+        QVERIFY(!alle.contains(QStringLiteral("Oud 0")));
+        QCOMPARE(r.regels.size(), 4 * 45);
+        // Without --loten the rows go where the list says, pool A otherwise.
+        proef::schrijfbytes(o.pad(QStringLiteral("l.tsv")),
+                            "Team\tPoule\nRood\tB\nWit\t\nGeel\tb\nZwart\t\n");
+        const run t =
+            o.voer({QStringLiteral("--teams"), QStringLiteral("@l.tsv"), QStringLiteral("@een.wed")});
+        QCOMPARE(t.code, 0);
+        QCOMPARE(t.regels.size(), 2);
+        QStringList paren;
+        for (const QString& regel : t.regels) {
+            const QStringList v = regel.split(u'\t');
+            QStringList paar = v.mid(5, 2);
+            paar.sort();
+            paren.append(v.at(3) + QLatin1Char(':') + paar.join(u'-'));
+        }
+        paren.sort();
+        QCOMPARE(paren, (QStringList{QStringLiteral("A:Wit-Zwart"), QStringLiteral("B:Geel-Rood")}));
+    }
+
+    // Every problem the preview would show refuses the run: one line each, the file and its row,
+    // and nothing written.
+    void teamlijstweigert() {
+        omgeving o;
+        const QString lijst = QStringLiteral(WP_BRONMAP "/../core/invoer/lijsten/teams.ods");
+        const run r = o.voer({QStringLiteral("--teams"), lijst, QStringLiteral("--opslaan"),
+                              QStringLiteral("@x.wed"), QStringLiteral("@een.wed")});
+        QCOMPARE(r.code, int(uitgang::ongeldig));
+        QCOMPARE(r.fouten,
+                 lijst +
+                     QStringLiteral(", rij 6: \"Sportvereniging Oranje Nassau Boven\" is langer dan 25 "
+                                    "tekens en wordt \"Sportvereniging Oranje Na\".\n") +
+                     lijst + QStringLiteral(", rij 7: leeg; overgeslagen.\n"));
+        QVERIFY(r.regels.isEmpty());
+        QVERIFY(!QFile::exists(o.pad(QStringLiteral("x.wed"))));
+        QVERIFY(!QFile::exists(o.pad(QStringLiteral("results.dat"))));
+        proef::schrijfbytes(o.pad(QStringLiteral("p.csv")), "Team;Poule\nRood;A\nRood;a\nWit;Z\n");
+        const run p =
+            o.voer({QStringLiteral("--teams"), QStringLiteral("@p.csv"), QStringLiteral("@een.wed")});
+        QCOMPARE(p.code, int(uitgang::ongeldig));
+        QCOMPARE(p.fouten, o.pad(QStringLiteral("p.csv")) +
+                               QStringLiteral(", rij 4: poule \"Z\" bestaat niet (A tot en met G).\n") +
+                               o.pad(QStringLiteral("p.csv")) +
+                               QStringLiteral(", rij 3: \"Rood\" staat al in poule A (rij 2).\n"));
+        const run g =
+            o.voer({QStringLiteral("--teams"), QStringLiteral("@geen.csv"), QStringLiteral("@een.wed")});
+        QCOMPARE(g.code, int(uitgang::ongeldig));
+        QCOMPARE(g.fouten,
+                 QStringLiteral("Het teambestand %1 kan niet gelezen worden: het bestand bestaat niet.\n")
+                     .arg(o.pad(QStringLiteral("geen.csv"))));
+    }
+
     void loten() {
         omgeving o;
         const QStringList args = {QStringLiteral("--loten"), QStringLiteral("--opslaan"),

@@ -126,7 +126,8 @@ public:
     explicit zipmap(const QByteArray& bytes) {
         zip_error_t fout;
         zip_error_init(&fout);
-        zip_source_t* bron = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &fout);
+        zip_source_t* bron =
+            zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &fout);
         if (bron) {
             z = zip_open_from_source(bron, ZIP_RDONLY, &fout);
             if (!z)
@@ -142,9 +143,7 @@ public:
     zipmap& operator=(const zipmap&) = delete;
 
     bool open() const { return z != nullptr; }
-    bool heeft(const QString& naam) const {
-        return zip_name_locate(z, naam.toUtf8().constData(), 0) >= 0;
-    }
+    bool heeft(const QString& naam) const { return zip_name_locate(z, naam.toUtf8().constData(), 0) >= 0; }
     // The part unpacked, or nothing when it is missing, damaged or larger than maxbladdeelbytes.
     std::optional<QByteArray> deel(const QString& naam, QString& reden) const {
         const zip_int64_t index = zip_name_locate(z, naam.toUtf8().constData(), 0);
@@ -377,8 +376,8 @@ QString odftekst(QXmlStreamReader& x) {
         case QXmlStreamReader::StartElement:
             ++diepte;
             if (x.namespaceUri() == ns_text && x.name() == u"s")
-                uit += QString(std::clamp(x.attributes().value(ns_text, QStringLiteral("c")).toInt(), 1, 1000),
-                               u' ');
+                uit += QString(
+                    std::clamp(x.attributes().value(ns_text, QStringLiteral("c")).toInt(), 1, 1000), u' ');
             else if (x.namespaceUri() == ns_text && x.name() == u"tab")
                 uit += u'\t';
             else if (x.namespaceUri() == ns_text && x.name() == u"line-break")
@@ -421,7 +420,8 @@ QString odfcel(QXmlStreamReader& x) {
     if (type == u"float" || type == u"percentage" || type == u"currency")
         return getaltekst(a.value(ns_office, QStringLiteral("value")).toString());
     if (type == u"boolean")
-        return a.value(ns_office, QStringLiteral("boolean-value")) == u"true" ? QStringLiteral("ja") : QString();
+        return a.value(ns_office, QStringLiteral("boolean-value")) == u"true" ? QStringLiteral("ja")
+                                                                              : QString();
     return alineas.join(u'\n');
 }
 
@@ -477,7 +477,8 @@ leesuitkomst<rekenblad> leesods(const zipmap& zip, const QString& pad) {
             }
             if (s != QXmlStreamReader::StartElement)
                 continue;
-            if (x.namespaceUri() == ns_table && (x.name() == u"table-cell" || x.name() == u"covered-table-cell")) {
+            if (x.namespaceUri() == ns_table &&
+                (x.name() == u"table-cell" || x.name() == u"covered-table-cell")) {
                 const int kolommen = herhaling(x.attributes(), QStringLiteral("number-columns-repeated"));
                 const QString tekst = odfcel(x);
                 if (!tekst.isEmpty()) {

@@ -20,7 +20,7 @@ namespace wp {
 using rekenblad = std::vector<QStringList>;
 
 // Bounds on what a list may be: a workbook or text larger than this is refused, not read.
-constexpr qint64 maxbladbytes = qint64(16) << 20;    // the file itself
+constexpr qint64 maxbladbytes = qint64(16) << 20;     // the file itself
 constexpr qint64 maxbladdeelbytes = qint64(64) << 20; // one part of a workbook, unpacked
 constexpr int maxbladrijen = 100000;
 constexpr int maxbladkolommen = 256;

@@ -23,30 +23,18 @@ std::optional<rol> rolvan(const QString& kop) {
         k.chop(1);
     k = k.trimmed();
     static const QHash<QString, rol> koppen = {
-        {QStringLiteral("team"), rol::naam},
-        {QStringLiteral("teamnaam"), rol::naam},
-        {QStringLiteral("team naam"), rol::naam},
-        {QStringLiteral("naam"), rol::naam},
-        {QStringLiteral("name"), rol::naam},
-        {QStringLiteral("team name"), rol::naam},
-        {QStringLiteral("teamname"), rol::naam},
-        {QStringLiteral("ploeg"), rol::naam},
-        {QStringLiteral("ploegnaam"), rol::naam},
-        {QStringLiteral("club"), rol::club},
-        {QStringLiteral("clubnaam"), rol::club},
-        {QStringLiteral("club name"), rol::club},
-        {QStringLiteral("vereniging"), rol::club},
-        {QStringLiteral("reekshoofd"), rol::reeks},
-        {QStringLiteral("reekshoofden"), rol::reeks},
-        {QStringLiteral("geplaatst"), rol::reeks},
-        {QStringLiteral("seed"), rol::reeks},
-        {QStringLiteral("seeded"), rol::reeks},
-        {QStringLiteral("seeding"), rol::reeks},
-        {QStringLiteral("poule"), rol::poule},
-        {QStringLiteral("pouleletter"), rol::poule},
-        {QStringLiteral("pool"), rol::poule},
-        {QStringLiteral("pool letter"), rol::poule},
-        {QStringLiteral("groep"), rol::poule},
+        {QStringLiteral("team"), rol::naam},          {QStringLiteral("teamnaam"), rol::naam},
+        {QStringLiteral("team naam"), rol::naam},     {QStringLiteral("naam"), rol::naam},
+        {QStringLiteral("name"), rol::naam},          {QStringLiteral("team name"), rol::naam},
+        {QStringLiteral("teamname"), rol::naam},      {QStringLiteral("ploeg"), rol::naam},
+        {QStringLiteral("ploegnaam"), rol::naam},     {QStringLiteral("club"), rol::club},
+        {QStringLiteral("clubnaam"), rol::club},      {QStringLiteral("club name"), rol::club},
+        {QStringLiteral("vereniging"), rol::club},    {QStringLiteral("reekshoofd"), rol::reeks},
+        {QStringLiteral("reekshoofden"), rol::reeks}, {QStringLiteral("geplaatst"), rol::reeks},
+        {QStringLiteral("seed"), rol::reeks},         {QStringLiteral("seeded"), rol::reeks},
+        {QStringLiteral("seeding"), rol::reeks},      {QStringLiteral("poule"), rol::poule},
+        {QStringLiteral("pouleletter"), rol::poule},  {QStringLiteral("pool"), rol::poule},
+        {QStringLiteral("pool letter"), rol::poule},  {QStringLiteral("groep"), rol::poule},
         {QStringLiteral("group"), rol::poule},
     };
     const auto it = koppen.constFind(k);
@@ -82,14 +70,20 @@ struct reekswaarde {
 
 std::optional<reekswaarde> leesreeks(const QString& tekst) {
     const QString t = tekst.simplified().toCaseFolded();
-    static const QStringList nee = {QString(),         QStringLiteral("0"),      QStringLiteral("nee"),
-                                    QStringLiteral("n"), QStringLiteral("no"),     QStringLiteral("false"),
-                                    QStringLiteral("onwaar"), QStringLiteral("-")};
-    static const QStringList ja = {QStringLiteral("x"),    QStringLiteral("*"),     QStringLiteral("ja"),
-                                   QStringLiteral("j"),    QStringLiteral("yes"),   QStringLiteral("y"),
-                                   QStringLiteral("true"), QStringLiteral("waar"),  QStringLiteral("v"),
-                                   QStringLiteral("\u2713"), QStringLiteral("\u2714"), QStringLiteral("\u2715"),
-                                   QStringLiteral("\u2716"), QStringLiteral("reekshoofd"), QStringLiteral("seed")};
+    static const QStringList nee = {QString(),
+                                    QStringLiteral("0"),
+                                    QStringLiteral("nee"),
+                                    QStringLiteral("n"),
+                                    QStringLiteral("no"),
+                                    QStringLiteral("false"),
+                                    QStringLiteral("onwaar"),
+                                    QStringLiteral("-")};
+    static const QStringList ja = {
+        QStringLiteral("x"),      QStringLiteral("*"),          QStringLiteral("ja"),
+        QStringLiteral("j"),      QStringLiteral("yes"),        QStringLiteral("y"),
+        QStringLiteral("true"),   QStringLiteral("waar"),       QStringLiteral("v"),
+        QStringLiteral("\u2713"), QStringLiteral("\u2714"),     QStringLiteral("\u2715"),
+        QStringLiteral("\u2716"), QStringLiteral("reekshoofd"), QStringLiteral("seed")};
     if (nee.contains(t))
         return reekswaarde{};
     if (ja.contains(t))
@@ -103,7 +97,7 @@ std::optional<reekswaarde> leesreeks(const QString& tekst) {
 std::optional<int> leespoule(const QString& tekst) {
     QString t = tekst.simplified().toCaseFolded();
     for (const QString& voor : {QStringLiteral("poule "), QStringLiteral("pool "), QStringLiteral("groep "),
-                               QStringLiteral("group ")})
+                                QStringLiteral("group ")})
         if (t.startsWith(voor))
             t = t.mid(voor.size());
     if (t.isEmpty())
@@ -199,7 +193,8 @@ teamlijst leesteamlijst(const rekenblad& blad) {
             t.reekshoofd = r->reekshoofd;
             t.reeks = r->nummer;
         } else {
-            meld(l, nr, QStringLiteral("reekshoofd \"%1\" is geen merkteken (x, ja) en geen nummer.").arg(reeks));
+            meld(l, nr,
+                 QStringLiteral("reekshoofd \"%1\" is geen merkteken (x, ja) en geen nummer.").arg(reeks));
             goed = false;
         }
         const QString poule = cel(rij, rol::poule);
@@ -223,14 +218,15 @@ int hoogstepoule(const teamlijst& lijst) {
 }
 
 bool importplan::kan() const {
-    return std::none_of(problemen.cbegin(), problemen.cend(), [](const lijstprobleem& p) { return p.weigert; });
+    return std::none_of(problemen.cbegin(), problemen.cend(),
+                        [](const lijstprobleem& p) { return p.weigert; });
 }
 
 importplan maakimportplan(const teamlijst& lijst, const importkeuze& keuze, lotgenerator& generator) {
     importplan plan;
     plan.problemen = lijst.problemen;
-    const int n = std::clamp(std::max({keuze.aantalpoules, hoogstepoule(lijst), keuze.standaardpoule}), 1,
-                             maxpoules);
+    const int n =
+        std::clamp(std::max({keuze.aantalpoules, hoogstepoule(lijst), keuze.standaardpoule}), 1, maxpoules);
     plan.poules = keuze.bestaand;
     plan.poules.resize(std::size_t(n));
     // Which list row stands where, to name rows in the pools' problems: -1 for a team that was there.
@@ -340,10 +336,11 @@ importplan maakimportplan(const teamlijst& lijst, const importkeuze& keuze, lotg
             plan.problemen.push_back({std::max(r, 0), QStringLiteral("\"%1\" %2").arg(naam, waar), true});
         }
         if (plan.poules[p].size() > 99)
-            plan.problemen.push_back({0,
-                                      QStringLiteral("poule %1 krijgt %2 teams; een poule heeft er hoogstens 99.")
-                                          .arg(poulenaam(int(p) + 1), QString::number(plan.poules[p].size())),
-                                      true});
+            plan.problemen.push_back(
+                {0,
+                 QStringLiteral("poule %1 krijgt %2 teams; een poule heeft er hoogstens 99.")
+                     .arg(poulenaam(int(p) + 1), QString::number(plan.poules[p].size())),
+                 true});
     }
     if (lijst.teams.empty() && std::none_of(lijst.problemen.cbegin(), lijst.problemen.cend(),
                                             [](const lijstprobleem& x) { return x.weigert; }))

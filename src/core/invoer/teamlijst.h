@@ -13,12 +13,12 @@
 namespace wp {
 
 struct lijstteam {
-    QString naam;        // as it will stand: blanks around it dropped, cut to 25 characters
-    QString club;        // empty when the list names none
+    QString naam; // as it will stand: blanks around it dropped, cut to 25 characters
+    QString club; // empty when the list names none
     bool reekshoofd = false;
-    int reeks = 0;       // the seed's number when the list gives one (1 first); 0 for a mark
-    int poule = 0;       // 1..7; 0 when the row names none
-    int rij = 0;         // the sheet's row, 1-based
+    int reeks = 0; // the seed's number when the list gives one (1 first); 0 for a mark
+    int poule = 0; // 1..7; 0 when the row names none
+    int rij = 0;   // the sheet's row, 1-based
 };
 
 // One line of the preview. Row 0: about the list or a pool as a whole.

@@ -90,16 +90,17 @@ void tst_teamlijst::bestanden() {
     QCOMPARE(l.teams.back().rij, 12);
     // The long name and the empty row are said, not refused.
     QCOMPARE(regels(l.problemen),
-             (QStringList{QStringLiteral("Rij 6: \"Sportvereniging Oranje Nassau Boven\" is langer dan 25 tekens en "
-                                         "wordt \"Sportvereniging Oranje Na\"."),
-                          QStringLiteral("Rij 7: leeg; overgeslagen.")}));
+             (QStringList{
+                 QStringLiteral("Rij 6: \"Sportvereniging Oranje Nassau Boven\" is langer dan 25 tekens en "
+                                "wordt \"Sportvereniging Oranje Na\"."),
+                 QStringLiteral("Rij 7: leeg; overgeslagen.")}));
     lotgenerator g;
     const importplan plan = maakimportplan(l, {}, g);
     QVERIFY(plan.kan());
     QCOMPARE(plan.poules.size(), std::size_t(3));
     // Rows without a pool go to A, its seeds first in order of number.
-    QCOMPARE(plan.poules[0].mid(0, 3), (QStringList{QStringLiteral("Café 't Hoekje 1"), QStringLiteral("Rood-Wit"),
-                                                    QStringLiteral("Zwaluwen")}));
+    QCOMPARE(plan.poules[0].mid(0, 3), (QStringList{QStringLiteral("Café 't Hoekje 1"),
+                                                    QStringLiteral("Rood-Wit"), QStringLiteral("Zwaluwen")}));
     QCOMPARE(plan.poules[1], QStringList{QStringLiteral("Zwaluwen 2")});
     QCOMPARE(plan.poules[2], QStringList{QStringLiteral("Geel")});
     QCOMPARE(plan.reekshoofden, (QStringList{QStringLiteral("Café 't Hoekje 1"), QStringLiteral("Rood-Wit"),
@@ -111,19 +112,22 @@ void tst_teamlijst::tekstblad_data() {
     QTest::addColumn<QList<QStringList>>("rijen");
     using r = QList<QStringList>;
     QTest::newRow("geplakte kolom") << QStringLiteral("Rood\nWit\r\nBlauw\n")
-                                    << r{{QStringLiteral("Rood")}, {QStringLiteral("Wit")}, {QStringLiteral("Blauw")}};
+                                    << r{{QStringLiteral("Rood")},
+                                         {QStringLiteral("Wit")},
+                                         {QStringLiteral("Blauw")}};
     QTest::newRow("geplakte rijen, tab, een ; in een cel")
         << QStringLiteral("Team\tClub\r\nA;B\tC,D\r\n")
-        << r{{QStringLiteral("Team"), QStringLiteral("Club")}, {QStringLiteral("A;B"), QStringLiteral("C,D")}};
+        << r{{QStringLiteral("Team"), QStringLiteral("Club")},
+             {QStringLiteral("A;B"), QStringLiteral("C,D")}};
     QTest::newRow("csv met aanhalingstekens")
         << QStringLiteral("Team;Club\n\"Rood; Wit\";\"De \"\"Smash\"\"\"\n\"Twee\nregels\";x\n")
         << r{{QStringLiteral("Team"), QStringLiteral("Club")},
              {QStringLiteral("Rood; Wit"), QStringLiteral("De \"Smash\"")},
              {QStringLiteral("Twee\nregels"), QStringLiteral("x")}};
-    QTest::newRow("komma wint van puntkomma") << QStringLiteral("Team,Club;x,Poule\na,b,c\n")
-                                              << r{{QStringLiteral("Team"), QStringLiteral("Club;x"),
-                                                    QStringLiteral("Poule")},
-                                                   {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}};
+    QTest::newRow("komma wint van puntkomma")
+        << QStringLiteral("Team,Club;x,Poule\na,b,c\n")
+        << r{{QStringLiteral("Team"), QStringLiteral("Club;x"), QStringLiteral("Poule")},
+             {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}};
     QTest::newRow("alleen CR, lege rij ertussen, lege rijen aan het eind")
         << QStringLiteral("a\r\rb\r\r\r") << r{{QStringLiteral("a")}, {}, {QStringLiteral("b")}};
     QTest::newRow("leeg") << QString() << r{};
@@ -145,10 +149,10 @@ void tst_teamlijst::kolommen_data() {
     QTest::newRow("koppen met hoofdletters en dubbele punt, Poule C")
         << QStringLiteral("TEAMNAAM:;Reekshoofd;Groep\nGeel;ja;Poule C\nGroen;nee;\n")
         << QStringLiteral("Geel||0|C;Groen||-|0");
-    QTest::newRow("zonder kopregel: een kolom namen") << QStringLiteral("Rood\n  Wit  \n")
-                                                      << QStringLiteral("Rood||-|0;Wit||-|0");
-    QTest::newRow("onbekende kolom telt niet mee") << QStringLiteral("Nr;Team;Opmerking\n1;Rood;laat\n")
-                                                   << QStringLiteral("Rood||-|0");
+    QTest::newRow("zonder kopregel: een kolom namen")
+        << QStringLiteral("Rood\n  Wit  \n") << QStringLiteral("Rood||-|0;Wit||-|0");
+    QTest::newRow("onbekende kolom telt niet mee")
+        << QStringLiteral("Nr;Team;Opmerking\n1;Rood;laat\n") << QStringLiteral("Rood||-|0");
 }
 
 void tst_teamlijst::kolommen() {
@@ -167,22 +171,24 @@ void tst_teamlijst::kolommen() {
 void tst_teamlijst::weigeringen_data() {
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QStringList>("problemen");
-    QTest::newRow("onbekende poule") << QStringLiteral("Team;Poule\nRood;A\nWit;H\nBlauw;AB\n")
-                                     << QStringList{QStringLiteral("Rij 3: poule \"H\" bestaat niet (A tot en met G)."),
-                                                    QStringLiteral("Rij 4: poule \"AB\" bestaat niet (A tot en met G).")};
-    QTest::newRow("reekshoofd onleesbaar") << QStringLiteral("Team;Reekshoofd\nRood;misschien\n")
-                                           << QStringList{QStringLiteral(
-                                                  "Rij 2: reekshoofd \"misschien\" is geen merkteken (x, ja) en "
-                                                  "geen nummer.")};
+    QTest::newRow("onbekende poule")
+        << QStringLiteral("Team;Poule\nRood;A\nWit;H\nBlauw;AB\n")
+        << QStringList{QStringLiteral("Rij 3: poule \"H\" bestaat niet (A tot en met G)."),
+                       QStringLiteral("Rij 4: poule \"AB\" bestaat niet (A tot en met G).")};
+    QTest::newRow("reekshoofd onleesbaar")
+        << QStringLiteral("Team;Reekshoofd\nRood;misschien\n")
+        << QStringList{QStringLiteral("Rij 2: reekshoofd \"misschien\" is geen merkteken (x, ja) en "
+                                      "geen nummer.")};
     QTest::newRow("twee namen gelijk in een poule, na het inkorten")
         << QStringLiteral("Team;Poule\nRood;A\nWit;B\nRood ;A\nSportvereniging Oranje Nassau 1;\n"
                           "Sportvereniging Oranje Nassau 2;\n")
-        << QStringList{QStringLiteral("Rij 5: \"Sportvereniging Oranje Nassau 1\" is langer dan 25 tekens en wordt "
-                                      "\"Sportvereniging Oranje Na\"."),
-                       QStringLiteral("Rij 6: \"Sportvereniging Oranje Nassau 2\" is langer dan 25 tekens en wordt "
-                                      "\"Sportvereniging Oranje Na\"."),
-                       QStringLiteral("Rij 4: \"Rood\" staat al in poule A (rij 2)."),
-                       QStringLiteral("Rij 6: \"Sportvereniging Oranje Na\" staat al in poule A (rij 5).")};
+        << QStringList{
+               QStringLiteral("Rij 5: \"Sportvereniging Oranje Nassau 1\" is langer dan 25 tekens en wordt "
+                              "\"Sportvereniging Oranje Na\"."),
+               QStringLiteral("Rij 6: \"Sportvereniging Oranje Nassau 2\" is langer dan 25 tekens en wordt "
+                              "\"Sportvereniging Oranje Na\"."),
+               QStringLiteral("Rij 4: \"Rood\" staat al in poule A (rij 2)."),
+               QStringLiteral("Rij 6: \"Sportvereniging Oranje Na\" staat al in poule A (rij 5).")};
     QTest::newRow("twee kolommen voor een rol")
         << QStringLiteral("Team;Poule;Naam;Groep\nRood;A;x;B\n")
         << QStringList{QStringLiteral("Rij 1: twee kolommen voor de teamnaam (A en C)."),
@@ -194,14 +200,16 @@ void tst_teamlijst::weigeringen_data() {
                                 << QStringList{QStringLiteral("De lijst bevat geen teams.")};
     QTest::newRow("rij zonder naam en geen kopregel, meer kolommen")
         << QStringLiteral("Rood\tRW\n\tWit\n")
-        << QStringList{QStringLiteral("Rij 1: geen kopregel (Team, Club, Reekshoofd, Poule); de eerste kolom is de "
-                                      "teamnaam, de andere kolommen worden niet gebruikt."),
-                       QStringLiteral("Rij 2: geen teamnaam; overgeslagen.")};
+        << QStringList{
+               QStringLiteral("Rij 1: geen kopregel (Team, Club, Reekshoofd, Poule); de eerste kolom is de "
+                              "teamnaam, de andere kolommen worden niet gebruikt."),
+               QStringLiteral("Rij 2: geen teamnaam; overgeslagen.")};
     QString honderd = QStringLiteral("Team;Poule\n");
     for (int i = 1; i <= 100; ++i)
         honderd += QStringLiteral("T%1;B\n").arg(i);
     QTest::newRow("100 teams in een poule")
-        << honderd << QStringList{QStringLiteral("Poule B krijgt 100 teams; een poule heeft er hoogstens 99.")};
+        << honderd
+        << QStringList{QStringLiteral("Poule B krijgt 100 teams; een poule heeft er hoogstens 99.")};
 }
 
 void tst_teamlijst::weigeringen() {
@@ -240,16 +248,19 @@ void tst_teamlijst::zonderpoule() {
 void tst_teamlijst::loting() {
     // 40 teams of eight clubs, four of them seeds, three placed by the list: spread over four pools.
     QString tekst = QStringLiteral("Naam;Vereniging;Reekshoofd;Poule\n");
-    const QStringList clubs = {QStringLiteral("Hoekje"), QStringLiteral("Zwaluwen"), QStringLiteral("Rood-Wit"),
-                               QStringLiteral("Oranje"), QStringLiteral("Kwiek"),    QStringLiteral("Smash"),
-                               QStringLiteral("Shuttle"), QStringLiteral("Olympia")};
+    const QStringList clubs = {QStringLiteral("Hoekje"),   QStringLiteral("Zwaluwen"),
+                               QStringLiteral("Rood-Wit"), QStringLiteral("Oranje"),
+                               QStringLiteral("Kwiek"),    QStringLiteral("Smash"),
+                               QStringLiteral("Shuttle"),  QStringLiteral("Olympia")};
     for (int i = 0; i < 40; ++i) {
         const QString club = clubs[i % 8];
         // Team names that do not name their club: the list's club column must be what counts.
         tekst += QStringLiteral("Team %1;%2;%3;%4\n")
                      .arg(QChar(u'a' + i % 26) + QString::number(i))
                      .arg(club, i < 4 ? QStringLiteral("x") : QString(),
-                          i == 10 ? QStringLiteral("B") : i == 11 ? QStringLiteral("B") : QString());
+                          i == 10   ? QStringLiteral("B")
+                          : i == 11 ? QStringLiteral("B")
+                                    : QString());
     }
     const teamlijst l = uittekst(tekst);
     QCOMPARE(l.teams.size(), std::size_t(40));
@@ -300,8 +311,8 @@ void tst_teamlijst::plakken() {
     const importplan plan = maakimportplan(l, k, g);
     QCOMPARE(regels(plan.problemen), QStringList{QStringLiteral("Rij 2: \"Rood\" staat al in poule B.")});
     QVERIFY(!plan.kan());
-    QCOMPARE(plan.poules[1], (QStringList{QStringLiteral("Wit"), QStringLiteral("Rood"), QStringLiteral("Geel"),
-                                          QStringLiteral("Rood")}));
+    QCOMPARE(plan.poules[1], (QStringList{QStringLiteral("Wit"), QStringLiteral("Rood"),
+                                          QStringLiteral("Geel"), QStringLiteral("Rood")}));
     QCOMPARE(plan.reekshoofden, QStringList{QStringLiteral("Wit")});
 }
 
@@ -309,12 +320,14 @@ void tst_teamlijst::kapottebestanden_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reden");
     const QByteArray xlsx = proef::leesbytes(lijst("teams.xlsx"));
-    QTest::newRow("afgebroken werkmap") << xlsx.left(xlsx.size() / 2)
-                                        << QStringLiteral("het zip-bestand is beschadigd.");
+    QTest::newRow("afgebroken werkmap")
+        << xlsx.left(xlsx.size() / 2) << QStringLiteral("het zip-bestand is beschadigd.");
     QTest::newRow("oud Excel") << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(500, '\0')
-                               << QStringLiteral("het is een oud Excel-bestand (.xls); bewaar het als .xlsx, .ods "
-                                                 "of CSV.");
-    QTest::newRow("binair") << QByteArray("abc\0def", 7) << QStringLiteral("het is geen tekst, CSV of werkmap.");
+                               << QStringLiteral(
+                                      "het is een oud Excel-bestand (.xls); bewaar het als .xlsx, .ods "
+                                      "of CSV.");
+    QTest::newRow("binair") << QByteArray("abc\0def", 7)
+                            << QStringLiteral("het is geen tekst, CSV of werkmap.");
     // A byte flipped in the sheet's compressed data: the zip's checksum catches it.
     QByteArray kapot = xlsx;
     const qsizetype blad = kapot.indexOf("xl/worksheets/sheet1.xml");
@@ -327,8 +340,9 @@ void tst_teamlijst::kapottebestanden() {
     QFETCH(QString, reden);
     const leesuitkomst<rekenblad> b = leesrekenblad(bytes, QStringLiteral("lijst.xlsx"));
     QVERIFY(!b);
-    QVERIFY2(b.fout().startsWith(QStringLiteral("Het teambestand lijst.xlsx kan niet gelezen worden: ") + reden),
-             qPrintable(b.fout()));
+    QVERIFY2(
+        b.fout().startsWith(QStringLiteral("Het teambestand lijst.xlsx kan niet gelezen worden: ") + reden),
+        qPrintable(b.fout()));
 }
 
 QTEST_GUILESS_MAIN(tst_teamlijst)
