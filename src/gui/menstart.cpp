@@ -871,8 +871,7 @@ void menstart::zetgetoondepoules(const std::vector<QStringList>& poules) {
     markeerreekshoofden(zaad);
 }
 
-bool menstart::pasindelingtoe(const std::vector<QStringList>& voor, const std::vector<QStringList>& na,
-                              const QString& wat) {
+bool menstart::magindelen(const std::vector<QStringList>& voor, const std::vector<QStringList>& na) {
     // The schedule stays as it is while nothing changes in who plays; results it would lose are
     // asked about first, as before a generation.
     if (gedeeld.avond.schema() && !gedeeld.avond.uitslag().empty()) {
@@ -881,6 +880,13 @@ bool menstart::pasindelingtoe(const std::vector<QStringList>& voor, const std::v
             !vraag(this, verliesvraag(verloren)))
             return false;
     }
+    return true;
+}
+
+bool menstart::pasindelingtoe(const std::vector<QStringList>& voor, const std::vector<QStringList>& na,
+                              const QString& wat) {
+    if (!magindelen(voor, na))
+        return false;
     zetgetoondepoules(na);
     onthoudstap(voor, na, wat);
     return true;
@@ -1167,11 +1173,8 @@ bool menstart::pasimporttoe(const importplan& plan) {
     }
     std::vector<QStringList> na = plan.poules;
     na.resize(std::size_t(n));
-    if (gedeeld.laatsteschema && !gedeeld.uitslag.empty()) {
-        const std::size_t verloren = verlorenuitslagen(*gedeeld.laatsteschema, gedeeld.uitslag, na);
-        if (verloren > 0 && !vraag(this, verliesvraag(verloren)))
-            return false;
-    }
+    if (!magindelen(voor, na))
+        return false;
     const QStringList zaden = reekshoofden();
     gedeeld.aantalpoules = n;
     toonpoules(n);

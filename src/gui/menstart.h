@@ -172,6 +172,9 @@ private:
     void wisselectie();
     void kopieer();
     void lotenuit();
+    // Whether the pools may become `na` (from `voor`): yes, or the user agreed to lose the results
+    // it would cost.
+    bool magindelen(const std::vector<QStringList>& voor, const std::vector<QStringList>& na);
     // Puts `na` into the shown pools after a draw or a move that started from `voor`, once the
     // user agreed to lose the results it would cost; false when the user said no.
     bool pasindelingtoe(const std::vector<QStringList>& voor, const std::vector<QStringList>& na,
