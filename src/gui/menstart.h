@@ -78,7 +78,7 @@ public:
     QMenu* menbestand = nullptr;
     QAction* mennieuw = nullptr;
     QAction* menopvragen = nullptr;
-    QMenu* menrecent = nullptr; // "Recente bestanden": the files opened or saved last
+    QMenu* menrecent = nullptr;       // "Recente bestanden": the files opened or saved last
     QAction* menimporteren = nullptr; // "&Teams importeren...": a team list from a spreadsheet
     QAction* menopslaan = nullptr;
     QAction* mentoernooiopslaan = nullptr; // Ctrl+S: the bound file, or save as a tournament

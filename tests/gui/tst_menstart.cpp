@@ -110,8 +110,8 @@ private Q_SLOTS:
         for (QAction* a : m->menbestand->actions())
             menu.append(a->text());
         QCOMPARE(menu, (QStringList{QStringLiteral("&Nieuw"), QStringLiteral("Op&vragen..."),
-                                    QStringLiteral("&Recente bestanden"), QStringLiteral("&Teams importeren..."),
-                                    QStringLiteral("&Opslaan..."),
+                                    QStringLiteral("&Recente bestanden"),
+                                    QStringLiteral("&Teams importeren..."), QStringLiteral("&Opslaan..."),
                                     QStringLiteral("Toernooi op&slaan"), QStringLiteral("&Uitprinten..."),
                                     QStringLiteral("Ongedaan maken"), QStringLiteral("&Afsluiten")}));
         QCOMPARE(m->menkopie->text(), QStringLiteral("&Kopieren"));
