@@ -110,7 +110,8 @@ void herstel(QPrinter& printer, const QString& standaardnaam) {
 // Sets the printer up through the chooser, starting from the last choice of this run, or of the
 // last run; the first time, where no printer is installed, PDF output to a file is what the
 // dialog offers first. The dialog itself asks before it lets an existing file be replaced.
-bool kiesafdruk(QWidget* ouder, QPrinter& printer, const QString& standaardnaam) {
+bool kiesafdruk(QWidget* ouder, QPrinter& printer, const QString& standaardnaam,
+                const std::function<void(QPrinter&)>& voor) {
     // The print dialog names a file it proposes after the document.
     printer.setDocName(QFileInfo(standaardnaam).completeBaseName());
     if (vorigekeuze().gekozen) {
@@ -120,6 +121,8 @@ bool kiesafdruk(QWidget* ouder, QPrinter& printer, const QString& standaardnaam)
         printer.setOutputFileName(QDir::home().filePath(standaardnaam));
         printer.setPageLayout(a4layout());
     }
+    if (voor)
+        voor(printer);
     if (!kiesprinter(ouder, printer))
         return false;
     onthoud(printer);
@@ -142,7 +145,7 @@ uitkomst kannietafdrukken(const QPrinter& printer) {
 // One job named `naam` drawn by `tekenen` over as many pages as it needs; `wat` names the printout
 // in the message.
 uitkomst eenopdracht(QPrinter& printer, const QString& naam, const QString& wat,
-                     const std::function<bool(schildervlak&)>& tekenen) {
+                     const std::function<bool(schildervlak&)>& tekenen, double letters = 1) {
     if (!wachtrijklaar(printer))
         return kannietafdrukken(printer);
     printer.setDocName(naam); // the job's name in the queue
@@ -150,6 +153,7 @@ uitkomst eenopdracht(QPrinter& printer, const QString& naam, const QString& wat,
     if (!painter.begin(&printer))
         return kannietafdrukken(printer);
     schildervlak vlak(painter, schildervlak::heelapparaat(painter), &printer);
+    vlak.letterschaal(letters);
     const bool heel = tekenen(vlak);
     vlak.af();
     if (!painter.end() || !heel || printer.printerState() == QPrinter::Error)
@@ -159,10 +163,10 @@ uitkomst eenopdracht(QPrinter& printer, const QString& naam, const QString& wat,
 }
 
 // Opens the dialog and prints through `afdrukken`; its error is shown.
-void drukaf(QWidget* ouder, const QString& standaardnaam,
-            const std::function<uitkomst(QPrinter&)>& afdrukken) {
+void drukaf(QWidget* ouder, const QString& standaardnaam, const std::function<uitkomst(QPrinter&)>& afdrukken,
+            const std::function<void(QPrinter&)>& voor = {}) {
     QPrinter printer(QPrinter::HighResolution);
-    if (!kiesafdruk(ouder, printer, standaardnaam))
+    if (!kiesafdruk(ouder, printer, standaardnaam, voor))
         return;
     if (const uitkomst u = afdrukken(printer); !u)
         toonmelding(ouder, u.fout());
@@ -218,7 +222,8 @@ uitkomst stukafdrukken(QPrinter& printer, const drukstuk& stuk) {
         return stukpdf(printer.outputFileName(), stuk, printer.pageLayout());
     if (!stuk.teken)
         return uitkomst::mislukt(stuk.leeg.arg(QStringLiteral("af te drukken")));
-    return eenopdracht(printer, stuk.titel, stuk.wat, stuk.teken);
+    return eenopdracht(printer, stuk.titel, stuk.wat, stuk.teken,
+                       stuk.affiche ? papiervergroting(printer.pageLayout()) : 1.0);
 }
 
 void drukpoulebladen(QWidget* ouder, const QStringList& lettervorm, const std::vector<pouleblad>& bladen,
@@ -239,11 +244,30 @@ void drukstukaf(QWidget* ouder, const drukstuk& stuk) {
         toonmelding(ouder, stuk.leeg.arg(QStringLiteral("af te drukken")));
         return;
     }
-    drukaf(ouder, stuk.bestandsnaam, [&](QPrinter& printer) {
-        if (stuk.liggend)
-            printer.setPageOrientation(QPageLayout::Landscape);
-        return stukafdrukken(printer, stuk);
-    });
+    drukaf(
+        ouder, stuk.bestandsnaam,
+        [&](QPrinter& printer) {
+            if (stuk.liggend)
+                printer.setPageOrientation(QPageLayout::Landscape);
+            return stukafdrukken(printer, stuk);
+        },
+        [&](QPrinter& printer) {
+            if (stuk.affiche)
+                biedA3aan(ouder, printer);
+        });
+}
+
+void biedA3aan(QWidget* ouder, QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat ||
+        printer.pageLayout().pageSize().id() == QPageSize::A3)
+        return;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
+    if (info.isNull() || !heefta3(info.supportedPageSizes()))
+        return;
+    if (vraag(ouder,
+              QStringLiteral("De printer %1 kan op A3 afdrukken. Het schema als affiche op A3 afdrukken?")
+                  .arg(printernaam(printer))))
+        printer.setPageSize(QPageSize(QPageSize::A3));
 }
 
 } // namespace wp

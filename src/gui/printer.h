@@ -29,7 +29,14 @@ printerkiezer zetprinterkiezer(printerkiezer kiezer);
 // The print dialog for a printout whose file, printed to PDF, is `standaardnaam` ("veldbladen.pdf"):
 // it opens at the destination chosen last (in this run or the last one) and keeps what is chosen.
 // False when the user cancelled.
-bool kiesafdruk(QWidget* ouder, QPrinter& printer, const QString& standaardnaam);
+// `voor`, when given, sets the printer up further just before the dialog opens.
+bool kiesafdruk(QWidget* ouder, QPrinter& printer, const QString& standaardnaam,
+                const std::function<void(QPrinter&)>& voor = {});
+
+// A poster (a drukstuk marked affiche) on A3 where the printer set up in `printer` has it: asked
+// first ("Nee" keeps the paper as it was); the dialog then opens on A3. Nothing for a PDF file,
+// whose dialog offers every paper.
+void biedA3aan(QWidget* ouder, QPrinter& printer);
 
 // Sheets: line width 5 printer pixels, coordinate system 10000 x 20000 over the printable area.
 // `voet`: the tournament's name and date under every sheet.

@@ -40,6 +40,8 @@ public:
     void tekst(double x, double y, const QString& tekst) override;
     double tekstbreedte(const QString& tekst) override;
     bool nieuwepagina() override;
+    // Every font `f` times the size asked for (a poster on paper larger than A4).
+    void letterschaal(double f) { vormen.zetvergroting(f); }
 
     // Ends the last page and the document. True when every byte was written.
     bool sluit();

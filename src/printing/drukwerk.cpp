@@ -46,9 +46,10 @@ schrijfuitkomst schrijfqtpdf(const QString& pad, const QPageLayout& layout, cons
 // The same through cairo, which writes the text of long lists in far less time than Qt's writer
 // and looks the same. The pool sheets, lines only, stay on Qt's writer: cairo takes longer there.
 schrijfuitkomst schrijfpdf(const QString& pad, const QPageLayout& layout, const QString& titel,
-                           const std::function<bool(tekenvlak&)>& tekenen) {
+                           const std::function<bool(tekenvlak&)>& tekenen, double letters = 1) {
     return schrijfheel(pad, [&](QIODevice& apparaat) {
         cairovlak vlak(apparaat, layout, titel);
+        vlak.letterschaal(letters);
         const bool heel = tekenen(vlak);
         return vlak.sluit() && heel;
     });
@@ -57,6 +58,20 @@ schrijfuitkomst schrijfpdf(const QString& pad, const QPageLayout& layout, const 
 const QString geenwedstrijden = QStringLiteral("Er zijn geen wedstrijden om %1.");
 
 } // namespace
+
+double papiervergroting(const QPageLayout& layout) {
+    const QSizeF maat = layout.pageSize().size(QPageSize::Millimeter);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    const double f = std::min(std::max(maat.width(), maat.height()) / std::max(a4.width(), a4.height()),
+                              std::min(maat.width(), maat.height()) / std::min(a4.width(), a4.height()));
+    // A paper a little larger than A4 (Letter, a printer's own) keeps the sizes of A4.
+    return f > 1.1 ? f : 1.0;
+}
+
+bool heefta3(const QList<QPageSize>& maten) {
+    return std::any_of(maten.begin(), maten.end(),
+                       [](const QPageSize& m) { return m.id() == QPageSize::A3; });
+}
 
 QPageLayout a4layout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
@@ -190,6 +205,7 @@ drukstuk eindrondestuk(std::vector<eindrondevak> vakken) {
                   QStringLiteral("eindronde.pdf"),
                   geeneindronde(),
                   {},
+                  true,
                   true};
     if (!vakken.empty())
         stuk.teken = [vakken = std::move(vakken)](tekenvlak& vlak) { return tekeneindronde(vlak, vakken); };
@@ -207,7 +223,7 @@ schrijfuitkomst stukpdf(const QString& pad, const drukstuk& stuk, const QPageLay
     QPageLayout blad = layout;
     if (stuk.liggend)
         blad.setOrientation(QPageLayout::Landscape);
-    return schrijfpdf(pad, blad, stuk.titel, stuk.teken);
+    return schrijfpdf(pad, blad, stuk.titel, stuk.teken, stuk.affiche ? papiervergroting(blad) : 1.0);
 }
 
 schrijfuitkomst veldenpdf(const QString& pad, const speelschema& s, const uitslagen& u,

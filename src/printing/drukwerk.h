@@ -54,7 +54,15 @@ struct drukstuk {
     QString leeg;
     std::function<bool(tekenvlak&)> teken;
     bool liggend = false; // drawn across the page: printed and written in landscape
+    // A poster: on paper larger than A4 its type grows with the paper (papiervergroting()).
+    bool affiche = false;
 };
+
+// How many times A4 (turned as `layout` is) the paper of `layout` is, for a poster's type: 1 for
+// A4 and anything smaller or hardly larger, 1.41 for A3.
+double papiervergroting(const QPageLayout& layout);
+// Whether a printer offering `maten` has A3 paper.
+bool heefta3(const QList<QPageSize>& maten);
 // The lists per field ("Wedstrijden per veld"), the team slips ("Teamschema's") and the standings
 // of every pool ("Stand"); the first two need matches, the standings teams.
 drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u);

@@ -36,6 +36,8 @@ public:
     double tekstbreedte(const QString& tekst) override;
     void streepjeslijn(double x1, double x2, double y, double streep, double gat) override;
     bool nieuwepagina() override;
+    // Every font `f` times the size asked for (a poster on paper larger than A4).
+    void letterschaal(double f) { vormen.zetvergroting(f); }
 
     // Draws the texts still waiting (see `wachtend`). Called before the painter ends while the
     // surface lives on; every other drawing call and the destructor do it themselves.

@@ -60,6 +60,16 @@ bool binnenregel(const QRectF& r, double regelhoogte) {
 
 tekstvormer::tekstvormer(QPaintDevice* a, Qt::LayoutDirection r) : apparaat(a), richting(r) {}
 
+void tekstvormer::zetvergroting(double f) {
+    if (f == vergroting || f <= 0)
+        return;
+    // The texts measured so far were measured at the old sizes.
+    vergroting = f;
+    fonts.clear();
+    actief = nullptr;
+    losvan = nullptr;
+}
+
 const QFont& tekstvormer::lettertype(const QString& naam, int punten) {
     std::pair<QString, int> sleutel{naam, punten > 0 ? punten : 10};
     if (actief && actief != &vreemd && sleutel == actiefnaam)
@@ -68,7 +78,10 @@ const QFont& tekstvormer::lettertype(const QString& naam, int punten) {
     QFont f = naam.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(naam);
     if (naam.isEmpty())
         f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(sleutel.second);
+    if (vergroting == 1)
+        f.setPointSize(sleutel.second);
+    else
+        f.setPointSizeF(sleutel.second * vergroting);
     // The font size follows the device's resolution (printer or screen), as points should.
     font_ = QFont(f, apparaat);
     const auto [it, nieuw] = fonts.try_emplace(sleutel);

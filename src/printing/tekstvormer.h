@@ -43,6 +43,8 @@ public:
     // The font `naam` at `punten` for the device (no name: the system's own sans-serif), made the
     // current one; its texts are kept for when it comes back.
     const QFont& lettertype(const QString& naam, int punten);
+    // Every size asked for from now on `f` times as large: a poster's type grows with its paper.
+    void zetvergroting(double f);
     // The current font as a painter holds it after lettertype()'s font was set on it: the same
     // font, shaped from then on as the painter's.
     void zoalsgezet(const QFont& font) { font_ = font; }
@@ -89,6 +91,7 @@ private:
 
     QPaintDevice* apparaat;
     Qt::LayoutDirection richting;
+    double vergroting = 1;
     std::map<std::pair<QString, int>, fontvormen> fonts;
     fontvormen vreemd; // a font set behind the surface's back
     fontvormen* actief = nullptr;

@@ -159,6 +159,7 @@ private Q_SLOTS:
     void dialoogonthoudtwachtrij();
     void proevendrukkennietsaf_data();
     void proevendrukkennietsaf();
+    void afficheopa3();
 
 private:
     QStringList lettervorm;
@@ -259,6 +260,33 @@ void tst_cupsdruk::zaaldrukwerkopdewachtrij() {
     QCOMPARE(paginas(baan(namen[2])), 1);
     for (const QString& naam : namen)
         QVERIFY2(inkt(baan(naam), 1) > 300, qPrintable(naam));
+}
+
+// The bracket as a poster: offered on A3 where the queue has that paper and then printed on it;
+// where it has not, nothing is asked and it goes on the paper set.
+void tst_cupsdruk::afficheopa3() {
+    wachtrijkiezer kiezer(QStringLiteral("proefpdf"));
+    meldingenverzamelaar meldingen;
+    vragenbeantwoorder ja(true);
+    std::vector<eindrondevak> vakken;
+    for (int g = 8; g >= 2; g /= 2)
+        for (int i = 0; i < g / 2; ++i) {
+            eindrondevak v;
+            v.grootte = g;
+            v.index = i;
+            v.nr = int(vakken.size()) + 1;
+            v.naam = {QStringLiteral("Thuis"), QStringLiteral("Uit")};
+            vakken.push_back(v);
+        }
+    drukstukaf(nullptr, eindrondestuk(vakken));
+    QTRY_COMPARE_WITH_TIMEOUT(openopdrachten(), 0, 60000);
+    QCOMPARE(meldingen.teksten, QStringList());
+    const QStringList namen = banen();
+    QCOMPARE(namen.size(), 1);
+    const bool a3 = heefta3(QPrinterInfo::printerInfo(QStringLiteral("proefpdf")).supportedPageSizes());
+    QCOMPARE(ja.teksten.size(), a3 ? 1 : 0);
+    const QString maat = pdfinfo(baan(namen[0]), "Page size");
+    QVERIFY2(maat.endsWith(a3 ? QStringLiteral("(A3)") : QStringLiteral("(A4)")), qPrintable(maat));
 }
 
 void tst_cupsdruk::wachtrijdienietdrukt_data() {

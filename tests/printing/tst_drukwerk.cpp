@@ -54,6 +54,7 @@ private Q_SLOTS:
     void eindstandoppapier();
     void veldbladen();
     void veldbladenbijserveer();
+    void affiche();
     void eindrondealspdf();
     void opdrachtregelzondermodule();
     void opdrachtregelverkeerdemodule_data();
@@ -555,6 +556,60 @@ void tst_drukwerk::veldbladenbijserveer() {
     }
     QCOMPARE(velden, 2);
     QCOMPARE(tekst.count(QStringLiteral("Clubavond TAVO, ")), 2);
+}
+
+// A poster's type grows with its paper: A3 is 1.41 times A4 whichever way it is turned; A4, a
+// paper hardly larger and a smaller one keep the sizes. The bracket on A3 takes the same share
+// of its page as on A4.
+void tst_drukwerk::affiche() {
+    const auto layout = [](QPageSize::PageSizeId id, QPageLayout::Orientation o) {
+        return QPageLayout(QPageSize(id), o, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    };
+    QCOMPARE(papiervergroting(a4layout()), 1.0);
+    QCOMPARE(papiervergroting(layout(QPageSize::Letter, QPageLayout::Landscape)), 1.0);
+    QCOMPARE(papiervergroting(layout(QPageSize::A5, QPageLayout::Portrait)), 1.0);
+    for (const auto o : {QPageLayout::Portrait, QPageLayout::Landscape})
+        QVERIFY(std::abs(papiervergroting(layout(QPageSize::A3, o)) - std::sqrt(2.0)) < 0.01);
+    QVERIFY(heefta3({QPageSize(QPageSize::A4), QPageSize(QPageSize::A3)}));
+    QVERIFY(!heefta3({QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)}));
+
+    std::vector<eindrondevak> vakken;
+    for (int g = 8; g >= 2; g /= 2)
+        for (int i = 0; i < g / 2; ++i) {
+            eindrondevak v;
+            v.grootte = g;
+            v.index = i;
+            v.nr = int(vakken.size()) + 1;
+            v.ronde = rondetekst(1, g);
+            v.naam = {QStringLiteral("Thuis"), QStringLiteral("Uit")};
+            vakken.push_back(v);
+        }
+    QTemporaryDir map;
+    const QString a4 = map.filePath(QStringLiteral("a4.pdf")), a3 = map.filePath(QStringLiteral("a3.pdf"));
+    QCOMPARE(stukpdf(a4, eindrondestuk(vakken)).fout(), QString());
+    QCOMPARE(stukpdf(a3, eindrondestuk(vakken), layout(QPageSize::A3, QPageLayout::Portrait)).fout(),
+             QString());
+    QCOMPARE(proef::pdfbladmaat(a3).toSize(), QSize(1191, 842));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    // The width of the word "Hoofdschema" as a share of the page's.
+    const auto aandeel = [&](const QString& pad) {
+        QProcess p;
+        p.start(pdftotext, {QStringLiteral("-bbox"), pad, QStringLiteral("-")});
+        p.waitForFinished(10000);
+        const QString uit = QString::fromUtf8(p.readAllStandardOutput());
+        const QRegularExpression pagina(QStringLiteral("<page width=\"([0-9.]+)\""));
+        const QRegularExpression woord(
+            QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>Hoofdschema<"));
+        const QRegularExpressionMatch b = pagina.match(uit), w = woord.match(uit);
+        return b.hasMatch() && w.hasMatch()
+                   ? (w.captured(2).toDouble() - w.captured(1).toDouble()) / b.captured(1).toDouble()
+                   : 0.0;
+    };
+    const double op4 = aandeel(a4), op3 = aandeel(a3);
+    QVERIFY(op4 > 0);
+    QVERIFY2(std::abs(op3 / op4 - 1) < 0.06, qPrintable(QStringLiteral("%1 %2").arg(op4).arg(op3)));
 }
 
 // The bracket across an A4 page, whatever the layout handed in: a page up to 16 slots, more
