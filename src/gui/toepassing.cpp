@@ -490,16 +490,16 @@ void toepassing::toonterugtrekken() {
 }
 
 void toepassing::drukeindstand() {
-    if (const speelschema* s = schemavooruitvoer())
+    if (schemavooruitvoer())
         drukstukaf(eindstandvenster_ ? static_cast<QWidget*>(eindstandvenster_.get()) : hoofdvenster_.get(),
-                   mettoernooi(eindstandstuk(*s, gedeeld_.avond.uitslag(), gedeeld_.avond.punten())));
+                   mettoernooi(eindstandstuk(gedeeld_.avond)));
 }
 
 void toepassing::drukeindronde() {
-    if (const speelschema* s = schemavooruitvoer())
+    if (schemavooruitvoer())
         drukstukaf(schemaeindrondevenster_ ? static_cast<QWidget*>(schemaeindrondevenster_.get())
                                            : hoofdvenster_.get(),
-                   mettoernooi(eindrondestuk(*s, gedeeld_.avond.uitslag(), gedeeld_.avond.punten())));
+                   mettoernooi(eindrondestuk(gedeeld_.avond)));
 }
 
 drukstuk toepassing::mettoernooi(drukstuk stuk) const {
@@ -516,21 +516,18 @@ const speelschema* toepassing::schemavooruitvoer() {
 }
 
 void toepassing::drukveldlijsten() {
-    if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(hoofdvenster_.get(), mettoernooi(veldlijstenstuk(*s, gedeeld_.avond.uitslag())));
+    if (schemavooruitvoer())
+        drukstukaf(hoofdvenster_.get(), mettoernooi(veldlijstenstuk(gedeeld_.avond)));
 }
 
 void toepassing::drukteamschemas() {
-    if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(hoofdvenster_.get(),
-                   mettoernooi(teamschemasstuk(*s, gedeeld_.avond.uitslag(), gedeeld_.avond.punten())));
+    if (schemavooruitvoer())
+        drukstukaf(hoofdvenster_.get(), mettoernooi(teamschemasstuk(gedeeld_.avond)));
 }
 
 void toepassing::drukstand() {
-    if (const speelschema* s = schemavooruitvoer())
-        drukstukaf(hoofdvenster_.get(),
-                   mettoernooi(standstuk(*s, gedeeld_.avond.uitslag(), gedeeld_.avond.punten(),
-                                         QTime::currentTime())));
+    if (schemavooruitvoer())
+        drukstukaf(hoofdvenster_.get(), mettoernooi(standstuk(gedeeld_.avond, QTime::currentTime())));
 }
 
 void toepassing::kiesscorebord() {

@@ -113,33 +113,42 @@ schrijfuitkomst lijstpdf(const QString& pad, const std::vector<lijstrij>& rijen,
     return schrijfpdf(pad, layout, QStringLiteral("Wedstrijdschema"), teken);
 }
 
-drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u) {
+drukstuk veldlijstenstuk(const toernooiavond& a) {
     drukstuk stuk{QStringLiteral("Wedstrijden per veld"),
                   QStringLiteral("de wedstrijden per veld"),
                   QStringLiteral("veldlijsten.pdf"),
                   geenwedstrijden,
                   {}};
-    if (std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u); !w.empty())
+    // The lists show the names the schedule's rows have, not the final round's known teams.
+    if (std::vector<overzichtwedstrijd> w = a.overzicht(); !w.empty()) {
+        for (overzichtwedstrijd& m : w)
+            m.eindteams = {};
         stuk.teken = [w = std::move(w)](tekenvlak& vlak) { return tekenveldlijsten(vlak, w); };
+    }
     return stuk;
 }
 
-drukstuk teamschemasstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
+drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u) {
+    return veldlijstenstuk(*toernooiavond::van(s, u));
+}
+
+drukstuk teamschemasstuk(const toernooiavond& a) {
     drukstuk stuk{QStringLiteral("Teamschema's"),
                   QStringLiteral("de teamschema's"),
                   QStringLiteral("teamschemas.pdf"),
                   geenwedstrijden,
                   {}};
     // The slips point into the matches, so both live as long as the drawing.
-    std::vector<overzichtwedstrijd> alle = wedstrijdoverzicht(s, u);
-    if (s.eindronde.aantal > 0)
-        vuleindronde(alle, berekeneindronde(s, u, telling));
-    auto w = std::make_shared<const std::vector<overzichtwedstrijd>>(std::move(alle));
+    auto w = std::make_shared<const std::vector<overzichtwedstrijd>>(a.overzicht());
     if (!w->empty())
-        stuk.teken = [w, teams = teamoverzichten(s, *w)](tekenvlak& vlak) {
+        stuk.teken = [w, teams = teamoverzichten(*a.schema(), *w)](tekenvlak& vlak) {
             return tekenteamschemas(vlak, teams);
         };
     return stuk;
+}
+
+drukstuk teamschemasstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
+    return teamschemasstuk(*toernooiavond::van(s, u, telling));
 }
 
 QString standbijschrift(const puntentelling& telling, const std::optional<QTime>& tijd) {
@@ -152,18 +161,18 @@ QString standbijschrift(const puntentelling& telling, const std::optional<QTime>
     return t;
 }
 
-drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling,
-                   const std::optional<QTime>& tijd) {
+drukstuk standstuk(const toernooiavond& a, const std::optional<QTime>& tijd) {
     drukstuk stuk{QStringLiteral("Stand"),
                   QStringLiteral("de stand"),
                   QStringLiteral("stand.pdf"),
                   QStringLiteral("Er is geen stand om %1."),
                   {}};
-    if (std::vector<poulestand> standen = allestanden(s, u, telling); !standen.empty()) {
+    const puntentelling& telling = a.punten();
+    if (std::vector<poulestand> standen = a.standen(); !standen.empty()) {
         // The final ranking last, once the final round has begun.
         std::optional<eindstanddeel> eind;
-        if (const eindronde e = berekeneindronde(s, u, telling); e.aantal > 0 && eindrondebegonnen(e))
-            eind = eindstanddeelvan(e, s, u, telling);
+        if (const eindronde& e = a.ronde(); e.aantal > 0 && eindrondebegonnen(e))
+            eind = eindstanddeelvan(a);
         // The page turned as the tables are laid out: across it for two columns of tables.
         const standindeling indeling = kiesstandindeling(standen, eind ? &*eind : nullptr);
         stuk.liggend = indeling.liggend;
@@ -175,21 +184,25 @@ drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling
     return stuk;
 }
 
-eindstanddeel eindstanddeelvan(const eindronde& e, const speelschema& s, const uitslagen& u,
-                               const puntentelling& telling) {
-    eindstanddeel d{eindstand(e, s, u, telling), {}};
-    d.toelichting = eindstandtoelichting(e, s, d.regels);
+drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                   const std::optional<QTime>& tijd) {
+    return standstuk(*toernooiavond::van(s, u, telling), tijd);
+}
+
+eindstanddeel eindstanddeelvan(const toernooiavond& a) {
+    eindstanddeel d{a.eindstand(), {}};
+    d.toelichting = eindstandtoelichting(a.ronde(), *a.schema(), d.regels);
     return d;
 }
 
-drukstuk eindstandstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
+drukstuk eindstandstuk(const toernooiavond& a) {
     drukstuk stuk{QStringLiteral("Eindstand"),
                   QStringLiteral("de eindstand"),
                   QStringLiteral("eindstand.pdf"),
                   geeneindronde(),
                   {}};
-    if (const eindronde e = berekeneindronde(s, u, telling); e.aantal > 0) {
-        eindstanddeel eind = eindstanddeelvan(e, s, u, telling);
+    if (a.schema() && a.ronde().aantal > 0) {
+        eindstanddeel eind = eindstanddeelvan(a);
         const standindeling indeling = kiesstandindeling({}, &eind);
         stuk.liggend = indeling.liggend;
         stuk.teken = [eind = std::move(eind), indeling](tekenvlak& vlak) {
@@ -212,9 +225,18 @@ drukstuk eindrondestuk(std::vector<eindrondevak> vakken) {
     return stuk;
 }
 
+drukstuk eindstandstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
+    return eindstandstuk(*toernooiavond::van(s, u, telling));
+}
+
+drukstuk eindrondestuk(const toernooiavond& a) {
+    const eindronde& e = a.ronde();
+    return eindrondestuk(a.schema() && e.aantal > 0 ? eindrondevakken(e, *a.schema())
+                                                    : std::vector<eindrondevak>{});
+}
+
 drukstuk eindrondestuk(const speelschema& s, const uitslagen& u, const puntentelling& telling) {
-    const eindronde e = berekeneindronde(s, u, telling);
-    return eindrondestuk(e.aantal > 0 ? eindrondevakken(e, s) : std::vector<eindrondevak>{});
+    return eindrondestuk(*toernooiavond::van(s, u, telling));
 }
 
 schrijfuitkomst stukpdf(const QString& pad, const drukstuk& stuk, const QPageLayout& layout) {

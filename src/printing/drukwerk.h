@@ -1,6 +1,7 @@
 #pragma once
 // The printouts that need no printer: the sheet settings and A4 PDF files of pool sheets and of
 // the match list. The PDF files are written whole or not at all.
+#include "avond/toernooiavond.h"
 #include "basis/uitkomst.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
@@ -65,27 +66,33 @@ double papiervergroting(const QPageLayout& layout);
 bool heefta3(const QList<QPageSize>& maten);
 // The lists per field ("Wedstrijden per veld"), the team slips ("Teamschema's") and the standings
 // of every pool ("Stand"); the first two need matches, the standings teams.
+// The evening's own overview, bracket and standings, worked out when it changed; the overloads on
+// values make an evening of them first.
+drukstuk veldlijstenstuk(const toernooiavond& a);
 drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u);
 // The team slips list a team's final-round matches too, as far as `telling` and the results tell
 // who plays them.
+drukstuk teamschemasstuk(const toernooiavond& a);
 drukstuk teamschemasstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling = {});
 // The line under the standings: the points for a win, a draw and a loss, and when given the time
 // the standings were printed ("Stand van 20:14.").
 QString standbijschrift(const puntentelling& telling, const std::optional<QTime>& tijd);
 // The standings end with the final ranking once the final round has begun.
+drukstuk standstuk(const toernooiavond& a, const std::optional<QTime>& tijd = std::nullopt);
 drukstuk standstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling,
                    const std::optional<QTime>& tijd = std::nullopt);
 // The final ranking of bracket `e` and how far it is decided.
-eindstanddeel eindstanddeelvan(const eindronde& e, const speelschema& s, const uitslagen& u,
-                               const puntentelling& telling);
+eindstanddeel eindstanddeelvan(const toernooiavond& a);
 // The final ranking alone ("Eindstand"), the places decided so far: the prize list. Nothing to
 // print without a final round.
+drukstuk eindstandstuk(const toernooiavond& a);
 drukstuk eindstandstuk(const speelschema& s, const uitslagen& u, const puntentelling& telling);
 
 // The bracket of the final round ("Eindronde"), from the matches as drawn; `vakken` empty: nothing
 // to print.
 drukstuk eindrondestuk(std::vector<eindrondevak> vakken);
 // The bracket of schedule `s` with results `u`; nothing to print without a final round.
+drukstuk eindrondestuk(const toernooiavond& a);
 drukstuk eindrondestuk(const speelschema& s, const uitslagen& u, const puntentelling& telling);
 
 // A printout as a PDF file on `layout` (turned to landscape for a printout drawn across); one with nothing to

@@ -633,7 +633,7 @@ void tst_drukwerk::eindrondealspdf() {
     QCOMPARE(pdfpaginas(pad), 1);
     QCOMPARE(proef::pdfbladmaat(pad), QSizeF(842, 595));
     const QByteArray vorige = proef::leesbytes(pad);
-    const schrijfuitkomst leeg = stukpdf(pad, eindrondestuk({}));
+    const schrijfuitkomst leeg = stukpdf(pad, eindrondestuk(std::vector<eindrondevak>{}));
     QVERIFY(!leeg);
     QCOMPARE(leeg.fout(), QStringLiteral("Er is geen eindronde om in %1 te zetten.").arg(pad));
     QCOMPARE(proef::leesbytes(pad), vorige);

@@ -42,6 +42,13 @@ toernooiavond::toernooiavond(QObject* ouder)
 
 toernooiavond::~toernooiavond() = default;
 
+std::unique_ptr<toernooiavond> toernooiavond::van(speelschema s, uitslagen u, const puntentelling& telling) {
+    auto a = std::make_unique<toernooiavond>();
+    a->punten_ = telling;
+    a->zetschema(std::move(s), std::move(u));
+    return a;
+}
+
 toernooi toernooiavond::alstoernooi(bool metschema) const {
     buitendelen b = buiten ? buiten() : buitendelen{};
     b.wedstrijd.eindronde = volgende_;

@@ -20,6 +20,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,9 @@ public:
 
     explicit toernooiavond(QObject* ouder = nullptr);
     ~toernooiavond() override;
+    // An evening of schedule `s` with results `u` and points `telling`, bound to no file: for a
+    // one-off output (a printout, a page) made from values.
+    static std::unique_ptr<toernooiavond> van(speelschema s, uitslagen u, const puntentelling& telling = {});
 
     void zetbuitenbron(buitenbron b) { buiten = std::move(b); }
     void zetbindingvolger(bindingvolger v) { volger = std::move(v); }
