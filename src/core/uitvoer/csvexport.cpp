@@ -46,7 +46,7 @@ bool csvformule(QStringView veld) {
     if (veld.isEmpty())
         return false;
     const char16_t eerste = veld.front().unicode();
-    if (eerste == u'=' || eerste == u'@' || eerste == u'\t' || eerste == u'\r')
+    if (eerste == u'=' || eerste == u'@' || eerste == u'\t' || eerste == u'\r' || eerste == u'\n')
         return true;
     if (eerste != u'+' && eerste != u'-')
         return false;

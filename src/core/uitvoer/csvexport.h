@@ -40,7 +40,7 @@ enum class csvvorm {
 };
 
 // True when a spreadsheet would take `veld` for a formula: it starts with "=", "+", "-", "@", a
-// tab or CR and is not a plain number.
+// tab, CR or LF and is not a plain number.
 bool csvformule(QStringView veld);
 
 // One field as it stands in a record: guarded, quoted when it must be, UTF-8.

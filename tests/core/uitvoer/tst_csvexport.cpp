@@ -161,6 +161,7 @@ void tst_csvexport::formules_data() {
     rij("apenstaart", "@SUM(A1)", "'@SUM(A1)", "@SUM(A1)");
     rij("tab", "\t=1", "'\t=1", "\t=1");
     rij("CR", "\r=1", "\"'\r=1\"", "\"\r=1\"");
+    rij("LF", "\n=1", "\"'\n=1\"", "\"\n=1\"");
     rij("los minteken", "-", "'-", "-");
     rij("negatief getal", "-3", "-3", "-3");
     rij("getal met plus", "+31", "+31", "+31");
