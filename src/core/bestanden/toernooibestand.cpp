@@ -741,7 +741,8 @@ struct schemabouw {
             return;
         }
         eerder = qint32(i + 1);
-        voegrijtoe(k, nr, ronde, tijd, letter, veld);
+        // A number the program before cut to three digits is the row's own.
+        voegrijtoe(k, nr.size() == 3 && i >= 999 ? QString::number(i + 1) : nr, ronde, tijd, letter, veld);
     }
 
 private:

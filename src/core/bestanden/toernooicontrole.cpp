@@ -189,9 +189,13 @@ QString tekstfout(QStringView tekst, qsizetype grens, const QString& plek) {
     return {};
 }
 
+bool afgekaptnummer(QStringView nr, std::size_t nummer) {
+    return nummer > 999 && nr.size() == 3 && QString::number(nummer).startsWith(nr);
+}
+
 QString nummerfout(QStringView nr, std::size_t rij) {
     const QString juist = QString::number(rij + 1);
-    if (nr == juist)
+    if (nr == juist || afgekaptnummer(nr, rij + 1))
         return {};
     return QStringLiteral("wedstrijd %1 heeft het nummer \"%2\"; dat moet \"%1\" zijn.")
         .arg(juist, zonderstuurtekens(nr.left(20).toString()));

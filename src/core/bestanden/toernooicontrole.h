@@ -26,7 +26,12 @@ QString strengejson(const QByteArray& bytes);
 // A text of at most `grens` characters, no lone surrogate; `plek` names it ("poules[2].teams[0]").
 QString tekstfout(QStringView tekst, qsizetype grens, const QString& plek);
 
-// The match label of row `rij` (0-based): exactly its number, "1" for the first.
+// Whether `nr` is the number `nummer` cut to three digits, as the program before wrote numbers
+// past 999 ("100" for 1000). The row tells the number: such a file is read, and written whole.
+bool afgekaptnummer(QStringView nr, std::size_t nummer);
+
+// The match label of row `rij` (0-based): exactly its number, "1" for the first (or that number
+// cut as above).
 QString nummerfout(QStringView nr, std::size_t rij);
 
 // A schedule cell's text ("ronde", "veld") that its cell of `breedte` keeps exactly: no longer,

@@ -2,6 +2,7 @@
 
 #include "basis/tekst.h"
 #include "bestanden/eindronderij.h"
+#include "bestanden/toernooicontrole.h"
 #include "bestanden/wedstrijdrecord.h"
 
 #include <QJsonArray>
@@ -142,7 +143,7 @@ QString leeseindrij(const QJsonObject& m, std::size_t i, const eindwedstrijd& w,
     const QString ronde = m.value(QStringLiteral("ronde")).toString();
     const QString t = m.value(QStringLiteral("tijd")).toString();
     const QString veld = m.value(QStringLiteral("veld")).toString();
-    if (nr != QString::number(w.nr))
+    if (nr != QString::number(w.nr) && !afgekaptnummer(nr, std::size_t(w.nr)))
         return QStringLiteral("%1: het nummer moet \"%2\" zijn.").arg(plek).arg(w.nr);
     if (!getal.match(ronde).hasMatch() || !tijd.match(t).hasMatch() || !getal.match(veld).hasMatch() ||
         veld.size() > wedstrijdrecord::breedtes[4])

@@ -9,6 +9,7 @@
 #include "bestanden/vastrecord.h"
 #include "bestandshulp.h"
 #include "faalapparaat.h"
+#include "schema/eindrondeschema.h"
 #include "schema/generatie.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +94,7 @@ private Q_SLOTS:
     void nietschrijfbaar();
     void grootstebestand();
     void voorbeeldindocumentatie();
+    void afgekaptenummers();
     void stroom_data();
     void stroom();
 
@@ -634,6 +637,48 @@ void tst_toernooibestand::voorbeeldindocumentatie() {
     QCOMPARE(t->schema->rijen[2][2], QStringLiteral("10:15"));
     QCOMPARE(t->schema->rijen[2][5], pasbreedte(QStringLiteral("Zwart"), 25));
     QCOMPARE(t->uitslag.at({1, 1, 2, 1}), (uitslag{21, 15}));
+}
+
+// The program before wrote a match number past 999 cut to three digits ("100" for 1000), in the
+// pool matches and the final round: such a file is read (the row gives the number) by both
+// readers, and written again with the true numbers. Any other wrong number is still refused.
+void tst_toernooibestand::afgekaptenummers() {
+    toernooi t;
+    competitie& c = t.wedstrijd;
+    c.aantalvelden = 2;
+    for (int i = 0; i < 46; ++i)
+        c.poules[0].teams.append(QStringLiteral("T%1").arg(i + 1));
+    const generatieuitkomst g = stelschemaop(c, werkmap(QStringLiteral(WP_DATAMAP)));
+    QVERIFY2(g.gelukt, qPrintable(g.meldingen.join(u'\n')));
+    t.schema = maakspeelschema(c, g.schema, g.sleutels);
+    for (const wedstrijdsleutel& k : t.schema->sleutels)
+        t.uitslag[k] = {k.speler1 % 7, k.speler2 % 5};
+    const leesuitkomst<speelschema> e =
+        zeteindronde(*t.schema, {2, std::nullopt, eindplaatsen::geen}, c.optie, 2, t.uitslag, t.punten);
+    QVERIFY2(e, qPrintable(e.fout()));
+    t.schema = *e;
+    QCOMPARE(t.schema->rijen.size(), std::size_t(46 * 45 / 2 + 1));
+    const QByteArray juist = toernooibytes(t);
+    QByteArray oud = juist;
+    static const QRegularExpression lang(QStringLiteral("\"nr\": ?\"([0-9]{3})[0-9]+\""));
+    oud = QString::fromUtf8(oud).replace(lang, QStringLiteral("\"nr\": \"\\1\"")).toUtf8();
+    QVERIFY(oud.contains("\"nr\": \"103\""));
+    QVERIFY(!oud.contains("\"nr\": \"1000\""));
+    for (const toernooileeswijze wijze : {toernooileeswijze::volledig, toernooileeswijze::stroom}) {
+        const leesuitkomst<toernooi> terug = toernooivanbytes(oud, QStringLiteral("oud.toernooi"), wijze);
+        QVERIFY2(terug, qPrintable(terug.fout()));
+        QCOMPARE(terug->schema->rijen[999][0], QStringLiteral("1000"));
+        QCOMPARE(terug->schema->rijen.back()[0], QStringLiteral("1036"));
+        QCOMPARE(toernooibytes(*terug), juist);
+    }
+    // Match 1000, written "100" like match 100 before it, numbered another way.
+    QByteArray verkeerd = oud;
+    verkeerd.replace(verkeerd.indexOf("\"nr\": \"100\"", verkeerd.indexOf("\"nr\": \"100\"") + 1), 11,
+                     "\"nr\": \"101\"");
+    const leesuitkomst<toernooi> fout = toernooivanbytes(verkeerd, QStringLiteral("oud.toernooi"));
+    QVERIFY(!fout);
+    QVERIFY2(fout.fout().contains(QStringLiteral("wedstrijd 1000 heeft het nummer \"101\"")),
+             qPrintable(fout.fout()));
 }
 
 QTEST_APPLESS_MAIN(tst_toernooibestand)
