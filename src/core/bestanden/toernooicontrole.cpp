@@ -4,6 +4,7 @@
 #include "bestanden/wedstrijdrecord.h"
 
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -281,6 +282,18 @@ QString poulesfout(const competitie& c) {
     for (std::size_t p = 0; p < c.poules.size(); ++p)
         if (QString f = teamsfout(c.poules[p].teams, QStringLiteral("poules[%1].teams").arg(p)); !f.isEmpty())
             return f;
+    // The seeds: each name once (trailing blanks do not count), as the draw takes them.
+    QHash<QString, qsizetype> gezien;
+    for (qsizetype i = 0; i < c.reekshoofden.size(); ++i) {
+        const QString naam = kaal(c.reekshoofden[i]);
+        if (const auto it = gezien.constFind(naam); it != gezien.cend())
+            return QStringLiteral("\"loting.reekshoofden[%1]\" is \"%2\", dat staat er al in als "
+                                  "\"loting.reekshoofden[%3]\"; elk reekshoofd staat er één keer in.")
+                .arg(i)
+                .arg(zonderstuurtekens(naam.left(30)))
+                .arg(*it);
+        gezien.insert(naam, i);
+    }
     return {};
 }
 

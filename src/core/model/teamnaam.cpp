@@ -43,8 +43,10 @@ QStringList kortteamnamenin(competitie& c) {
         lijsten.push_back(&p.teams);
     QStringList meldingen = kortteamnamenin(lijsten);
     // A seed is named as its team is: cut the same way, without a second message.
+    // Two long names may now be one: the seed is named once, as the file keeps it.
     for (QString& r : c.reekshoofden)
-        r = knipteamnaam(r);
+        r = kaal(knipteamnaam(r));
+    c.reekshoofden.removeDuplicates();
     return meldingen;
 }
 

@@ -333,6 +333,12 @@ void tst_toernooibestand::fout_data() {
     rij("beslist een team", beslist(2, {1}),
         "\"schema.beslist[0].volgorde\" moet minstens twee teams noemen");
     rij("beslist onbekende poule", beslist(3, {1, 2}), "\"schema.beslist[0].poule\" is \"C\"");
+    const auto zaad = [](QJsonArray namen) {
+        return met(QStringLiteral("loting"), QJsonObject{{QStringLiteral("clubsuitelkaar"), false},
+                                                        {QStringLiteral("reekshoofden"), namen}});
+    };
+    rij("reekshoofd twee keer", zaad({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a ")}),
+        "\"loting.reekshoofden[2]\" is \"a\", dat staat er al in als \"loting.reekshoofden[0]\"");
     rij("zonder versie", zonder(QStringLiteral("versie")), "\"versie\" ontbreekt");
     rij("versie 2", met(QStringLiteral("versie"), 2), "versie 2 is onbekend; dit programma leest versie 1");
     rij("versie als tekst", met(QStringLiteral("versie"), QStringLiteral("1")),
