@@ -829,6 +829,33 @@ private Q_SLOTS:
                  qPrintable(weer.fouten));
     }
 
+    // A draw on a tournament with a team withdrawn: the team stays withdrawn wherever the draw puts
+    // it, a seed (which the draw puts first in a pool) as much as any other.
+    void terugtrekkenloten_data() {
+        QTest::addColumn<QStringList>("reekshoofden");
+        QTest::newRow("geen reekshoofd") << QStringList();
+        QTest::newRow("reekshoofd") << lijst({"Wit"});
+        QTest::newRow("ander reekshoofd") << lijst({"B2"});
+    }
+    void terugtrekkenloten() {
+        QFETCH(QStringList, reekshoofden);
+        omgeving o;
+        competitie c = tweepoules();
+        c.reekshoofden = reekshoofden;
+        o.bewaartoernooi(QStringLiteral("s.toernooi"), c, elkewedstrijd);
+        QVERIFY(o.voer(lijst({"--terugtrekken", "A:Wit", "--toernooi-opslaan", "@t.toernooi", "@s.toernooi"}))
+                    .code == 0);
+        for (int keer = 0; keer < 4; ++keer) {
+            const run r =
+                o.voer(lijst({"--loten", "--stand", "--toernooi-opslaan", "@t.toernooi", "@t.toernooi"}));
+            QCOMPARE(r.code, 0);
+            const QStringList wit = r.regels.filter(QStringLiteral("\tWit\t"));
+            QCOMPARE(wit.size(), 1);
+            QVERIFY2(wit[0].endsWith(QStringLiteral("\tteruggetrokken")), qPrintable(r.regels.join(u'\n')));
+            QCOMPARE(r.regels.filter(QStringLiteral("teruggetrokken")).size(), 1);
+        }
+    }
+
     // An unknown pool or team stops the run before anything is written.
     void terugtrekkenonbekend_data() {
         QTest::addColumn<QString>("team");

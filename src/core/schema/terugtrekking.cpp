@@ -3,6 +3,7 @@
 #include "model/eindronde.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace wp {
 
@@ -155,11 +156,27 @@ std::vector<terugtrekking> draagterugtrekkingenover(const speelschema& oud, cons
     std::vector<terugtrekking> uit;
     for (const terugtrekking& t : oud.teruggetrokken) {
         const std::size_t p = std::size_t(t.poule - 1);
-        if (p >= oud.teams.size() || p >= nieuw.teams.size() || t.team < 1 || t.team > oud.teams[p].size() ||
-            t.team > nieuw.teams[p].size())
+        if (p >= oud.teams.size() || t.team < 1 || t.team > oud.teams[p].size())
             continue;
-        if (oud.teams[p][t.team - 1].trimmed() == nieuw.teams[p][t.team - 1].trimmed())
+        const QString naam = oud.teams[p][t.team - 1].trimmed();
+        if (p < nieuw.teams.size() && t.team <= nieuw.teams[p].size() &&
+            nieuw.teams[p][t.team - 1].trimmed() == naam) {
             uit.push_back(t);
+            continue;
+        }
+        std::optional<terugtrekking> elders;
+        int gevonden = 0;
+        for (std::size_t q = 0; q < nieuw.teams.size(); ++q)
+            for (qsizetype i = 0; i < nieuw.teams[q].size(); ++i)
+                if (nieuw.teams[q][i].trimmed() == naam) {
+                    ++gevonden;
+                    elders = terugtrekking{int(q + 1), int(i + 1), t.score};
+                }
+        // Each team is withdrawn once: not twice where two withdrawn teams met one name.
+        if (gevonden == 1 && std::none_of(uit.begin(), uit.end(), [&](const terugtrekking& w) {
+                return w.poule == elders->poule && w.team == elders->team;
+            }))
+            uit.push_back(*elders);
     }
     return uit;
 }

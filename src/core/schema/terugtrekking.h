@@ -51,8 +51,10 @@ invoergevolg trekterugtrekkingin(speelschema& s, uitslagen& u, const puntentelli
 // forfeited with that team's score, entered. Called after results that fill the bracket in.
 terugtrekgevolg volgterugtrekkingen(speelschema& s, uitslagen& u, const puntentelling& telling);
 
-// The withdrawals of `oud` that still hold for the schedule `nieuw` made from it: the same team
-// (name without outer blanks) at the same position of the same pool.
+// The withdrawals of `oud` carried to the schedule `nieuw` made from it: each follows its team
+// (name without outer blanks), at the same position of the same pool when it is still there,
+// else wherever it is now (a draw moves teams, and puts seeds first); a withdrawal whose team is
+// no longer in the schedule, or is there more than once elsewhere, goes.
 std::vector<terugtrekking> draagterugtrekkingenover(const speelschema& oud, const speelschema& nieuw);
 
 // "Rood (poule A)".

@@ -335,7 +335,7 @@ void tst_toernooibestand::fout_data() {
     rij("beslist onbekende poule", beslist(3, {1, 2}), "\"schema.beslist[0].poule\" is \"C\"");
     const auto zaad = [](QJsonArray namen) {
         return met(QStringLiteral("loting"), QJsonObject{{QStringLiteral("clubsuitelkaar"), false},
-                                                        {QStringLiteral("reekshoofden"), namen}});
+                                                         {QStringLiteral("reekshoofden"), namen}});
     };
     rij("reekshoofd twee keer", zaad({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a ")}),
         "\"loting.reekshoofden[2]\" is \"a\", dat staat er al in als \"loting.reekshoofden[0]\"");
