@@ -609,6 +609,8 @@ struct invoer {
     QStringList ingekort;                  // names cut to what the records hold, one line each
     netwerkgeschiedenis netwerk;           // and the results that came over the network
     QString scorebord;                     // the program's scoreboard page, kept as it was
+    avondinstelling avond;                 // the live evening's settings and steps
+    verloopstappen verloop;
 };
 
 // A competition file: what it does not hold comes from the command line, as the program takes it
@@ -650,6 +652,8 @@ leesuitkomst<invoer> leestoernooibestand(const opdracht& o) {
               std::move(w.uitslag),   {},       std::move(w.netwerk),
               std::move(w.scorebord)};
     in.ingekort = ingekort;
+    in.avond = w.avond;
+    in.verloop = std::move(w.verloop);
     opties& optie = in.wedstrijd.optie;
     if (!o.uurpauze.isEmpty()) {
         optie.uurpauze = o.uurpauze;
@@ -873,21 +877,26 @@ uitkomst voerbestandin(const QString& pad, const puntentelling& punten, schemake
     return {};
 }
 
-// The evening of --verloop up to --nu, with the results of its steps; the settings of the options
-// over the file's.
-uitkomst volgavond(const opdracht& o, const invoer& in, schemakeuze& k) {
-    if (o.verloop.isEmpty() && !o.live)
-        return {};
-    avondinstelling instelling;
+// The evening of --verloop up to --nu after the file's, with the results of its steps; the settings
+// of the options over the file's. The steps stay with the run's tournament (a new schedule has
+// none: their numbers were the old one's).
+uitkomst volgavond(const opdracht& o, invoer& in, schemakeuze& k, QTextStream& fout) {
     if (o.toewijzing)
-        instelling.toewijzing = *o.toewijzing;
+        in.avond.toewijzing = *o.toewijzing;
     if (o.rust)
-        instelling.rust = *o.rust;
+        in.avond.rust = *o.rust;
+    if (!in.verloop.empty() && (!in.opgeslagen || wijzigtcompetitie(o))) {
+        fout << "Het verloop van de avond vervalt: het schema is opnieuw gemaakt.\n";
+        in.verloop.clear();
+    }
+    if (o.verloop.isEmpty() && !o.live && !o.nu)
+        return {};
     leesuitkomst<avonduitkomst> a =
-        speelavond(o.verloop, o.nu, {}, instelling, in.wedstrijd, k.schema, k.uitslag, in.punten);
+        speelavond(o.verloop, o.nu, in.verloop, in.avond, in.wedstrijd, k.schema, k.uitslag, in.punten);
     if (!a)
         return uitkomst::mislukt(a.fout());
     k.avond = std::move(a).waarde();
+    in.verloop = k.avond.stappen;
     return {};
 }
 
@@ -967,6 +976,8 @@ int schrijfslotbestanden(const opdracht& o, const uitvoering& r, const invoer& i
     if (!o.toernooiopslaan.isEmpty()) {
         toernooi t{r.wedstrijd, r.punten, r.schema, r.uitslag, in.netwerk};
         t.scorebord = in.scorebord;
+        t.avond = in.avond;
+        t.verloop = in.verloop;
         QString melding;
         if (!gemeld(schrijftoernooionderslot(o.toernooiopslaan, t, &melding), fout))
             return uitgang::ongeldig;
@@ -998,7 +1009,7 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
     // 3. The results to enter, the withdrawals, the lot of full ties.
     if (!o.uitslagen.isEmpty() && !gemeld(voerbestandin(o.uitslagen, in.punten, k), fout))
         return uitgang::ongeldig;
-    if (!gemeld(volgavond(o, in, k), fout))
+    if (!gemeld(volgavond(o, in, k, fout), fout))
         return uitgang::ongeldig;
     if (!gemeld(trekteamsterug(o, in.punten, k), fout))
         return uitgang::ongeldig;

@@ -4,6 +4,7 @@
 #include "bestanden/jsonstroom.h"
 #include "bestanden/toernooicontrole.h"
 #include "bestanden/toernooieindronde.h"
+#include "bestanden/toernooiverloop.h"
 #include "bestanden/vastrecord.h"
 #include "bestanden/wedstrijdrecord.h"
 #include "model/teamnaam.h"
@@ -364,7 +365,8 @@ void schrijfnetwerk(jsonschrijver& j, const netwerkgeschiedenis& netwerk, const 
 bool toernooi::operator==(const toernooi& o) const {
     return zelfdepoules(wedstrijd, o.wedstrijd) && wedstrijd.eindronde == o.wedstrijd.eindronde &&
            punten == o.punten && schema == o.schema && uitslag == o.uitslag && netwerk == o.netwerk &&
-           teruggetrokkenvan(*this) == teruggetrokkenvan(o) && scorebord == o.scorebord;
+           teruggetrokkenvan(*this) == teruggetrokkenvan(o) && scorebord == o.scorebord && avond == o.avond &&
+           verloop == o.verloop;
 }
 
 const std::vector<terugtrekking>& teruggetrokkenvan(const toernooi& t) {
@@ -411,6 +413,16 @@ QByteArray toernooibytes(const toernooi& t) {
     // Likewise the scoreboard page, only once one is chosen.
     if (!t.scorebord.isEmpty())
         j.veld("scorebord", t.scorebord) << ",\n    ";
+    // The live evening only once it has settings or steps, one step a line.
+    if (t.avond != avondinstelling{})
+        j << "\"avond\": " << QJsonDocument(avondjson(t.avond)).toJson(QJsonDocument::Compact).constData()
+          << ",\n    ";
+    if (!t.verloop.empty()) {
+        j << "\"verloop\": [";
+        for (std::size_t i = 0; i < t.verloop.size(); ++i)
+            j << (i == 0 ? "\n        " : ",\n        ") << verloopstapbytes(t.verloop[i]).constData();
+        j << "\n    ],\n    ";
+    }
     j << "\"schema\": ";
     if (!t.schema) {
         j << "null,\n    \"uitslagen\": []\n}\n";
@@ -1237,6 +1249,12 @@ leesuitkomst<toernooi> leesdocument(const QByteArray& bytes, const QString& pad,
     // Withdrawals came later: a file without them has none.
     if (const QJsonValue w = o.value(QStringLiteral("teruggetrokken")); l.goed() && !w.isUndefined())
         leesteruggetrokken(l, l.lijst(w, QStringLiteral("teruggetrokken")), t);
+    // So did the live evening.
+    if (const QJsonValue a = o.value(QStringLiteral("avond")); l.goed() && !a.isUndefined())
+        l.weiger(leesavond(a, QStringLiteral("avond"), t.avond));
+    if (const QJsonValue v = o.value(QStringLiteral("verloop")); l.goed() && !v.isUndefined())
+        l.weiger(
+            leesverloop(v, QStringLiteral("verloop"), t.schema ? int(t.schema->rijen.size()) : 0, t.verloop));
     if (l.goed())
         l.weiger(toernooifout(t));
     if (!l.goed())

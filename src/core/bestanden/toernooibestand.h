@@ -5,6 +5,7 @@
 #include "model/competitie.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
+#include "model/verloopstap.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,6 +30,9 @@ struct toernooi {
     // with a schedule, the schedule's own are the ones written, and the reader fills both.
     std::vector<terugtrekking> teruggetrokken{};
     QString scorebord{}; // the scoreboard page the program rewrites, an absolute path (empty: none)
+    // The live evening: its settings and every step so far, in order (the steps only with a schedule).
+    avondinstelling avond{};
+    verloopstappen verloop{};
     bool operator==(const toernooi&) const;
 };
 

@@ -1,5 +1,7 @@
 #include "bestanden/toernooicontrole.h"
 
+#include "bestanden/toernooiverloop.h"
+
 #include "basis/tekst.h"
 #include "bestanden/wedstrijdrecord.h"
 
@@ -366,6 +368,8 @@ QString toernooifout(const toernooi& t) {
     if (QString f = netwerkfout(t.netwerk); !f.isEmpty())
         return f;
     if (QString f = teruggetrokkenfout(t); !f.isEmpty())
+        return f;
+    if (QString f = verloopfout(t.avond, t.verloop, t.schema ? int(t.schema->rijen.size()) : 0); !f.isEmpty())
         return f;
     return t.schema ? schemafout(*t.schema) : QString();
 }

@@ -3,6 +3,7 @@
 #include "bestanden/eindronderij.h"
 #include "bestanden/jsonstroom.h"
 #include "bestanden/toernooieindronde.h"
+#include "bestanden/toernooiverloop.h"
 
 #include "basis/heelbestand.h"
 #include "bestanden/toernooicontrole.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -258,6 +260,10 @@ QByteArray zetrecord(const QString& sleutel, const QJsonValue& waarde) {
     return metcontrole(std::move(r));
 }
 
+QByteArray verlooprecord(const verloopstap& s) {
+    return metcontrole("{\"verloop\": " + verloopstapbytes(s) + "}\n");
+}
+
 QByteArray netwerkrecord(const netwerkinvoer& n) {
     const wedstrijdsleutel& k = n.sleutel;
     QJsonObject e;
@@ -301,6 +307,7 @@ struct journaalwijzigingen {
     std::vector<wijziging> scores;
     std::vector<std::pair<netwerkinvoer, qsizetype>> netwerk;
     std::map<QString, QJsonValue> zetten;
+    std::vector<std::pair<verloopstap, qsizetype>> verloop;
 };
 
 // Takes line `nr` into `w`; false when it is damaged.
@@ -339,6 +346,14 @@ bool leesregel(QByteArrayView regel, qsizetype nr, journaalwijzigingen& w) {
             sleutel == QStringLiteral("uitslagen") || !o.contains(QStringLiteral("waarde")))
             return false;
         w.zetten[sleutel] = o.value(QStringLiteral("waarde"));
+    } else if (o.contains(QStringLiteral("verloop"))) {
+        // Its form here; whether its match is in the schedule once the schedule is read.
+        verloopstap stap;
+        if (!leesverloopstap(o.value(QStringLiteral("verloop")), QStringLiteral("verloop"),
+                             std::numeric_limits<int>::max(), stap)
+                 .isEmpty())
+            return false;
+        w.verloop.emplace_back(stap, nr);
     } else {
         return false;
     }
@@ -384,6 +399,21 @@ leesuitkomst<toernooi> metzetten(const QByteArray& bestand, const QString& pad, 
                          QStringLiteral("met de wijzigingen erin kan het toernooi niet gelezen worden: ") +
                              l.fout());
     return l;
+}
+
+// Appends the journal's steps of the evening to `w`'s; the reason when one cannot be.
+QString pasverlooptoe(toernooi& w, const journaalwijzigingen& j) {
+    for (const auto& [stap, regel] : j.verloop) {
+        if (!w.schema)
+            return QStringLiteral("regel %1 is een stap van de avond, maar het toernooi heeft geen schema.")
+                .arg(regel);
+        if (stap.nr > int(w.schema->rijen.size()))
+            return QStringLiteral("regel %1 noemt een wedstrijd die het schema niet heeft.").arg(regel);
+        if (!w.verloop.empty() && stap.minuut < w.verloop.back().minuut)
+            return QStringLiteral("regel %1: de stap ligt voor de stap ervoor.").arg(regel);
+        w.verloop.push_back(stap);
+    }
+    return {};
 }
 
 // Puts the journal's results and network entries into `w`, which has a schedule; the reason when
@@ -546,6 +576,9 @@ leesuitkomst<toernooi> pasjournaaltoe(const QByteArray& bestand, const QByteArra
 
     journaalwijzigingen& j = g.w;
     leesuitkomst<toernooi> t = metzetten(bestand, pad, jpad, j.zetten);
+    if (t && !j.verloop.empty())
+        if (const QString f = pasverlooptoe(t.waarde(), j); !f.isEmpty())
+            return weiger(f);
     if (!t || (j.scores.empty() && j.netwerk.empty()))
         return t;
     toernooi& w = t.waarde();

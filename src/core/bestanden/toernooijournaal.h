@@ -13,6 +13,8 @@
 //                "score": [a, b] or null, "id": ..}}   one entry added to the network history
 //   {"zet": "<key>", "waarde": <value>}   a top-level key of the file takes a new value, as the
 //                                         file writes it (any key except versie, schema, uitslagen)
+//   {"verloop": {"tijd": "19:30", "stap": "roep", "nr": 12, "veld": 3}}   a step of the live
+//                                         evening, after the file's list (toernooiverloop.h)
 // A last line without its newline was being written when the program stopped; it was never
 // reported as stored and is left out. At the first line that fails its check (or cannot be read)
 // reading stops: the lines before it are applied, it and the rest are not (see journaalrest).
@@ -71,6 +73,7 @@ QByteArray journaalkop(const QByteArray& bestand);
 QByteArray uitslagrecord(const wedstrijdsleutel& k, const std::optional<uitslag>& u);
 QByteArray zetrecord(const QString& sleutel, const QJsonValue& waarde);
 QByteArray netwerkrecord(const netwerkinvoer& n);
+QByteArray verlooprecord(const verloopstap& s);
 
 // The tournament of `bestand` (read from `pad`) with the journal's changes applied. A journal
 // that does not belong to these bytes, is damaged or names a match the schedule lacks is refused
