@@ -609,8 +609,8 @@ struct invoer {
     QStringList ingekort;                  // names cut to what the records hold, one line each
     netwerkgeschiedenis netwerk;           // and the results that came over the network
     QString scorebord;                     // the program's scoreboard page, kept as it was
-    avondinstelling avond;                 // the live evening's settings and steps
-    verloopstappen verloop;
+    avondinstelling avond{};               // the live evening's settings and steps
+    verloopstappen verloop{};
 };
 
 // A competition file: what it does not hold comes from the command line, as the program takes it

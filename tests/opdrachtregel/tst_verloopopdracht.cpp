@@ -81,6 +81,7 @@ private Q_SLOTS:
     void geweigerd();
     void opties_data();
     void opties();
+    void opslaan();
 };
 
 // The schedule the cases below are written for.
@@ -224,6 +225,49 @@ void tst_verloopopdracht::opties() {
     const run r = o.voer(argumenten + QStringList{u"@een.wed"_s});
     QCOMPARE(r.code, uitgang::ongeldig);
     QVERIFY2(r.fouten.contains(melding), qPrintable(r.fouten));
+}
+
+// --toernooi-opslaan keeps the evening up to --nu with its settings; a later run goes on from the
+// file, its own steps after the stored ones; a schedule made again starts without.
+void tst_verloopopdracht::opslaan() {
+    const omgeving o;
+    o.stappen("9:30\tbegin\n9:38\tuitslag\t2\t3\t1\n9:41\tuitslag\t1\t2\t2\n", u"alle.txt"_s);
+    o.stappen("9:30\tbegin\n9:38\tuitslag\t2\t3\t1\n9:41\tuitslag\t1\t2\t2\n");
+    const QStringList instelling{u"--toewijzing"_s, u"vrij"_s, u"--rust"_s, u"2"_s};
+    const run eerste = o.voer(QStringList{u"--live"_s, u"--verloop"_s, u"@v.txt"_s, u"--nu"_s, u"9:40"_s,
+                                          u"--toernooi-opslaan"_s, u"@t.toernooi"_s, u"@een.wed"_s} +
+                              instelling);
+    QCOMPARE(eerste.code, 0);
+    const leesuitkomst<toernooi> t = leestoernooi(o.pad(u"t.toernooi"_s));
+    QVERIFY2(t, qPrintable(t.fout()));
+    QCOMPARE(t->avond, (avondinstelling{veldtoewijzing::vrij, 2}));
+    QCOMPARE(t->verloop,
+             (verloopstappen{{9 * 60 + 30, verloopsoort::begin}, {9 * 60 + 38, verloopsoort::uitslag, 2}}));
+    QCOMPARE(t->uitslag.size(), 1u); // 9:41 lies after --nu
+    // The file alone gives the same evening.
+    const run weer = o.voer({u"--live"_s, u"--nu"_s, u"9:40"_s, u"@t.toernooi"_s});
+    QCOMPARE(weer.fouten, QString());
+    QCOMPARE(weer.uit, eerste.uit);
+    // Going on with the last step equals the whole evening at once.
+    o.stappen("9:41\tuitslag\t1\t2\t2\n", u"verder.txt"_s);
+    const run verder = o.voer({u"--live"_s, u"--verloop"_s, u"@verder.txt"_s, u"@t.toernooi"_s});
+    const run alles =
+        o.voer(QStringList{u"--live"_s, u"--verloop"_s, u"@alle.txt"_s, u"@een.wed"_s} + instelling);
+    QCOMPARE(verder.code, 0);
+    QCOMPARE(verder.uit, alles.uit);
+    QVERIFY(verder.uit != eerste.uit);
+    // A step before what the file holds is refused, named by its line.
+    o.stappen("\n9:35\troep\t3\t1\n", u"terug.txt"_s);
+    const run terug = o.voer({u"--live"_s, u"--verloop"_s, u"@terug.txt"_s, u"@t.toernooi"_s});
+    QCOMPARE(terug.code, uitgang::ongeldig);
+    QVERIFY2(terug.fouten.contains(u"regel 2: deze stap om 9:35 komt na een stap om 9:38."_s),
+             qPrintable(terug.fouten));
+    // A new schedule: the stored evening does not belong to it.
+    const run nieuw = o.voer({u"--live"_s, u"--dubbel"_s, u"A"_s, u"@t.toernooi"_s});
+    QCOMPARE(nieuw.code, 0);
+    QVERIFY2(nieuw.fouten.contains(u"Het verloop van de avond vervalt: het schema is opnieuw gemaakt."_s),
+             qPrintable(nieuw.fouten));
+    QVERIFY(nieuw.uit.startsWith(u"1\tgepland\t"_s));
 }
 
 QTEST_GUILESS_MAIN(tst_verloopopdracht)

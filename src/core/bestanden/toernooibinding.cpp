@@ -283,12 +283,15 @@ void toernooibinding::laatlos() {
 void toernooibinding::onthoud(toernooi& t) {
     opgeslagen = t.uitslag;
     netwerkopgeslagen = t.netwerk.size();
+    verloopopgeslagen = t.verloop.size();
     schemavingerafdruk = vingerafdruk(t.schema);
     std::optional<speelschema> schema = std::exchange(t.schema, std::nullopt);
     uitslagen u = std::exchange(t.uitslag, {});
+    verloopstappen verloop = std::exchange(t.verloop, {});
     kleinbytes = toernooibytes(t);
     t.schema = std::move(schema);
     t.uitslag = std::move(u);
+    t.verloop = std::move(verloop);
 }
 
 bool toernooibinding::weg() const {
@@ -568,6 +571,7 @@ toernooi toernooibinding::kleinestaat() const {
     toernooi klein = geefstaat(false);
     klein.schema.reset();
     klein.uitslag.clear();
+    klein.verloop.clear(); // only ever added to, journaled a step a line like the network history
     return klein;
 }
 
@@ -584,7 +588,7 @@ QByteArray toernooibinding::kleinregels(const toernooi& klein, QByteArray& nieuw
 
 schrijfuitkomst toernooibinding::wijzig(const std::optional<speelschema>& schema, const uitslagen& u,
                                         const std::vector<wedstrijdsleutel>* gewijzigd,
-                                        const netwerkgeschiedenis* netwerk) {
+                                        const netwerkgeschiedenis* netwerk, const verloopstappen* verloop) {
     wacht();
     if (!gebonden())
         return {};
@@ -608,12 +612,16 @@ schrijfuitkomst toernooibinding::wijzig(const std::optional<speelschema>& schema
     const std::size_t netwerknu = netwerk ? netwerk->size() : netwerkopgeslagen;
     for (std::size_t i = netwerkopgeslagen; i < netwerknu; ++i)
         regels += netwerkrecord((*netwerk)[i]);
+    const std::size_t verloopnu = verloop ? verloop->size() : verloopopgeslagen;
+    for (std::size_t i = verloopopgeslagen; i < verloopnu; ++i)
+        regels += verlooprecord((*verloop)[i]);
     if (regels.isEmpty())
         return {};
     if (const schrijfuitkomst s = voegtoe(regels); !s)
         return s;
     kleinbytes = nieuwklein;
     netwerkopgeslagen = std::max(netwerkopgeslagen, netwerknu);
+    verloopopgeslagen = std::max(verloopopgeslagen, verloopnu);
     pastoe(opgeslagen, veranderd);
     if (alles)
         allesvergelijken = false;

@@ -94,10 +94,12 @@ public:
     // nullptr), and every other part of the file compared with what was stored last. Appended to
     // the journal; the whole file is written when a rewrite is due or the schedule changed.
     // Entries added to the network history `netwerk` (oldest first, only ever added to) since the
-    // last call are journaled too.
+    // last call are journaled too, and so are the steps added to the evening's `verloop`, one
+    // line each.
     schrijfuitkomst wijzig(const std::optional<speelschema>& schema, const uitslagen& u,
                            const std::vector<wedstrijdsleutel>* gewijzigd,
-                           const netwerkgeschiedenis* netwerk = nullptr);
+                           const netwerkgeschiedenis* netwerk = nullptr,
+                           const verloopstappen* verloop = nullptr);
     // Writes the whole file now (a new schedule).
     schrijfuitkomst herschrijf();
     // The same on a worker thread, returning at once: for a schedule whose text and disk sync
@@ -141,6 +143,7 @@ private:
     QByteArray kleinbytes;             // the file without schedule and results, as stored last
     uitslagen opgeslagen;              // the results as stored last
     std::size_t netwerkopgeslagen = 0; // entries of the network history stored
+    std::size_t verloopopgeslagen = 0; // steps of the evening stored
     std::size_t schemavingerafdruk = 0;
     bool allesvergelijken = false; // an append or a whole write failed: compare everything next
     int records_ = 0;

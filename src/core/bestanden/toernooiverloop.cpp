@@ -25,7 +25,10 @@ bool metminuten(verloopsoort s) {
 QString geheel(const QJsonValue& v, const QString& plek, int van, int tot, int& uit) {
     const double d = v.toDouble();
     if (!v.isDouble() || std::floor(d) != d || d < van || d > tot)
-        return QStringLiteral("\"%1\" moet een geheel getal van %2 tot en met %3 zijn.").arg(plek).arg(van).arg(tot);
+        return QStringLiteral("\"%1\" moet een geheel getal van %2 tot en met %3 zijn.")
+            .arg(plek)
+            .arg(van)
+            .arg(tot);
     uit = int(d);
     return {};
 }
@@ -37,7 +40,8 @@ QJsonObject avondjson(const avondinstelling& a) {
 }
 
 QJsonObject verloopstapjson(const verloopstap& s) {
-    QJsonObject o{{QStringLiteral("tijd"), minuuttekst(s.minuut)}, {QStringLiteral("stap"), verloopsoortnaam(s.soort)}};
+    QJsonObject o{{QStringLiteral("tijd"), minuuttekst(s.minuut)},
+                  {QStringLiteral("stap"), verloopsoortnaam(s.soort)}};
     if (metnr(s.soort))
         o.insert(QStringLiteral("nr"), s.nr);
     if (metveld(s.soort))
@@ -70,8 +74,8 @@ QString leesavond(const QJsonValue& v, const QString& plek, avondinstelling& a) 
     if (!t.isString() || !w)
         return QStringLiteral("\"%1.toewijzing\" moet \"vast\" of \"vrij\" zijn.").arg(plek);
     a.toewijzing = *w;
-    return geheel(o.value(QStringLiteral("rust")), plek + QStringLiteral(".rust"), 0, avondinstelling::maxrust,
-                  a.rust);
+    return geheel(o.value(QStringLiteral("rust")), plek + QStringLiteral(".rust"), 0,
+                  avondinstelling::maxrust, a.rust);
 }
 
 QString leesverloopstap(const QJsonValue& v, const QString& plek, int wedstrijden, verloopstap& s) {
@@ -83,7 +87,8 @@ QString leesverloopstap(const QJsonValue& v, const QString& plek, int wedstrijde
         return QStringLiteral("\"%1.tijd\" moet een tijd als \"19:30\" zijn.").arg(plek);
     const std::optional<verloopsoort> soort = leesverloopsoort(o.value(QStringLiteral("stap")).toString());
     if (!o.value(QStringLiteral("stap")).isString() || !soort)
-        return QStringLiteral("\"%1.stap\" moet begin, uitslag, roep, veld-uit, veld-in, pauze of uitstel zijn.")
+        return QStringLiteral(
+                   "\"%1.stap\" moet begin, uitslag, roep, veld-uit, veld-in, pauze of uitstel zijn.")
             .arg(plek);
     s = {*minuut, *soort};
     // Exactly the keys its kind has, so a save and reopen keeps the step as it stands.
