@@ -36,9 +36,9 @@ verloopstappen allestappen() {
 // The lines --live would print for `t` at minute `nu`.
 QString avondvan(const toernooi& t, int nu) {
     const leesuitkomst<tijdinstelling> tijden = leestijden(t.wedstrijd.optie);
-    const verloopinvoer in = verloopinvoervan(*t.schema, t.uitslag, berekeneindronde(*t.schema, t.uitslag, t.punten),
-                                              t.verloop,
-                                              verloopinstellingvan(*tijden, t.wedstrijd.aantalvelden, t.avond));
+    const verloopinvoer in =
+        verloopinvoervan(*t.schema, t.uitslag, berekeneindronde(*t.schema, t.uitslag, t.punten), t.verloop,
+                         verloopinstellingvan(*tijden, t.wedstrijd.aantalvelden, t.avond));
     verloop l(in);
     for (const verloopstap& s : t.verloop)
         if (!l.verwerk(s))
@@ -80,7 +80,8 @@ private:
 
 void tst_toernooiverloop::initTestCase() {
     QVERIFY(map.isValid());
-    proef::schrijftabel(map.path(), koppeltabelnaam(4, false), {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}});
+    proef::schrijftabel(map.path(), koppeltabelnaam(4, false),
+                        {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}});
     begin.wedstrijd.aantalvelden = 2;
     begin.wedstrijd.poules[0].teams = {u"Rood"_s, u"Wit"_s, u"Blauw"_s, u"Groen"_s};
     begin.wedstrijd.optie.beginuur = u"19"_s;
@@ -123,20 +124,27 @@ void tst_toernooiverloop::geweigerd_data() {
     QTest::addColumn<QByteArray>("naar");
     QTest::addColumn<QString>("melding");
     const QByteArray roep = "{\"tijd\": \"19:32\", \"stap\": \"roep\", \"nr\": 3, \"veld\": 1}";
-    QTest::newRow("tijd") << roep << QByteArray("{\"tijd\": \"19.32\", \"stap\": \"roep\", \"nr\": 3, \"veld\": 1}")
+    QTest::newRow("tijd") << roep
+                          << QByteArray("{\"tijd\": \"19.32\", \"stap\": \"roep\", \"nr\": 3, \"veld\": 1}")
                           << u"\"verloop[2].tijd\" moet een tijd"_s;
     QTest::newRow("soort") << roep << QByteArray("{\"tijd\": \"19:32\", \"stap\": \"bel\"}")
                            << u"\"verloop[2].stap\" moet begin"_s;
-    QTest::newRow("wedstrijd") << roep << QByteArray("{\"tijd\": \"19:32\", \"stap\": \"roep\", \"nr\": 7, \"veld\": 1}")
+    QTest::newRow("wedstrijd") << roep
+                               << QByteArray(
+                                      "{\"tijd\": \"19:32\", \"stap\": \"roep\", \"nr\": 7, \"veld\": 1}")
                                << u"\"verloop[2].nr\" moet een geheel getal van 1 tot en met 6"_s;
     QTest::newRow("ontbreekt") << roep << QByteArray("{\"tijd\": \"19:32\", \"stap\": \"roep\", \"nr\": 3}")
                                << u"\"verloop[2].veld\""_s;
     QTest::newRow("sleutel te veel")
-        << roep << QByteArray("{\"tijd\": \"19:32\", \"stap\": \"roep\", \"nr\": 3, \"veld\": 1, \"minuten\": 4}")
+        << roep
+        << QByteArray("{\"tijd\": \"19:32\", \"stap\": \"roep\", \"nr\": 3, \"veld\": 1, \"minuten\": 4}")
         << u"\"verloop[2]\" heeft een sleutel \"minuten\""_s;
-    QTest::newRow("volgorde") << roep << QByteArray("{\"tijd\": \"19:00\", \"stap\": \"roep\", \"nr\": 3, \"veld\": 1}")
+    QTest::newRow("volgorde") << roep
+                              << QByteArray(
+                                     "{\"tijd\": \"19:00\", \"stap\": \"roep\", \"nr\": 3, \"veld\": 1}")
                               << u"\"verloop[2].tijd\" ligt voor de stap ervoor"_s;
-    QTest::newRow("toewijzing") << QByteArray("\"toewijzing\":\"vrij\"") << QByteArray("\"toewijzing\":\"los\"")
+    QTest::newRow("toewijzing") << QByteArray("\"toewijzing\":\"vrij\"")
+                                << QByteArray("\"toewijzing\":\"los\"")
                                 << u"\"avond.toewijzing\" moet \"vast\" of \"vrij\" zijn"_s;
     QTest::newRow("rust") << QByteArray("\"rust\":5") << QByteArray("\"rust\":-1")
                           << u"\"avond.rust\" moet een geheel getal van 0 tot en met 9999"_s;
@@ -176,7 +184,8 @@ void tst_toernooiverloop::journaal() {
     QCOMPARE(p.binding.records(), 4);
     const QByteArray j = proef::leesbytes(journaalpad(bestand));
     QCOMPARE(j.count("{\"verloop\": {\"tijd\": "), 3);
-    QVERIFY(j.contains("{\"verloop\": {\"tijd\": \"19:31\", \"stap\": \"veld-uit\", \"veld\": 2}, \"crc\": \""));
+    QVERIFY(
+        j.contains("{\"verloop\": {\"tijd\": \"19:31\", \"stap\": \"veld-uit\", \"veld\": 2}, \"crc\": \""));
     QCOMPARE(j.count("\"zet\""), 1);
     const leesuitkomst<toernooi> terug = leestoernooimetjournaal(bestand);
     QVERIFY2(terug, qPrintable(terug.fout()));
@@ -229,7 +238,8 @@ void tst_toernooiverloop::afgebroken() {
 
     const leesuitkomst<toernooi> terug = leestoernooimetjournaal(bestand);
     QVERIFY2(terug, qPrintable(terug.fout()));
-    QCOMPARE(terug->verloop, (verloopstappen{{19 * 60, verloopsoort::begin}, {19 * 60 + 8, verloopsoort::uitslag, 2}}));
+    QCOMPARE(terug->verloop,
+             (verloopstappen{{19 * 60, verloopsoort::begin}, {19 * 60 + 8, verloopsoort::uitslag, 2}}));
     QCOMPARE(terug->uitslag.size(), 1u);
     // Match 2 played at 19:08, and no break (the half line never counted): the rest follows the
     // estimates from there.
