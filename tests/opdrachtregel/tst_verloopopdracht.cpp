@@ -1,7 +1,7 @@
 // The live evening on the command line: --verloop with --live, --nu, --toewijzing and --rust, the
 // lines it prints, the steps file's refusals (exit 2, the file and the line named, nothing
 // written) and the evening kept in the tournament file.
-#include "bestanden/toernooibestand.h"
+#include "bestanden/toernooijournaal.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "bestandshulp.h"
 #include "opdrachtregel/opdrachtregel.h"
@@ -238,7 +238,7 @@ void tst_verloopopdracht::opslaan() {
                                           u"--toernooi-opslaan"_s, u"@t.toernooi"_s, u"@een.wed"_s} +
                               instelling);
     QCOMPARE(eerste.code, 0);
-    const leesuitkomst<toernooi> t = leestoernooi(o.pad(u"t.toernooi"_s));
+    const leesuitkomst<toernooi> t = leestoernooimetjournaal(o.pad(u"t.toernooi"_s));
     QVERIFY2(t, qPrintable(t.fout()));
     QCOMPARE(t->avond, (avondinstelling{veldtoewijzing::vrij, 2}));
     QCOMPARE(t->verloop,
