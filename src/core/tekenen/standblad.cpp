@@ -241,12 +241,13 @@ void tekendeel(tekenvlak& vlak, const poulestand& s, const blokdeel& d, const st
 struct eindkolommen {
     kolom plaats, team, poule;
 };
+// Places run to the number of teams: two digits at the names' size.
 eindkolommen eindkolommenvan(const standvlak& v, double x0) {
-    const kolom& pl = v.tabel()[0];
+    const double plaatsbreedte = std::max(v.tabel()[0].breedte, 0.75 * v.i.k);
     const double poulebreedte = 1.6 * v.i.k;
     const double rand = x0 + v.kolombreedte();
-    const double team = v.kolomx(1, x0);
-    return {{v.kolomx(0, x0), pl.breedte, true},
+    const double team = x0 + plaatsbreedte + 0.25;
+    return {{x0, plaatsbreedte, true},
             {team, rand - poulebreedte - 0.3 - team, false},
             {rand - poulebreedte, poulebreedte, false}};
 }
