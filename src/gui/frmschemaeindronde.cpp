@@ -48,6 +48,10 @@ frmschemaeindronde::frmschemaeindronde(const staat& s, QWidget* ouder)
          QStringLiteral("comafdrukken"),
          QStringLiteral("&Afdrukken..."),
          {120, 83, 1800, 375}},
+        {maak(comlotgelijk, this),
+         QStringLiteral("comlotgelijk"),
+         QStringLiteral("Gelijke stand &loten"),
+         {2040, 83, 2280, 375}},
         {maak(lbltoelichting, this), QStringLiteral("lbltoelichting"), {}, {2100, 128, 0, 285}},
         {maak(scrschema, this), QStringLiteral("scrschema"), {}, {120, 600, 0, 0}},
     });
@@ -57,6 +61,7 @@ frmschemaeindronde::frmschemaeindronde(const staat& s, QWidget* ouder)
     scrschema->setWidgetResizable(false);
 
     connect(comafdrukken, &QPushButton::clicked, this, &frmschemaeindronde::afdrukkengevraagd);
+    connect(comlotgelijk, &QPushButton::clicked, this, &frmschemaeindronde::gelijklotengevraagd);
     // Wide enough for a bracket as wide as its page at the smallest legible scale, without scrolling
     // sideways (a smaller screen makes it smaller when it is shown).
     resize(twipsmaat(16800, 10500));
@@ -76,7 +81,14 @@ void frmschemaeindronde::vernieuw() {
                 QStringLiteral("Er is geen eindronde. Kies Uitslagen, Eindronde... om er een te maken.");
         else
             vakken = eindrondevakken(e, *gedeeld.avond.schema());
+        // A tie the list order decides fills the bracket until it is settled: said above it.
+        QStringList gelijk;
+        for (const int p : e.gelijkstand)
+            gelijk.append(onbeslisttekst(p));
+        if (!gelijk.isEmpty())
+            toelichting = gelijk.join(QStringLiteral("; ")) + QLatin1Char('.');
     }
+    comlotgelijk->setVisible(gedeeld.avond.schema() && !gedeeld.avond.ronde().gelijkstand.empty());
     lbltoelichting->setText(toelichting);
     comafdrukken->setEnabled(!vakken.empty());
     picschema->zet(std::move(vakken));
@@ -91,7 +103,9 @@ void frmschemaeindronde::resizeEvent(QResizeEvent* e) {
 void frmschemaeindronde::schik() {
     const double breed = pixelsnaartwips(width()) - 240;
     const double hoog = pixelsnaartwips(height());
-    plaats(lbltoelichting, 2100, 128, std::max(600.0, breed - 1980), 285);
+    // Beside the buttons shown.
+    const double links = comlotgelijk->isVisibleTo(this) ? 4440 : 2100;
+    plaats(lbltoelichting, links, 128, std::max(600.0, breed - links + 120), 285);
     plaats(scrschema, 120, 600, breed, std::max(600.0, hoog - 600 - 120));
     // The drawing as wide as the view, but never smaller than about a centimetre a unit, so the
     // names stay legible (the print's type sizes are kept); what is taller or wider scrolls.

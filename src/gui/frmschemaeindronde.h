@@ -41,12 +41,16 @@ public:
     void vernieuw();
 
     QPushButton* comafdrukken = nullptr;
+    // Shown while a pool's full tie decides who goes on ("Poule D: gelijke stand, nog niet
+    // beslist"): settles it by lot, as the standings window's button does.
+    QPushButton* comlotgelijk = nullptr;
     QLabel* lbltoelichting = nullptr;
     QScrollArea* scrschema = nullptr;
     eindrondedoek* picschema = nullptr;
 
 Q_SIGNALS:
     void afdrukkengevraagd();
+    void gelijklotengevraagd();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -55,6 +55,18 @@ void stapel(QLabel* kop, int kopbreedte, QTableView* g, bool mettabel, int& y, i
     breed = std::max(breed, maat.width());
 }
 
+// Puts the line `l` under the table just stacked (`breedte` pixels wide; 0: none), wrapped, and
+// moves `y` below it; an empty line takes no room.
+void onderschrift(QLabel* l, int breedte, int& y) {
+    l->setVisible(breedte > 0 && !l->text().isEmpty());
+    if (!l->isVisibleTo(l->parentWidget()))
+        return;
+    const int boven = y - twipsnaarpixels(150);
+    const int hoogte = l->heightForWidth(breedte);
+    l->setGeometry(0, boven, breedte, hoogte);
+    y = boven + hoogte + twipsnaarpixels(180);
+}
+
 // The label's text in bold.
 void vet(QLabel* l) {
     QFont f = l->font();
@@ -132,6 +144,8 @@ void frmstand::maakbesturingen() {
                          QStringLiteral("Poule ") + poulenaam(int(i) + 1),
                          {0, 0, 0, 285}});
         tabel.push_back({maak(grdstand[i], poulevlak), QStringLiteral("grdstand") + nr, {}, {0, 0, 0, 0}});
+        tabel.push_back(
+            {maak(lbltoelichting[i], poulevlak), QStringLiteral("lbltoelichting") + nr, {}, {0, 0, 0, 0}});
     }
     tabel.push_back({maak(lbleindstand, poulevlak),
                      QStringLiteral("lbleindstand"),
@@ -172,6 +186,10 @@ void frmstand::maakacties() {
 void frmstand::richtpoulesin() {
     for (QLabel* l : lblstandpoule)
         vet(l);
+    for (QLabel* l : lbltoelichting) {
+        l->setWordWrap(true);
+        l->setTextFormat(Qt::RichText);
+    }
     for (std::size_t i = 0; i < maxpoules; ++i) {
         modellen[i] = new standmodel(this);
         QTableView* g = grdstand[i];
@@ -223,6 +241,10 @@ void frmstand::vernieuw(int poule) {
             modellen[i]->zet(gedeeld.avond.stand(p));
         else
             modellen[i]->zet({});
+        const QString voor = lbltoelichting[i]->text();
+        lbltoelichting[i]->setText(toelichtingvan(p));
+        if (lbltoelichting[i]->text() != voor)
+            poule = 0; // the line's height may change: the tables are stacked anew
     }
     eindstandstaat e = bepaaleindstand(gedeeld);
     const bool was = meteindstand;
@@ -320,12 +342,28 @@ void frmstand::schik() {
         grdstand[i]->setVisible(zichtbaar);
         if (zichtbaar)
             stapel(lblstandpoule[i], 3000, grdstand[i], true, y, breed);
+        onderschrift(lbltoelichting[i], zichtbaar ? grdstand[i]->width() : 0, y);
     }
     lbleindstand->setVisible(meteindstand);
     grdeindstand->setVisible(meteindstand && eindmodel_->rowCount() > 0);
     if (meteindstand)
         stapel(lbleindstand, 9000, grdeindstand, eindmodel_->rowCount() > 0, y, breed);
     poulevlak->resize(std::max(breed, 1), std::max(y, 1));
+}
+
+QString frmstand::toelichtingvan(int poule) const {
+    if (!gedeeld.avond.schema() || poule > int(gedeeld.avond.schema()->teams.size()))
+        return {};
+    // Rich text for the mark in bold; the names as typed, escaped.
+    QString t = gelijktoelichting(modellen[std::size_t(poule - 1)]->regels()).toHtmlEscaped();
+    const std::vector<int>& gelijk = gedeeld.avond.ronde().gelijkstand;
+    if (std::find(gelijk.begin(), gelijk.end(), poule) != gelijk.end())
+        t = QStringLiteral(
+                "<b>%1</b>: de volgorde beslist wie er doorgaat. Kies \"Gelijke stand loten\" of zet "
+                "de teams met Ctrl+pijl omhoog of omlaag.")
+                .arg(onbeslisttekst(poule)) +
+            (t.isEmpty() ? QString() : QStringLiteral("<br>") + t);
+    return t;
 }
 
 void frmstand::lootgelijk() {

@@ -54,6 +54,9 @@ public:
     QScrollArea* scrstand = nullptr;
     std::array<QLabel*, maxpoules> lblstandpoule{};
     std::array<QTableView*, maxpoules> grdstand{};
+    // Under each table: how teams on the same points were told apart, and a full tie that
+    // decides who goes on to the final round while it is not settled.
+    std::array<QLabel*, maxpoules> lbltoelichting{};
     // The final ranking under the pools, while the schedule has a final round.
     QLabel* lbleindstand = nullptr;
     QTableView* grdeindstand = nullptr;
@@ -94,6 +97,8 @@ private:
     void plaatsonder();
     void slaopalscsv();
     void lootgelijk();
+    // The line under pool `poule`'s table.
+    QString toelichtingvan(int poule) const;
 
     staat& gedeeld;
     QWidget* poulevlak = nullptr;

@@ -40,6 +40,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTime>
 #include <QTimer>
 
@@ -459,6 +460,11 @@ void toepassing::toonschemaeindronde() {
         schemaeindrondevenster_->move(hoofdvenster_->geometry().topLeft() + QPoint(120, 60));
         connect(schemaeindrondevenster_.get(), &frmschemaeindronde::afdrukkengevraagd, this,
                 &toepassing::drukeindronde);
+        // Settled where the standings are, which then show the order drawn.
+        connect(schemaeindrondevenster_.get(), &frmschemaeindronde::gelijklotengevraagd, this, [this] {
+            toonstand();
+            standvenster_->comlotgelijk->click();
+        });
     }
     schemaeindrondevenster_->vernieuw();
     toon(*schemaeindrondevenster_);

@@ -13,6 +13,7 @@
 #include "melding.h"
 #include "printer.h"
 #include "programmaproef.h"
+#include "schema/uitslaginvoer.h"
 #include "zaalserver/zaalserver.h"
 
 #include <QApplication>
@@ -328,6 +329,47 @@ private Q_SLOTS:
         m->menongedaan->trigger();
         m->menongedaan->trigger();
         QCOMPARE(groottes(), (std::vector<int>{26, 0, 0, 0}));
+    }
+
+    // Pool D level on everything with its list order sending two of them on: flagged under its
+    // table and above the bracket with the lot offered there; the lot settles it and the flags
+    // go. The line under a table says how teams on the same points were told apart.
+    void gelijkestand() {
+        avond();
+        const speelschema& s = *app->gedeeld().avond.schema();
+        std::vector<uitslagwijziging> w;
+        int i = 0;
+        for (const wedstrijdsleutel& k : s.sleutels)
+            if (!iseindsleutel(k))
+                w.push_back(
+                    {k, k.poule == 4 ? uitslag{5, 5} : uitslag{10 + (i++ * 7) % 9, 10 + (i * 5) % 11}});
+        QVERIFY(app->gedeeld().avond.voerin(w).gelukt());
+        m->menstand->trigger();
+        frmstand* st = app->standvenster();
+        const QString vlag = QStringLiteral("Poule D: gelijke stand, nog niet beslist");
+        QVERIFY(st->lbltoelichting[3]->isVisibleTo(st) && st->lbltoelichting[3]->text().contains(vlag));
+        for (int p = 0; p < 3; ++p)
+            QVERIFY(!st->lbltoelichting[std::size_t(p)]->text().contains(QStringLiteral("nog niet beslist")));
+        // Under a table without a full tie: pairs on the same points, each with its reason.
+        const QString a = st->lbltoelichting[0]->text();
+        QVERIFY2(a.contains(QStringLiteral(" boven ")) && a.contains(QStringLiteral(": ")), qPrintable(a));
+        // The table's height and the line under it: the next pool's title comes after both.
+        QVERIFY(st->lbltoelichting[0]->geometry().top() >= st->grdstand[0]->geometry().bottom());
+        QVERIFY(st->lblstandpoule[1]->geometry().top() > st->lbltoelichting[0]->geometry().bottom());
+
+        m->menschemaeindronde->trigger();
+        frmschemaeindronde* b = app->schemaeindrondevenster();
+        QVERIFY(b->comlotgelijk->isVisibleTo(b));
+        QCOMPARE(b->lbltoelichting->text(), vlag + QLatin1Char('.'));
+        meldingenverzamelaar meldingen;
+        QTest::mouseClick(b->comlotgelijk, Qt::LeftButton);
+        QCOMPARE(meldingen.teksten.size(), 1);
+        QVERIFY(meldingen.teksten[0].startsWith(QStringLiteral("Geloot bij gelijke stand:")));
+        QVERIFY(st->isVisible());
+        QVERIFY(!b->comlotgelijk->isVisibleTo(b));
+        QVERIFY(b->lbltoelichting->text().isEmpty());
+        QVERIFY(!st->lbltoelichting[3]->text().contains(vlag));
+        QVERIFY(st->lbltoelichting[3]->text().contains(QStringLiteral(": loting")));
     }
 
     // A message box is titled by what asked it: the command chosen, else the window it stands over.

@@ -336,7 +336,10 @@ void vulstanden(eindronde& e, const speelschema& s, const uitslagen& u, const pu
     for (const int p : poules) {
         const auto i = std::size_t(p - 1);
         e.standen[i] = berekenstand(s, p, u, telling);
-        e.pouleklaar[i] = voortgang.gespeeld[std::size_t(p)] >= voortgang.wedstrijden[std::size_t(p)];
+        const bool gespeeld = voortgang.gespeeld[std::size_t(p)] >= voortgang.wedstrijden[std::size_t(p)];
+        if (gespeeld && onbeslistegelijkstand(e.standen[i], s.eindronde.aantal))
+            e.gelijkstand.push_back(p);
+        e.pouleklaar[i] = gespeeld;
         e.poulesklaar = e.poulesklaar && e.pouleklaar[i];
     }
 }

@@ -84,6 +84,10 @@ struct eindronde {
     // its matches have a result, at pool - 1 (a pool that does not play: empty, false).
     std::vector<std::vector<standregel>> standen;
     std::vector<bool> pouleklaar;
+    // The pools whose every match is played with teams equal on everything, the tie not settled,
+    // among the places that go through (onbeslistegelijkstand): their list order fills the
+    // bracket until the organiser decides it, so the windows say so.
+    std::vector<int> gelijkstand;
     bool operator==(const eindronde&) const = default;
 };
 

@@ -167,12 +167,51 @@ std::vector<standregel> standregels(const QStringList& teams, const std::vector<
         } else if (r + 1 < volgorde.size() && sleutels[std::size_t(volgorde[r + 1])][0] == sleutels[i][0]) {
             regel.beslistdoor = verschil(sleutels[i], sleutels[std::size_t(volgorde[r + 1])]);
         }
+        if (r + 1 < volgorde.size()) {
+            const sleutel& onder = sleutels[std::size_t(volgorde[r + 1])];
+            if (onder == sleutels[i])
+                regel.bovenvolgende = gelost[i] ? QStringLiteral("door loting") : QStringLiteral("gelijk");
+            else if (onder[0] == sleutels[i][0])
+                regel.bovenvolgende = verschil(sleutels[i], onder);
+        }
         uit.push_back(regel);
     }
     return uit;
 }
 
 } // namespace
+
+QString gelijktoelichting(const std::vector<standregel>& stand) {
+    QStringList delen;
+    for (std::size_t r = 0; r + 1 < stand.size(); ++r) {
+        const QString& b = stand[r].bovenvolgende;
+        if (b.isEmpty())
+            continue;
+        const QString boven = stand[r].naam.trimmed();
+        const QString onder = stand[r + 1].naam.trimmed();
+        if (b == QStringLiteral("gelijk")) {
+            delen.append(QStringLiteral("%1 en %2: gelijk, nog niet beslist").arg(boven, onder));
+            continue;
+        }
+        const QString reden = b == QStringLiteral("onderling")  ? QStringLiteral("onderling resultaat")
+                              : b == QStringLiteral("saldo")    ? QStringLiteral("saldo")
+                              : b == QStringLiteral("gescoord") ? QStringLiteral("meer gescoord")
+                                                                : QStringLiteral("loting");
+        delen.append(QStringLiteral("%1 boven %2: %3").arg(boven, onder, reden));
+    }
+    return delen.join(QStringLiteral("; "));
+}
+
+bool onbeslistegelijkstand(const std::vector<standregel>& stand, int door) {
+    for (std::size_t r = 0; r + 1 < stand.size() && int(r) < door; ++r)
+        if (stand[r].bovenvolgende == QStringLiteral("gelijk"))
+            return true;
+    return false;
+}
+
+QString onbeslisttekst(int poule) {
+    return QStringLiteral("Poule %1: gelijke stand, nog niet beslist").arg(poulenaam(poule));
+}
 
 std::vector<standregel> berekenstand(const speelschema& s, int poule, const uitslagen& u,
                                      const puntentelling& telling) {

@@ -27,6 +27,10 @@ struct standregel {
     int gelijkgroep = 0;
     // The team withdrew; it keeps the place its results give it.
     bool teruggetrokken = false;
+    // With the next team in the table on the same points: what put this team above it, as
+    // beslistdoor says it ("onderling", "saldo", "gescoord", "door loting", or "gelijk" while the
+    // two share the place). Empty when the next team has other points, or there is none.
+    QString bovenvolgende{};
     bool operator==(const standregel&) const = default;
 };
 
@@ -46,6 +50,19 @@ std::vector<standregel> berekenstand(const speelschema& s, int poule, const uits
 
 // The groups of teams (1-based positions) equal on everything in `stand`, in standings order.
 std::vector<std::vector<int>> gelijkegroepen(const std::vector<standregel>& stand);
+
+// How the teams on the same points were told apart, in one line for under the pool's table:
+// "B boven C: onderling resultaat; D en E: gelijk, nog niet beslist". Empty when no two teams
+// share their points.
+QString gelijktoelichting(const std::vector<standregel>& stand);
+
+// Whether teams equal on everything, the tie not settled, stand among the first `door` places of
+// a pool whose every match is played: the list order would decide who goes on to the final round
+// or in which place, so that waits for the organiser to decide it.
+bool onbeslistegelijkstand(const std::vector<standregel>& stand, int door);
+
+// "Poule D: gelijke stand, nog niet beslist"
+QString onbeslisttekst(int poule);
 
 // The mark of a withdrawn team beside its name in the standings: "teruggetrokken".
 QString teruggetrokkentekst();

@@ -37,6 +37,7 @@ QString volgorde(const std::vector<standregel>& s) {
 
 Q_DECLARE_METATYPE(wp::puntentelling)
 Q_DECLARE_METATYPE(std::vector<wedstrijd>)
+Q_DECLARE_METATYPE(std::vector<wp::gelijkbeslissing>)
 
 class tst_stand : public QObject {
     Q_OBJECT
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void beslistdoor_data();
     void beslistdoor();
     void beslistegelijkstand();
+    void toelichting_data();
+    void toelichting();
 };
 
 void tst_stand::cijfers() {
@@ -213,6 +216,47 @@ void tst_stand::beslistegelijkstand() {
     zetbeslissing(sch, {1, {3, 2, 1}}); // replaces the earlier one
     QCOMPARE(sch.beslist.size(), std::size_t(1));
     QCOMPARE(volgorde(berekenstand(sch, 1, {}, {})), QStringLiteral("c:1 b:2 a:3"));
+}
+
+// The line under a table: each pair of neighbours on the same points with what put the upper one
+// above; and whether an undecided full tie stands among the places that go on.
+void tst_stand::toelichting_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<std::vector<wedstrijd>>("w");
+    QTest::addColumn<std::vector<gelijkbeslissing>>("beslist");
+    QTest::addColumn<QString>("verwacht");
+    QTest::addColumn<int>("onbeslistvanaf"); // the fewest places going on that meet the tie; 0: none
+    const std::vector<gelijkbeslissing> geen;
+    QTest::newRow("onderling") << 3 << std::vector<wedstrijd>{{1, 2, 1, 0}, {1, 3, 0, 3}, {2, 3, 3, 0}}
+                               << geen
+                               << QStringLiteral(
+                                      "b boven c: onderling resultaat; c boven a: onderling resultaat")
+                               << 0;
+    QTest::newRow("saldo") << 4 << std::vector<wedstrijd>{{1, 3, 5, 0}, {2, 4, 1, 0}, {3, 4, 0, 0}} << geen
+                           << QStringLiteral("a boven b: saldo; d boven c: saldo") << 0;
+    QTest::newRow("gescoord") << 4 << std::vector<wedstrijd>{{1, 3, 3, 1}, {2, 4, 2, 0}, {3, 4, 0, 0}} << geen
+                              << QStringLiteral("a boven b: meer gescoord; c boven d: meer gescoord") << 0;
+    // a won; b and c drew with each other and lost to a alike: equal on everything, places 2 and 3.
+    QTest::newRow("gelijk op 2 en 3") << 3 << std::vector<wedstrijd>{{1, 2, 2, 0}, {1, 3, 2, 0}, {2, 3, 1, 1}}
+                                      << geen << QStringLiteral("b en c: gelijk, nog niet beslist") << 2;
+    QTest::newRow("geloot") << 3 << std::vector<wedstrijd>{{1, 2, 2, 0}, {1, 3, 2, 0}, {2, 3, 1, 1}}
+                            << std::vector<gelijkbeslissing>{{1, {3, 2}}}
+                            << QStringLiteral("c boven b: loting") << 0;
+    QTest::newRow("niemand gelijk") << 3 << std::vector<wedstrijd>{{1, 2, 1, 0}, {1, 3, 1, 0}, {2, 3, 1, 0}}
+                                    << geen << QString() << 0;
+}
+
+void tst_stand::toelichting() {
+    QFETCH(int, n);
+    QFETCH(std::vector<wedstrijd>, w);
+    QFETCH(std::vector<gelijkbeslissing>, beslist);
+    QFETCH(QString, verwacht);
+    QFETCH(int, onbeslistvanaf);
+    const std::vector<standregel> s = berekenstand(teams(n), 1, maak(1, w), {}, beslist);
+    QCOMPARE(gelijktoelichting(s), verwacht);
+    for (int door = 1; door <= n; ++door)
+        QCOMPARE(onbeslistegelijkstand(s, door), onbeslistvanaf > 0 && door >= onbeslistvanaf);
+    QCOMPARE(onbeslisttekst(4), QStringLiteral("Poule D: gelijke stand, nog niet beslist"));
 }
 
 QTEST_APPLESS_MAIN(tst_stand)
