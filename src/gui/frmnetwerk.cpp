@@ -153,6 +153,15 @@ void frmnetwerk::vernieuw() {
                   "\"Nieuwe codes\".")
                   .arg(basis())
             : QStringLiteral("Gestopt: er wordt niet geluisterd."));
+    // A send the file did not take was told to its phone as not stored; the organiser sees it here.
+    if (const qsizetype n = site.nietopgeslagen().size(); n > 0)
+        lblstatus->setText(
+            lblstatus->text() +
+            QStringLiteral("\nNiet opgeslagen: %1 %2 van het netwerk kon het bestand niet bewaren "
+                           "(gemarkeerd in de lijst); de telefoon is gevraagd de uitslag aan de "
+                           "wedstrijdtafel te geven.")
+                .arg(n)
+                .arg(n == 1 ? QStringLiteral("uitslag") : QStringLiteral("uitslagen")));
 
     toonlinks(aan);
     toongeschiedenis();
@@ -203,9 +212,13 @@ void frmnetwerk::toongeschiedenis() {
             wedstrijd = rij[5].trimmed() + QStringLiteral(" \u2013 ") + rij[6].trimmed();
         }
         const QString cellen[6] = {
-            n.tijd.mid(11), n.link,
-            n.adres,        r ? QString::number(*r + 1) : QStringLiteral("-"),
-            wedstrijd,      n.score ? uitslagtekst(*n.score) : QStringLiteral("gewist")};
+            n.tijd.mid(11),
+            n.link,
+            n.adres,
+            r ? QString::number(*r + 1) : QStringLiteral("-"),
+            wedstrijd,
+            (n.score ? uitslagtekst(*n.score) : QStringLiteral("gewist")) +
+                (site.nietopgeslagen().contains(n.id) ? QStringLiteral(" (niet opgeslagen)") : QString())};
         for (int k = 0; k < 6; ++k)
             grdgeschiedenis->setItem(i, k, new QTableWidgetItem(cellen[k]));
     }

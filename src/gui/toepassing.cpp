@@ -791,6 +791,7 @@ void toepassing::toonnetwerk() {
         netwerkvenster_ = std::make_unique<frmnetwerk>(gedeeld_, *site, *server);
         netwerkvenster_->zettoernooiregel(
             [this] { return toernooiregel(optievenster_->txttoernooi->text(), vandaag()); });
+        site->bijnietopgeslagen = [this] { netwerkvenster_->vernieuw(); };
         netwerkvenster_->move(hoofdvenster_->geometry().topLeft() + QPoint(120, 60));
     }
     netwerkvenster_->vernieuw();

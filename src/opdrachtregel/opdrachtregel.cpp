@@ -293,12 +293,12 @@ std::vector<optiedef> netwerkopties() {
          "tot "
          "Ctrl+C",
          schakelaar(&opdracht::serveer)},
-        {"poort", "N", "poort van --serveer (standaard 8080)",
+        {"poort", "N", "poort van --serveer (standaard 8080; 0: een vrije poort, die de links noemen)",
          [](opdracht& o, const QString& w, const QString& optie) {
              static const QRegularExpression getal(QStringLiteral("^[0-9]{1,5}$"));
-             if (!getal.match(w).hasMatch() || w.toInt() < 1 || w.toInt() > 65535)
+             if (!getal.match(w).hasMatch() || w.toInt() > 65535)
                  return nodig(optie,
-                              QStringLiteral("een poortnummer van 1 tot en met 65535, niet \"%1\"").arg(w));
+                              QStringLiteral("een poortnummer van 0 tot en met 65535, niet \"%1\"").arg(w));
              o.poort = w.toInt();
              o.poortgegeven = true;
              return QString();

@@ -1,7 +1,13 @@
 #include "zaal/zaalbestand.h"
 
 #include "basis/klok.h"
+#include "basis/uitkomst.h"
+#include "bestanden/toernooijournaal.h"
 #include "tekenen/toernooiregel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace wp {
 
@@ -11,7 +17,36 @@ zaalbestand::zaalbestand() {
     });
 }
 
+namespace {
+
+// Whether the journal can be written beside `pad`: its folder takes a new file and the journal's
+// name is free for one (not a folder or a link planted there). Empty when it can; else why not.
+QString journaalmogelijk(const QString& pad) {
+    const QString jpad = journaalpad(pad);
+    const QFileInfo j(jpad);
+    const auto fout = [&jpad](const QString& reden) {
+        return bestandsfout(QStringLiteral("journaal"), jpad, QStringLiteral("geschreven"), reden);
+    };
+    if (j.isSymLink())
+        return fout(
+            QStringLiteral("het is een symbolische koppeling; het programma schrijft daar niet doorheen."));
+    if (j.exists() && !j.isFile())
+        return fout(QStringLiteral("er staat iets anders dan een bestand onder die naam."));
+    QTemporaryFile proef(j.absolutePath() + QStringLiteral("/.wedstrijdplanner-proef-XXXXXX"));
+    if (!proef.open())
+        return fout(QStringLiteral("de map %1 neemt geen nieuw bestand aan (%2).")
+                        .arg(QDir::toNativeSeparators(j.absolutePath()), proef.errorString()));
+    return {};
+}
+
+} // namespace
+
 uitkomst zaalbestand::open(const QString& pad) {
+    // Serving a file whose results cannot be kept would tell every phone "Niet opgeslagen": refused
+    // before anything is bound.
+    if (QFileInfo::exists(pad))
+        if (const QString f = journaalmogelijk(pad); !f.isEmpty())
+            return uitkomst::mislukt(f);
     leesuitkomst<toernooi> l = avond_.binding().open(pad);
     if (!l)
         return uitkomst::mislukt(l.fout());

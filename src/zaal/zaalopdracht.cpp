@@ -161,9 +161,20 @@ int serveer(const QString& pad, const QHostAddress& adres, quint16 poort, QTextS
 
     server.stop();
     laatsignalenlos();
+    // Said as it is: what the file did not take on the way was told to the phones as not stored,
+    // and the exit status says a write failed even when the last whole write took it after all.
     const schrijfuitkomst gesloten = bestand.sluit();
+    const qsizetype onderweg = site.nietopgeslagen().size();
     if (!gesloten) {
         fout << gesloten.fout() << '\n';
+        uit << "Gestopt; het toernooi is NIET opgeslagen in " << pad << ".\n";
+        return 2;
+    }
+    if (onderweg > 0) {
+        uit << "Gestopt; het toernooi is opgeslagen in " << pad << ", maar " << onderweg
+            << (onderweg == 1 ? " uitslag" : " uitslagen")
+            << " van het netwerk kon onderweg niet worden bewaard; de telefoons kregen \"Niet opgeslagen\" "
+               "te zien.\n";
         return 2;
     }
     uit << "Gestopt; alles is opgeslagen in " << pad << ".\n";

@@ -1,6 +1,7 @@
 #include "zaal/zaalsite.h"
 
 #include "basis/ingebouwd.h"
+#include "basis/tekst.h"
 #include "model/competitie.h"
 #include "model/wedstrijdoverzicht.h"
 #include "schema/uitslaginvoer.h"
@@ -171,10 +172,12 @@ const overzichtwedstrijd* zoek(const std::vector<overzichtwedstrijd>& w, int nr)
     return nullptr;
 }
 
-// What the sender is told, on the page the answer goes to.
+// What the sender is told, on the page the answer goes to; `vervolg`, HTML right under the message
+// (the confirmation a question asks for).
 struct paginamelding {
     QString tekst;
     int status;
+    QString vervolg = {};
 };
 
 // A field of the form sent, decoded.
@@ -288,7 +291,7 @@ std::optional<paginamelding> toetsopgeslagen(int link, const overzichtwedstrijd&
     return std::nullopt;
 }
 
-// The same send once more, confirmed, under a new id.
+// The same send once more, confirmed, under a new id: the button beside the question.
 QString bevestigformulier(const QUrlQuery& q) {
     QUrlQuery bevestig(q);
     bevestig.removeAllQueryItems(QStringLiteral("id"));
@@ -301,17 +304,35 @@ QString bevestigformulier(const QUrlQuery& q) {
     return formulier;
 }
 
-// Refused when the form has no valid id, or told again when the send is a retry (what was said the
-// first time, and nothing stored again).
-std::optional<paginamelding> toetsid(const QString& id, const QHash<QString, QString>& verstuurd,
-                                     const netwerkgeschiedenis& geschiedenis) {
-    if (!geldigid(id))
-        return paginamelding{QStringLiteral("Het formulier is niet compleet; laad de pagina opnieuw."), 400};
+// A form sent again under its old id but with another match or score (a page restored from the
+// browser's history and typed over): nothing is stored, and the phone is told what is.
+paginamelding anderverstuurd(const overzichtwedstrijd* m) {
+    const QString nu = !m         ? QString()
+                       : m->score ? QStringLiteral(" Opgeslagen is: %1.").arg(wedstrijdtekst(*m, *m->score))
+                                  : QStringLiteral(" Wedstrijd %1 heeft nu geen uitslag.").arg(m->nr);
+    return {QStringLiteral("Dit formulier is al eens verstuurd met een andere uitslag; deze is niet "
+                           "opgeslagen.%1 Laad de pagina opnieuw om een uitslag in te voeren.")
+                .arg(nu),
+            409};
+}
+
+// Told again when the send is a retry: what was said the first time, and nothing stored again;
+// a conflict when the retry carries another match or score than the send it repeats.
+std::optional<paginamelding> toetsherhaling(const QString& id,
+                                            const QHash<QString, zaalverzending>& verstuurd,
+                                            const netwerkgeschiedenis& geschiedenis,
+                                            const overzichtwedstrijd* m,
+                                            const std::optional<std::optional<uitslag>>& nieuw) {
+    const auto zelfde = [&](const wedstrijdsleutel& k, const std::optional<uitslag>& score) {
+        return m && m->sleutel == k && nieuw && *nieuw == score;
+    };
     if (const auto eerder = verstuurd.constFind(id); eerder != verstuurd.constEnd())
-        return paginamelding{*eerder, 200};
+        return zelfde(eerder->sleutel, eerder->score) ? paginamelding{eerder->melding, eerder->status}
+                                                      : anderverstuurd(m);
     for (const netwerkinvoer& n : geschiedenis)
         if (n.id == id)
-            return paginamelding{QStringLiteral("Dit was al opgeslagen."), 200};
+            return zelfde(n.sleutel, n.score) ? paginamelding{QStringLiteral("Dit was al opgeslagen."), 200}
+                                              : anderverstuurd(m);
     return std::nullopt;
 }
 
@@ -336,17 +357,20 @@ QString invoerformulier(const overzichtwedstrijd& m, int veld, const QString& co
     return html;
 }
 
-// The organiser's list of every match, each with its own small form. `code`: the organiser's
-// secret.
-QString wedstrijdtabel(const std::vector<overzichtwedstrijd>& w, const QString& code) {
+// The organiser's list of the matches `rijen` of `w`, each with its own small form. `code`: the
+// organiser's secret; `lijst`: the list shown, so the answer to a form shows it again.
+QString wedstrijdtabel(const std::vector<overzichtwedstrijd>& w, const std::vector<std::size_t>& rijen,
+                       const QString& code, const QString& lijst) {
     QString html = stuk("tabelbegin");
-    for (const overzichtwedstrijd& m : w) {
+    for (const std::size_t i : rijen) {
+        const overzichtwedstrijd& m = w[i];
         const QString nu = m.score ? uitslagtekst(*m.score) : QString();
         html += stuk("tabelrijbegin").arg(m.nr).arg(h(m.tijd)).arg(m.veld).arg(h(m.team1), h(m.team2));
         html += stuk("tabelformulier") + verborgen(QStringLiteral("code"), code) +
                 verborgen(QStringLiteral("wedstrijd"), sleuteltekst(m.sleutel)) +
                 verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
-                verborgen(QStringLiteral("was"), nu) + verborgen(QStringLiteral("id"), willekeurigegeheim());
+                verborgen(QStringLiteral("was"), nu) + verborgen(QStringLiteral("lijst"), lijst) +
+                verborgen(QStringLiteral("id"), willekeurigegeheim());
         html += stuk("tabelscores")
                     .arg(h(m.team1), m.score ? QString::number(m.score->score1) : QString(), h(m.team2),
                          m.score ? QString::number(m.score->score2) : QString());
@@ -356,13 +380,15 @@ QString wedstrijdtabel(const std::vector<overzichtwedstrijd>& w, const QString& 
     return html;
 }
 
-// What came in over the network, newest first; empty when nothing did.
+// What came in over the network, the newest `geschiedenisregels` first; empty when nothing did.
+constexpr std::size_t geschiedenisregels = 100;
 QString geschiedenistabel(const netwerkgeschiedenis& g, const speelschema& s) {
     if (g.empty())
         return {};
     const wedstrijdindex index(s);
     QString html = stuk("geschiedenisbegin");
-    for (auto it = g.rbegin(); it != g.rend(); ++it) {
+    const auto tot = g.size() > geschiedenisregels ? g.rbegin() + geschiedenisregels : g.rend();
+    for (auto it = g.rbegin(); it != tot; ++it) {
         const std::optional<std::size_t> i = index.zoek(it->sleutel);
         html += stuk("geschiedenisrij")
                     .arg(h(it->tijd), h(it->link), h(it->adres),
@@ -370,7 +396,107 @@ QString geschiedenistabel(const netwerkgeschiedenis& g, const speelschema& s) {
                          it->score ? uitslagtekst(*it->score) : QStringLiteral("gewist"));
     }
     html += stuk("geschiedeniseind");
+    if (g.size() > geschiedenisregels)
+        html += stuk("geschiedenismeer").arg(geschiedenisregels).arg(g.size());
     return html;
+}
+
+// Which matches the organiser's page lists: a field's, a pool's or the final round's, or the one
+// searched by its number; `perblad` of them a page, so the page stays small whatever the
+// tournament's size.
+constexpr std::size_t perblad = 100;
+
+struct organisatorlijst {
+    QString titel;
+    QString query; // "veld=2", "poule=A", "poule=eindronde" or "nr=12": the list, without page
+    std::vector<std::size_t> rijen;
+    int blad = 1;
+};
+
+// The page asked for, or the one with the list's first match without a result.
+int kiesblad(const QUrlQuery& keuze, const std::vector<std::size_t>& rijen,
+             const std::vector<overzichtwedstrijd>& w) {
+    if (const std::optional<int> b = leesgetal(keuze.queryItemValue(QStringLiteral("blad")), 1, 1000000))
+        return *b;
+    for (std::size_t i = 0; i < rijen.size(); ++i)
+        if (!w[rijen[i]].score)
+            return int(i / perblad) + 1;
+    return 1;
+}
+
+organisatorlijst kieslijst(const toernooiavond& a, const std::vector<int>& velden, const QUrlQuery& keuze) {
+    const std::vector<overzichtwedstrijd>& w = a.overzicht();
+    organisatorlijst l;
+    const QString nr = keuze.queryItemValue(QStringLiteral("nr"), QUrl::FullyDecoded).trimmed();
+    if (!nr.isEmpty()) {
+        const std::optional<int> n = leesgetal(nr, 1);
+        const overzichtwedstrijd* m = n ? zoek(w, *n) : nullptr;
+        l.titel = m ? QStringLiteral("Wedstrijd %1").arg(m->nr)
+                    : QStringLiteral("Wedstrijd \"%1\" bestaat niet").arg(nr.left(20));
+        l.query = QStringLiteral("nr=") + (m ? QString::number(m->nr) : QString());
+        if (m)
+            l.rijen.push_back(std::size_t(m - w.data()));
+        return l;
+    }
+    const QString poule = keuze.queryItemValue(QStringLiteral("poule"));
+    int p = 0;
+    for (int i = 1; i <= maxpoules; ++i)
+        if (poule == poulenaam(i))
+            p = i;
+    const bool eind = poule == QLatin1String("eindronde");
+    if (p || eind) {
+        for (std::size_t i = 0; i < w.size(); ++i)
+            if (eind ? iseindsleutel(w[i].sleutel) : !iseindsleutel(w[i].sleutel) && w[i].poule == p)
+                l.rijen.push_back(i);
+        l.titel = eind ? QStringLiteral("Eindronde") : QStringLiteral("Poule ") + poulenaam(p);
+        l.query = QStringLiteral("poule=") + (eind ? QStringLiteral("eindronde") : poulenaam(p));
+        l.blad = kiesblad(keuze, l.rijen, w);
+        return l;
+    }
+    int veld = leesgetal(keuze.queryItemValue(QStringLiteral("veld")), 1, maxvelden).value_or(0);
+    if (std::find(velden.begin(), velden.end(), veld) == velden.end())
+        veld = velden.empty() ? 0 : velden.front();
+    l.titel = QStringLiteral("Veld %1").arg(veld);
+    l.query = QStringLiteral("veld=%1").arg(veld);
+    l.rijen = a.veldwedstrijden(veld);
+    l.blad = kiesblad(keuze, l.rijen, w);
+    return l;
+}
+
+// The search by number and the lists to choose from: every field, every pool, the final round.
+QString lijstkeuzes(const toernooiavond& a, const std::vector<int>& velden, const QString& code) {
+    QString html = stuk("zoeken").arg(h(code));
+    html += stuk("lijstenbegin");
+    for (const int v : velden)
+        html +=
+            stuk("lijst").arg(h(code), h(QStringLiteral("veld=%1").arg(v)), QStringLiteral("Veld %1").arg(v));
+    std::array<bool, maxpoules + 1> poules{};
+    bool eind = false;
+    for (const overzichtwedstrijd& m : a.overzicht()) {
+        if (iseindsleutel(m.sleutel))
+            eind = true;
+        else if (m.poule >= 1 && m.poule <= maxpoules)
+            poules[std::size_t(m.poule)] = true;
+    }
+    html += stuk("lijstentussen");
+    for (int p = 1; p <= maxpoules; ++p)
+        if (poules[std::size_t(p)])
+            html += stuk("lijst").arg(h(code), QStringLiteral("poule=") + poulenaam(p),
+                                      QStringLiteral("Poule ") + poulenaam(p));
+    if (eind)
+        html += stuk("lijst").arg(h(code), QStringLiteral("poule=eindronde"), QStringLiteral("Eindronde"));
+    html += stuk("lijsteneind");
+    return html;
+}
+
+// "Vorige", where the page is, "Volgende".
+QString bladwijzer(const QString& code, const QString& query, int blad, int bladen) {
+    const auto naar = [&](int b, const QString& tekst) {
+        return stuk("lijst").arg(h(code), h(query + QStringLiteral("&blad=%1").arg(b)), tekst);
+    };
+    return stuk("bladenbegin") + (blad > 1 ? naar(blad - 1, QStringLiteral("Vorige")) : QString()) +
+           stuk("bladnr").arg(blad).arg(bladen) +
+           (blad < bladen ? naar(blad + 1, QStringLiteral("Volgende")) : QString()) + stuk("bladeneind");
 }
 
 } // namespace
@@ -433,7 +559,7 @@ httpantwoord zaalsite::behandel(const httpverzoek& v, const QHostAddress& afzend
             return *a;
         if (link != zaalcodes::organisator)
             return geentoegang();
-        return organisatorpagina({}, 200);
+        return organisatorpagina({}, 200, {}, q);
     }
     if (p.startsWith("/veld/") && p.size() == 7 && p[6] >= '1' && p[6] <= char('0' + maxvelden)) {
         if (auto a = alleen(get, "GET"))
@@ -467,9 +593,10 @@ httpantwoord zaalsite::scorebord(const httpverzoek& v) {
             {{"ETag", etag}, {"Cache-Control", "no-cache"}, {"Content-Security-Policy", bordbeleid}}};
 }
 
-httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, int status) {
+httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, int status,
+                                  const QString& vervolg) {
     QString html = paginabegin(QStringLiteral("Veld %1").arg(veld), bron.toernooiregel());
-    html += meldingblok(melding, status);
+    html += meldingblok(melding, status) + vervolg;
     // Only this field's matches, from the evening's overview kept up to date.
     const toernooiavond& a = bron.avond();
     std::vector<const overzichtwedstrijd*> open;
@@ -495,40 +622,74 @@ httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, in
     return pagina(status, html);
 }
 
-httpantwoord zaalsite::organisatorpagina(const QString& melding, int status) {
+httpantwoord zaalsite::organisatorpagina(const QString& melding, int status, const QString& vervolg,
+                                         const QUrlQuery& keuze) {
     QString html = paginabegin(QStringLiteral("Organisator"), bron.toernooiregel());
-    html += meldingblok(melding, status);
-    const speelschema* s = bron.avond().schema() ? &*bron.avond().schema() : nullptr;
-    if (!s) {
+    html += meldingblok(melding, status) + vervolg;
+    const toernooiavond& a = bron.avond();
+    if (!a.schema()) {
         html += stuk("geenschema") + stuk("paginaeind");
         return pagina(status, html);
     }
-    const std::vector<overzichtwedstrijd>& w = bron.avond().overzicht();
+    const std::vector<overzichtwedstrijd>& w = a.overzicht();
+    // The fields' own pages, each under its own code: a page opened from here can be handed on
+    // without the organiser's.
+    std::vector<int> velden;
+    for (int v = 1; v <= maxvelden; ++v)
+        if (!a.veldwedstrijden(v).empty())
+            velden.push_back(v);
     html += stuk("veldlinksbegin");
-    for (const int v : veldenmetwedstrijden(w))
-        html += stuk("veldlink").arg(v).arg(codes_.code(0));
+    for (const int v : velden)
+        html += stuk("veldlink").arg(v).arg(codes_.code(v));
     html += stuk("veldlinkseind");
-    html += wedstrijdtabel(w, codes_.code(0));
-    html += geschiedenistabel(bron.avond().netwerk(), *s);
+    const organisatorlijst l = kieslijst(a, velden, keuze);
+    html += lijstkeuzes(a, velden, codes_.code(0));
+    html += stuk("lijstkop").arg(h(l.titel));
+    if (l.rijen.empty()) {
+        html += stuk("lijstleeg");
+    } else {
+        const int bladen = int((l.rijen.size() + perblad - 1) / perblad);
+        const int blad = std::clamp(l.blad, 1, bladen);
+        const auto van = l.rijen.begin() + std::ptrdiff_t(std::size_t(blad - 1) * perblad);
+        const auto tot =
+            l.rijen.begin() + std::ptrdiff_t(std::min(l.rijen.size(), std::size_t(blad) * perblad));
+        html += wedstrijdtabel(w, {van, tot}, codes_.code(0), l.query + QStringLiteral("&blad=%1").arg(blad));
+        if (bladen > 1)
+            html += bladwijzer(codes_.code(0), l.query, blad, bladen);
+    }
+    html += geschiedenistabel(a.netwerk(), *a.schema());
     html += stuk("paginaeind");
     return pagina(status, html);
 }
 
-QString zaalsite::slaop(int link, const QHostAddress& afzender, const overzichtwedstrijd& match,
-                        const std::optional<uitslag>& nieuw, const QString& id) {
+zaalverzending zaalsite::slaop(int link, const QHostAddress& afzender, const overzichtwedstrijd& match,
+                               const std::optional<uitslag>& nieuw, const QString& id) {
     // A copy: the store changes the overview `match` lies in.
     const overzichtwedstrijd m = match;
     netwerkinvoer n{klok().toString(Qt::ISODate), linknaam(link), adrestekst(afzender), m.sleutel, nieuw, id};
-    // Not yet told to the phone: the result is in the evening either way, and the window's status
-    // line or the serving run's error stream says that the file did not take it.
-    static_cast<void>(bron.bewaar(n));
+    const schrijfuitkomst opslag = bron.bewaar(n);
     bijgewerkt();
-    const QString melding = nieuw ? QStringLiteral("Opgeslagen: %1.").arg(wedstrijdtekst(m, *nieuw))
-                                  : QStringLiteral("Uitslag van wedstrijd %1 gewist.").arg(m.nr);
+    const QString wat =
+        nieuw ? wedstrijdtekst(m, *nieuw) : QStringLiteral("wissen van wedstrijd %1").arg(m.nr);
+    // "Opgeslagen" only once the file has it: else the phone is told to bring the result to the
+    // table (the program keeps it, and its window says why the file did not).
+    zaalverzending z{m.sleutel, nieuw,
+                     nieuw ? QStringLiteral("Opgeslagen: %1.").arg(wat)
+                           : QStringLiteral("Uitslag van wedstrijd %1 gewist.").arg(m.nr),
+                     200};
+    if (!opslag) {
+        z.melding = QStringLiteral("Niet opgeslagen: %1. Het programma kon het niet bewaren; geef de uitslag "
+                                   "door aan de wedstrijdtafel.")
+                        .arg(wat);
+        z.status = 503;
+        nietopgeslagen_.insert(id, z.melding);
+        if (bijnietopgeslagen)
+            bijnietopgeslagen();
+    }
     if (verstuurd.size() > 100000)
         verstuurd.clear();
-    verstuurd.insert(id, melding);
-    return melding;
+    verstuurd.insert(id, z);
+    return z;
 }
 
 httpantwoord zaalsite::verstuur(const httpverzoek& v, const QHostAddress& afzender) {
@@ -540,35 +701,38 @@ httpantwoord zaalsite::verstuur(const httpverzoek& v, const QHostAddress& afzend
         return geentoegang();
     const int pagina = antwoordpagina(*link, q);
     const auto terug = [&](const paginamelding& m) {
-        return pagina == zaalcodes::organisator ? organisatorpagina(m.tekst, m.status)
-                                                : veldpagina(pagina, *link, m.tekst, m.status);
+        return pagina == zaalcodes::organisator
+                   ? organisatorpagina(m.tekst, m.status, m.vervolg, QUrlQuery(formveld(q, "lijst")))
+                   : veldpagina(pagina, *link, m.tekst, m.status, m.vervolg);
     };
 
     const QString id = formveld(q, "id");
-    if (const std::optional<paginamelding> f = toetsid(id, verstuurd, bron.avond().netwerk()))
-        return terug(*f);
+    if (!geldigid(id))
+        return terug({QStringLiteral("Het formulier is niet compleet; laad de pagina opnieuw."), 400});
     const overzichtwedstrijd* m = formwedstrijd(bron.avond().overzicht(), q);
+    const leesuitkomst<std::optional<uitslag>> nieuw = leesinvoer(q, *link);
+    if (const std::optional<paginamelding> f = toetsherhaling(id, verstuurd, bron.avond().netwerk(), m,
+                                                              nieuw ? std::optional(*nieuw) : std::nullopt))
+        return terug(*f);
     if (const std::optional<paginamelding> f = toetswedstrijd(m, q))
         return terug(*f);
     if (*link != zaalcodes::organisator && m->veld != *link)
         return anderveld(*link, *m);
-    const leesuitkomst<std::optional<uitslag>> nieuw = leesinvoer(q, *link);
     if (!nieuw)
         return terug({nieuw.fout(), 400});
     if (const std::optional<paginamelding> f = toetsopgeslagen(*link, *m, *nieuw, q))
         return terug(*f);
 
     // The checks of every entry (a final-round match needs its teams and a winner), and the
-    // question the window asks before results drop: asked here on the page, stored once confirmed.
+    // question the window asks before results drop: asked here on the page, with its button beside
+    // it, stored once confirmed.
     const leesuitkomst<invoergevolg> toets = bron.avond().toets({{m->sleutel, *nieuw}});
     if (!toets)
         return terug({toets.fout(), 400});
-    if (!toets->vervallen.empty() && formveld(q, "bevestigd") != QStringLiteral("ja")) {
-        httpantwoord a = terug({vervalvraag(toets->vervallen), 409});
-        a.lijf.replace("</main>", bevestigformulier(q).toUtf8() + "</main>");
-        return a;
-    }
-    return terug({slaop(*link, afzender, *m, *nieuw, id), 200});
+    if (!toets->vervallen.empty() && formveld(q, "bevestigd") != QStringLiteral("ja"))
+        return terug({vervalvraag(toets->vervallen), 409, bevestigformulier(q)});
+    const zaalverzending z = slaop(*link, afzender, *m, *nieuw, id);
+    return terug({z.melding, z.status});
 }
 
 } // namespace wp

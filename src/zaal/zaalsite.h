@@ -13,12 +13,22 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QUrlQuery>
 
 #include <functional>
 
 namespace wp {
 
 struct overzichtwedstrijd;
+
+// A send the site took: for which match and score, and what the phone was told (status 200, or
+// 503 when the file did not take it).
+struct zaalverzending {
+    wedstrijdsleutel sleutel;
+    std::optional<uitslag> score;
+    QString melding;
+    int status = 200;
+};
 
 // What the site serves from and stores into.
 class zaalbron {
@@ -44,18 +54,27 @@ public:
     zaalcodes& codes() { return codes_; }
     // The path and query of a link ("/veld/3?code=..."), for the host and port the user chose.
     QString link(int veld) const;
+    // The sends the tournament file did not take (id -> what the phone was told), for the window and
+    // the serving run to say so.
+    const QHash<QString, QString>& nietopgeslagen() const { return nietopgeslagen_; }
+    // Called when a send was not stored, once the phone's answer is decided.
+    std::function<void()> bijnietopgeslagen;
     // The clock of the history; tests set it.
     std::function<QDateTime()> klok = [] { return QDateTime::currentDateTime(); };
 
 private:
     httpantwoord scorebord(const httpverzoek& v);
-    httpantwoord veldpagina(int veld, int link, const QString& melding, int status);
-    httpantwoord organisatorpagina(const QString& melding, int status);
+    // `vervolg`: HTML right under the message (the button a question asks for).
+    httpantwoord veldpagina(int veld, int link, const QString& melding, int status,
+                            const QString& vervolg = {});
+    // `keuze`: which list of matches (a field's, a pool's, one by number) and which page of it.
+    httpantwoord organisatorpagina(const QString& melding, int status, const QString& vervolg,
+                                   const QUrlQuery& keuze);
     httpantwoord verstuur(const httpverzoek& v, const QHostAddress& afzender);
     // Stores what link `link` at `afzender` sent for `m` (`nieuw`, none: cleared) under `id`; what
     // the sender is told, also when it sends the same id again.
-    QString slaop(int link, const QHostAddress& afzender, const overzichtwedstrijd& m,
-                  const std::optional<uitslag>& nieuw, const QString& id);
+    zaalverzending slaop(int link, const QHostAddress& afzender, const overzichtwedstrijd& m,
+                         const std::optional<uitslag>& nieuw, const QString& id);
 
     zaalbron& bron;
     zaalcodes codes_;
@@ -63,7 +82,8 @@ private:
     QByteArray bordcache; // the scoreboard of `versie`, empty when to be made
     QByteArray bordbeleid;
     QString bijgewerkttijd;
-    QHash<QString, QString> verstuurd; // id of a send stored -> what the phone was told
+    QHash<QString, zaalverzending> verstuurd; // id of a send taken -> what it was, what the phone was told
+    QHash<QString, QString> nietopgeslagen_;
 };
 
 } // namespace wp

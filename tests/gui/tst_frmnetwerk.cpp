@@ -147,6 +147,28 @@ private Q_SLOTS:
             QFile::copy(pdf, fotos + QStringLiteral("/veldbladen.pdf"));
         }
 
+        // A backup copied over the bound file: the next phone's result is not stored, the phone is
+        // told so, and the dialog and the entry window say it.
+        const QString reserve = map.filePath(QStringLiteral("reserve.toernooi"));
+        QVERIFY(QFile::copy(pad, reserve));
+        QVERIFY(QFile::remove(pad));
+        QVERIFY(QFile::copy(reserve, pad));
+        std::size_t tweede = rij + 1;
+        while (s.rijen[tweede][4].trimmed() != QStringLiteral("1"))
+            ++tweede;
+        const QString nieuwecode = app->netwerksite()->codes().code(1);
+        const QByteArray nogeen = "code=" + nieuwecode.toLatin1() +
+                                  "&nr=" + QByteArray::number(qulonglong(tweede + 1)) +
+                                  "&score1=3&score2=4&id=tafel-00000002";
+        QCOMPARE(status(poort, "POST /uitslag HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                               "Connection: close\r\nContent-Length: " +
+                                   QByteArray::number(nogeen.size()) + "\r\n\r\n" + nogeen),
+                 503);
+        QVERIFY2(f->lblstatus->text().contains(QStringLiteral("Niet opgeslagen: 1 uitslag")),
+                 qPrintable(f->lblstatus->text()));
+        QCOMPARE(f->grdgeschiedenis->item(0, 5)->text(), QStringLiteral("3-4 (niet opgeslagen)"));
+        QCOMPARE(f->grdgeschiedenis->item(1, 5)->text(), QStringLiteral("21-15"));
+
         QTest::mouseClick(f->comstarten, Qt::LeftButton);
         QVERIFY(!app->netwerkserver()->luistert());
         QCOMPARE(status(poort, oud), 0);

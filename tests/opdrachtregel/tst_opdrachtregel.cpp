@@ -353,7 +353,8 @@ private Q_SLOTS:
         fout("poort zonder serveer", {"--poort", "8080", "x.toernooi"},
              "--poort en --adres horen bij --serveer");
         fout("adres zonder serveer", {"--adres", "127.0.0.1", "x.toernooi"}, "horen bij --serveer");
-        fout("poort nul", {"--serveer", "--poort", "0", "x.toernooi"}, "poortnummer van 1 tot en met 65535");
+        fout("poort negatief", {"--serveer", "--poort", "-1", "x.toernooi"},
+             "poortnummer van 0 tot en met 65535");
         fout("poort te groot", {"--serveer", "--poort=65536", "x.toernooi"}, "niet \"65536\"");
         fout("serveer wedstrijdbestand", {"--serveer", "x.wed"}, "--serveer verwacht een toernooibestand");
         fout("serveer met stand", {"--serveer", "--stand", "x.toernooi"},

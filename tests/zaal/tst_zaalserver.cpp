@@ -1,11 +1,13 @@
 // The venue server in process on 127.0.0.1: every path, every refusal, the retry id, two senders
 // at once, new codes, the history, the live scoreboard and the bounds on slow and large requests.
 #include "basis/tekst.h"
+#include "basis/werkmap.h"
 #include "bestanden/toernooibestand.h"
 #include "bestanden/toernooijournaal.h"
 #include "eindrondeproef.h"
 #include "model/competitie.h"
 #include "schema/eindrondeschema.h"
+#include "schema/generatie.h"
 #include "schema/terugtrekking.h"
 #include "zaal/zaalbestand.h"
 #include "zaal/zaalsite.h"
@@ -31,7 +33,8 @@ public:
     speelschema s;
     toernooiavond a;
     int bewaard = 0;
-    QString regel; // the tournament's name and date
+    QString regel;      // the tournament's name and date
+    bool faalt = false; // the file does not take what is stored (a write-protected stick)
 
     proefbron() {
         const QStringList teams{QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("<b>Blauw</b>"),
@@ -56,6 +59,8 @@ public:
     schrijfuitkomst bewaar(const netwerkinvoer& n) override {
         const leesuitkomst<avondinvoer> g = a.netwerkuitslag(n);
         ++bewaard;
+        if (faalt)
+            return schrijfuitkomst::mislukt(QStringLiteral("Het journaal kon niet worden geschreven."));
         return g ? g->opslag : schrijfuitkomst::mislukt(g.fout());
     }
 };
@@ -116,6 +121,11 @@ private Q_SLOTS:
     void eindronde();
     void teruggetrokken();
     void toernooiregel();
+    void nietopgeslagen();
+    void opdrachtregelfaalt();
+    void herhalinganders();
+    void veldlinksvanorganisator();
+    void organisatorbladen();
 
 private:
     // Sends `ruw` on a fresh connection and collects `aantal` answers (or what came before close).
@@ -125,6 +135,17 @@ private:
     QByteArray formulier(int link, int nr, const QString& s1, const QString& s2, const QString& id,
                          const QString& was = {});
     QString code(int link) { return site->codes().code(link); }
+    // Starts the command line serving `pad` on a port the system picks; the port its links name
+    // (0 when it printed none), what it printed in `uit`.
+    quint16 serveer(QProcess& cli, const QString& pad, QByteArray& uit);
+    // The small tournament written as a tournament file at `pad`.
+    bool schrijfproef(const QString& pad) {
+        toernooi t;
+        t.wedstrijd.poules[0].teams = bron->s.teams[0];
+        t.wedstrijd.aantalvelden = 2;
+        t.schema = bron->s;
+        return schrijftoernooi(pad, t).gelukt();
+    }
 
     std::unique_ptr<proefbron> bron;
     std::unique_ptr<zaalsite> site;
@@ -508,35 +529,16 @@ void tst_zaalserver::trageklanten() {
 // The command line serves a tournament file until SIGTERM, and everything sent is in the file.
 void tst_zaalserver::opdrachtregel() {
     QTemporaryDir map;
-    QVERIFY(map.isValid());
     const QString pad = map.filePath(QStringLiteral("avond.toernooi"));
-    toernooi t;
-    t.wedstrijd.poules[0].teams = bron->s.teams[0];
-    t.wedstrijd.aantalvelden = 2;
-    t.schema = bron->s;
-    QVERIFY(schrijftoernooi(pad, t).gelukt());
-    quint16 poort = 0;
-    {
-        QTcpServer vrij;
-        QVERIFY(vrij.listen(QHostAddress::LocalHost, 0));
-        poort = vrij.serverPort();
-    }
+    QVERIFY(schrijfproef(pad));
     QProcess cli;
-    cli.start(QStringLiteral(WP_CLI),
-              {QStringLiteral("--serveer"), QStringLiteral("--adres"), QStringLiteral("127.0.0.1"),
-               QStringLiteral("--poort"), QString::number(poort), pad});
     QByteArray uit;
+    const quint16 poort = serveer(cli, pad, uit);
+    QVERIFY2(poort != 0, uit.constData());
     const QRegularExpression veld1(
         QStringLiteral("Veld 1: http://127\\.0\\.0\\.1:%1(/veld/1\\?code=[0-9a-f]{32})\n").arg(poort));
-    QRegularExpressionMatch m;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     uit += cli.readAllStandardOutput();
-                     m = veld1.match(QString::fromUtf8(uit));
-                     return m.hasMatch();
-                 },
-                 5000),
-             uit.constData());
+    const QRegularExpressionMatch m = veld1.match(QString::fromUtf8(uit));
+    QVERIFY2(m.hasMatch(), uit.constData());
     QVERIFY(uit.contains("Scorebord: http://127.0.0.1:" + QByteArray::number(poort) + "/\n"));
     QVERIFY(uit.contains("Organisator: "));
     const QByteArray code = m.captured(1).section(QLatin1Char('='), 1).toLatin1();
@@ -693,6 +695,194 @@ void tst_zaalserver::toernooiregel() {
         QVERIFY2(a.lijf.contains("&lt;i&gt;Zomer&lt;/i&gt;, 24 december 2026</"), qPrintable(pad));
         QVERIFY(!a.lijf.contains("<i>Zomer"));
     }
+}
+
+quint16 tst_zaalserver::serveer(QProcess& cli, const QString& pad, QByteArray& uit) {
+    cli.start(QStringLiteral(WP_CLI),
+              {QStringLiteral("--serveer"), QStringLiteral("--adres"), QStringLiteral("127.0.0.1"),
+               QStringLiteral("--poort"), QStringLiteral("0"), pad});
+    static const QRegularExpression bord(QStringLiteral("Scorebord: http://127\\.0\\.0\\.1:([0-9]+)/\n"));
+    const bool gestart = QTest::qWaitFor(
+        [&] {
+            uit += cli.readAllStandardOutput();
+            return uit.contains("Stoppen") || cli.state() == QProcess::NotRunning;
+        },
+        10000);
+    const QRegularExpressionMatch m = bord.match(QString::fromUtf8(uit));
+    return gestart && m.hasMatch() ? quint16(m.captured(1).toUInt()) : 0;
+}
+
+void tst_zaalserver::opdrachtregelfaalt() {
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("avond.toernooi"));
+    QVERIFY(schrijfproef(pad));
+    const QString reserve = map.filePath(QStringLiteral("reserve.toernooi"));
+    QVERIFY(QFile::copy(pad, reserve));
+
+    // No journal can be made beside the file (a folder stands under its name): not served at all.
+    QVERIFY(QDir(map.path()).mkdir(QStringLiteral("avond.toernooi.journaal")));
+    {
+        QProcess cli;
+        QByteArray uit;
+        QCOMPARE(serveer(cli, pad, uit), quint16(0));
+        QVERIFY(cli.state() == QProcess::NotRunning || cli.waitForFinished(5000));
+        QCOMPARE(cli.exitCode(), 2);
+        const QByteArray fout = cli.readAllStandardError();
+        QVERIFY2(fout.contains("journaal") && fout.contains("avond.toernooi.journaal"), fout.constData());
+        QVERIFY(!uit.contains("Scorebord:"));
+    }
+    QVERIFY(QDir(map.path()).rmdir(QStringLiteral("avond.toernooi.journaal")));
+
+    // A backup copied over the file while it is served: the phone is told the result is not
+    // stored, the stop claims nothing it did not do, and the exit status says a write failed.
+    QProcess cli;
+    QByteArray uit;
+    const quint16 poort = serveer(cli, pad, uit);
+    QVERIFY2(poort != 0, uit.constData());
+    static const QRegularExpression veld1(QStringLiteral("/veld/1\\?code=([0-9a-f]{32})"));
+    const QByteArray code = veld1.match(QString::fromUtf8(uit)).captured(1).toLatin1();
+    QVERIFY(QFile::remove(pad));
+    QVERIFY(QFile::copy(reserve, pad));
+    const QByteArray f = "code=" + code + "&nr=1&score1=21&score2=7&id=cli-00000002";
+    const std::vector<antwoord> a = stuur(
+        "POST /uitslag HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+            QByteArray::number(f.size()) + "\r\nConnection: close\r\n\r\n" + f,
+        1, poort);
+    QCOMPARE(a.size(), std::size_t(1));
+    QCOMPARE(a.front().status, 503);
+    QVERIFY(a.front().lijf.contains("Niet opgeslagen: wedstrijd 1"));
+    cli.terminate();
+    QVERIFY(cli.waitForFinished(5000));
+    uit += cli.readAllStandardOutput();
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 2);
+    QVERIFY2(!uit.contains("alles is opgeslagen"), uit.constData());
+    QVERIFY2(uit.contains("NIET opgeslagen"), (uit + "|" + cli.readAllStandardError()).constData());
+    // The backup is as it was.
+    QFile b(pad), r(reserve);
+    QVERIFY(b.open(QIODevice::ReadOnly) && r.open(QIODevice::ReadOnly));
+    QCOMPARE(b.readAll(), r.readAll());
+}
+
+void tst_zaalserver::nietopgeslagen() {
+    // The file does not take the result: the phone is told so, with an error status, and told the
+    // same when it sends again; nothing says "Opgeslagen".
+    bron->faalt = true;
+    const QByteArray f =
+        formulier(1, 1, QStringLiteral("21"), QStringLiteral("7"), QStringLiteral("faal-00000001"));
+    for (int keer = 0; keer < 2; ++keer) {
+        const antwoord a = vraag("POST", QStringLiteral("/uitslag"), f);
+        QCOMPARE(a.status, 503);
+        QVERIFY2(a.lijf.contains("Niet opgeslagen: wedstrijd 1, Rood \xe2\x80\x93 Wit 21-7."),
+                 a.lijf.constData());
+        QVERIFY(a.lijf.contains("geef de uitslag door aan de wedstrijdtafel"));
+        QVERIFY(!a.lijf.contains("Opgeslagen:"));
+        QVERIFY(a.lijf.contains("class=\"melding fout\""));
+    }
+    QCOMPARE(bron->bewaard, 1);
+    QCOMPARE(site->nietopgeslagen().size(), 1);
+    QVERIFY(site->nietopgeslagen().contains(QStringLiteral("faal-00000001")));
+    // The organiser's page says so too.
+    bron->faalt = false;
+    const antwoord o =
+        vraag("POST", QStringLiteral("/uitslag"),
+              formulier(0, 2, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("faal-00000002")));
+    QCOMPARE(o.status, 200);
+    QCOMPARE(site->nietopgeslagen().size(), 1);
+}
+
+void tst_zaalserver::herhalinganders() {
+    // A page restored from the browser's history and typed over carries its old id: the new score
+    // is not stored under it, and the phone is told what is stored.
+    QCOMPARE(vraag("POST", QStringLiteral("/uitslag"),
+                   formulier(1, 1, QStringLiteral("21"), QStringLiteral("7"), QStringLiteral("oud-00000001")))
+                 .status,
+             200);
+    const antwoord a =
+        vraag("POST", QStringLiteral("/uitslag"),
+              formulier(1, 1, QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("oud-00000001")));
+    QCOMPARE(a.status, 409);
+    QVERIFY2(a.lijf.contains("Opgeslagen is: wedstrijd 1, Rood \xe2\x80\x93 Wit 21-7."), a.lijf.constData());
+    QCOMPARE(bron->u().at({1, 1, 2, 1}), (uitslag{21, 7}));
+    QCOMPARE(bron->bewaard, 1);
+    // Also after a restart, from the history in the file; the same score is still a plain retry.
+    zaalsite nieuw(*bron);
+    httpverzoek v;
+    v.methode = "POST";
+    v.pad = "/uitslag";
+    v.koppen = {{"content-type", "application/x-www-form-urlencoded"}};
+    v.lijf = "code=" + nieuw.codes().code(1).toLatin1() + "&nr=1&score1=5&score2=7&id=oud-00000001";
+    QCOMPARE(nieuw.behandel(v, QHostAddress::LocalHost).status, 409);
+    v.lijf = "code=" + nieuw.codes().code(1).toLatin1() + "&nr=1&score1=21&score2=7&id=oud-00000001";
+    const httpantwoord zelfde = nieuw.behandel(v, QHostAddress::LocalHost);
+    QCOMPARE(zelfde.status, 200);
+    QVERIFY(zelfde.lijf.contains("al opgeslagen"));
+    QCOMPARE(bron->bewaard, 1);
+}
+
+void tst_zaalserver::veldlinksvanorganisator() {
+    // The organiser's page links every field's page under the field's own code: a page opened from
+    // there and handed on does not carry the organiser's.
+    const antwoord a = vraag("GET", QStringLiteral("/organisator?code=") + code(0));
+    QCOMPARE(a.status, 200);
+    for (const int v : {1, 2}) {
+        QVERIFY(a.lijf.contains(QStringLiteral("href=\"/veld/%1?code=%2\"").arg(v).arg(code(v)).toUtf8()));
+        QVERIFY(!a.lijf.contains(QStringLiteral("/veld/%1?code=%2").arg(v).arg(code(0)).toUtf8()));
+    }
+}
+
+void tst_zaalserver::organisatorbladen() {
+    // A pool of 28 teams playing twice on one field: 756 matches. The organiser's page lists a
+    // hundred at a time, by field or pool, and finds one by its number.
+    QTemporaryDir map;
+    competitie c;
+    c.aantalpoules = 1;
+    c.aantalvelden = 1;
+    for (int k = 1; k <= 28; ++k)
+        c.poules[0].teams.append(QStringLiteral("Team %1").arg(k));
+    c.poules[0].dubbel = true;
+    const generatieuitkomst g = stelschemaop(c, werkmap(QStringLiteral(WP_DATAMAP), map.path()));
+    QVERIFY(g.gelukt);
+    bron->a.zetschema(maakspeelschema(c, g.schema, g.sleutels), {});
+    site->bijgewerkt();
+    const int aantal = int(g.schema.size());
+    QCOMPARE(aantal, 756);
+    // The first hundred have results: the list opens on the page with the first open match.
+    for (int nr = 1; nr <= 100; ++nr)
+        bron->zet(bron->a.overzicht()[std::size_t(nr - 1)].sleutel, {1, 0});
+    const auto rijen = [](const antwoord& a) { return int(a.lijf.count("name=\"lijst\"")); };
+    antwoord a = vraag("GET", QStringLiteral("/organisator?code=") + code(0));
+    QCOMPARE(a.status, 200);
+    QVERIFY2(a.lijf.size() < 150 * 1024, qPrintable(QString::number(a.lijf.size())));
+    QCOMPARE(rijen(a), 100);
+    QVERIFY(a.lijf.contains("Blad 2 van 8"));
+    QVERIFY(a.lijf.contains("<tr><td>101</td>"));
+    QVERIFY(a.lijf.contains("Vorige") && a.lijf.contains("Volgende"));
+    a = vraag("GET", QStringLiteral("/organisator?code=%1&poule=A&blad=8").arg(code(0)));
+    QCOMPARE(rijen(a), aantal - 700);
+    QVERIFY(a.lijf.contains("<tr><td>756</td>"));
+    QVERIFY(!a.lijf.contains("Volgende"));
+    a = vraag("GET", QStringLiteral("/organisator?code=%1&nr=+512").arg(code(0)));
+    QCOMPARE(rijen(a), 1);
+    QVERIFY(a.lijf.contains("<tr><td>512</td>"));
+    a = vraag("GET", QStringLiteral("/organisator?code=%1&nr=9999").arg(code(0)));
+    QCOMPARE(rijen(a), 0);
+    QVERIFY(a.lijf.contains("Wedstrijd &quot;9999&quot; bestaat niet"));
+    // A result changed from a page of the list: the answer shows the same page.
+    const overzichtwedstrijd m = bron->a.overzicht()[511];
+    QByteArray f =
+        formulier(0, 512, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("blad-00000001"));
+    f += "&wedstrijd=" +
+         QUrl::toPercentEncoding(QStringLiteral("%1-%2-%3-%4")
+                                     .arg(m.sleutel.poule)
+                                     .arg(m.sleutel.speler1)
+                                     .arg(m.sleutel.speler2)
+                                     .arg(m.sleutel.keer)) +
+         "&lijst=" + QUrl::toPercentEncoding(QStringLiteral("nr=512"));
+    a = vraag("POST", QStringLiteral("/uitslag"), f);
+    QCOMPARE(a.status, 200);
+    QCOMPARE(rijen(a), 1);
+    QVERIFY(a.lijf.contains("value=\"3\""));
 }
 
 QTEST_GUILESS_MAIN(tst_zaalserver)

@@ -462,7 +462,9 @@ schrijfuitkomst toernooibinding::sluit() {
     wacht();
     if (!gebonden())
         return {};
-    const schrijfuitkomst u = records_ > 0 || journaal ? herschrijf() : schrijfuitkomst{};
+    // A change the journal did not take is still to be written: the whole write is tried (and says
+    // why not), never skipped as if nothing were pending.
+    const schrijfuitkomst u = records_ > 0 || journaal || allesvergelijken ? herschrijf() : schrijfuitkomst{};
     laatlos();
     return u;
 }
@@ -592,8 +594,10 @@ schrijfuitkomst toernooibinding::wijzig(const std::optional<speelschema>& schema
     wacht();
     if (!gebonden())
         return {};
-    if (stempelvan(pad_) != stempel)
+    if (stempelvan(pad_) != stempel) {
+        allesvergelijken = true; // the change is still to be stored
         return schrijfuitkomst::mislukt(gewijzigdelders());
+    }
     const bool alles = gewijzigd == nullptr || allesvergelijken;
     if (alles && vingerafdruk(schema) != schemavingerafdruk)
         return herschrijf();
