@@ -1043,6 +1043,16 @@ private Q_SLOTS:
                          .replace(QLatin1Char('\t'), QLatin1Char(';'))
                          .replace(QStringLiteral("\n"), QStringLiteral("\r\n"))
                          .toUtf8());
+        // A withdrawn team is marked as --stand marks it, in the CSV file as in the standings.
+        {
+            const run t = o.voer(lijst({"--eindstand", "--uitslagen", "@u.txt", "--terugtrekken", "A:A3",
+                                        "--eindstand-csv", "@t.csv"}) +
+                                 argumenten);
+            QCOMPARE(t.code, 0);
+            QVERIFY2(t.regels.contains(QStringLiteral("9\tA3\tA\tteruggetrokken")),
+                     qPrintable(t.regels.join(u'|')));
+            QVERIFY(leesbytes(o.pad(QStringLiteral("t.csv"))).contains("\r\n9;A3 (teruggetrokken);A\r\n"));
+        }
         // Slots A1 B2 C1 D2 B1 A2 D1 C2: B2 goes on past A1 on the decider and wins it all; the
         // quarter-final losers share 5th in slot order, the pools' thirds 9th.
         QCOMPARE(tekstvan(r.regels), QStringLiteral("1\tB2\tB\n2\tB1\tB\n3\tC1\tC\n4\tD1\tD\n"
