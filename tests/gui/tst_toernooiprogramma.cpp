@@ -410,7 +410,11 @@ private Q_SLOTS:
             voerin(3, QStringLiteral("1-1"));
             QTRY_COMPARE(nee.teksten.size(), 1);
             voerin(4, QStringLiteral("5-0"));
-            QTest::qWait(20);
+            // The question would be posted after the store: a marker posted now comes after it.
+            bool langs = false;
+            QMetaObject::invokeMethod(
+                qApp, [&langs] { langs = true; }, Qt::QueuedConnection);
+            QTRY_VERIFY(langs);
             QCOMPARE(nee.teksten.size(), 1);
         }
         QVERIFY(!QFile::exists(elders));

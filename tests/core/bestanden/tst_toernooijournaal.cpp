@@ -12,10 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <map>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void uitslagenindejournaal();
     void anderewijzigingen();
     void afgebroken();
+    void afgebrokennetwerk();
     void achtergrond();
     void afgebrokenachtergrond_data();
     void afgebrokenachtergrond();
@@ -74,6 +77,7 @@ private Q_SLOTS:
     void schrijffout();
     void eenmaalschrijven();
     void netwerkgeschiedenis();
+    void alleengeschiedenis();
     void koppelingalsjournaal();
     void terugtrekkingindejournaal();
     void beschadigdelaatsteregel();
@@ -217,6 +221,75 @@ void tst_toernooijournaal::afgebroken() {
     QVERIFY(!QFile::exists(journaalpad(bestand)));
     QCOMPARE(*leestoernooimetjournaal(bestand), *t);
     QCOMPARE(leesbytes(bestand), toernooibytes(*t));
+}
+
+// Killed again and again while results come in over the network, each killed copy's successor
+// opening the file (folding the journal in) and storing on: every result it acknowledged (stored
+// and synced, as the phone is then told) is there with its history entry, whatever the moment
+// of the kill, the opening's whole write included.
+void tst_toernooijournaal::afgebrokennetwerk() {
+    QVERIFY(schrijftoernooi(bestand, begin));
+    const std::size_t wedstrijden = begin.schema->sleutels.size();
+    int volgende = 0; // the id of the next send
+    std::vector<int> bevestigd;
+    for (int ronde = 0; ronde < 12; ++ronde) {
+        int buis[2];
+        QVERIFY(::pipe(buis) == 0);
+        const pid_t kind = ::fork();
+        QVERIFY(kind >= 0);
+        if (kind == 0) {
+            ::close(buis[0]);
+            programma p;
+            const leesuitkomst<toernooi> t = p.binding.open(bestand);
+            if (!t)
+                ::_exit(3);
+            p.t = *t;
+            for (int id = volgende;; ++id) {
+                const wedstrijdsleutel k = begin.schema->sleutels[std::size_t(id) % wedstrijden];
+                const uitslag u{id % 50, (id / 7) % 50};
+                p.t.uitslag[k] = u;
+                p.t.netwerk.push_back({QStringLiteral("2026-12-24T20:00:00"), QStringLiteral("Veld 1"),
+                                       QStringLiteral("192.0.2.1"), k, u, QString::number(id)});
+                const std::vector<wedstrijdsleutel> g{k};
+                if (!p.binding.wijzig(p.t.schema, p.t.uitslag, &g, &p.t.netwerk))
+                    ::_exit(4);
+                // Told only once stored, as the phone's answer is.
+                if (::write(buis[1], &id, sizeof id) != sizeof id)
+                    ::_exit(5);
+            }
+        }
+        ::close(buis[1]);
+        // Killed after a few acknowledgements and a moment more, which falls anywhere in a store.
+        const int wachten = 1 + ronde % 4;
+        int id = 0;
+        for (int n = 0; n < wachten && ::read(buis[0], &id, sizeof id) == sizeof id; ++n)
+            bevestigd.push_back(id);
+        QTest::qSleep(ronde % 3);
+        ::kill(kind, SIGKILL);
+        int status = 0;
+        QCOMPARE(::waitpid(kind, &status, 0), kind);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
+        while (::read(buis[0], &id, sizeof id) == sizeof id)
+            bevestigd.push_back(id);
+        ::close(buis[0]);
+
+        const leesuitkomst<toernooi> t = leestoernooimetjournaal(bestand);
+        QVERIFY2(t, qPrintable(t.fout()));
+        QSet<QString> ids;
+        for (const netwerkinvoer& n : t->netwerk)
+            ids.insert(n.id);
+        for (const int b : bevestigd)
+            QVERIFY2(ids.contains(QString::number(b)),
+                     qPrintable(QStringLiteral("ronde %1, id %2").arg(ronde).arg(b)));
+        // Each match holds what its last stored send said.
+        std::map<wedstrijdsleutel, uitslag> laatste;
+        for (const netwerkinvoer& n : t->netwerk)
+            laatste[n.sleutel] = *n.score;
+        for (const auto& [k, u] : laatste)
+            QCOMPARE(t->uitslag.at(k), u);
+        volgende = t->netwerk.empty() ? 0 : t->netwerk.back().id.toInt() + 1;
+    }
+    QVERIFY(bevestigd.size() >= 12);
 }
 
 // A new schedule written on a worker thread: the file is whole once it is done; a change made
@@ -542,6 +615,29 @@ void tst_toernooijournaal::netwerkgeschiedenis() {
     QCOMPARE(terug->netwerk, p.t.netwerk);
     QCOMPARE(*terug, p.t);
     QVERIFY(p.binding.sluit());
+    QCOMPARE(leestoernooimetjournaal(bestand)->netwerk, p.t.netwerk);
+}
+
+// A journal of history lines alone (a send that changed no result: a retry, a clear of an empty
+// match) is applied like any other.
+void tst_toernooijournaal::alleengeschiedenis() {
+    programma p;
+    bindmet(p, 0);
+    const wedstrijdsleutel k = begin.schema->sleutels[0];
+    p.t.netwerk.push_back({QStringLiteral("2026-12-24T20:10:00"), QStringLiteral("Organisator"),
+                           QStringLiteral("192.0.2.7"), k, std::nullopt, QStringLiteral("leeg")});
+    QVERIFY(p.overig());
+    const QByteArray j = leesbytes(journaalpad(bestand));
+    QCOMPARE(j.count('\n'), 2);
+    QVERIFY(j.contains("\"netwerk\""));
+    const leesuitkomst<toernooi> terug = leestoernooimetjournaal(bestand);
+    QVERIFY2(terug, qPrintable(terug.fout()));
+    QCOMPARE(terug->netwerk, p.t.netwerk);
+    p.binding.laatlos();
+    programma q;
+    const leesuitkomst<toernooi> open = q.binding.open(bestand);
+    QVERIFY2(open, qPrintable(open.fout()));
+    QVERIFY(!QFile::exists(journaalpad(bestand)));
     QCOMPARE(leestoernooimetjournaal(bestand)->netwerk, p.t.netwerk);
 }
 
