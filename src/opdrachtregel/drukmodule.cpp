@@ -51,32 +51,28 @@ int drukplugin::drukaf(const opdracht& o, const uitvoering& r, const werkmap& ma
         std::vector<pouleblad> bladen;
         for (int p = 1; p <= r.wedstrijd.aantalpoules; ++p) {
             const QStringList& teams = r.wedstrijd.poules[std::size_t(p - 1)].teams;
-            bladen.push_back({poulenaam(p), teams, maakinvulling(r.schema, p, teams, r.uitslag, r.punten)});
+            bladen.push_back(
+                {poulenaam(p), teams, maakinvulling(r.schema(), p, teams, r.uitslag(), r.punten())});
         }
         if (!gemeld(bladenpdf(o.bladenpdf, *font, bladen, a4layout(), voet), fout))
             return uitgang::ongeldig;
     }
     if (!o.lijstpdf.isEmpty()) {
         std::vector<lijstrij> rijen{schemakoppen()};
-        rijen.insert(rijen.end(), r.schema.rijen.begin(), r.schema.rijen.end());
+        rijen.insert(rijen.end(), r.schema().rijen.begin(), r.schema().rijen.end());
         if (!gemeld(lijstpdf(o.lijstpdf, rijen, a4layout(), voet), fout))
             return uitgang::ongeldig;
     }
     // The venue printouts, with the run's results.
-    if (!o.veldenpdf.isEmpty() &&
-        !gemeld(stukpdf(o.veldenpdf, metvoet(veldlijstenstuk(r.schema, r.uitslag))), fout))
+    if (!o.veldenpdf.isEmpty() && !gemeld(stukpdf(o.veldenpdf, metvoet(veldlijstenstuk(r.avond))), fout))
         return uitgang::ongeldig;
-    if (!o.teamspdf.isEmpty() &&
-        !gemeld(stukpdf(o.teamspdf, metvoet(teamschemasstuk(r.schema, r.uitslag))), fout))
+    if (!o.teamspdf.isEmpty() && !gemeld(stukpdf(o.teamspdf, metvoet(teamschemasstuk(r.avond))), fout))
         return uitgang::ongeldig;
-    if (!o.eindrondepdf.isEmpty() &&
-        !gemeld(stukpdf(o.eindrondepdf, metvoet(eindrondestuk(r.schema, r.uitslag, r.punten))), fout))
+    if (!o.eindrondepdf.isEmpty() && !gemeld(stukpdf(o.eindrondepdf, metvoet(eindrondestuk(r.avond))), fout))
         return uitgang::ongeldig;
-    if (!o.standpdf.isEmpty() &&
-        !gemeld(stukpdf(o.standpdf, metvoet(standstuk(r.schema, r.uitslag, r.punten))), fout))
+    if (!o.standpdf.isEmpty() && !gemeld(stukpdf(o.standpdf, metvoet(standstuk(r.avond))), fout))
         return uitgang::ongeldig;
-    if (!o.eindstandpdf.isEmpty() &&
-        !gemeld(stukpdf(o.eindstandpdf, metvoet(eindstandstuk(r.schema, r.uitslag, r.punten))), fout))
+    if (!o.eindstandpdf.isEmpty() && !gemeld(stukpdf(o.eindstandpdf, metvoet(eindstandstuk(r.avond))), fout))
         return uitgang::ongeldig;
     return uitgang::gelukt;
 }

@@ -723,18 +723,18 @@ leesuitkomst<QStringList> vulteams(const opdracht& o, competitie& c, lotgenerato
 struct schemakeuze {
     bool gelukt = false;
     QStringList meldingen; // why generation refused
-    speelschema schema;
-    uitslagen uitslag;
+    // The evening of the run: every later step goes through it.
+    std::unique_ptr<toernooiavond> toernooi;
     std::vector<verlorenuitslag> verloren;
     avonduitkomst avond; // the evening's steps, settings and --live's lines
+    const speelschema& schema() const { return *toernooi->schema(); }
 };
 
 schemakeuze kiesschema(const opdracht& o, invoer& in, const werkmap& map) {
     schemakeuze k;
     if (in.opgeslagen && !wijzigtcompetitie(o)) {
         k.gelukt = true;
-        k.schema = std::move(*in.opgeslagen);
-        k.uitslag = std::move(in.uitslag);
+        k.toernooi = toernooiavond::van(std::move(*in.opgeslagen), std::move(in.uitslag), in.punten);
         return k;
     }
     generatieuitkomst g = stelschemaop(in.wedstrijd, map);
@@ -745,13 +745,15 @@ schemakeuze kiesschema(const opdracht& o, invoer& in, const werkmap& map) {
     // The boxes as generation leaves them, as the program holds them afterwards.
     in.wedstrijd.optie = g.genormaliseerd;
     k.gelukt = true;
-    k.schema = maakspeelschema(in.wedstrijd, std::move(g.schema), std::move(g.sleutels));
+    speelschema schema = maakspeelschema(in.wedstrijd, std::move(g.schema), std::move(g.sleutels));
+    uitslagen behouden;
     if (in.opgeslagen) {
-        overdracht over = draaguitslagenover(*in.opgeslagen, in.uitslag, k.schema);
-        k.uitslag = std::move(over.behouden);
+        overdracht over = draaguitslagenover(*in.opgeslagen, in.uitslag, schema);
+        behouden = std::move(over.behouden);
         k.verloren = std::move(over.verloren);
-        k.schema.teruggetrokken = draagterugtrekkingenover(*in.opgeslagen, k.schema);
+        schema.teruggetrokken = draagterugtrekkingenover(*in.opgeslagen, schema);
     }
+    k.toernooi = toernooiavond::van(std::move(schema), std::move(behouden), in.punten);
     return k;
 }
 
@@ -760,17 +762,17 @@ schemakeuze kiesschema(const opdracht& o, invoer& in, const werkmap& map) {
 // The first that cannot be written stops the run.
 int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fout) {
     const csvvorm vorm = o.csvruw ? csvvorm::ruw : csvvorm::beschermd;
-    if (!o.csv.isEmpty() && !gemeld(schrijfschemacsv(o.csv, r.schema, r.uitslag, vorm), fout))
+    if (!o.csv.isEmpty() && !gemeld(schrijfschemacsv(o.csv, r.schema(), r.uitslag(), vorm), fout))
         return uitgang::ongeldig;
     if (!o.standcsv.isEmpty() &&
-        !gemeld(schrijfstandcsv(o.standcsv, r.schema, r.uitslag, r.punten, vorm), fout))
+        !gemeld(schrijfstandcsv(o.standcsv, r.schema(), r.uitslag(), r.punten(), vorm), fout))
         return uitgang::ongeldig;
     if (!o.eindstandcsv.isEmpty() &&
-        !gemeld(schrijfeindstandcsv(o.eindstandcsv, r.schema, r.uitslag, r.punten, vorm), fout))
+        !gemeld(schrijfeindstandcsv(o.eindstandcsv, r.schema(), r.uitslag(), r.punten(), vorm), fout))
         return uitgang::ongeldig;
     if (!o.scorebord.isEmpty()) {
         const QString nu = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-        if (!gemeld(schrijfscorebord(o.scorebord, r.schema, r.uitslag, r.punten, nu,
+        if (!gemeld(schrijfscorebord(o.scorebord, r.schema(), r.uitslag(), r.punten(), nu,
                                      toernooiregel(r.wedstrijd.optie.toernooi, vandaag())),
                     fout))
             return uitgang::ongeldig;
@@ -854,26 +856,24 @@ int weigerschema(const opdracht& o, const competitie& opgegeven, const QStringLi
 
 // A stored schedule gets the final round asked for, its pool matches untouched.
 uitkomst geefeindronde(const opdracht& o, const invoer& in, schemakeuze& k) {
-    if (!eindrondegegeven(o) || k.schema.eindronde == in.wedstrijd.eindronde)
+    if (!eindrondegegeven(o) || k.schema().eindronde == in.wedstrijd.eindronde)
         return {};
-    leesuitkomst<speelschema> z = zeteindronde(k.schema, in.wedstrijd.eindronde, in.wedstrijd.optie,
-                                               in.wedstrijd.aantalvelden, k.uitslag, in.punten);
-    if (!z)
-        return uitkomst::mislukt(z.fout());
-    const eindronde voor = berekeneindronde(k.schema, k.uitslag, in.punten);
-    voegverlorentoe(k.verloren, houdeindronde(*z, k.uitslag, in.punten, k.schema, voor));
-    k.schema = std::move(z).waarde();
-    return {};
+    // The results that no longer hold are listed, and the run goes on.
+    const std::optional<QString> fout =
+        k.toernooi->zeteindronde(in.wedstrijd.eindronde, in.wedstrijd.optie, in.wedstrijd.aantalvelden,
+                                 [&k](const std::vector<verlorenuitslag>& weg) {
+                                     k.verloren.insert(k.verloren.end(), weg.begin(), weg.end());
+                                     return true;
+                                 });
+    return fout ? uitkomst::mislukt(*fout) : uitkomst{};
 }
 
 // The results file of --uitslagen, numbered as this run's schedule.
-uitkomst voerbestandin(const QString& pad, const puntentelling& punten, schemakeuze& k) {
-    leesuitkomst<ingevoerdeuitslagen> u = leesuitslagenbestand(pad, k.schema, std::move(k.uitslag), punten);
+uitkomst voerbestandin(const QString& pad, schemakeuze& k) {
+    leesuitkomst<std::vector<verlorenuitslag>> u = leesuitslagenbestand(pad, *k.toernooi);
     if (!u)
         return uitkomst::mislukt(u.fout());
-    k.schema = std::move(u.waarde().schema);
-    k.uitslag = std::move(u.waarde().uitslag);
-    voegverlorentoe(k.verloren, std::move(u.waarde().vervallen));
+    voegverlorentoe(k.verloren, std::move(u).waarde());
     return {};
 }
 
@@ -891,29 +891,48 @@ uitkomst volgavond(const opdracht& o, invoer& in, schemakeuze& k, QTextStream& f
     }
     if (o.verloop.isEmpty() && !o.live && !o.nu)
         return {};
+    // The evening's steps on a copy; the results they bring then go into the evening, one at a
+    // time in match order, so each final-round match has its teams when its result comes.
+    speelschema schema = k.schema();
+    uitslagen u = k.toernooi->uitslag();
     leesuitkomst<avonduitkomst> a =
-        speelavond(o.verloop, o.nu, in.verloop, in.avond, in.wedstrijd, k.schema, k.uitslag, in.punten);
+        speelavond(o.verloop, o.nu, in.verloop, in.avond, in.wedstrijd, schema, u, in.punten);
     if (!a)
         return uitkomst::mislukt(a.fout());
     k.avond = std::move(a).waarde();
     in.verloop = k.avond.stappen;
+    const wedstrijdindex index(schema);
+    std::vector<std::pair<std::size_t, uitslagwijziging>> nieuw;
+    for (const auto& [sleutel, score] : u)
+        if (const auto was = k.toernooi->uitslag().find(sleutel);
+            was == k.toernooi->uitslag().end() || was->second != score)
+            nieuw.push_back({index.zoek(sleutel).value_or(0), {sleutel, score}});
+    std::sort(nieuw.begin(), nieuw.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [rij, w] : nieuw) {
+        leesuitkomst<avondinvoer> g = k.toernooi->voerin({w}, false);
+        if (!g)
+            return uitkomst::mislukt(g.fout());
+        voegverlorentoe(k.verloren, std::move(g.waarde().vervallen));
+    }
     return {};
 }
 
 // Withdrawals after the results, so what was played stays played; a final-round match of a
 // team withdrawn before is forfeited once the results name its opponent.
-uitkomst trekteamsterug(const opdracht& o, const puntentelling& punten, schemakeuze& k) {
-    voegverlorentoe(k.verloren, volgterugtrekkingen(k.schema, k.uitslag, punten).vervallen);
+uitkomst trekteamsterug(const opdracht& o, schemakeuze& k) {
+    // The forfeits of teams withdrawn before that the results now make due: no change of results
+    // of its own, only what follows from those in.
+    if (leesuitkomst<avondinvoer> g = k.toernooi->voerin({}); g)
+        voegverlorentoe(k.verloren, std::move(g.waarde().vervallen));
     for (const auto& [poule, naam] : o.terugtrekken) {
-        const std::optional<int> team = teamvan(k.schema, poule, naam);
-        if (poule > int(k.schema.teams.size()) || !team)
+        const std::optional<int> team = teamvan(k.schema(), poule, naam);
+        if (poule > int(k.schema().teams.size()) || !team)
             return uitkomst::mislukt(
-                poule > int(k.schema.teams.size())
+                poule > int(k.schema().teams.size())
                     ? QStringLiteral("--terugtrekken: het schema heeft geen poule %1.").arg(poulenaam(poule))
                     : QStringLiteral("--terugtrekken: poule %1 heeft geen team \"%2\".")
                           .arg(poulenaam(poule), zonderstuurtekens(naam)));
-        leesuitkomst<terugtrekgevolg> g =
-            trekterug(k.schema, k.uitslag, punten, poule, *team, o.reglementair);
+        leesuitkomst<terugtrekgevolg> g = k.toernooi->trekterug(poule, *team, o.reglementair);
         if (!g)
             return uitkomst::mislukt(QStringLiteral("--terugtrekken: ") + g.fout());
         voegverlorentoe(k.verloren, std::move(g.waarde().vervallen));
@@ -923,43 +942,40 @@ uitkomst trekteamsterug(const opdracht& o, const puntentelling& punten, schemake
 
 // Full ties settled by lot where asked, with the results in; the order goes into the
 // standings and the tournament file.
-void lootgelijken(const opdracht& o, const puntentelling& punten, schemakeuze& k, lotgenerator& generator,
-                  QTextStream& fout) {
+void lootgelijken(const opdracht& o, schemakeuze& k, lotgenerator& generator, QTextStream& fout) {
     for (int p = 1; p <= maxpoules; ++p)
         if (o.lotengelijk[std::size_t(p - 1)])
-            for (const gelijkbeslissing& b : lootgelijkestanden(k.schema, k.uitslag, punten, generator, p))
-                meld(fout, beslissingtekst(k.schema, b));
+            for (const gelijkbeslissing& b : k.toernooi->lootgelijk(generator, p))
+                meld(fout, beslissingtekst(k.schema(), b));
 }
 
 // What standard output shows: the final ranking, the standings or the schedule.
-void toonuitkomst(const opdracht& o, const schemakeuze& k, const puntentelling& punten, QTextStream& uit) {
+void toonuitkomst(const opdracht& o, const schemakeuze& k, QTextStream& uit) {
     if (o.eindstand) {
-        const eindronde e = berekeneindronde(k.schema, k.uitslag, punten);
-        for (const eindstandregel& r : eindstand(e, k.schema, k.uitslag, punten))
+        for (const eindstandregel& r : k.toernooi->eindstand())
             uit << r.plaats << '\t' << zonderstuurtekens(r.naam) << '\t' << poulenaam(r.team.poule)
                 << (r.teruggetrokken ? QLatin1Char('\t') + teruggetrokkentekst() : QString()) << '\n';
     } else if (o.stand) {
-        uit << standtekst(k.schema, k.uitslag, punten);
+        uit << standtekst(*k.toernooi);
     } else if (o.live) {
         uit << k.avond.regels;
     } else {
-        schrijfschema(uit, k.schema.rijen);
+        schrijfschema(uit, k.schema().rijen);
     }
     uit.flush();
 }
 
 // The competition file, results.dat, standard output and the RTF export, in that order.
 int schrijfschemabestanden(const opdracht& o, const werkmap& map, const competitie& opgegeven,
-                           const schemakeuze& k, const puntentelling& punten, QTextStream& uit,
-                           QTextStream& fout) {
+                           const schemakeuze& k, QTextStream& uit, QTextStream& fout) {
     if (!o.opslaan.isEmpty() && !gemeld(bewaarwedstrijd(o.opslaan, opgegeven), fout))
         return uitgang::ongeldig;
-    if (!gemeld(schrijfresultaten(map.resultaten(), poulerijen(k.schema)), fout))
+    if (!gemeld(schrijfresultaten(map.resultaten(), poulerijen(k.schema())), fout))
         return uitgang::ongeldig;
-    toonuitkomst(o, k, punten, uit);
+    toonuitkomst(o, k, uit);
     // The schedule this run made, not what results.dat holds by now: another copy of the program
     // in the same folder may have replaced it in the meantime.
-    if (!o.rtf.isEmpty() && !gemeld(exporteerrtf(o.rtf, poulerijen(k.schema), map), fout))
+    if (!o.rtf.isEmpty() && !gemeld(exporteerrtf(o.rtf, poulerijen(k.schema()), map), fout))
         return uitgang::ongeldig;
     return uitgang::gelukt;
 }
@@ -974,7 +990,7 @@ int schrijfslotbestanden(const opdracht& o, const uitvoering& r, const invoer& i
             return code;
     }
     if (!o.toernooiopslaan.isEmpty()) {
-        toernooi t{r.wedstrijd, r.punten, r.schema, r.uitslag, in.netwerk};
+        toernooi t{r.wedstrijd, r.punten(), r.schema(), r.uitslag(), in.netwerk};
         t.scorebord = in.scorebord;
         t.avond = in.avond;
         t.verloop = in.verloop;
@@ -1007,13 +1023,13 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
         return uitgang::ongeldig;
 
     // 3. The results to enter, the withdrawals, the lot of full ties.
-    if (!o.uitslagen.isEmpty() && !gemeld(voerbestandin(o.uitslagen, in.punten, k), fout))
+    if (!o.uitslagen.isEmpty() && !gemeld(voerbestandin(o.uitslagen, k), fout))
         return uitgang::ongeldig;
     if (!gemeld(volgavond(o, in, k, fout), fout))
         return uitgang::ongeldig;
-    if (!gemeld(trekteamsterug(o, in.punten, k), fout))
+    if (!gemeld(trekteamsterug(o, k), fout))
         return uitgang::ongeldig;
-    lootgelijken(o, in.punten, k, generator, fout);
+    lootgelijken(o, k, generator, fout);
 
     // 4. Write, in order; nothing above wrote anything. The working folder's results lock is held
     // until the last file is written, so parallel runs there each leave a whole set.
@@ -1022,12 +1038,11 @@ int voeruit(const opdracht& o, const werkmap& map, QTextStream& uit, QTextStream
         return uitgang::ongeldig;
     for (const verlorenuitslag& v : k.verloren)
         meld(fout, verlorenregel(v));
-    if (const int code = schrijfschemabestanden(o, map, opgegeven, k, in.punten, uit, fout);
-        code != uitgang::gelukt)
+    if (const int code = schrijfschemabestanden(o, map, opgegeven, k, uit, fout); code != uitgang::gelukt)
         return code;
 
     // 5. The venue files, printing, then the tournament file as the last step.
-    const uitvoering r{std::move(in.wedstrijd), std::move(k.schema), std::move(k.uitslag), in.punten};
+    const uitvoering r{std::move(in.wedstrijd), *k.toernooi};
     return schrijfslotbestanden(o, r, in, afdrukken, fout);
 }
 

@@ -3,6 +3,7 @@
 // tournament file, optionally draws lots, generates the schedule (or takes the stored one), enters
 // results and prints, saves or exports the outcome. Kept in core so it is tested without starting
 // the program; the program's main only wires it up.
+#include "avond/toernooiavond.h"
 #include "basis/uitkomst.h"
 #include "basis/werkmap.h"
 #include "model/competitie.h"
@@ -113,9 +114,12 @@ constexpr int ongeldig = 2;  // bad arguments, or a file that cannot be read or 
 // What a run produced, for the step the program adds to it (printing).
 struct uitvoering {
     competitie wedstrijd; // after the draw
-    speelschema schema;   // the schedule of the run: the stored one or the one made
-    uitslagen uitslag;    // every result after --uitslagen, keyed for `schema`
-    puntentelling punten;
+    // The evening of the run: the schedule (the stored one or the one made), every result after
+    // --uitslagen keyed for it, the points, the bracket and the standings.
+    const toernooiavond& avond;
+    const speelschema& schema() const { return *avond.schema(); }
+    const uitslagen& uitslag() const { return avond.uitslag(); }
+    const puntentelling& punten() const { return avond.punten(); }
 };
 
 // The printing step of a run: called with its outcome, returns an `uitgang` code.

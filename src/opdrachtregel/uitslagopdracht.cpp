@@ -126,57 +126,64 @@ leesuitkomst<gelezenregels> leesregels(const QString& tekst, const QString& pad,
     return uit;
 }
 
-// The final round's lines once their teams follow from the rest, earlier matches first, from the
-// bracket `ronde` after the pool matches; a line whose teams never follow refuses the file.
-uitkomst voereindrondein(std::vector<uitslagregel> eind, eindronde ronde, const QString& pad,
-                         speelschema& schema, uitslagen& huidige, const puntentelling& telling,
+// The final round's lines once their teams follow from the rest, earlier matches first; a line
+// whose teams never follow refuses the file.
+uitkomst voereindrondein(std::vector<uitslagregel> eind, const QString& pad, toernooiavond& avond,
                          std::vector<verlorenuitslag>& vervallen) {
     std::sort(eind.begin(), eind.end(),
               [](const uitslagregel& a, const uitslagregel& b) { return a.nr < b.nr; });
     while (!eind.empty()) {
         bool verder = false;
         for (auto it = eind.begin(); it != eind.end();) {
-            if (it->score && !nietinvoerbaar(ronde, schema, it->sleutel).isEmpty()) {
+            if (it->score && !nietinvoerbaar(avond.ronde(), *avond.schema(), it->sleutel).isEmpty()) {
                 ++it;
                 continue;
             }
-            leesuitkomst<invoergevolg> e = voerin(schema, huidige, telling, {{it->sleutel, it->score}});
+            leesuitkomst<avondinvoer> e = avond.voerin({{it->sleutel, it->score}}, false);
             if (!e)
                 return uitkomst::mislukt(regelfout(pad, it->regel, e.fout()));
             for (verlorenuitslag& v : e.waarde().vervallen)
                 vervallen.push_back(std::move(v));
-            ronde = std::move(e.waarde().ronde);
             it = eind.erase(it);
             verder = true;
         }
         if (!verder)
             return uitkomst::mislukt(
-                regelfout(pad, eind.front().regel, nietinvoerbaar(ronde, schema, eind.front().sleutel)));
+                regelfout(pad, eind.front().regel,
+                          nietinvoerbaar(avond.ronde(), *avond.schema(), eind.front().sleutel)));
     }
     return {};
 }
 
 } // namespace
 
+leesuitkomst<std::vector<verlorenuitslag>> voeruitslagenin(const QString& tekst, const QString& pad,
+                                                           toernooiavond& avond) {
+    using ingevoerd = leesuitkomst<std::vector<verlorenuitslag>>;
+    if (!avond.schema())
+        return ingevoerd::mislukt(QStringLiteral("Er is nog geen schema."));
+    leesuitkomst<gelezenregels> regels =
+        leesregels(tekst, pad, *avond.schema(), avond.uitslag(), avond.punten());
+    if (!regels)
+        return ingevoerd::mislukt(regels.fout());
+    leesuitkomst<avondinvoer> g = avond.voerin(regels->poule, false);
+    if (!g)
+        return ingevoerd::mislukt(g.fout());
+    std::vector<verlorenuitslag> vervallen = std::move(g.waarde().vervallen);
+    if (const uitkomst e = voereindrondein(std::move(regels.waarde().eind), pad, avond, vervallen); !e)
+        return ingevoerd::mislukt(e.fout());
+    return vervallen;
+}
+
 leesuitkomst<ingevoerdeuitslagen> voeruitslagenin(const QString& tekst, const QString& pad,
                                                   speelschema schema, uitslagen huidige,
                                                   const puntentelling& telling) {
-    using ingevoerd = leesuitkomst<ingevoerdeuitslagen>;
-    leesuitkomst<gelezenregels> regels = leesregels(tekst, pad, schema, huidige, telling);
-    if (!regels)
-        return ingevoerd::mislukt(regels.fout());
-    ingevoerdeuitslagen uit;
-    leesuitkomst<invoergevolg> g = voerin(schema, huidige, telling, regels->poule);
-    if (!g)
-        return ingevoerd::mislukt(g.fout());
-    uit.vervallen = std::move(g.waarde().vervallen);
-    if (const uitkomst e = voereindrondein(std::move(regels.waarde().eind), std::move(g.waarde().ronde), pad,
-                                           schema, huidige, telling, uit.vervallen);
-        !e)
-        return ingevoerd::mislukt(e.fout());
-    uit.schema = std::move(schema);
-    uit.uitslag = std::move(huidige);
-    return uit;
+    const std::unique_ptr<toernooiavond> avond =
+        toernooiavond::van(std::move(schema), std::move(huidige), telling);
+    leesuitkomst<std::vector<verlorenuitslag>> v = voeruitslagenin(tekst, pad, *avond);
+    if (!v)
+        return leesuitkomst<ingevoerdeuitslagen>::mislukt(v.fout());
+    return ingevoerdeuitslagen{*avond->schema(), avond->uitslag(), std::move(v).waarde()};
 }
 
 namespace {
@@ -193,6 +200,13 @@ leesuitkomst<uitslagen> alleenuitslagen(leesuitkomst<ingevoerdeuitslagen> u) {
 leesuitkomst<uitslagen> voeruitslagenin(const QString& tekst, const QString& pad, const speelschema& schema,
                                         uitslagen huidige) {
     return alleenuitslagen(voeruitslagenin(tekst, pad, schema, std::move(huidige), {}));
+}
+
+leesuitkomst<std::vector<verlorenuitslag>> leesuitslagenbestand(const QString& pad, toernooiavond& avond) {
+    const leesuitkomst<QByteArray> bytes = leesheel(pad, soort, uitslagenbestandgrens);
+    if (!bytes)
+        return leesuitkomst<std::vector<verlorenuitslag>>::mislukt(bytes.fout());
+    return voeruitslagenin(QString::fromUtf8(*bytes), pad, avond);
 }
 
 leesuitkomst<ingevoerdeuitslagen> leesuitslagenbestand(const QString& pad, speelschema schema,
@@ -226,13 +240,14 @@ leesuitkomst<puntentelling> leespunten(const QString& tekst) {
             .arg(puntentelling::maximum));
 }
 
-QString standtekst(const speelschema& schema, const uitslagen& u, const puntentelling& telling) {
+QString standtekst(const toernooiavond& avond) {
     QString uit;
     const QChar tab = QLatin1Char('\t');
-    for (std::size_t p = 0; p < schema.teams.size(); ++p) {
+    const std::size_t poules = avond.schema() ? avond.schema()->teams.size() : 0;
+    for (std::size_t p = 0; p < poules; ++p) {
         const int poule = int(p) + 1;
         const QString letter = poulenaam(poule);
-        for (const standregel& r : berekenstand(schema, poule, u, telling)) {
+        for (const standregel& r : avond.stand(poule)) {
             // A name goes to a terminal: a control character in it is a blank.
             uit += letter + tab + QString::number(r.plaats) + tab + zonderstuurtekens(kaal(r.naam));
             for (const int g :
@@ -245,6 +260,10 @@ QString standtekst(const speelschema& schema, const uitslagen& u, const puntente
         }
     }
     return uit;
+}
+
+QString standtekst(const speelschema& schema, const uitslagen& u, const puntentelling& telling) {
+    return standtekst(*toernooiavond::van(schema, u, telling));
 }
 
 } // namespace wp

@@ -1,6 +1,7 @@
 #pragma once
 // What the command line needs for results: the results file of --uitslagen, the points of
 // --punten and the standings text of --stand. Pure functions; the parser wires them up.
+#include "avond/toernooiavond.h"
 #include "basis/uitkomst.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
@@ -40,6 +41,13 @@ leesuitkomst<ingevoerdeuitslagen> voeruitslagenin(const QString& tekst, const QS
 leesuitkomst<ingevoerdeuitslagen> leesuitslagenbestand(const QString& pad, speelschema schema,
                                                        uitslagen huidige, const puntentelling& telling);
 
+// The same into the evening `avond`, each change through its entry path (a withdrawn team's
+// forfeits are not followed here); the final-round results dropped. Refused: the evening may hold
+// the lines before the refused one, and the run stops.
+leesuitkomst<std::vector<verlorenuitslag>> voeruitslagenin(const QString& tekst, const QString& pad,
+                                                           toernooiavond& avond);
+leesuitkomst<std::vector<verlorenuitslag>> leesuitslagenbestand(const QString& pad, toernooiavond& avond);
+
 // The same, reading the file at `pad`.
 leesuitkomst<uitslagen> leesuitslagenbestand(const QString& pad, const speelschema& schema,
                                              uitslagen huidige);
@@ -50,6 +58,7 @@ leesuitkomst<puntentelling> leespunten(const QString& tekst);
 // The standings of every pool of `schema`, pools in order, teams in ranking order, one team a
 // line ending in "\n", TAB-separated: pool letter, place, name without trailing blanks, played,
 // won, drawn, lost, for, against, difference, points.
+QString standtekst(const toernooiavond& avond);
 QString standtekst(const speelschema& schema, const uitslagen& u, const puntentelling& telling);
 
 } // namespace wp
