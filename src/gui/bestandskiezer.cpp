@@ -3,6 +3,10 @@
 #include "basis/naad.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QScreen>
+#include <QTreeView>
 
 namespace wp {
 namespace {
@@ -31,13 +35,34 @@ QString qtfilter(const QString& filter) {
                        : delen.at(i) + QStringLiteral(" (") + delen.at(i + 1) + QLatin1Char(')'));
     return uit.join(QStringLiteral(";;"));
 }
+void ruimedialoog(QFileDialog& dialoog) {
+    // The name takes the room left; size, type and date as wide as their texts, so a date or a
+    // type is never cut to "5 Jan 2…" or "plai…ment".
+    if (auto* lijst = dialoog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* kop = lijst->header();
+        kop->setStretchLastSection(false);
+        kop->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int k = 1; k < kop->count(); ++k)
+            kop->setSectionResizeMode(k, QHeaderView::ResizeToContents);
+    }
+    // The places on the left wide enough for their names.
+    if (auto* plekken = dialoog.findChild<QListView*>(QStringLiteral("sidebar")))
+        plekken->setMinimumWidth(plekken->fontMetrics().horizontalAdvance(QStringLiteral("Computer")) * 2);
+    const QScreen* scherm = dialoog.parentWidget() ? dialoog.parentWidget()->screen() : dialoog.screen();
+    const QSize ruim(960, 560);
+    dialoog.resize(scherm ? ruim.boundedTo(scherm->availableGeometry().size() * 9 / 10) : ruim);
+}
+
 std::optional<QString> kiesbestand(QWidget* ouder, const QString& titel, const QString& filter) {
     if (const auto& kiezer = openennaad::huidig())
         return kiezer(ouder, titel, filter);
-    const QString pad = QFileDialog::getOpenFileName(ouder, titel, QString(), qtfilter(filter));
-    if (pad.isEmpty())
+    QFileDialog dialoog(ouder, titel, QString(), qtfilter(filter));
+    dialoog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialoog.setFileMode(QFileDialog::ExistingFile);
+    ruimedialoog(dialoog);
+    if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
         return std::nullopt;
-    return pad;
+    return dialoog.selectedFiles().first();
 }
 
 bestandskeuze zetbestandskiezer(bestandskeuze kiezer) {
@@ -51,6 +76,7 @@ std::optional<QString> kiesopslaanbestand(QWidget* ouder, const QString& titel, 
     dialoog.setAcceptMode(QFileDialog::AcceptSave);
     dialoog.setFileMode(QFileDialog::AnyFile);
     dialoog.setDefaultSuffix(eersteextensie(filter));
+    ruimedialoog(dialoog);
     if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialoog.selectedFiles().first();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace wp {
@@ -19,6 +20,10 @@ using bestandskeuze =
 QString qtfilter(const QString& filter);
 
 std::optional<QString> kiesbestand(QWidget* ouder, const QString& titel, const QString& filter);
+
+// Both dialogs: large enough, the name column taking what is left and the others as wide as
+// their texts.
+void ruimedialoog(QFileDialog& dialoog);
 
 // Replaces the chooser; an empty function restores the dialog. Returns the previous one.
 bestandskeuze zetbestandskiezer(bestandskeuze kiezer);

@@ -21,7 +21,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -32,6 +35,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTcpServer>
+#include <QTreeView>
 
 using namespace wp;
 
@@ -370,6 +374,41 @@ private Q_SLOTS:
         QVERIFY(b->lbltoelichting->text().isEmpty());
         QVERIFY(!st->lbltoelichting[3]->text().contains(vlag));
         QVERIFY(st->lbltoelichting[3]->text().contains(QStringLiteral(": loting")));
+    }
+
+    // The open and save dialogs: size, type and date as wide as their texts, the name taking the
+    // rest, wide enough for a long file name.
+    void bestandsdialoog() {
+        const QString lang =
+            QStringLiteral("Een bijzonder lange bestandsnaam van de clubavond 2027.toernooi");
+        QFile f(pad(lang));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QFileDialog d(nullptr, QStringLiteral("Opvragen"), map.path(), qtfilter(QStringLiteral("Alles|*")));
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        d.setViewMode(QFileDialog::Detail);
+        ruimedialoog(d);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto* lijst = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(lijst);
+        QTRY_VERIFY(lijst->model()->rowCount(lijst->rootIndex()) > 0);
+        QTest::qWait(50);
+        const QAbstractItemModel* model = lijst->model();
+        for (int k = 1; k < lijst->header()->count(); ++k)
+            for (int r = 0; r < model->rowCount(lijst->rootIndex()); ++r) {
+                const QString tekst = model->index(r, k, lijst->rootIndex()).data().toString();
+                QVERIFY2(lijst->columnWidth(k) >= lijst->fontMetrics().horizontalAdvance(tekst) + 6,
+                         qPrintable(tekst));
+            }
+        // 960 pixels wide where the screen has room (a 1280x720 one), else nine tenths of it; at
+        // 960 and in the program's type the long name shows whole.
+        const QSize vrij = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QCOMPARE(d.width(), std::min(960, vrij.width() * 9 / 10));
+        d.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+        d.resize(960, d.height());
+        QTest::qWait(50);
+        QVERIFY(lijst->columnWidth(0) > lijst->fontMetrics().horizontalAdvance(lang) + 24);
     }
 
     // A message box is titled by what asked it: the command chosen, else the window it stands over.
