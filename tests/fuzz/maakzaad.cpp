@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     }
     const QDir uit(QString::fromLocal8Bit(argv[1]));
     for (const char* sub : {"wedstrijdbestand", "optiebestand", "lettervorm", "koppeltabel", "resultaten",
-                            "toernooibestand", "toernooistroom", "uitslagen", "journaal"})
+                            "toernooibestand", "toernooistroom", "uitslagen", "journaal", "verloop"})
         eis(QDir().mkpath(uit.filePath(QLatin1String(sub))), sub);
     const auto pad = [&uit](const char* sub, const char* naam) {
         return uit.filePath(QLatin1String(sub) + QLatin1Char('/') + QLatin1String(naam));
@@ -145,6 +145,17 @@ int main(int argc, char** argv) {
     teruggetrokken.schema->teruggetrokken = {{2, 1, {1, 0}}, {3, 2, {21, 0}}};
     eis(wp::schrijftoernooi(pad("toernooibestand", "teruggetrokken.toernooi"), teruggetrokken).gelukt(),
         "teruggetrokken.toernooi");
+    // The same with a live evening: its settings and a step of every kind.
+    wp::toernooi avond = gespeeld;
+    avond.avond = {wp::veldtoewijzing::vrij, 5};
+    avond.verloop = {{19 * 60, wp::verloopsoort::begin},
+                     {19 * 60 + 1, wp::verloopsoort::velduit, 0, 2},
+                     {19 * 60 + 2, wp::verloopsoort::roep, 3, 1},
+                     {19 * 60 + 2, wp::verloopsoort::pauze, 0, 0, 10},
+                     {19 * 60 + 9, wp::verloopsoort::uitstel, 4, 0, 15},
+                     {19 * 60 + 9, wp::verloopsoort::veldin, 0, 2},
+                     {24 * 60 + 5, wp::verloopsoort::uitslag, 1}};
+    eis(wp::schrijftoernooi(pad("toernooibestand", "avond.toernooi"), avond).gelukt(), "avond.toernooi");
     // The streaming reader's seeds: the same files, and the played one in forms only the full
     // parser takes (escapes, a fraction, other whitespace, an unknown key) or refuses.
     const QByteArray gespeeldbytes = wp::toernooibytes(gespeeld);
@@ -188,6 +199,11 @@ int main(int argc, char** argv) {
         staat.punten = {2, 1, 0};
         staat.wedstrijd.poules[6].teams = teams(QStringLiteral("laat"), 2);
         eis(binding.wijzig(staat.schema, staat.uitslag, nullptr, &staat.netwerk).gelukt(), "journaal");
+        // Two steps of the live evening, a line each, and its settings changed.
+        staat.verloop = {{19 * 60, wp::verloopsoort::begin}, {19 * 60 + 4, wp::verloopsoort::roep, 2, 1}};
+        staat.avond.rust = 3;
+        eis(binding.wijzig(staat.schema, staat.uitslag, nullptr, &staat.netwerk, &staat.verloop).gelukt(),
+            "journaal");
         const QByteArray journaal = lees(wp::journaalpad(bestand));
         binding.laatlos();
         eis(wp::schrijfheel(pad("journaal", "journaal.zaad"), bytes + '\0' + journaal).gelukt(),
@@ -265,5 +281,15 @@ int main(int argc, char** argv) {
             .gelukt(),
         "uitslagen.txt");
     eis(wp::schrijfheel(pad("uitslagen", "crlf.txt"), "5\t1\t0\r\n6\t0\t1\r\n").gelukt(), "crlf.txt");
+    // Steps files for the same schedule: every kind, in order and out of it, CR LF and blanks.
+    eis(wp::schrijfheel(pad("verloop", "verloop.txt"),
+                        "9:30\tbegin\n9:38\tuitslag\t2\t3\t1\n9:39\troep\t5\t1\n9:40\tveld-uit\t2\n"
+                        "9:41\tveld-in\t2\n9:42\tpauze\t10\n9:43\tuitstel\t7\t20\n")
+            .gelukt(),
+        "verloop.txt");
+    eis(wp::schrijfheel(pad("verloop", "door.txt"), "10:05\tuitslag\t1\t0\t2\r\n\r\n9:30\tbegin\r\n 9:50 "
+                                                    "\tuitstel\t 3 \t5\r\n24:10\tuitslag\t22\t1\t1\n")
+            .gelukt(),
+        "door.txt");
     return gelukt ? 0 : 1;
 }
