@@ -23,7 +23,8 @@ constexpr double scorebreedte = 1.5;
 constexpr double vakhoogte = 1.3;
 constexpr double tussen = 0.5; // between two shelves of parts
 constexpr int paginakolommen = 4;
-constexpr int naampunten = 11, herkomstpunten = 9, minpunten = 7, kleinpunten = 8;
+// Nothing smaller than 8 points: a line that does not fit at that size is cut.
+constexpr int naampunten = 11, herkomstpunten = 9, minpunten = 8, kleinpunten = 8;
 // On paper a page's parts are scaled together to fill the room under its head, type and all, up
 // to this many times.
 constexpr double grootstevergroting = 2.5;
@@ -223,13 +224,16 @@ struct vak {
 
 void tekenvak(tekenvlak& vlak, const eindrondevak& v, double x, double y, double f) {
     if (v.nr > 0) {
+        // A forfeit was not played: when and where it was due no longer matters.
         QStringList delen{QStringLiteral("Wedstrijd %1").arg(v.nr)};
-        if (!v.tijd.isEmpty())
-            delen.append(v.tijd);
-        if (v.veld > 0)
-            delen.append(QStringLiteral("veld %1").arg(v.veld));
-        if (v.reglementair)
+        if (v.reglementair) {
             delen.append(QStringLiteral("reglementair"));
+        } else {
+            if (!v.tijd.isEmpty())
+                delen.append(v.tijd);
+            if (v.veld > 0)
+                delen.append(QStringLiteral("veld %1").arg(v.veld));
+        }
         vlak.lettertype(drukletter(), punt(kleinpunten, f));
         tekenincel(vlak, x, y - 0.42, vakbreedte, delen.join(QStringLiteral(", ")), punt(kleinpunten, f),
                    punt(minpunten, f));
