@@ -73,8 +73,9 @@ void uitslagsturen(benchmark::State& state) {
         v.methode = "POST";
         v.pad = "/uitslag";
         v.koppen = {{"content-type", "application/x-www-form-urlencoded"}};
-        v.lijf = "code=" + code + "&nr=" + QByteArray::number(open[k]) + "&score1=21&score2=" +
-                 QByteArray::number(qulonglong(k % 20)) + "&id=bank" + QByteArray::number(qulonglong(k)).rightJustified(8, '0');
+        v.lijf = "code=" + code + "&nr=" + QByteArray::number(open[k]) +
+                 "&score1=21&score2=" + QByteArray::number(qulonglong(k % 20)) + "&id=bank" +
+                 QByteArray::number(qulonglong(k)).rightJustified(8, '0');
         ++k;
         const httpantwoord a = site.behandel(v, QHostAddress::LocalHost);
         if (a.status != 200) {
