@@ -190,7 +190,13 @@ QString gelijktoelichting(const std::vector<standregel>& stand) {
         const QString boven = stand[r].naam.trimmed();
         const QString onder = stand[r + 1].naam.trimmed();
         if (b == QStringLiteral("gelijk")) {
-            delen.append(QStringLiteral("%1 en %2: gelijk, nog niet beslist").arg(boven, onder));
+            // A whole run of teams sharing their place, named once: "A, B en C".
+            QStringList groep{boven};
+            while (r + 1 < stand.size() && stand[r].bovenvolgende == QStringLiteral("gelijk"))
+                groep.append(stand[++r].naam.trimmed());
+            const QString laatste = groep.takeLast();
+            delen.append(QStringLiteral("%1 en %2: gelijk, nog niet beslist")
+                             .arg(groep.join(QStringLiteral(", ")), laatste));
             continue;
         }
         const QString reden = b == QStringLiteral("onderling")  ? QStringLiteral("onderling resultaat")

@@ -242,6 +242,8 @@ void tst_stand::toelichting_data() {
     QTest::newRow("geloot") << 3 << std::vector<wedstrijd>{{1, 2, 2, 0}, {1, 3, 2, 0}, {2, 3, 1, 1}}
                             << std::vector<gelijkbeslissing>{{1, {3, 2}}}
                             << QStringLiteral("c boven b: loting") << 0;
+    QTest::newRow("allen gelijk") << 4 << std::vector<wedstrijd>{} << geen
+                                  << QStringLiteral("a, b, c en d: gelijk, nog niet beslist") << 1;
     QTest::newRow("niemand gelijk") << 3 << std::vector<wedstrijd>{{1, 2, 1, 0}, {1, 3, 1, 0}, {2, 3, 1, 0}}
                                     << geen << QString() << 0;
 }
