@@ -244,6 +244,10 @@ void frmopslaan::ok() {
             uitkomst = csvbewaarder(csvdoelpad(huidigemap_, naam),
                                     chkcsvruw->isChecked() ? csvvorm::ruw : csvvorm::beschermd);
         break;
+    case opslaanactie::excel:
+        if (excelbewaarder)
+            uitkomst = excelbewaarder(xlsxdoelpad(huidigemap_, naam));
+        break;
     case opslaanactie::geen:
         break;
     }

@@ -63,6 +63,8 @@ public:
     // The CSV writer gets the form chkcsvruw asks for.
     using csvbewaarfunctie = std::function<schrijfuitkomst(const QString& pad, csvvorm vorm)>;
     void zetcsvbewaarder(csvbewaarfunctie f) { csvbewaarder = std::move(f); }
+    // The Excel workbook of the schedule, its results and the standings (the workbook type).
+    void zetexcelbewaarder(bewaarfunctie f) { excelbewaarder = std::move(f); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -94,6 +96,7 @@ private:
     werkmapfunctie werkmapbron;
     bewaarfunctie toernooibewaarder;
     csvbewaarfunctie csvbewaarder;
+    bewaarfunctie excelbewaarder;
     QFileSystemModel* mappen;
     QFileSystemModel* bestandsmodel_;
     QString huidigemap_;

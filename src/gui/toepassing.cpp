@@ -30,6 +30,7 @@
 #include "uitslagmodel.h"
 #include "uitvoer/csvexport.h"
 #include "uitvoer/scorebord.h"
+#include "uitvoer/xlsxexport.h"
 #include "vensterregels/toernooidag.h"
 
 #include "zaal/zaalsite.h"
@@ -699,11 +700,20 @@ void toepassing::toonopslaan() {
         opslaanvenster_ = std::make_unique<frmopslaan>([this] { return hoofdvenster_->huidigecompetitie(); },
                                                        [this] { return map_; });
         opslaanvenster_->zettoernooibewaarder([this](const QString& pad) { return bewaartoernooi(pad); });
-        opslaanvenster_->zetcsvbewaarder([this](const QString& pad, csvvorm vorm) {
+        const auto geenschema = [](const QString& pad) {
+            return schrijfuitkomst::mislukt(QStringLiteral("Er is nog geen schema om in %1 te zetten.")
+                                                .arg(QDir::toNativeSeparators(pad)));
+        };
+        opslaanvenster_->zetcsvbewaarder([this, geenschema](const QString& pad, csvvorm vorm) {
             if (!gedeeld_.avond.schema())
-                return schrijfuitkomst::mislukt(QStringLiteral("Er is nog geen schema om in %1 te zetten.")
-                                                    .arg(QDir::toNativeSeparators(pad)));
+                return geenschema(pad);
             return schrijfschemacsv(pad, *gedeeld_.avond.schema(), gedeeld_.avond.uitslag(), vorm);
+        });
+        opslaanvenster_->zetexcelbewaarder([this, geenschema](const QString& pad) {
+            if (!gedeeld_.avond.schema())
+                return geenschema(pad);
+            return schrijfexcel(pad, *gedeeld_.avond.schema(), gedeeld_.avond.uitslag(),
+                                gedeeld_.avond.punten());
         });
     }
     toon(*opslaanvenster_);

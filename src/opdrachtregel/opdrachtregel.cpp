@@ -21,6 +21,7 @@
 #include "uitvoer/csvexport.h"
 #include "uitvoer/rtfexport.h"
 #include "uitvoer/scorebord.h"
+#include "uitvoer/xlsxexport.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -277,6 +278,8 @@ std::vector<optiedef> zaalopties() {
     return {
         {"csv", "BESTAND", "exporteer het schema met de uitslagen als CSV-bestand", tekst(&opdracht::csv)},
         {"stand-csv", "BESTAND", "exporteer de stand per poule als CSV-bestand", tekst(&opdracht::standcsv)},
+        {"xlsx", "BESTAND", "exporteer schema, uitslagen, stand en eindronde als Excel-werkmap (.xlsx)",
+         tekst(&opdracht::xlsx)},
         {"csv-ruw", nullptr,
          "schrijf de namen in de CSV-bestanden precies zoals getypt, ook wat op een formule lijkt",
          schakelaar(&opdracht::csvruw)},
@@ -772,6 +775,8 @@ int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fo
         return uitgang::ongeldig;
     if (!o.eindstandcsv.isEmpty() &&
         !gemeld(schrijfeindstandcsv(o.eindstandcsv, r.schema(), r.uitslag(), r.punten(), vorm), fout))
+        return uitgang::ongeldig;
+    if (!o.xlsx.isEmpty() && !gemeld(schrijfexcel(o.xlsx, r.schema, r.uitslag, r.punten), fout))
         return uitgang::ongeldig;
     if (!o.scorebord.isEmpty()) {
         const QString nu = QTime::currentTime().toString(QStringLiteral("HH:mm"));

@@ -73,6 +73,7 @@ struct opdracht {
     // For the venue, with the results of --uitslagen in
     QString csv;         // --csv: the schedule with its results as a CSV file
     QString standcsv;    // --stand-csv: the standings as a CSV file
+    QString xlsx;        // --xlsx: schedule, results, standings and final round as an Excel workbook
     bool csvruw = false; // --csv-ruw: names in both CSV files exactly as typed, formulas unguarded
     QString scorebord;   // --scorebord: the scoreboard page (HTML)
 

@@ -1,3 +1,4 @@
+#include "basis/klok.h"
 #include "bestanden/resultatenbestand.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "bestandshulp.h"
@@ -6,6 +7,7 @@
 #include "schemaproef.h"
 #include "uitvoer/csvexport.h"
 #include "uitvoer/rtfexport.h"
+#include "uitvoer/xlsxexport.h"
 #include "vensterproef.h"
 
 #include <QAbstractItemView>
@@ -115,12 +117,13 @@ private Q_SLOTS:
         QCOMPARE(d.windowTitle(), QStringLiteral("Opslaan als"));
         QVERIFY(!d.isModal());
         QCOMPARE(d.minimumSize(), d.maximumSize());
-        QCOMPARE(d.comfilter->count(), 5);
+        QCOMPARE(d.comfilter->count(), 6);
         QCOMPARE(d.comfilter->itemText(0), QStringLiteral("TAVO wedstrijd (*.wed)"));
         QCOMPARE(d.comfilter->itemText(1), QStringLiteral("Rich text format (*.rtf)"));
         QCOMPARE(d.comfilter->itemText(2), QStringLiteral("Alle bestanden (*.*  )"));
         QCOMPARE(d.comfilter->itemText(3), QStringLiteral("TAVO toernooi (*.toernooi)"));
         QCOMPARE(d.comfilter->itemText(4), QStringLiteral("CSV (*.csv)"));
+        QCOMPARE(d.comfilter->itemText(5), QStringLiteral("Excel-werkmap (*.xlsx)"));
         QCOMPARE(d.comfilter->currentIndex(), 0);
         QCOMPARE(d.type(), 0);
         QCOMPARE(d.patroon(), QStringList{QStringLiteral("*.wed")});
@@ -260,6 +263,24 @@ private Q_SLOTS:
         QCOMPARE(leesbytes(QDir(o.doel).filePath(bestand)),
                  schemacsv(s, u, ruw ? csvvorm::ruw : csvvorm::beschermd));
         QCOMPARE(leesbytes(QDir(o.doel).filePath(bestand)).contains("\"'=regel"), !ruw);
+    }
+
+    // The workbook type writes the workbook's bytes at the typed name, ".xlsx" added.
+    void werkmap() {
+        opzet o;
+        const speelschema s = proef::maakschema({{QStringLiteral("Rood"), QStringLiteral("Wit")}},
+                                                {{1, 1, 2, 1, QStringLiteral("9:30")}});
+        const naadwissel<datumbron> dag(zetdatumbron, [] { return QDate(2027, 1, 5); });
+        o.d->zetexcelbewaarder([&](const QString& pad) { return schrijfexcel(pad, s, {}, {}); });
+        meldingenverzamelaar meldingen;
+        o.d->show();
+        kiesopgave(*o.d, 5, QStringLiteral("avond"));
+        QCOMPARE(o.d->patroon(), QStringList{QStringLiteral("*.xlsx")});
+        QTest::mouseClick(o.d->comok, Qt::LeftButton);
+        QCOMPARE(meldingen.teksten, QStringList());
+        QCOMPARE(QDir(o.doel).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("avond.xlsx")});
+        QCOMPARE(leesbytes(QDir(o.doel).filePath(QStringLiteral("avond.xlsx"))), *excelbytes(s, {}, {}));
     }
 
     // A full path typed in the name box is the file, whatever folder is shown; Enter in the name

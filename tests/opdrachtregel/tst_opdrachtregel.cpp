@@ -20,6 +20,7 @@
 #include "uitvoer/csvexport.h"
 #include "uitvoer/rtfexport.h"
 #include "uitvoer/scorebord.h"
+#include "uitvoer/xlsxexport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -273,6 +274,8 @@ QByteArray zaalbytes(const QString& optie, const toernooi& t, const QString& bij
         return schemacsv(*t.schema, t.uitslag);
     if (optie == QLatin1String("stand-csv"))
         return standcsv(*t.schema, t.uitslag, t.punten);
+    if (optie == QLatin1String("xlsx"))
+        return excelbytes(*t.schema, t.uitslag, t.punten).waarde();
     return scorebordhtml(*t.schema, t.uitslag, t.punten, bijgewerkt,
                          toernooiregel(t.wedstrijd.optie.toernooi, vandaag()));
 }
@@ -1074,7 +1077,7 @@ private Q_SLOTS:
     // read back from the tournament file it saved last.
     void zaalbestanden_data() {
         QTest::addColumn<QString>("optie");
-        for (const char* optie : {"csv", "stand-csv", "scorebord"})
+        for (const char* optie : {"csv", "stand-csv", "scorebord", "xlsx"})
             QTest::newRow(optie) << QString::fromLatin1(optie);
     }
     void zaalbestanden() {

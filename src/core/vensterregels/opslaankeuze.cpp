@@ -4,6 +4,7 @@
 #include "bestanden/toernooibestand.h"
 #include "bestanden/wedstrijdbestand.h"
 #include "uitvoer/csvexport.h"
+#include "uitvoer/xlsxexport.h"
 
 #include <QDir>
 
@@ -13,7 +14,10 @@ const QStringList& opslaantypen() {
     // The third entry's two blanks give every entry three characters between dot and parenthesis.
     static const QStringList typen{QStringLiteral("TAVO wedstrijd (*.wed)"),
                                    QStringLiteral("Rich text format (*.rtf)"),
-                                   QStringLiteral("Alle bestanden (*.*  )"), toernooifilter(), csvfilter()};
+                                   QStringLiteral("Alle bestanden (*.*  )"),
+                                   toernooifilter(),
+                                   csvfilter(),
+                                   xlsxfilter()};
     return typen;
 }
 
@@ -27,6 +31,8 @@ opslaanactie kiesactie(const QString& naam, int type) {
         return opslaanactie::toernooi;
     if (ext == csvextensie())
         return opslaanactie::csv;
+    if (ext == xlsxextensie())
+        return opslaanactie::excel;
     if (type == 0)
         return opslaanactie::bewaren;
     if (type == 1)
@@ -35,12 +41,16 @@ opslaanactie kiesactie(const QString& naam, int type) {
         return opslaanactie::toernooi;
     if (type == 4)
         return opslaanactie::csv;
+    if (type == 5)
+        return opslaanactie::excel;
     return opslaanactie::geen;
 }
 
 QStringList bestandspatroon(const QString& typetekst) {
     if (typetekst == toernooifilter())
         return {QStringLiteral("*.") + toernooiextensie()};
+    if (typetekst == xlsxfilter())
+        return {QStringLiteral("*.") + xlsxextensie()};
     const QString patroon = kaal(QStringLiteral("*.") + typetekst.right(4).left(3));
     // "*.*" would need a dot in the name; the system's file list shows every file for it.
     if (patroon == QLatin1String("*.*"))
@@ -73,6 +83,10 @@ QString toernooidoelpad(const QString& map, const QString& naam) {
 
 QString csvdoelpad(const QString& map, const QString& naam) {
     return metextensie(map, naam, csvextensie());
+}
+
+QString xlsxdoelpad(const QString& map, const QString& naam) {
+    return metextensie(map, naam, xlsxextensie());
 }
 
 } // namespace wp

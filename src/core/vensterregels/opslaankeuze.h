@@ -6,20 +6,20 @@
 
 namespace wp {
 
-enum class opslaanactie { geen, bewaren, exporteren, toernooi, csv };
+enum class opslaanactie { geen, bewaren, exporteren, toernooi, csv, excel };
 
 // The entries of the type list, in order; the position is the type's index (0 competition,
-// 1 rich text, 2 all files, 3 tournament, 4 CSV).
+// 1 rich text, 2 all files, 3 tournament, 4 CSV, 5 Excel workbook).
 const QStringList& opslaantypen();
 
 // What "OK" writes for a typed name and the selected type (an index of opslaantypen(), -1 for a
-// typed filter text). A typed extension "wed", "rtf", "toernooi" or "csv" (any case) decides
+// typed filter text). A typed extension "wed", "rtf", "toernooi", "csv" or "xlsx" (any case) decides
 // alone, so one file is never written twice; only a name with none of them is decided by the type.
 opslaanactie kiesactie(const QString& naam, int type);
 
 // The file list's name filters for an entry of the type list: "*." and the three characters
-// before the closing parenthesis; "*.*" (padded with blanks) means every file. The tournament
-// type's pattern is its whole extension.
+// before the closing parenthesis; "*.*" (padded with blanks) means every file. The tournament and
+// workbook types' patterns are their whole extensions.
 QStringList bestandspatroon(const QString& typetekst);
 
 // Folder + "/" + name as typed, without doubling the separator of a root folder; a full path typed
@@ -31,5 +31,7 @@ QString doelpad(const QString& map, const QString& naam);
 QString toernooidoelpad(const QString& map, const QString& naam);
 // The same for the schedule's CSV file: ".csv" added to a name without an extension.
 QString csvdoelpad(const QString& map, const QString& naam);
+// The same for the Excel workbook: ".xlsx" added.
+QString xlsxdoelpad(const QString& map, const QString& naam);
 
 } // namespace wp

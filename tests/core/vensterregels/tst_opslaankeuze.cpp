@@ -40,6 +40,9 @@ private Q_SLOTS:
         QTest::newRow("csv-type, .txt") << QStringLiteral("schema.txt") << 4 << opslaanactie::csv;
         QTest::newRow("wed-type, .CSV") << QStringLiteral("SCHEMA.CSV") << 0 << opslaanactie::csv;
         QTest::newRow("alle, .csv") << QStringLiteral("schema.csv") << 2 << opslaanactie::csv;
+        QTest::newRow("werkmap-type, geen extensie") << QStringLiteral("avond") << 5 << opslaanactie::excel;
+        QTest::newRow("werkmap-type, .csv") << QStringLiteral("avond.csv") << 5 << opslaanactie::csv;
+        QTest::newRow("wed-type, .XLSX") << QStringLiteral("AVOND.XLSX") << 0 << opslaanactie::excel;
     }
     void actie() {
         QFETCH(QString, naam);
@@ -50,7 +53,7 @@ private Q_SLOTS:
 
     void patronen() {
         const QStringList typen = opslaantypen();
-        QCOMPARE(typen.size(), 5);
+        QCOMPARE(typen.size(), 6);
         QCOMPARE(typen[3], QStringLiteral("TAVO toernooi (*.toernooi)"));
         QCOMPARE(typen[4], QStringLiteral("CSV (*.csv)"));
         QCOMPARE(bestandspatroon(typen[0]), QStringList{QStringLiteral("*.wed")});
@@ -58,6 +61,8 @@ private Q_SLOTS:
         QCOMPARE(bestandspatroon(typen[2]), QStringList{QStringLiteral("*")}); // every file
         QCOMPARE(bestandspatroon(typen[3]), QStringList{QStringLiteral("*.toernooi")});
         QCOMPARE(bestandspatroon(typen[4]), QStringList{QStringLiteral("*.csv")});
+        QCOMPARE(typen[5], QStringLiteral("Excel-werkmap (*.xlsx)"));
+        QCOMPARE(bestandspatroon(typen[5]), QStringList{QStringLiteral("*.xlsx")});
         // Any entry: the three characters before the closing parenthesis.
         QCOMPARE(bestandspatroon(QStringLiteral("Tekst (*.txt)")), QStringList{QStringLiteral("*.txt")});
     }
@@ -76,6 +81,7 @@ private Q_SLOTS:
                  QStringLiteral("/m/dag.txt"));
         QCOMPARE(csvdoelpad(QStringLiteral("/m"), QStringLiteral("dag")), QStringLiteral("/m/dag.csv"));
         QCOMPARE(csvdoelpad(QStringLiteral("/m"), QStringLiteral("dag.CSV")), QStringLiteral("/m/dag.CSV"));
+        QCOMPARE(xlsxdoelpad(QStringLiteral("/m"), QStringLiteral("dag")), QStringLiteral("/m/dag.xlsx"));
         // A full path typed as the name is used as typed, not put under the shown folder; a
         // relative one with a folder in it stays under the shown folder.
         QCOMPARE(doelpad(QStringLiteral("/m"), QStringLiteral("/elders/dag.wed")),
