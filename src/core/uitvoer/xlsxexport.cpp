@@ -176,7 +176,8 @@ lxw_error schrijfbladen(lxw_workbook* boek, const speelschema& s, const uitslage
             stand.tekst(poulenaam(p.poule));
             stand.getal(r.plaats);
             stand.tekst(kaal(r.naam));
-            for (const int g : {r.gespeeld, r.gewonnen, r.gelijk, r.verloren, r.voor, r.tegen, r.saldo, r.punten})
+            for (const int g :
+                 {r.gespeeld, r.gewonnen, r.gelijk, r.verloren, r.voor, r.tegen, r.saldo, r.punten})
                 stand.getal(g);
             stand.tekst(r.beslistdoor);
             stand.volgende();
@@ -247,7 +248,7 @@ leesuitkomst<QByteArray> excelbytes(const speelschema& s, const uitslagen& u, co
 }
 
 schrijfuitkomst schrijfexcel(const QString& pad, const speelschema& s, const uitslagen& u,
-                               const puntentelling& telling) {
+                             const puntentelling& telling) {
     const leesuitkomst<QByteArray> bytes = excelbytes(s, u, telling);
     if (!bytes)
         return schrijfuitkomst::mislukt(bestandsfout(soort, pad, QStringLiteral("geschreven"), bytes.fout()));

@@ -23,6 +23,6 @@ leesuitkomst<QByteArray> excelbytes(const speelschema& s, const uitslagen& u, co
 
 // Writes it whole or not at all; the message names the file.
 schrijfuitkomst schrijfexcel(const QString& pad, const speelschema& s, const uitslagen& u,
-                               const puntentelling& telling);
+                             const puntentelling& telling);
 
 } // namespace wp

@@ -3,10 +3,10 @@
 // a name a spreadsheet would run kept from it as in the CSV; and written whole or not at all.
 #include "uitvoer/xlsxexport.h"
 
-#include "eindrondeproef.h"
 #include "basis/klok.h"
-#include "schrijfproef.h"
+#include "eindrondeproef.h"
 #include "schemaproef.h"
+#include "schrijfproef.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -81,22 +81,26 @@ void tst_xlsxexport::poules() {
     QString fout;
     const auto boek = leesterug(pad, fout);
     QVERIFY2(!boek.isEmpty(), qPrintable(fout));
-    QCOMPARE(boek.value(QString()).value(0), (QStringList{QStringLiteral("Schema"), QStringLiteral("Stand")}));
+    QCOMPARE(boek.value(QString()).value(0),
+             (QStringList{QStringLiteral("Schema"), QStringLiteral("Stand")}));
     const QList<QStringList> schema = boek.value(QStringLiteral("Schema"));
     QCOMPARE(schema.size(), 5);
-    QCOMPARE(schema[0].join(u','), QStringLiteral("str:Nr,str:Ronde,str:Tijd,str:Poule,str:Veld,str:Team 1,str:Team "
-                                                 "2,str:Score 1,str:Score 2"));
-    QCOMPARE(schema[1], (QStringList{QStringLiteral("int:1"), QStringLiteral("int:1"), QStringLiteral("time:09:30:00"),
-                                     QStringLiteral("str:A"), QStringLiteral("int:1"), QStringLiteral("str:Rood"),
-                                     QStringLiteral("str:'=HYPERLINK(\"http://x\")"), QStringLiteral("int:21"),
-                                     QStringLiteral("int:15")}));
+    QCOMPARE(schema[0].join(u','),
+             QStringLiteral("str:Nr,str:Ronde,str:Tijd,str:Poule,str:Veld,str:Team 1,str:Team "
+                            "2,str:Score 1,str:Score 2"));
+    QCOMPARE(schema[1],
+             (QStringList{QStringLiteral("int:1"), QStringLiteral("int:1"), QStringLiteral("time:09:30:00"),
+                          QStringLiteral("str:A"), QStringLiteral("int:1"), QStringLiteral("str:Rood"),
+                          QStringLiteral("str:'=HYPERLINK(\"http://x\")"), QStringLiteral("int:21"),
+                          QStringLiteral("int:15")}));
     // A control character, which no cell shows, is a blank.
-    QCOMPARE(schema[2].mid(5), (QStringList{QStringLiteral("str:Café \"De Hoek\""), QStringLiteral("str:Wit "),
-                                            QStringLiteral("int:0"), QStringLiteral("int:0")}));
+    QCOMPARE(schema[2].mid(5),
+             (QStringList{QStringLiteral("str:Café \"De Hoek\""), QStringLiteral("str:Wit "),
+                          QStringLiteral("int:0"), QStringLiteral("int:0")}));
     // A plain number as a name stays as it is: a text, no "'".
-    QCOMPARE(schema[3].mid(2), (QStringList{QStringLiteral("time:09:45:00"), QStringLiteral("str:A"),
-                                            QStringLiteral("int:1"), QStringLiteral("str:Rood"),
-                                            QStringLiteral("str:-3")}));
+    QCOMPARE(schema[3].mid(2),
+             (QStringList{QStringLiteral("time:09:45:00"), QStringLiteral("str:A"), QStringLiteral("int:1"),
+                          QStringLiteral("str:Rood"), QStringLiteral("str:-3")}));
     QCOMPARE(schema[4].value(2), QStringLiteral("time:10:00:00"));
     const QList<QStringList> stand = boek.value(QStringLiteral("Stand"));
     QCOMPARE(stand[0].last(), QStringLiteral("str:Beslist door"));
@@ -125,18 +129,22 @@ void tst_xlsxexport::eindronde() {
     QCOMPARE(schema[0].size(), 11);
     QCOMPARE(schema.last().value(3), QStringLiteral("str:F"));
     const QList<QStringList> eind = boek.value(QStringLiteral("Eindronde"));
-    QCOMPARE(eind[0].join(u','), QStringLiteral("str:Nr,str:Ronde,str:Tijd,str:Veld,str:Team 1,str:Team 2,str:Score "
-                                               "1,str:Score 2,str:Beslissing 1,str:Beslissing 2"));
+    QCOMPARE(eind[0].join(u','),
+             QStringLiteral("str:Nr,str:Ronde,str:Tijd,str:Veld,str:Team 1,str:Team 2,str:Score "
+                            "1,str:Score 2,str:Beslissing 1,str:Beslissing 2"));
     QCOMPARE(eind[1].mid(0, 2), (QStringList{QStringLiteral("int:7"), QStringLiteral("str:HF")}));
-    QCOMPARE(eind[1].mid(4, 4), (QStringList{QStringLiteral("str:A1"), QStringLiteral("str:B2"), QStringLiteral("int:3"),
-                                             QStringLiteral("int:0")}));
+    QCOMPARE(eind[1].mid(4, 4), (QStringList{QStringLiteral("str:A1"), QStringLiteral("str:B2"),
+                                             QStringLiteral("int:3"), QStringLiteral("int:0")}));
     // Below the four matches, after an empty row: the final ranking, those out after the pools
     // sharing fifth place.
     QCOMPARE(eind.size(), 1 + 4 + 1 + 1 + 6);
-    QCOMPARE(eind[12], (QStringList{QStringLiteral("int:5"), QStringLiteral("str:B3"), QStringLiteral("str:B")}));
+    QCOMPARE(eind[12],
+             (QStringList{QStringLiteral("int:5"), QStringLiteral("str:B3"), QStringLiteral("str:B")}));
     QVERIFY(eind[5].isEmpty());
-    QCOMPARE(eind[6], (QStringList{QStringLiteral("str:Plaats"), QStringLiteral("str:Team"), QStringLiteral("str:Poule")}));
-    QCOMPARE(eind[7], (QStringList{QStringLiteral("int:1"), QStringLiteral("str:A1"), QStringLiteral("str:A")}));
+    QCOMPARE(eind[6], (QStringList{QStringLiteral("str:Plaats"), QStringLiteral("str:Team"),
+                                   QStringLiteral("str:Poule")}));
+    QCOMPARE(eind[7],
+             (QStringList{QStringLiteral("int:1"), QStringLiteral("str:A1"), QStringLiteral("str:A")}));
 }
 
 void tst_xlsxexport::heel() {
