@@ -776,7 +776,7 @@ int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fo
     if (!o.eindstandcsv.isEmpty() &&
         !gemeld(schrijfeindstandcsv(o.eindstandcsv, r.schema(), r.uitslag(), r.punten(), vorm), fout))
         return uitgang::ongeldig;
-    if (!o.xlsx.isEmpty() && !gemeld(schrijfexcel(o.xlsx, r.schema, r.uitslag, r.punten), fout))
+    if (!o.xlsx.isEmpty() && !gemeld(schrijfexcel(o.xlsx, r.schema(), r.uitslag(), r.punten()), fout))
         return uitgang::ongeldig;
     if (!o.scorebord.isEmpty()) {
         const QString nu = QTime::currentTime().toString(QStringLiteral("HH:mm"));
