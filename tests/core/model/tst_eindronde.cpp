@@ -1,6 +1,7 @@
 // The final round as a value: the settings' checks, the seed order, brackets for every number of
 // pools and qualifiers, the rule that keeps a pool's teams apart, the placement modes and the
 // final ranking.
+#include "basis/tekst.h"
 #include "eindrondeproef.h"
 #include "model/eindronde.h"
 #include "schema/eindrondeschema.h"
@@ -69,8 +70,12 @@ private Q_SLOTS:
     void brackets_data();
     void brackets();
     void kruisschema();
+    void velden_data();
+    void velden();
     void poulesuitelkaar_data();
     void poulesuitelkaar();
+    void poulesuitelkaarmeer_data();
+    void poulesuitelkaarmeer();
     void voorlopigeplaatsing();
     void plaatsen_data();
     void plaatsen();
@@ -79,6 +84,7 @@ private Q_SLOTS:
     void beslissing_data();
     void beslissing();
     void correctie();
+    void hernoemd();
     void stapvoorstap_data();
     void stapvoorstap();
 };
@@ -200,6 +206,46 @@ void tst_eindronde::brackets() {
         QVERIFY(!w.echt || w.winnaar >= 0);
 }
 
+void tst_eindronde::velden_data() {
+    QTest::addColumn<int>("poules");
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<eindplaatsen>("plaatsen");
+    QTest::addColumn<int>("velden");
+    QTest::newRow("een veld") << 2 << 2 << eindplaatsen::derde << 1;
+    QTest::newRow("meer velden dan wedstrijden") << 2 << 2 << eindplaatsen::derde << 5;
+    QTest::newRow("drie velden, alle plaatsen") << 3 << 3 << eindplaatsen::alle << 3;
+    QTest::newRow("zeven poules, zeven velden") << 7 << 4 << eindplaatsen::alle << 7;
+    QTest::newRow("twee velden, geen plaatsen") << 5 << 2 << eindplaatsen::geen << 2;
+}
+
+// The final round's rows in the schedule: in each round the matches take fields 1, 2, ... in
+// order, never a field beyond the count and never one skipped; a full round goes on in the next.
+void tst_eindronde::velden() {
+    QFETCH(int, poules);
+    QFETCH(int, aantal);
+    QFETCH(eindplaatsen, plaatsen);
+    QFETCH(int, velden);
+    uitslagen u;
+    const speelschema s = proef::poules(std::vector<int>(std::size_t(poules), 4));
+    speelpoules(s, u);
+    const leesuitkomst<speelschema> z = zeteindronde(s, {aantal, std::nullopt, plaatsen}, {}, velden, u, {});
+    QVERIFY2(z, qPrintable(z.fout()));
+    const std::size_t begin = poulewedstrijden(*z);
+    QVERIFY(z->rijen.size() > begin);
+    QString ronde;
+    int verwacht = 0;
+    for (std::size_t i = begin; i < z->rijen.size(); ++i) {
+        const schemarij& r = z->rijen[i];
+        if (r[1] != ronde) {
+            ronde = r[1];
+            verwacht = 0;
+        }
+        ++verwacht;
+        QVERIFY2(verwacht <= velden, qPrintable(QStringLiteral("rij %1").arg(i + 1)));
+        QCOMPARE(kaal(r[4]), QString::number(verwacht));
+    }
+}
+
 void tst_eindronde::kruisschema() {
     speelschema s = metinstelling(poules({3, 3, 3, 3}), 2);
     uitslagen u;
@@ -241,6 +287,45 @@ void tst_eindronde::poulesuitelkaar() {
             if (k.poule == 2 && !(k.speler1 == 1 && k.speler2 == 2))
                 r = uitslag{9, 0};
     QCOMPARE(slotnamen(berekeneindronde(s, u, {}), s), slots);
+}
+
+void tst_eindronde::poulesuitelkaarmeer_data() {
+    QTest::addColumn<int>("poules");
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<int>("marge"); // how the pools' winning margins differ
+    for (int p = 3; p <= maxpoules; ++p)
+        for (int n = 2; n <= maxgeplaatst; ++n)
+            for (int m = 1; m <= 3; ++m)
+                QTest::addRow("%d poules, %d door, marge %d", p, n, m) << p << n << m;
+}
+
+// Beyond two pools, by rang with the pools' margins mixing the seed order: no first-round pair
+// of one pool, and every qualifier in the bracket once.
+void tst_eindronde::poulesuitelkaarmeer() {
+    QFETCH(int, poules);
+    QFETCH(int, aantal);
+    QFETCH(int, marge);
+    const speelschema s = metinstelling(proef::poules(std::vector<int>(std::size_t(poules), 4)), aantal,
+                                        eindplaatsen::derde, eindschema::rang);
+    uitslagen u;
+    speelpoules(s, u);
+    // Each pool wins by its own margin, so the seeds of one position come in a mixed pool order.
+    for (auto& [k, r] : u) {
+        const int winst = 1 + (k.poule * marge + k.speler1) % 5;
+        r = k.speler1 < k.speler2 ? uitslag{winst + 1, 1} : uitslag{1, winst + 1};
+    }
+    const eindronde e = berekeneindronde(s, u, {});
+    std::set<std::pair<int, int>> gezien;
+    for (const eindwedstrijd& w : e.wedstrijden) {
+        if (w.ronde != 1 || w.beste != 1)
+            continue;
+        for (const std::optional<eindteam>& t : w.team)
+            if (t)
+                QVERIFY(gezien.insert({t->poule, t->team}).second);
+        if (w.team[0] && w.team[1])
+            QVERIFY2(w.team[0]->poule != w.team[1]->poule, qPrintable(slotnamen(e, s)));
+    }
+    QCOMPARE(int(gezien.size()), poules * aantal);
 }
 
 // Until every pool is done a rang bracket shows the seed of each bracket position as the seed
@@ -455,6 +540,28 @@ void tst_eindronde::correctie() {
     const eindronde na = berekeneindronde(s, u, {});
     QCOMPARE(teamtekst(s, wedstrijd(na, QStringLiteral("F")).team[0]), eindteamnaam(s, *eerste.team[1]));
     QCOMPARE(teamtekst(s, wedstrijd(na, QStringLiteral("3/4")).team[0]), eindteamnaam(s, *eerste.team[0]));
+}
+
+// A schedule made again in which a qualifier's place holds another name: its final-round result
+// was entered for the team by the old name and goes, named so; the other semi-final's stays.
+void tst_eindronde::hernoemd() {
+    uitslagen u;
+    const speelschema oud = halvefinales(u);
+    const eindronde voor = berekeneindronde(oud, u, {});
+    const eindwedstrijd& hf1 = wedstrijd(voor, QStringLiteral("HF"), 0);
+    const eindwedstrijd& hf2 = wedstrijd(voor, QStringLiteral("HF"), 1);
+    u[hf1.sleutel()] = uitslag{3, 1};
+    u[hf2.sleutel()] = uitslag{1, 3};
+    const eindronde gespeeld = berekeneindronde(oud, u, {});
+    speelschema nieuw = oud;
+    const eindteam a1 = *hf1.team[0];
+    nieuw.teams[std::size_t(a1.poule - 1)][a1.team - 1] = QStringLiteral("Anders");
+    const std::vector<verlorenuitslag> weg = houdeindronde(nieuw, u, {}, oud, gespeeld);
+    QCOMPARE(weg.size(), std::size_t(1));
+    QCOMPARE(weg[0].sleutel, hf1.sleutel());
+    QCOMPARE(weg[0].speler1, eindteamnaam(oud, a1));
+    QVERIFY(!u.contains(hf1.sleutel()));
+    QCOMPARE(u.at(hf2.sleutel()), (uitslag{1, 3}));
 }
 
 void tst_eindronde::stapvoorstap_data() {

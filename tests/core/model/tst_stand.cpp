@@ -83,6 +83,13 @@ void tst_stand::rangschikking_data() {
         << 4 << std::vector<wedstrijd>{{1, 2, 2, 0}, {2, 3, 2, 0}, {3, 1, 3, 0},
                                        {1, 4, 1, 0}, {2, 4, 9, 0}, {3, 4, 1, 0}}
         << QStringLiteral("c:1 b:2 a:3 d:4");
+    // a, b, c on 4 points. Among them a beat both 1-0 (4 mini points, +2) and c beat b 9-0 (2 mini
+    // points, +8): the mini table's points decide before its difference, and before the overall
+    // difference (c's +9, a's +2); goals among the tied alone would put c first.
+    QTest::newRow("onderling: punten voor saldo")
+        << 5 << std::vector<wedstrijd>{{1, 2, 1, 0}, {1, 3, 1, 0}, {3, 2, 9, 0},
+                                       {2, 4, 1, 0}, {2, 5, 1, 0}, {3, 4, 1, 0}}
+        << QStringLiteral("a:1 c:2 b:3 e:4 d:5");
     // a and b draw each other 1-1 and beat c and d: the mini table cannot split them, the overall
     // difference does (b won 5-0). c and d never met: difference again.
     QTest::newRow("onderling gelijk, saldo beslist")

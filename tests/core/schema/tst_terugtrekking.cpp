@@ -35,6 +35,7 @@ private Q_SLOTS:
     void geweigerd();
     void vervangenenterug();
     void eindrondeforfait();
+    void eindrondeketting();
     void nieuwschema();
     void merkteken();
 };
@@ -159,6 +160,27 @@ void tst_terugtrekking::eindrondeforfait() {
     QCOMPARE(derde->beste, 3);
     QVERIFY(derde->winnaar >= 0);
     QVERIFY(derde->team[std::size_t(derde->winnaar)] != (eindteam{1, 1}));
+    QVERIFY(volgterugtrekkingen(s, u, telling).reglementair.empty());
+}
+
+// A2 withdraws after A1 did: its semi-final is forfeited, which makes the match for third place
+// known, between two withdrawn teams: forfeited too within the same withdrawal, and once, lost
+// by Speler 1.
+void tst_terugtrekking::eindrondeketting() {
+    uitslagen u;
+    speelschema s = halvefinales(u);
+    const puntentelling telling;
+    QVERIFY(trekterug(s, u, telling, 1, 1, {2, 0}));
+    const leesuitkomst<terugtrekgevolg> g = trekterug(s, u, telling, 1, 2, {2, 0});
+    QVERIFY2(g, qPrintable(g.fout()));
+    QCOMPARE(g->reglementair.size(), 2u);
+    QVERIFY(g->reglementair[0].sleutel != g->reglementair[1].sleutel);
+    const eindronde e = berekeneindronde(s, u, telling);
+    const eindwedstrijd* derde = eindwedstrijdvan(e, g->reglementair[1].sleutel);
+    QVERIFY(derde);
+    QCOMPARE(derde->beste, 3);
+    QCOMPARE(derde->winnaar, 1);
+    QCOMPARE(u.at(derde->sleutel()), (uitslag{0, 2}));
     QVERIFY(volgterugtrekkingen(s, u, telling).reglementair.empty());
 }
 
