@@ -311,6 +311,9 @@ private Q_SLOTS:
                                "(7, 7, 6, 6 teams)?")));
             QCOMPARE(nee.titels[0], QStringLiteral("Loten"));
             QCOMPARE(groottes(), (std::vector<int>{26, 0, 0, 0}));
+            // The seeds share pool A: said as the reason it is, not as more seeds than pools.
+            QCOMPARE(meldingen.teksten.size(), 1);
+            QVERIFY(meldingen.teksten[0].startsWith(QStringLiteral("De teams staan in 1 van de 4 poules")));
         }
         vragenbeantwoorder ja(true);
         meldingenverzamelaar meldingen;

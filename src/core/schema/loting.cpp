@@ -162,7 +162,16 @@ void verdeelgelijk(std::vector<QStringList>& poules, const QStringList& reekshoo
 
 QStringList lotingverslag::meldingen() const {
     QStringList uit;
-    if (meerreekshoofden > 0)
+    // Seeds that share a pool only because the teams stand in fewer pools than are in use: that
+    // is what is said, not that there are more seeds than pools.
+    if (meerreekshoofden > 0 && poulesmetplaats > 0 && poulesmetplaats < poules && reekshoofden <= poules)
+        uit.append(
+            QStringLiteral("De teams staan in %1 van de %2 poules, dus %3 reekshoofd(en) staan in een poule "
+                           "met een ander reekshoofd. Verdeel de teams eerst over alle poules.")
+                .arg(poulesmetplaats)
+                .arg(poules)
+                .arg(meerreekshoofden));
+    else if (meerreekshoofden > 0)
         uit.append(QStringLiteral("Er zijn meer reekshoofden (%1) dan poules met plaats; %2 reekshoofd(en) "
                                   "staan in een poule met een ander reekshoofd.")
                        .arg(reekshoofden)
@@ -421,6 +430,9 @@ void lootdeelnemers(const deelnemers& d, std::vector<QStringList>& poules, lotge
 lotingverslag loot(std::vector<QStringList>& poules, lotgenerator& generator, const lotingkeuze& keuze) {
     lotingverslag verslag;
     const deelnemers d = deelnemersvan(poules, keuze, verslag);
+    verslag.poules = int(poules.size());
+    verslag.poulesmetplaats =
+        int(std::count_if(poules.begin(), poules.end(), [](const QStringList& p) { return !p.isEmpty(); }));
     // The plain draw keeps its sequence of numbers.
     if (!keuze.clubsuitelkaar && verslag.reekshoofden == 0) {
         loot(poules, generator);

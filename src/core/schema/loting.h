@@ -49,6 +49,9 @@ struct lotingverslag {
     QStringList nietverspreid; // clubs with two teams in a pool while a pool of that size has none
     int reekshoofden = 0;      // seeds drawn
     int meerreekshoofden = 0;  // seeds that had to share a pool with another seed
+    // Pools drawn over, and how many of them had room (a pool without teams keeps none).
+    int poules = 0;
+    int poulesmetplaats = 0;
     QStringList meldingen() const;
 };
 

@@ -378,7 +378,13 @@ void tst_loting::verdeelgelijk() {
     verwacht.sort();
     QCOMPARE(terug, verwacht);
     QCOMPARE(poules[1].first(), QStringLiteral("Team 9")); // a seed first in its pool
+    // Drawn without spreading first: the seeds share pool A, and the message says why.
+    std::vector<QStringList> ongespreid{alle, {}, {}, {}};
     lotgenerator g;
+    QCOMPARE(loot(ongespreid, g, {false, zaad}).meldingen(),
+             QStringList{
+                 QStringLiteral("De teams staan in 1 van de 4 poules, dus 3 reekshoofd(en) staan in een "
+                                "poule met een ander reekshoofd. Verdeel de teams eerst over alle poules.")});
     const lotingverslag v = loot(poules, g, {false, zaad});
     QVERIFY(v.meldingen().isEmpty());
     for (const QStringList& p : poules) {
