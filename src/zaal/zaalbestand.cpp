@@ -4,6 +4,7 @@
 #include "basis/uitkomst.h"
 #include "bestanden/toernooijournaal.h"
 #include "tekenen/toernooiregel.h"
+#include "zaal/zaalcodebestand.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +14,8 @@ namespace wp {
 
 zaalbestand::zaalbestand() {
     avond_.zetbuitenbron([this] {
-        return toernooiavond::buitendelen{buiten_.wedstrijd, buiten_.scorebord, buiten_.teruggetrokken};
+        return toernooiavond::buitendelen{buiten_.wedstrijd, buiten_.scorebord, buiten_.teruggetrokken,
+                                          buiten_.zaal};
     });
 }
 
@@ -54,6 +56,7 @@ uitkomst zaalbestand::open(const QString& pad) {
     buiten_.wedstrijd = t.wedstrijd;
     buiten_.scorebord = t.scorebord;
     buiten_.teruggetrokken = t.teruggetrokken;
+    buiten_.zaal = t.zaal;
     avond_.neemover(std::move(t));
     return {};
 }
@@ -69,6 +72,31 @@ schrijfuitkomst zaalbestand::bewaar(const netwerkinvoer& n) {
     const leesuitkomst<avondinvoer> g = avond_.netwerkuitslag(n);
     laatste_ = g ? g->opslag : schrijfuitkomst::mislukt(g.fout());
     return laatste_;
+}
+
+schrijfuitkomst zaalbestand::neemcodes(zaalcodes& codes, const QString& gebruikersmap, const QString& adres,
+                                       int poort) {
+    const QString pad = avond_.binding().pad();
+    zaalinstelling z = buiten_.zaal;
+    if (z.verificaties.isEmpty() || !codes.herstel(z.verificaties, leeszaalcodes(gebruikersmap, pad)))
+        z.verificaties = codes.verificaties();
+    schrijfuitkomst bewaard;
+    if (codes.bekend())
+        bewaard = bewaarzaalcodes(gebruikersmap, pad, codes.geheimen());
+    z.adres = adres;
+    z.poort = poort;
+    z.bezig = true;
+    buiten_.zaal = z;
+    const schrijfuitkomst u = avond_.buitengewijzigd();
+    return !u ? u : bewaard;
+}
+
+void zaalbestand::gestopt() {
+    if (!buiten_.zaal.bezig)
+        return;
+    buiten_.zaal.bezig = false;
+    // The closing whole write takes it; a failure here is the one the closing reports.
+    static_cast<void>(avond_.buitengewijzigd());
 }
 
 QString zaalbestand::toernooiregel() const {

@@ -17,6 +17,13 @@ public:
     const QString& openmelding() const { return avond_.binding().openmelding(); }
     // Writes the whole file and lets go.
     schrijfuitkomst sluit();
+    // The links' secrets kept for this file (in the user's data folder `gebruikersmap`) taken into
+    // `codes`, or `codes`' own kept for next time, and the file told it is served at
+    // `adres`:`poort`; the message says what could not be kept.
+    schrijfuitkomst neemcodes(zaalcodes& codes, const QString& gebruikersmap, const QString& adres,
+                              int poort);
+    // Served no longer: a reopening offers nothing.
+    void gestopt();
     // The outcome of the last store, for the command line to report.
     const schrijfuitkomst& laatste() const { return laatste_; }
 

@@ -1,10 +1,15 @@
 #pragma once
 // The secrets in the venue's links: one for each field and one for the organiser, 128 random bits
-// each from the system's generator, written as 32 hexadecimal digits. Kept in memory only, for
-// the run of the program; "Nieuwe codes" replaces them all and the old links stop working at once.
+// each from the system's generator, written as 32 hexadecimal digits. They hold until "Nieuwe
+// codes", also across a restart: the tournament file keeps a verifier of each (a salted hash,
+// never the code), and the codes themselves are kept where only the user can read them
+// (zaalcodebestand), so the printed sheets stay good. Where only the verifiers are known (the
+// file opened on another computer) the links still work; the sheets cannot be printed again
+// until new codes are made.
 #include "model/competitie.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -23,14 +28,28 @@ public:
     zaalcodes(); // fresh secrets
     void vernieuw();
 
-    // The secret of field `veld` (1..maxvelden) or of the organiser (0).
+    // The secret of field `veld` (1..maxvelden) or of the organiser (0); empty when only its
+    // verifier is known.
     const QString& code(int link) const;
+    // Whether every secret is known (the sheets can be printed).
+    bool bekend() const;
     // Which link `code` is: 0 the organiser, 1..maxvelden a field; nothing for any other text.
-    // Every secret is compared in full, in time that does not depend on where a text differs.
+    // Every link is checked in full, in time that does not depend on where a text differs. A
+    // secret known only by its verifier is known from then on (its hash proves it).
     std::optional<int> link(QStringView code) const;
 
+    // A verifier of each link, "salt:hash", for the tournament file.
+    QStringList verificaties() const;
+    // Takes over the links of `verificaties` (as verificaties() gave them), with their secrets
+    // `bewaard` where every one of those fits its verifier, else without secrets. False, and
+    // nothing changed, for verifiers of another form.
+    bool herstel(const QStringList& verificaties, const QStringList& bewaard);
+    // The secrets, in verificaties() order, for the user's own file; empty when not all known.
+    QStringList geheimen() const;
+
 private:
-    std::array<QString, maxvelden + 1> codes;
+    mutable std::array<QString, maxvelden + 1> codes;
+    std::array<QByteArray, maxvelden + 1> zout, hash;
 };
 
 } // namespace wp

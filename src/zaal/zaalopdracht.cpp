@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QNetworkInterface>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <fcntl.h>
@@ -66,10 +67,13 @@ QList<QHostAddress> lanadressen() {
 }
 
 QStringList zaallinks(const zaalsite& site, const QString& basis, const std::vector<int>& velden) {
-    QStringList uit{QStringLiteral("Scorebord: %1/").arg(basis),
-                    QStringLiteral("Organisator: %1%2").arg(basis, site.link(zaalcodes::organisator))};
+    // A link whose secret is known here only by its verifier (the file came from another
+    // computer) is left out: it still works, but cannot be shown.
+    QStringList uit{QStringLiteral("Scorebord: %1/").arg(basis)};
+    if (!site.codes().code(zaalcodes::organisator).isEmpty())
+        uit.append(QStringLiteral("Organisator: %1%2").arg(basis, site.link(zaalcodes::organisator)));
     for (const int v : velden)
-        if (v >= 1 && v <= maxvelden)
+        if (v >= 1 && v <= maxvelden && !site.codes().code(v).isEmpty())
             uit.append(QStringLiteral("Veld %1: %2%3").arg(v).arg(basis, site.link(v)));
     return uit;
 }
@@ -142,7 +146,16 @@ int serveer(const QString& pad, const QHostAddress& adres, quint16 poort, QTextS
         fout << "Kan de signalen niet opvangen.\n";
         return 2;
     }
+    // The links of the run before, until "Nieuwe codes": the sheets on the tables stay good.
+    if (const schrijfuitkomst c =
+            bestand.neemcodes(site.codes(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                              adres.toString(), server.poort());
+        !c)
+        fout << c.fout() << '\n' << Qt::flush;
     druklinks(site, bestand, adres, server.poort(), uit);
+    if (!site.codes().bekend())
+        uit << "De codes van de veldbladen zijn op deze computer niet bekend; de links van de veldbladen "
+               "werken nog. Maak nieuwe codes in het programma om de bladen opnieuw af te drukken.\n";
     if (veldbladen) {
         if (const QString f =
                 veldbladen(veldbladlinks(site, bestand, adres, server.poort()), bestand.toernooiregel());
@@ -161,6 +174,7 @@ int serveer(const QString& pad, const QHostAddress& adres, quint16 poort, QTextS
 
     server.stop();
     laatsignalenlos();
+    bestand.gestopt();
     // Said as it is: what the file did not take on the way was told to the phones as not stored,
     // and the exit status says a write failed even when the last whole write took it after all.
     const schrijfuitkomst gesloten = bestand.sluit();

@@ -37,7 +37,8 @@ httpantwoord tekstantwoord(int status, const QString& tekst) {
 }
 
 httpantwoord geentoegang() {
-    return tekstantwoord(403, QStringLiteral("Geen toegang."));
+    // Said what to do, and nothing about the tournament or why the link is wrong.
+    return tekstantwoord(403, geentoegangtekst());
 }
 
 // The served scoreboard: the page as the file has it, without its refresh (the script keeps it

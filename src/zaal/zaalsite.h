@@ -43,6 +43,12 @@ public:
     virtual QString toernooiregel() const { return {}; }
 };
 
+// What a link with a wrong or old code is answered (403).
+inline QString geentoegangtekst() {
+    return QStringLiteral("Geen toegang. Deze link hoort niet (meer) bij dit toernooi; scan de code op het "
+                          "veldblad of vraag de wedstrijdtafel.");
+}
+
 class zaalsite {
 public:
     explicit zaalsite(zaalbron& bron);
@@ -52,6 +58,7 @@ public:
     // The results or the schedule changed elsewhere (the window): the scoreboard is made anew.
     void bijgewerkt();
     zaalcodes& codes() { return codes_; }
+    const zaalcodes& codes() const { return codes_; }
     // The path and query of a link ("/veld/3?code=..."), for the host and port the user chose.
     QString link(int veld) const;
     // The sends the tournament file did not take (id -> what the phone was told), for the window and

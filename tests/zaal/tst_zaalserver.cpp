@@ -10,6 +10,7 @@
 #include "schema/generatie.h"
 #include "schema/terugtrekking.h"
 #include "zaal/zaalbestand.h"
+#include "zaal/zaalcodebestand.h"
 #include "zaal/zaalsite.h"
 #include "zaalserver/zaalserver.h"
 
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void toernooiregel();
     void nietopgeslagen();
     void opdrachtregelfaalt();
+    void codesnaherstart();
     void herhalinganders();
     void veldlinksvanorganisator();
     void organisatorbladen();
@@ -137,7 +139,7 @@ private:
     QString code(int link) { return site->codes().code(link); }
     // Starts the command line serving `pad` on a port the system picks; the port its links name
     // (0 when it printed none), what it printed in `uit`.
-    quint16 serveer(QProcess& cli, const QString& pad, QByteArray& uit);
+    quint16 serveer(QProcess& cli, const QString& pad, QByteArray& uit, quint16 poort = 0);
     // The small tournament written as a tournament file at `pad`.
     bool schrijfproef(const QString& pad) {
         toernooi t;
@@ -244,7 +246,7 @@ void tst_zaalserver::paden() {
     QCOMPARE(a.kop("X-Content-Type-Options"), QByteArray("nosniff"));
     QCOMPARE(a.kop("Referrer-Policy"), QByteArray("no-referrer"));
     if (status == 403)
-        QCOMPARE(a.lijf, QByteArray("Geen toegang.\n"));
+        QCOMPARE(a.lijf, (geentoegangtekst() + u'\n').toUtf8());
     if (status == 405)
         QVERIFY(!a.kop("Allow").isEmpty());
     QCOMPARE(bron->bewaard, 0);
@@ -296,9 +298,9 @@ void tst_zaalserver::weigeringen_data() {
     // "@n" is field n's secret (0: the organiser's).
     const QByteArray goed = "veld=1&nr=1&score1=21&score2=15&id=abcdefgh12";
     const QByteArray form = "application/x-www-form-urlencoded";
-    QTest::newRow("geen code") << goed << form << 403 << QByteArray("Geen toegang.\n");
+    QTest::newRow("geen code") << goed << form << 403 << (geentoegangtekst() + u'\n').toUtf8();
     QTest::newRow("foute code") << "code=deadbeefdeadbeefdeadbeefdeadbeef&" + goed << form << 403
-                                << QByteArray("Geen toegang.\n");
+                                << (geentoegangtekst() + u'\n').toUtf8();
     QTest::newRow("ander veld") << "code=@2&" + goed << form << 403 << QByteArray("hoort bij veld 2");
     QTest::newRow("gespeeld")
         << QByteArray("code=@1&nr=3&score1=2&score2=1&id=abcdefgh12") << form << 409
@@ -697,10 +699,15 @@ void tst_zaalserver::toernooiregel() {
     }
 }
 
-quint16 tst_zaalserver::serveer(QProcess& cli, const QString& pad, QByteArray& uit) {
+quint16 tst_zaalserver::serveer(QProcess& cli, const QString& pad, QByteArray& uit, quint16 poort) {
+    // The user's data folder (the codes kept between runs) beside the file, never the user's own.
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("XDG_DATA_HOME"),
+                    QFileInfo(pad).absolutePath() + QStringLiteral("/gebruiker"));
+    cli.setProcessEnvironment(omgeving);
     cli.start(QStringLiteral(WP_CLI),
               {QStringLiteral("--serveer"), QStringLiteral("--adres"), QStringLiteral("127.0.0.1"),
-               QStringLiteral("--poort"), QStringLiteral("0"), pad});
+               QStringLiteral("--poort"), QString::number(poort), pad});
     static const QRegularExpression bord(QStringLiteral("Scorebord: http://127\\.0\\.0\\.1:([0-9]+)/\n"));
     const bool gestart = QTest::qWaitFor(
         [&] {
@@ -762,6 +769,92 @@ void tst_zaalserver::opdrachtregelfaalt() {
     QFile b(pad), r(reserve);
     QVERIFY(b.open(QIODevice::ReadOnly) && r.open(QIODevice::ReadOnly));
     QCOMPARE(b.readAll(), r.readAll());
+}
+
+void tst_zaalserver::codesnaherstart() {
+    // Served, stopped and served again: every printed link still works, on the same address and
+    // port; the tournament file keeps only verifiers, the codes are in a file only the user reads.
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("avond.toernooi"));
+    QVERIFY(schrijfproef(pad));
+    static const QRegularExpression link(QStringLiteral("^(Organisator|Veld [12]): (http://\\S+)$"),
+                                         QRegularExpression::MultilineOption);
+    const auto links = [](const QByteArray& uit) {
+        std::map<QString, QString> l;
+        for (auto it = link.globalMatch(QString::fromUtf8(uit)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            l[m.captured(1)] = m.captured(2);
+        }
+        return l;
+    };
+    const auto status = [this](quint16 poort, const QString& url) {
+        const QString pad = url.mid(url.indexOf(QLatin1Char('/'), 7));
+        const std::vector<antwoord> a =
+            stuur("GET " + pad.toLatin1() + " HTTP/1.1\r\nConnection: close\r\n\r\n", 1, poort);
+        return a.empty() ? 0 : a.front().status;
+    };
+    const auto stop = [](QProcess& cli) {
+        cli.terminate();
+        return cli.waitForFinished(5000) && cli.exitCode() == 0;
+    };
+    std::map<QString, QString> eerst;
+    quint16 poort = 0;
+    {
+        QProcess cli;
+        QByteArray uit;
+        poort = serveer(cli, pad, uit);
+        QVERIFY2(poort != 0, uit.constData());
+        eerst = links(uit);
+        QCOMPARE(eerst.size(), std::size_t(3));
+        // While served the file says so, where, and under which verifiers.
+        QVERIFY(QTest::qWaitFor([&] { return leestoernooimetjournaal(pad)->zaal.bezig; }, 3000));
+        QVERIFY(stop(cli));
+    }
+    const leesuitkomst<toernooi> t = leestoernooimetjournaal(pad);
+    QVERIFY2(t, qPrintable(t.fout()));
+    QCOMPARE(t->zaal.verificaties.size(), maxvelden + 1);
+    QCOMPARE(t->zaal.adres, QStringLiteral("127.0.0.1"));
+    QCOMPARE(t->zaal.poort, int(poort));
+    QVERIFY(!t->zaal.bezig);
+    QFile bestand(pad);
+    QVERIFY(bestand.open(QIODevice::ReadOnly));
+    const QByteArray bytes = bestand.readAll();
+    for (const auto& [naam, url] : eerst)
+        QVERIFY2(!bytes.contains(url.section(QLatin1Char('='), 1).toLatin1()), qPrintable(naam));
+    const QString codes = zaalcodepad(map.filePath(QStringLiteral("gebruiker/wedstrijdplanner")), pad);
+    QVERIFY2(QFile::exists(codes),
+             qPrintable(codes + QLatin1Char(' ') +
+                        QDir(map.path()).entryList(QDir::AllEntries | QDir::Hidden).join(u',')));
+    const QFileDevice::Permissions recht = QFile::permissions(codes);
+    QVERIFY(recht.testFlag(QFileDevice::ReadOwner));
+    QCOMPARE(int(recht & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther)),
+             0);
+
+    {
+        QProcess cli;
+        QByteArray uit;
+        QCOMPARE(serveer(cli, pad, uit, poort), poort);
+        QCOMPARE(links(uit), eerst);
+        for (const auto& [naam, url] : eerst)
+            QCOMPARE(status(poort, url), 200);
+        QVERIFY(stop(cli));
+    }
+    // The codes file gone (the file opened on another computer): the links still work, by their
+    // verifiers, though they cannot be shown; a wrong code is told what to do.
+    QVERIFY(QFile::remove(codes));
+    QProcess cli;
+    QByteArray uit;
+    QCOMPARE(serveer(cli, pad, uit, poort), poort);
+    QVERIFY(links(uit).empty());
+    QVERIFY(uit.contains("niet bekend"));
+    for (const auto& [naam, url] : eerst)
+        QCOMPARE(status(poort, url), 200);
+    const std::vector<antwoord> fout = stuur(
+        "GET /veld/1?code=0123456789abcdef0123456789abcdef HTTP/1.1\r\nConnection: close\r\n\r\n", 1, poort);
+    QCOMPARE(fout.front().status, 403);
+    QVERIFY(fout.front().lijf.contains("scan de code op het veldblad of vraag de wedstrijdtafel"));
+    QVERIFY(stop(cli));
 }
 
 void tst_zaalserver::nietopgeslagen() {

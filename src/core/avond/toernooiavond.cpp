@@ -52,8 +52,9 @@ std::unique_ptr<toernooiavond> toernooiavond::van(speelschema s, uitslagen u, co
 toernooi toernooiavond::alstoernooi(bool metschema) const {
     buitendelen b = buiten ? buiten() : buitendelen{};
     b.wedstrijd.eindronde = volgende_;
-    return samengesteld({b.wedstrijd, punten_, schema_, uitslag_, netwerk_, b.teruggetrokken, b.scorebord},
-                        metschema);
+    return samengesteld(
+        {b.wedstrijd, punten_, schema_, uitslag_, netwerk_, b.teruggetrokken, b.scorebord, b.zaal},
+        metschema);
 }
 
 bool toernooiavond::volgt() const {

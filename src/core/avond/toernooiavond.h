@@ -69,6 +69,7 @@ public:
         competitie wedstrijd;
         QString scorebord;
         std::vector<terugtrekking> teruggetrokken;
+        zaalinstelling zaal{}; // the venue's network served from the file
     };
     using buitenbron = std::function<buitendelen()>;
     // Whether the bound file still takes the changes (the program lets go of it when its windows

@@ -366,7 +366,7 @@ bool toernooi::operator==(const toernooi& o) const {
     return zelfdepoules(wedstrijd, o.wedstrijd) && wedstrijd.eindronde == o.wedstrijd.eindronde &&
            punten == o.punten && schema == o.schema && uitslag == o.uitslag && netwerk == o.netwerk &&
            teruggetrokkenvan(*this) == teruggetrokkenvan(o) && scorebord == o.scorebord && avond == o.avond &&
-           verloop == o.verloop;
+           verloop == o.verloop && zaal == o.zaal;
 }
 
 const std::vector<terugtrekking>& teruggetrokkenvan(const toernooi& t) {
@@ -377,6 +377,7 @@ toernooi samengesteld(const toernooidelen& d, bool metschema) {
     toernooi t{d.wedstrijd, d.punten, std::nullopt, {}, {}};
     t.teruggetrokken = d.schema ? d.schema->teruggetrokken : d.teruggetrokken;
     t.scorebord = d.scorebord;
+    t.zaal = d.zaal;
     if (metschema) {
         t.schema = d.schema;
         t.uitslag = d.uitslag;
@@ -413,6 +414,10 @@ QByteArray toernooibytes(const toernooi& t) {
     // Likewise the scoreboard page, only once one is chosen.
     if (!t.scorebord.isEmpty())
         j.veld("scorebord", t.scorebord) << ",\n    ";
+    // The venue's network only once it was served.
+    if (t.zaal != zaalinstelling{})
+        j << "\"zaal\": " << QJsonDocument(zaaljson(t.zaal)).toJson(QJsonDocument::Compact).constData()
+          << ",\n    ";
     // The live evening only once it has settings or steps, one step a line.
     if (t.avond != avondinstelling{})
         j << "\"avond\": " << QJsonDocument(avondjson(t.avond)).toJson(QJsonDocument::Compact).constData()
@@ -1252,6 +1257,8 @@ leesuitkomst<toernooi> leesdocument(const QByteArray& bytes, const QString& pad,
     // So did the live evening.
     if (const QJsonValue a = o.value(QStringLiteral("avond")); l.goed() && !a.isUndefined())
         l.weiger(leesavond(a, QStringLiteral("avond"), t.avond));
+    if (const QJsonValue z = o.value(QStringLiteral("zaal")); l.goed() && !z.isUndefined())
+        l.weiger(leeszaal(z, QStringLiteral("zaal"), t.zaal));
     if (const QJsonValue v = o.value(QStringLiteral("verloop")); l.goed() && !v.isUndefined())
         l.weiger(
             leesverloop(v, QStringLiteral("verloop"), t.schema ? int(t.schema->rijen.size()) : 0, t.verloop));

@@ -2,6 +2,7 @@
 // The tournament file (*.toernooi): everything the planner holds for one tournament, as indented
 // JSON with a version number. Described for people in docs/toernooibestand.md.
 #include "basis/uitkomst.h"
+#include "bestanden/toernooizaal.h"
 #include "model/competitie.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
@@ -33,6 +34,7 @@ struct toernooi {
     // The live evening: its settings and every step so far, in order (the steps only with a schedule).
     avondinstelling avond{};
     verloopstappen verloop{};
+    zaalinstelling zaal{}; // the venue's network: its links' verifiers and where it was served
     bool operator==(const toernooi&) const;
 };
 
@@ -48,6 +50,8 @@ struct toernooidelen {
     const netwerkgeschiedenis& netwerk;
     const std::vector<terugtrekking>& teruggetrokken; // taken where there is no schedule
     const QString& scorebord;
+    const zaalinstelling& zaal = geenzaal; // none where a caller names none
+    inline static const zaalinstelling geenzaal{};
 };
 
 // The tournament of `d`, as the file keeps it; without `metschema` the schedule, its results and

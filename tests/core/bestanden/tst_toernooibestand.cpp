@@ -97,6 +97,8 @@ private Q_SLOTS:
     void afgekaptenummers();
     void stroom_data();
     void stroom();
+    void zaal_data();
+    void zaal();
 
 private:
     QTemporaryDir map;
@@ -685,6 +687,57 @@ void tst_toernooibestand::afgekaptenummers() {
     QVERIFY(!fout);
     QVERIFY2(fout.fout().contains(QStringLiteral("wedstrijd 1000 heeft het nummer \"101\"")),
              qPrintable(fout.fout()));
+}
+
+void tst_toernooibestand::zaal_data() {
+    QTest::addColumn<QByteArray>("waarde");
+    QTest::addColumn<QString>("melding");
+    const QByteArray v = "\"" + QByteArray(32, 'a') + ':' + QByteArray(64, 'b') + "\"";
+    QByteArray acht = v;
+    for (int i = 1; i < 8; ++i)
+        acht += ", " + v;
+    const auto met = [&](const QByteArray& codes, const QByteArray& rest) {
+        return "{\"codes\": [" + codes + "], " + rest + "}";
+    };
+    const QByteArray goed = "\"adres\": \"10.0.0.2\", \"poort\": 8080, \"bezig\": true";
+    QTest::newRow("goed") << met(acht, goed) << QString();
+    QTest::newRow("zeven") << met(acht.left(acht.lastIndexOf(',')), goed) << QStringLiteral("zaal.codes");
+    QTest::newRow("code zelf") << met(acht.replace(v, "\"" + QByteArray(32, 'c') + "\""), goed)
+                               << QStringLiteral("zaal.codes");
+    acht = v;
+    for (int i = 1; i < 8; ++i)
+        acht += ", " + v;
+    QTest::newRow("poort") << met(acht, "\"adres\": \"10.0.0.2\", \"poort\": 70000, \"bezig\": true")
+                           << QStringLiteral("zaal.poort");
+    QTest::newRow("adres") << met(acht, "\"adres\": \"zaal\", \"poort\": 1, \"bezig\": true")
+                           << QStringLiteral("zaal.adres");
+    QTest::newRow("onbekend") << met(acht, goed + ", \"geheim\": 1") << QStringLiteral("geheim");
+}
+
+void tst_toernooibestand::zaal() {
+    // The venue's network: only once served, read back as written, anything else refused naming it.
+    QFETCH(QByteArray, waarde);
+    QFETCH(QString, melding);
+    toernooi t;
+    t.wedstrijd.poules[0].teams = lijst({"a", "b"});
+    QByteArray bytes = toernooibytes(t);
+    QVERIFY(!bytes.contains("\"zaal\""));
+    bytes.replace("\"schema\": null", "\"zaal\": " + waarde + ",\n    \"schema\": null");
+    const leesuitkomst<toernooi> l = toernooivanbytes(bytes, pad(QStringLiteral("zaal.toernooi")));
+    if (!melding.isEmpty()) {
+        QVERIFY(!l.gelukt());
+        QVERIFY2(l.fout().contains(melding), qPrintable(l.fout()));
+        return;
+    }
+    QVERIFY2(l.gelukt(), qPrintable(l.fout()));
+    QCOMPARE(l->zaal.verificaties.size(), 8);
+    QCOMPARE(l->zaal.adres, QStringLiteral("10.0.0.2"));
+    QCOMPARE(l->zaal.poort, 8080);
+    QVERIFY(l->zaal.bezig);
+    const leesuitkomst<toernooi> terug =
+        toernooivanbytes(toernooibytes(*l), pad(QStringLiteral("zaal.toernooi")));
+    QVERIFY2(terug.gelukt(), qPrintable(terug.fout()));
+    QVERIFY(*terug == *l);
 }
 
 QTEST_APPLESS_MAIN(tst_toernooibestand)
