@@ -4,6 +4,10 @@
 //
 //   uitslag/vast, uitslag/vrij:  the step and the estimates, under either field assignment
 //   rust:                        the same under vrij with ten minutes' rest between matches
+//   stap:                        the step alone (the field freed, the next call), without
+//                                the estimates: what the queue itself costs
+//   heropenen:                   the evening opened again: the input made from the schedule
+//                                and every step so far replayed
 //   invoer:                      the rules' input made from the schedule (once, when the
 //                                evening is opened)
 #include "bankmain.h"
@@ -16,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -43,12 +48,14 @@ struct avond {
     wp::verloop l;
     int stap = 0;
     explicit avond(wp::verloopinvoer i) : in(std::move(i)), l(in), stap(in.instelling.stap) {
-        if (!l.verwerk({in.wedstrijden.front().begin, wp::verloopsoort::begin}))
+        stappen.push_back({in.wedstrijden.front().begin, wp::verloopsoort::begin});
+        if (!l.verwerk(stappen.back()))
             std::abort();
         for (std::size_t gespeeld = 0; gespeeld < in.wedstrijden.size() / 2; ++gespeeld)
             if (!volgende())
                 std::abort();
     }
+    std::vector<wp::verloopstap> stappen; // every step taken, in order
     // The next result; false when nothing is called.
     bool volgende() {
         l.naar(l.nu());
@@ -62,7 +69,8 @@ struct avond {
         if (eerste < 0)
             return false;
         const int einde = std::max(l.nu(), l.toestand(std::size_t(eerste)).sinds + stap - 2);
-        return bool(l.verwerk({einde, wp::verloopsoort::uitslag, in.wedstrijden[std::size_t(eerste)].nr}));
+        stappen.push_back({einde, wp::verloopsoort::uitslag, in.wedstrijden[std::size_t(eerste)].nr});
+        return bool(l.verwerk(stappen.back()));
     }
 };
 
@@ -70,17 +78,20 @@ void uitslag(benchmark::State& state, wp::veldtoewijzing toewijzing, int rust) {
     const avond half(invoer(toewijzing, rust));
     std::size_t bekend = 0;
     for (auto _ : state) {
+        // The copy is made and let go outside the measurement.
         state.PauseTiming();
-        avond a = half;
+        auto a = std::make_unique<avond>(half);
         state.ResumeTiming();
-        if (!a.volgende())
+        if (!a->volgende())
             std::abort();
-        a.l.naar(a.l.nu());
-        const std::vector<wp::verwachting> v = a.l.verwachtingen();
+        a->l.naar(a->l.nu());
+        std::vector<wp::verwachting> v = a->l.verwachtingen();
         benchmark::DoNotOptimize(v.data());
         state.PauseTiming();
         bekend =
             std::size_t(std::count_if(v.begin(), v.end(), [](const wp::verwachting& e) { return e.bekend; }));
+        a.reset();
+        v = {};
         state.ResumeTiming();
     }
     state.counters["wedstrijden"] = double(half.in.wedstrijden.size());
@@ -97,6 +108,38 @@ void BM_rust(benchmark::State& state) {
     uitslag(state, wp::veldtoewijzing::vrij, 10);
 }
 
+void BM_stap(benchmark::State& state) {
+    const avond half(invoer(wp::veldtoewijzing::vrij, 0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto a = std::make_unique<avond>(half);
+        state.ResumeTiming();
+        if (!a->volgende())
+            std::abort();
+        a->l.naar(a->l.nu());
+        benchmark::DoNotOptimize(a->l.opveld(1));
+        state.PauseTiming();
+        a.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_heropenen(benchmark::State& state) {
+    const avond half(invoer(wp::veldtoewijzing::vrij, 0));
+    const wp::toernooi& t = schema();
+    const wp::verloopinstelling instelling = half.in.instelling;
+    for (auto _ : state) {
+        const wp::verloopinvoer in = wp::verloopinvoervan(*t.schema, {}, {}, half.stappen, instelling);
+        wp::verloop l(in);
+        for (const wp::verloopstap& s : half.stappen)
+            if (!l.verwerk(s))
+                std::abort();
+        l.naar(l.nu());
+        benchmark::DoNotOptimize(l.opveld(1));
+    }
+    state.counters["stappen"] = double(half.stappen.size());
+}
+
 void BM_invoer(benchmark::State& state) {
     const wp::toernooi& t = schema();
     for (auto _ : state)
@@ -108,6 +151,8 @@ void BM_invoer(benchmark::State& state) {
 BENCHMARK(BM_uitslag_vast)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_uitslag_vrij)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_rust)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_stap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_heropenen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_invoer)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include "bestandshulp.h"
 #include "opdrachtregel/opdrachtregel.h"
 #include "proefteksten.h"
+#include "verloopproef.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -55,19 +56,6 @@ struct omgeving {
         return r;
     }
 };
-
-// "NR STATUS VELD BEGIN EINDE | ...", "-" an empty cell, as lines.
-QString regels(const QString& tekst) {
-    QString uit;
-    for (const QString& regel : tekst.split(u'|')) {
-        QStringList w = regel.trimmed().split(u' ', Qt::SkipEmptyParts);
-        for (QString& c : w)
-            if (c == u"-")
-                c.clear();
-        uit += w.join(u'\t') + u'\n';
-    }
-    return uit;
-}
 
 } // namespace
 
@@ -156,7 +144,7 @@ void tst_verloopopdracht::live() {
     const run r = o.voer(argumenten);
     QCOMPARE(r.fouten, QString());
     QCOMPARE(r.code, 0);
-    QCOMPARE(r.uit, regels(verwacht));
+    QCOMPARE(r.uit, proef::liveregels(verwacht));
 }
 
 // A bad line refuses the run, exit 2, naming the file and the line; nothing is written.

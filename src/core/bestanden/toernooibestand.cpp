@@ -420,8 +420,7 @@ QByteArray toernooibytes(const toernooi& t) {
           << ",\n    ";
     // The live evening only once it has settings or steps, one step a line.
     if (t.avond != avondinstelling{})
-        j << "\"avond\": " << QJsonDocument(avondjson(t.avond)).toJson(QJsonDocument::Compact).constData()
-          << ",\n    ";
+        j << "\"avond\": " << avondbytes(t.avond).constData() << ",\n    ";
     if (!t.verloop.empty()) {
         j << "\"verloop\": [";
         for (std::size_t i = 0; i < t.verloop.size(); ++i)

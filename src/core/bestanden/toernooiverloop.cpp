@@ -39,6 +39,11 @@ QJsonObject avondjson(const avondinstelling& a) {
     return {{QStringLiteral("toewijzing"), toewijzingnaam(a.toewijzing)}, {QStringLiteral("rust"), a.rust}};
 }
 
+QByteArray avondbytes(const avondinstelling& a) {
+    return "{\"toewijzing\": \"" + toewijzingnaam(a.toewijzing).toLatin1() +
+           "\", \"rust\": " + QByteArray::number(a.rust) + '}';
+}
+
 QJsonObject verloopstapjson(const verloopstap& s) {
     QJsonObject o{{QStringLiteral("tijd"), minuuttekst(s.minuut)},
                   {QStringLiteral("stap"), verloopsoortnaam(s.soort)}};

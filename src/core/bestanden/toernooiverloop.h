@@ -11,8 +11,10 @@
 
 namespace wp {
 
-// {"toewijzing": "vrij", "rust": 5}; the file writes it only when it is not the default.
+// {"toewijzing": "vrij", "rust": 5}; the file writes it only when it is not the default, on one
+// line as its other small objects.
 QJsonObject avondjson(const avondinstelling& a);
+QByteArray avondbytes(const avondinstelling& a);
 // One step: {"tijd": "19:30", "stap": "roep", "nr": 12, "veld": 3}, with the numbers its kind has
 // (nr for uitslag, roep, uitstel; veld for roep, veld-uit, veld-in; minuten for pauze, uitstel).
 QJsonObject verloopstapjson(const verloopstap& s);

@@ -97,7 +97,8 @@ void tst_toernooiverloop::rondreis() {
     t.verloop = allestappen();
     const QByteArray bytes = toernooibytes(t);
     // Readable: the settings on one line, a step a line.
-    QVERIFY2(bytes.contains("\n    \"avond\": {\"rust\":5,\"toewijzing\":\"vrij\"},\n"), bytes.constData());
+    QVERIFY2(bytes.contains("\n    \"avond\": {\"toewijzing\": \"vrij\", \"rust\": 5},\n"),
+             bytes.constData());
     QVERIFY(bytes.contains("\n        {\"tijd\": \"19:32\", \"stap\": \"roep\", \"nr\": 3, \"veld\": 1},\n"));
     QVERIFY(bytes.contains("\n        {\"tijd\": \"24:05\", \"stap\": \"uitslag\", \"nr\": 3}\n    ],\n"));
     const leesuitkomst<toernooi> terug = toernooivanbytes(bytes, u"t.toernooi"_s);
@@ -143,10 +144,10 @@ void tst_toernooiverloop::geweigerd_data() {
                               << QByteArray(
                                      "{\"tijd\": \"19:00\", \"stap\": \"roep\", \"nr\": 3, \"veld\": 1}")
                               << u"\"verloop[2].tijd\" ligt voor de stap ervoor"_s;
-    QTest::newRow("toewijzing") << QByteArray("\"toewijzing\":\"vrij\"")
-                                << QByteArray("\"toewijzing\":\"los\"")
+    QTest::newRow("toewijzing") << QByteArray("\"toewijzing\": \"vrij\"")
+                                << QByteArray("\"toewijzing\": \"los\"")
                                 << u"\"avond.toewijzing\" moet \"vast\" of \"vrij\" zijn"_s;
-    QTest::newRow("rust") << QByteArray("\"rust\":5") << QByteArray("\"rust\":-1")
+    QTest::newRow("rust") << QByteArray("\"rust\": 5") << QByteArray("\"rust\": -1")
                           << u"\"avond.rust\" moet een geheel getal van 0 tot en met 9999"_s;
 }
 

@@ -5,6 +5,7 @@
 #include "eindrondeproef.h"
 #include "schema/eindrondeschema.h"
 #include "schema/verloop.h"
+#include "verloopproef.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -92,19 +93,6 @@ verloopstappen stappenvan(const QString& tekst) {
             break;
         }
         uit.push_back(s);
-    }
-    return uit;
-}
-
-// The lines for "NR STATUS VELD BEGIN EINDE | ...", "-" for an empty cell.
-QString regelsvan(const QString& tekst) {
-    QString uit;
-    for (const QString& regel : tekst.split(u'|')) {
-        QStringList w = regel.trimmed().split(u' ', Qt::SkipEmptyParts);
-        for (QString& c : w)
-            if (c == u"-")
-                c.clear();
-        uit += w.join(u'\t') + u'\n';
     }
     return uit;
 }
@@ -254,7 +242,7 @@ void tst_verloop::avond() {
     verloopinvoer in;
     in.wedstrijden = wedstrijdenvan(wedstrijden);
     in.instelling = instellingvan(instelling, in.wedstrijden);
-    QCOMPARE(speel(in, stappenvan(stappen), *leesminuut(nu)), regelsvan(verwacht));
+    QCOMPARE(speel(in, stappenvan(stappen), *leesminuut(nu)), proef::liveregels(verwacht));
 }
 
 void tst_verloop::geweigerd_data() {
