@@ -291,6 +291,27 @@ QString onderschrift(const std::vector<poulestand>& standen, const eindstanddeel
     return t;
 }
 
+// The size a name of `tekens` characters gets in the team column of `v`, before a surface
+// measures it: about 0.6 of the size a character, a unit 0.93 cm across a landscape page and 0.9
+// down a portrait one; at most the names' size, at least the smallest.
+int naampunten(const standvlak& v, qsizetype tekens) {
+    const double eenheid = v.i.liggend ? 27.7 / 29.7 : 19.0 / 21.0;
+    const double cmperpunt = double(std::max<qsizetype>(tekens, 1)) * 0.6 * 2.54 / 72;
+    const int past = int((v.kolomb(1) - 0.15) * eenheid / cmperpunt);
+    return std::clamp(past, minpunten, v.punt(punten));
+}
+
+qsizetype langstenaamvan(const std::vector<poulestand>& standen, const eindstanddeel* eind) {
+    qsizetype n = 0;
+    for (const poulestand& s : standen)
+        for (const standregel& r : s.regels)
+            n = std::max(n, kaal(r.naam).size());
+    if (eind)
+        for (const eindstandregel& r : eind->regels)
+            n = std::max(n, r.naam.size());
+    return n;
+}
+
 // The lines of each table: the pools', then the final ranking's.
 std::vector<std::size_t> standblokken(const std::vector<poulestand>& standen, const eindstanddeel* eind) {
     std::vector<std::size_t> regels;
@@ -303,7 +324,8 @@ std::vector<std::size_t> standblokken(const std::vector<poulestand>& standen, co
 
 } // namespace
 
-standindeling kiesstandindeling(const std::vector<std::size_t>& regels, qsizetype onderschrift) {
+standindeling kiesstandindeling(const std::vector<std::size_t>& regels, qsizetype onderschrift,
+                                qsizetype langstenaam) {
     // Above 16 points the figures crowd their columns.
     constexpr double grootste = 16.0 / punten;
     std::optional<std::pair<int, standindeling>> beste;
@@ -311,6 +333,15 @@ standindeling kiesstandindeling(const std::vector<std::size_t>& regels, qsizetyp
         for (int stap = 0;; ++stap) {
             const double k = std::max(1.0, grootste - 0.05 * stap);
             const standvlak v{{liggend, aantal, k}};
+            // Two columns of tables only where the longest name stays as large in the narrower
+            // table as in one column at this size: fewer columns on the page rather than smaller
+            // type.
+            if (aantal > 1 &&
+                naampunten(v, langstenaam) < naampunten(standvlak{{false, 1, k}}, langstenaam)) {
+                if (k <= 1.0)
+                    break;
+                continue;
+            }
             const blokplan plan = planblokken(regels, v.blok());
             // The rule, the caption (a line) and what else stands under the tables.
             const std::size_t onder = regelsgeschat(rangschikkingsregel().size(), v.kolombreedte()) + 1 +
@@ -327,7 +358,8 @@ standindeling kiesstandindeling(const std::vector<std::size_t>& regels, qsizetyp
 }
 
 standindeling kiesstandindeling(const std::vector<poulestand>& standen, const eindstanddeel* eind) {
-    return kiesstandindeling(standblokken(standen, eind), onderschrift(standen, eind).size());
+    return kiesstandindeling(standblokken(standen, eind), onderschrift(standen, eind).size(),
+                             langstenaamvan(standen, eind));
 }
 
 const std::vector<QString>& standkoppen() {

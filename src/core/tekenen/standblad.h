@@ -36,8 +36,11 @@ struct eindstanddeel {
 
 // The layout for tables of `regels` teams each: the fewest pages, then the largest size (at most
 // names of 16 points), then portrait; everything on one page where that is possible at 11 points.
-// `onderschrift`: characters of what else stands under the rule (the teams withdrawn).
-standindeling kiesstandindeling(const std::vector<std::size_t>& regels, qsizetype onderschrift = 0);
+// `onderschrift`: characters of what else stands under the rule (the teams withdrawn). Two columns
+// of tables only where a name of `langstenaam` characters keeps the names' size in their narrower
+// tables when it would in one column: fewer columns on the page rather than smaller type.
+standindeling kiesstandindeling(const std::vector<std::size_t>& regels, qsizetype onderschrift = 0,
+                                qsizetype langstenaam = 0);
 // The same for these standings, and the final ranking after them when given.
 standindeling kiesstandindeling(const std::vector<poulestand>& standen, const eindstanddeel* eind = nullptr);
 

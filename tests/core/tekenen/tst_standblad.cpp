@@ -21,6 +21,7 @@ private Q_SLOTS:
     void wandblad_data();
     void wandblad();
     void terugopeenblad();
+    void minderkolommen();
 };
 
 void tst_standblad::tabellen() {
@@ -146,6 +147,18 @@ void tst_standblad::terugopeenblad() {
         QVERIFY2(o.y1 <= 21 - (29.7 - standonder), qPrintable(o.tekst));
     }
     QVERIFY(genoemd);
+}
+
+// Two columns of tables across the page only where the names keep their size in the narrower
+// tables; a name that would keep it in one column sends the tables down the page, one too long
+// for either does not decide.
+void tst_standblad::minderkolommen() {
+    const std::vector<std::size_t> regels(4, 5);
+    QVERIFY(kiesstandindeling(regels, 0, 8).liggend);
+    const standindeling lang = kiesstandindeling(regels, 0, 19);
+    QVERIFY(!lang.liggend);
+    QCOMPARE(lang.kolommen, 1);
+    QVERIFY(kiesstandindeling(regels, 0, 40).liggend);
 }
 
 QTEST_MAIN(tst_standblad)
