@@ -111,6 +111,7 @@ private Q_SLOTS:
     void invoeraantafel();
     void weigeringen_data();
     void weigeringen();
+    void lijfgrens();
     void herhaaldeverzending();
     void tweezenders();
     void nieuwecodes();
@@ -220,6 +221,9 @@ void tst_zaalserver::paden_data() {
     QTest::newRow("veld foute code") << QByteArray("GET")
                                      << QStringLiteral("/veld/1?code=00000000000000000000000000000000")
                                      << 403;
+    QTest::newRow("veld code met staart") << QByteArray("GET") << QStringLiteral("/veld/1?code=@1a") << 403;
+    QTest::newRow("organisator code met staart")
+        << QByteArray("GET") << QStringLiteral("/organisator?code=@0%20") << 403;
     QTest::newRow("veld acht") << QByteArray("GET") << QStringLiteral("/veld/8?code=@1") << 404;
     QTest::newRow("organisator") << QByteArray("GET") << QStringLiteral("/organisator?code=@0") << 200;
     QTest::newRow("organisator veldcode")
@@ -302,6 +306,7 @@ void tst_zaalserver::weigeringen_data() {
     QTest::newRow("foute code") << "code=deadbeefdeadbeefdeadbeefdeadbeef&" + goed << form << 403
                                 << (geentoegangtekst() + u'\n').toUtf8();
     QTest::newRow("ander veld") << "code=@2&" + goed << form << 403 << QByteArray("hoort bij veld 2");
+    QTest::newRow("code met staart") << "code=@1x&" + goed << form << 403 << QByteArray("Geen toegang.\n");
     QTest::newRow("gespeeld")
         << QByteArray("code=@1&nr=3&score1=2&score2=1&id=abcdefgh12") << form << 409
         << QByteArray("heeft al een uitslag: wedstrijd 3, Rood \xe2\x80\x93 &lt;b&gt;Blauw&lt;/b&gt; 2-0.");
@@ -350,6 +355,21 @@ void tst_zaalserver::weigeringen() {
     QVERIFY2(a.lijf.contains(tekst), a.lijf.constData());
     QCOMPARE(bron->bewaard, 0);
     QVERIFY(bron->u() == voor);
+}
+
+// The body's bound to the byte: a send of exactly that many bytes is stored, one byte more is
+// refused and stores nothing.
+void tst_zaalserver::lijfgrens() {
+    const QByteArray f =
+        formulier(1, 1, QStringLiteral("21"), QStringLiteral("15"), QStringLiteral("grens-12345678"));
+    const QByteArray precies = f + "&x=" + QByteArray(wp::lijfgrens - f.size() - 3, 'x');
+    QCOMPARE(precies.size(), wp::lijfgrens);
+    const antwoord teveel = vraag("POST", QStringLiteral("/uitslag"), precies + 'x');
+    QCOMPARE(teveel.status, 413);
+    QCOMPARE(bron->bewaard, 0);
+    const antwoord goed = vraag("POST", QStringLiteral("/uitslag"), precies);
+    QCOMPARE(goed.status, 200);
+    QCOMPARE(bron->bewaard, 1);
 }
 
 void tst_zaalserver::herhaaldeverzending() {
