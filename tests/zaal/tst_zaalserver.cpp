@@ -306,7 +306,8 @@ void tst_zaalserver::weigeringen_data() {
     QTest::newRow("foute code") << "code=deadbeefdeadbeefdeadbeefdeadbeef&" + goed << form << 403
                                 << (geentoegangtekst() + u'\n').toUtf8();
     QTest::newRow("ander veld") << "code=@2&" + goed << form << 403 << QByteArray("hoort bij veld 2");
-    QTest::newRow("code met staart") << "code=@1x&" + goed << form << 403 << QByteArray("Geen toegang.\n");
+    QTest::newRow("code met staart") << "code=@1x&" + goed << form << 403
+                                     << (geentoegangtekst() + u'\n').toUtf8();
     QTest::newRow("gespeeld")
         << QByteArray("code=@1&nr=3&score1=2&score2=1&id=abcdefgh12") << form << 409
         << QByteArray("heeft al een uitslag: wedstrijd 3, Rood \xe2\x80\x93 &lt;b&gt;Blauw&lt;/b&gt; 2-0.");
