@@ -5,6 +5,10 @@
 #include "bestanden/wedstrijdrecord.h"
 #include "schema/eindrondeschema.h"
 
+#include "schema/rondeklok.h"
+
+#include <QTime>
+
 #include <algorithm>
 
 namespace wp {
@@ -52,9 +56,12 @@ std::unique_ptr<toernooiavond> toernooiavond::van(speelschema s, uitslagen u, co
 toernooi toernooiavond::alstoernooi(bool metschema) const {
     buitendelen b = buiten ? buiten() : buitendelen{};
     b.wedstrijd.eindronde = volgende_;
-    return samengesteld(
+    toernooi t = samengesteld(
         {b.wedstrijd, punten_, schema_, uitslag_, netwerk_, b.teruggetrokken, b.scorebord, b.zaal},
         metschema);
+    t.avond = live_;
+    t.verloop = stappen_;
+    return t;
 }
 
 bool toernooiavond::volgt() const {
@@ -64,17 +71,149 @@ bool toernooiavond::volgt() const {
 schrijfuitkomst toernooiavond::schrijf(const std::vector<wedstrijdsleutel>* sleutels) {
     if (!volgt())
         return {};
-    schrijfuitkomst u = binding_.wijzig(schema_, uitslag_, sleutels, &netwerk_);
+    schrijfuitkomst u = binding_.wijzig(schema_, uitslag_, sleutels, &netwerk_, &stappen_);
     Q_EMIT opgeslagen(u);
     return u;
 }
 
 schrijfuitkomst toernooiavond::buitengewijzigd() {
+    // The times and the fields may have changed: the rules follow.
+    livevuil = true;
+    verwachtingen_.reset();
     return schrijf(nullptr);
 }
 
 void toernooiavond::meld(avondwijziging w) {
+    // The live evening follows: a result is a step; a change of who plays (names, the bracket, a
+    // new schedule) makes the rules anew from the steps so far.
+    verwachtingen_.reset();
+    if (w.wat & (avondwijziging::schema | avondwijziging::rijen | avondwijziging::naam |
+                 avondwijziging::beslissing | avondwijziging::terugtrekking))
+        livevuil = true;
     Q_EMIT gewijzigd(w);
+}
+
+int toernooiavond::minuut() const {
+    if (klok)
+        return klok();
+    int m = QTime::currentTime().msecsSinceStartOfDay() / 60000;
+    // Past midnight the evening's clock goes on past 24:00.
+    const int laatste = stappen_.empty() ? m : stappen_.back().minuut;
+    while (m < laatste - 12 * 60)
+        m += 24 * 60;
+    return m;
+}
+
+const verloop* toernooiavond::live() const {
+    if (livevuil) {
+        livevuil = false;
+        bouwlive();
+    }
+    return verloop_.get();
+}
+
+void toernooiavond::bouwlive() const {
+    verwachtingen_.reset();
+    verloop_.reset();
+    if (!schema_)
+        return;
+    const competitie c = buiten ? buiten().wedstrijd : competitie{};
+    const leesuitkomst<tijdinstelling> tijden = leestijden(c.optie);
+    const tijdinstelling t = tijden ? *tijden : tijdinstelling{};
+    int velden = c.aantalvelden;
+    for (const overzichtwedstrijd& m : overzicht_)
+        velden = std::max(velden, m.veld);
+    liveinvoer_ = verloopinvoervan(*schema_, uitslag_, ronde_, stappen_,
+                                   verloopinstellingvan(t, std::clamp(velden, 1, maxvelden), live_));
+    verloop_ = std::make_unique<verloop>(liveinvoer_);
+    // Steps that held when they were made; one that no longer does (its match gone with a new
+    // final round) is passed over.
+    for (const verloopstap& s : stappen_)
+        static_cast<void>(verloop_->verwerk(s));
+    if (verloop_->begonnen())
+        verloop_->naar(std::max(minuut(), verloop_->nu()));
+}
+
+void toernooiavond::liveuitslagen(const std::vector<wedstrijdsleutel>& sleutels) {
+    // Before the begin a result is one played before the evening: the rules are made anew.
+    if (!begonnen() || !index_) {
+        livevuil = true;
+        return;
+    }
+    verloop* l = liveschrijf();
+    const int nu = std::max(minuut(), l->nu());
+    bool gedaan = false;
+    for (const wedstrijdsleutel& k : sleutels) {
+        const auto rij = index_->zoek(k);
+        if (!rij || !uitslag_.contains(k))
+            continue;
+        const int nr = int(*rij) + 1;
+        const int i = l->index(nr);
+        if (i < 0 || l->toestand(std::size_t(i)).fase == wedstrijdfase::gespeeld)
+            continue; // a correction changes nothing in the queue
+        verloopstap s;
+        s.minuut = nu;
+        s.soort = verloopsoort::uitslag;
+        s.nr = nr;
+        if (l->verwerk(s)) {
+            stappen_.push_back(s);
+            gedaan = true;
+        }
+    }
+    if (gedaan)
+        l->naar(nu);
+}
+
+const std::vector<verwachting>& toernooiavond::verwachtingen() const {
+    if (!verwachtingen_)
+        verwachtingen_ = live() ? live()->verwachtingen() : std::vector<verwachting>{};
+    return *verwachtingen_;
+}
+
+schrijfuitkomst toernooiavond::zetavondinstelling(const avondinstelling& a) {
+    if (a == live_)
+        return {};
+    live_ = a;
+    livevuil = true;
+    const schrijfuitkomst u = schrijf(nullptr);
+    Q_EMIT gewijzigd({avondwijziging::live, {}, 0});
+    return u;
+}
+
+uitkomst toernooiavond::stap(verloopstap s) {
+    verloop* l = liveschrijf();
+    if (!l)
+        return uitkomst::mislukt(QStringLiteral("Er is nog geen schema."));
+    if (s.soort == verloopsoort::begin && l->begonnen())
+        return {}; // a second begin changes nothing
+    if (s.soort == verloopsoort::uitslag)
+        return uitkomst::mislukt(QStringLiteral("Een uitslag gaat via de invoer."));
+    s.minuut = l->begonnen() ? std::max(minuut(), l->nu()) : minuut();
+    if (const uitkomst u = l->verwerk(s); !u)
+        return u;
+    l->naar(s.minuut);
+    stappen_.push_back(s);
+    verwachtingen_.reset();
+    // Told through opgeslagen(); the step is in the evening either way.
+    static_cast<void>(schrijf(nullptr));
+    Q_EMIT gewijzigd({avondwijziging::live, {}, 0});
+    return {};
+}
+
+void toernooiavond::tik() {
+    if (!begonnen())
+        return;
+    verloop* l = liveschrijf();
+    std::array<int, maxvelden + 1> voor{};
+    for (int v = 1; v <= maxvelden; ++v)
+        voor[std::size_t(v)] = l->opveld(v);
+    l->naar(std::max(minuut(), l->nu()));
+    for (int v = 1; v <= maxvelden; ++v)
+        if (l->opveld(v) != voor[std::size_t(v)]) {
+            verwachtingen_.reset();
+            Q_EMIT gewijzigd({avondwijziging::live, {}, 0});
+            return;
+        }
 }
 
 void toernooiavond::vergeetstanden(int poule) {
@@ -200,6 +339,9 @@ leesuitkomst<avondinvoer> toernooiavond::voerin(const std::vector<uitslagwijzigi
                            schema_->rijen.end());
     };
     const schematabel voor = eind ? eindrijen() : schematabel{};
+    // The live rules as they stood before the change, so that its results come as their steps.
+    if (!stappen_.empty())
+        static_cast<void>(live());
     leesuitkomst<invoergevolg> g = wp::voerin(*schema_, uitslag_, punten_, w);
     if (!g)
         return leesuitkomst<avondinvoer>::mislukt(g.fout());
@@ -236,6 +378,8 @@ leesuitkomst<avondinvoer> toernooiavond::voerin(const std::vector<uitslagwijzigi
         if (eindrijen() != voor)
             m.wat |= avondwijziging::rijen;
     }
+    // The results as steps of the live evening, journalled with them.
+    liveuitslagen(m.sleutels);
     uit.opslag = schrijf(&m.sleutels);
     meld(std::move(m));
     return uit;
@@ -271,6 +415,12 @@ schrijfuitkomst toernooiavond::zetpunten(const puntentelling& p) {
 }
 
 void toernooiavond::zetschema(std::optional<speelschema> s, uitslagen behouden) {
+    // A new schedule's numbers are not the old one's: the evening's steps go with it.
+    stappen_.clear();
+    zetschemaintern(std::move(s), std::move(behouden));
+}
+
+void toernooiavond::zetschemaintern(std::optional<speelschema> s, uitslagen behouden) {
     schema_ = std::move(s);
     uitslag_ = std::move(behouden);
     standen_.clear();
@@ -288,7 +438,9 @@ void toernooiavond::neemover(toernooi t) {
     punten_ = t.punten;
     volgende_ = t.schema ? t.schema->eindronde : t.wedstrijd.eindronde;
     netwerk_ = std::move(t.netwerk);
-    zetschema(std::move(t.schema), std::move(t.uitslag));
+    live_ = t.avond;
+    stappen_ = std::move(t.verloop);
+    zetschemaintern(std::move(t.schema), std::move(t.uitslag));
 }
 
 std::optional<QString> toernooiavond::zeteindronde(const eindrondeinstelling& e, const opties& o, int velden,
@@ -320,7 +472,8 @@ std::optional<QString> toernooiavond::zeteindronde(const eindrondeinstelling& e,
     if (!d.verloren.empty() && (!akkoord || !akkoord(d.verloren)))
         return QString();
     volgende_ = e;
-    zetschema(std::move(nieuw).waarde(), std::move(d.behouden));
+    // The pool matches keep their numbers, and with them the evening's steps.
+    zetschemaintern(std::move(nieuw).waarde(), std::move(d.behouden));
     static_cast<void>(schrijf(nullptr)); // told through opgeslagen()
     return std::nullopt;
 }
@@ -376,6 +529,8 @@ leesuitkomst<terugtrekgevolg> toernooiavond::trekterug(int poule, int team, cons
     if (!schema_)
         return leesuitkomst<terugtrekgevolg>::mislukt(
             QStringLiteral("Nog geen wedstrijdschema: vul de poules in en kies Genereren."));
+    if (!stappen_.empty())
+        static_cast<void>(live());
     leesuitkomst<terugtrekgevolg> g = wp::trekterug(*schema_, uitslag_, punten_, poule, team, score);
     if (!g)
         return g;
@@ -388,6 +543,7 @@ leesuitkomst<terugtrekgevolg> toernooiavond::trekterug(int poule, int team, cons
         m.sleutels.push_back(x.sleutel);
     for (const verlorenuitslag& v : g->vervallen)
         m.sleutels.push_back(v.sleutel);
+    liveuitslagen(m.sleutels);
     static_cast<void>(schrijf(nullptr)); // told through opgeslagen()
     meld(std::move(m));
     return g;

@@ -16,6 +16,7 @@
 #include "schema/loting.h"
 #include "schema/terugtrekking.h"
 #include "schema/uitslaginvoer.h"
+#include "schema/verloop.h"
 
 #include <QObject>
 
@@ -38,6 +39,7 @@ struct avondwijziging {
         netwerk = 1u << 6,       // the network history grew
         instelling = 1u << 7,    // the final round's settings for the next generation
         naam = 1u << 8,          // a team renamed
+        live = 1u << 9,          // the live evening: a call, a field out or back, a break, its settings
     };
     unsigned wat = 0;
     std::vector<wedstrijdsleutel> sleutels; // the matches whose result changed
@@ -154,6 +156,33 @@ public:
     // page): journalled when the bound file takes changes.
     schrijfuitkomst buitengewijzigd();
 
+    // The live evening. Until it begins nothing is called and everything is as planned.
+    const avondinstelling& avondinstellingen() const { return live_; }
+    const verloopstappen& stappen() const { return stappen_; }
+    bool begonnen() const { return !stappen_.empty() && live() && live()->begonnen(); }
+    // The rules' state, nullptr without a schedule; made when first asked for after a change.
+    const verloop* live() const;
+    // The rules' input: the matches as the rules see them and the settings.
+    const verloopinvoer& liveinvoer() const {
+        static_cast<void>(live());
+        return liveinvoer_;
+    }
+    // What rule 6 expects of every match (by index, as live()), worked out once per change.
+    const std::vector<verwachting>& verwachtingen() const;
+    // The minute of the evening's clock: minutes since midnight of the day it began, past 24:00
+    // after midnight. Tests and the command line set the clock.
+    using minuutklok = std::function<int()>;
+    void zetklok(minuutklok k) { klok = std::move(k); }
+    int minuut() const;
+    // The field assignment and the rest: kept with the tournament, the rules follow at once.
+    [[nodiscard]] schrijfuitkomst zetavondinstelling(const avondinstelling& a);
+    // One of the organiser's steps now (begin, roep, veld-uit, veld-in, pauze, uitstel; a result
+    // goes through voerin()): refused with the reason, and nothing changed, when the state does
+    // not allow it.
+    [[nodiscard]] uitkomst stap(verloopstap s);
+    // The clock moved on: the calls due up to now are made (a break ends, a rest runs out).
+    void tik();
+
 Q_SIGNALS:
     // After every change, once the bound file has taken it.
     void gewijzigd(const wp::avondwijziging& w);
@@ -161,6 +190,7 @@ Q_SIGNALS:
     void opgeslagen(const wp::schrijfuitkomst& u);
 
 private:
+    void zetschemaintern(std::optional<speelschema> s, uitslagen behouden);
     // The bracket worked out again and the schedule's final-round names brought in line.
     void werkrondebij();
     void werkrondebij(eindronde nieuw);
@@ -183,6 +213,19 @@ private:
     std::vector<overzichtwedstrijd> overzicht_;
     std::vector<std::vector<std::size_t>> velden_; // velden_[veld]: positions into overzicht_
     std::optional<wedstrijdindex> index_;          // the schedule's rows by key
+    // The live evening: settings, every step so far, the rules' input and state.
+    avondinstelling live_;
+    verloopstappen stappen_;
+    mutable verloopinvoer liveinvoer_;
+    mutable std::unique_ptr<verloop> verloop_;
+    mutable bool livevuil = true; // the rules are to be made anew before they are read
+    mutable std::optional<std::vector<verwachting>> verwachtingen_;
+    minuutklok klok;
+    // The rules made anew from the schedule, the results and the steps so far.
+    void bouwlive() const;
+    verloop* liveschrijf() { return const_cast<verloop*>(live()); }
+    // The steps of a result of `sleutels` that the rules have not seen played yet.
+    void liveuitslagen(const std::vector<wedstrijdsleutel>& sleutels);
     mutable std::vector<std::optional<std::vector<standregel>>> standen_;
     mutable std::optional<std::vector<eindstandregel>> eindstand_;
     buitenbron buiten;
