@@ -7,6 +7,7 @@
 #include "schema/verloop.h"
 #include "verloopproef.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void stapvoorstap();
     void uitschema();
     void tijden();
+    void naslag();
 };
 
 void tst_verloop::avond_data() {
@@ -370,6 +372,312 @@ void tst_verloop::tijden() {
         QVERIFY2(!leesminuut(QStringView(fout)), qPrintable(QString::fromUtf16(fout)));
     QCOMPARE(minuuttekst(1450), u"24:10"_s);
     QCOMPARE(minuuttekst(545), u"9:05"_s);
+}
+
+namespace {
+
+// The rules written out the plain way, minute by minute and match by match, to check the
+// engine's moments and lists against: every minute is a moment here.
+struct naslagavond {
+    const verloopinvoer& in;
+    std::vector<int> fase, veld, sinds, einde, uitstel;
+    std::array<bool, maxvelden + 1> uit{};
+    std::vector<std::pair<int, int>> pauzes;
+    bool begonnen = false;
+    bool schatting = false;
+    std::vector<int> verwachteinde; // while estimating: when a called match ends
+
+    explicit naslagavond(const verloopinvoer& i)
+        : in(i), fase(i.wedstrijden.size(), 0), veld(i.wedstrijden.size(), 0),
+          sinds(i.wedstrijden.size(), geenminuut), einde(i.wedstrijden.size(), geenminuut),
+          uitstel(i.wedstrijden.size(), geenminuut) {
+        for (std::size_t k = 0; k < fase.size(); ++k)
+            if (i.wedstrijden[k].vooraf)
+                fase[k] = 2;
+        if (i.instelling.pauzeduur > 0)
+            pauzes.emplace_back(i.instelling.pauzebegin, i.instelling.pauzebegin + i.instelling.pauzeduur);
+    }
+    std::size_t n() const { return fase.size(); }
+    int index(int nr) const {
+        for (std::size_t k = 0; k < n(); ++k)
+            if (in.wedstrijden[k].nr == nr)
+                return int(k);
+        return -1;
+    }
+    QStringList teams(std::size_t k) const {
+        return {kaal(in.wedstrijden[k].team1), kaal(in.wedstrijden[k].team2)};
+    }
+    bool bronnengespeeld(std::size_t k) const {
+        for (const int nr : in.wedstrijden[k].afhankelijk)
+            if (fase[std::size_t(index(nr))] != 2)
+                return false;
+        return true;
+    }
+    bool namenbekend(std::size_t k) const { return !teams(k)[0].isEmpty() && !teams(k)[1].isEmpty(); }
+    bool bekend(std::size_t k) const { return namenbekend(k) && bronnengespeeld(k); }
+    bool bezet(const QString& team) const {
+        for (std::size_t k = 0; k < n(); ++k)
+            if (fase[k] == 1 && teams(k).contains(team))
+                return true;
+        return false;
+    }
+    bool uitgerust(const QString& team, int t) const {
+        int laatst = geenminuut;
+        for (std::size_t k = 0; k < n(); ++k)
+            if (fase[k] == 2 && einde[k] != geenminuut && teams(k).contains(team))
+                laatst = std::max(laatst, einde[k]);
+        return laatst == geenminuut || t - laatst >= in.instelling.rust;
+    }
+    bool magroepen(std::size_t k, int veldnr, int t) const {
+        if (fase[k] != 0 || (uitstel[k] != geenminuut && uitstel[k] > t))
+            return false;
+        if (in.instelling.toewijzing == veldtoewijzing::vast && in.wedstrijden[k].veld != veldnr)
+            return false;
+        if (!bronnengespeeld(k))
+            return false;
+        if (!namenbekend(k)) {
+            if (!schatting)
+                return false;
+            int laatst = geenminuut;
+            for (const int nr : in.wedstrijden[k].afhankelijk)
+                laatst = std::max(laatst, einde[std::size_t(index(nr))]);
+            return laatst == geenminuut || t - laatst >= in.instelling.rust;
+        }
+        for (const QString& team : teams(k))
+            if (bezet(team) || !uitgerust(team, t))
+                return false;
+        return true;
+    }
+    int opveld(int v) const {
+        for (std::size_t k = 0; k < n(); ++k)
+            if (fase[k] == 1 && veld[k] == v)
+                return int(k);
+        return -1;
+    }
+    void terug(std::size_t k) {
+        fase[k] = 0;
+        veld[k] = 0;
+        sinds[k] = geenminuut;
+    }
+    void roep(std::size_t k, int v, int t) {
+        fase[k] = 1;
+        veld[k] = v;
+        sinds[k] = t;
+        if (schatting)
+            verwachteinde[k] = t + in.instelling.stap;
+    }
+    void minuut(int t) {
+        if (!begonnen)
+            return;
+        for (const auto& [b, e] : pauzes)
+            if (t >= b && t < e)
+                return;
+        for (int v = 1; v <= in.instelling.velden; ++v) {
+            if (uit[std::size_t(v)] || opveld(v) >= 0)
+                continue;
+            for (std::size_t k = 0; k < n(); ++k)
+                if (magroepen(k, v, t)) {
+                    roep(k, v, t);
+                    break;
+                }
+        }
+    }
+    void stap(const verloopstap& s) {
+        const int k = index(s.nr);
+        const std::size_t w = std::size_t(std::max(k, 0));
+        switch (s.soort) {
+        case verloopsoort::begin:
+            begonnen = true;
+            break;
+        case verloopsoort::uitslag:
+            if (fase[w] != 2) {
+                fase[w] = 2;
+                einde[w] = s.minuut;
+                if (sinds[w] == geenminuut)
+                    veld[w] = 0;
+            }
+            break;
+        case verloopsoort::roep:
+            if (const int op = opveld(s.veld); op >= 0)
+                terug(std::size_t(op));
+            if (fase[w] == 1)
+                terug(w);
+            uitstel[w] = geenminuut;
+            roep(w, s.veld, s.minuut);
+            break;
+        case verloopsoort::velduit:
+            if (const int op = opveld(s.veld); op >= 0)
+                terug(std::size_t(op));
+            uit[std::size_t(s.veld)] = true;
+            break;
+        case verloopsoort::veldin:
+            uit[std::size_t(s.veld)] = false;
+            break;
+        case verloopsoort::pauze:
+            pauzes.emplace_back(s.minuut, s.minuut + s.minuten);
+            break;
+        case verloopsoort::uitstel:
+            if (fase[w] == 1)
+                terug(w);
+            uitstel[w] = s.minuut + s.minuten;
+            break;
+        }
+    }
+    // The lines at `nu` (the calls at `nu` made), with the estimates run minute by minute.
+    QString regels(int nu) const {
+        QString uit;
+        const auto regel = [&uit](int nr, const char* status, int v, int b, int e) {
+            uit += QString::number(nr) + u'\t' + QLatin1String(status) + u'\t' +
+                   (v > 0 ? QString::number(v) : QString()) + u'\t' +
+                   (b == geenminuut ? QString() : minuuttekst(b)) + u'\t' +
+                   (e == geenminuut ? QString() : minuuttekst(e)) + u'\n';
+        };
+        if (!begonnen) {
+            for (const verloopwedstrijd& m : in.wedstrijden)
+                regel(m.nr, "gepland", m.veld, m.begin, m.begin + in.instelling.stap);
+            return uit;
+        }
+        naslagavond vooruit = *this;
+        vooruit.schatting = true;
+        vooruit.verwachteinde.assign(n(), geenminuut);
+        for (std::size_t k = 0; k < n(); ++k)
+            if (fase[k] == 1)
+                vooruit.verwachteinde[k] = std::max(nu, sinds[k] + in.instelling.stap);
+        for (int t = nu; t < nu + 3000; ++t) {
+            for (std::size_t k = 0; k < n(); ++k)
+                if (vooruit.fase[k] == 1 && vooruit.verwachteinde[k] == t) {
+                    vooruit.fase[k] = 2;
+                    vooruit.einde[k] = t;
+                }
+            vooruit.minuut(t);
+        }
+        for (std::size_t k = 0; k < n(); ++k) {
+            const int nr = in.wedstrijden[k].nr;
+            if (fase[k] == 2)
+                regel(nr, "gespeeld", veld[k], sinds[k], einde[k]);
+            else if (fase[k] == 1)
+                regel(nr, "bezig", veld[k], sinds[k], vooruit.verwachteinde[k]);
+            else if (vooruit.sinds[k] != geenminuut)
+                regel(nr, "wacht", vooruit.veld[k], vooruit.sinds[k], vooruit.verwachteinde[k]);
+            else
+                regel(nr, "open", 0, geenminuut, geenminuut);
+        }
+        return uit;
+    }
+};
+
+// A step the engine takes in this state, picked by `kans` (results of called matches most often).
+std::optional<verloopstap> willekeurigestap(const naslagavond& a, int t, QRandomGenerator& kans) {
+    const int velden = a.in.instelling.velden;
+    const int nr = int(kans.bounded(qint64(a.n()))) + 1;
+    const std::size_t k = std::size_t(nr - 1);
+    const int v = int(kans.bounded(velden)) + 1;
+    switch (kans.bounded(12)) {
+    case 0:
+        return verloopstap{t, verloopsoort::begin};
+    case 1:
+    case 2:
+        if (a.fase[k] == 2 || a.fase[k] == 1 || a.bekend(k))
+            return verloopstap{t, verloopsoort::uitslag, nr};
+        return std::nullopt;
+    case 3:
+        if (a.begonnen && !a.uit[std::size_t(v)] && a.fase[k] != 2 && a.bekend(k))
+            return verloopstap{t, verloopsoort::roep, nr, v};
+        return std::nullopt;
+    case 4:
+        return verloopstap{t, a.uit[std::size_t(v)] ? verloopsoort::veldin : verloopsoort::velduit, 0, v};
+    case 5:
+        return verloopstap{t, verloopsoort::pauze, 0, 0, int(kans.bounded(1, 25))};
+    case 6:
+        if (a.fase[k] != 2)
+            return verloopstap{t, verloopsoort::uitstel, nr, 0, int(kans.bounded(1, 40))};
+        return std::nullopt;
+    default:
+        // The result of the match called longest ago.
+        int eerste = -1;
+        for (std::size_t j = 0; j < a.n(); ++j)
+            if (a.fase[j] == 1 && (eerste < 0 || a.sinds[j] < a.sinds[std::size_t(eerste)]))
+                eerste = int(j);
+        if (eerste < 0)
+            return std::nullopt;
+        return verloopstap{t, verloopsoort::uitslag, eerste + 1};
+    }
+}
+
+} // namespace
+
+// Random small evenings, every kind of step among them, checked line for line (estimates
+// included) against the rules run the plain way, at moments the engine finds itself.
+void tst_verloop::naslag() {
+    QRandomGenerator kans(20270105);
+    const QStringList namen{u"A"_s, u"B "_s, u"C"_s, u"D  "_s, u"E"_s, u"F"_s};
+    for (int avond = 0; avond < 60; ++avond) {
+        verloopinvoer in;
+        verloopinstelling& i = in.instelling;
+        i.toewijzing = kans.bounded(2) ? veldtoewijzing::vrij : veldtoewijzing::vast;
+        i.rust = kans.bounded(3) == 0 ? int(kans.bounded(1, 12)) : 0;
+        i.stap = int(kans.bounded(5, 16));
+        i.velden = int(kans.bounded(1, 4));
+        if (kans.bounded(3) == 0) {
+            i.pauzebegin = 9 * 60 + int(kans.bounded(60));
+            i.pauzeduur = int(kans.bounded(1, 20));
+        }
+        const int aantal = int(kans.bounded(6, 16));
+        for (int nr = 1; nr <= aantal; ++nr) {
+            verloopwedstrijd m;
+            m.nr = nr;
+            m.veld = int(kans.bounded(1, 4));
+            m.begin = 9 * 60 + 10 * nr;
+            const int a = int(kans.bounded(namen.size()));
+            const int b = (a + 1 + int(kans.bounded(namen.size() - 1))) % int(namen.size());
+            m.team1 = namen[a];
+            m.team2 = namen[b];
+            // The last two as a final round on earlier matches, their names known or not.
+            if (nr > aantal - 2 && nr > 3) {
+                m.afhankelijk = {int(kans.bounded(1, nr)), int(kans.bounded(1, nr))};
+                if (kans.bounded(2)) {
+                    m.team1.clear();
+                    m.team2.clear();
+                }
+            }
+            m.vooraf = kans.bounded(10) == 0;
+            in.wedstrijden.push_back(m);
+        }
+        naslagavond naslag(in);
+        verloop l(in);
+        int t = 9 * 60 - int(kans.bounded(5));
+        const int stappen = int(kans.bounded(5, 40));
+        QString verloopje;
+        for (int s = 0, genomen = 0; s < 400 && genomen < stappen; ++s) {
+            const int volgende = t + int(kans.bounded(5));
+            if (volgende > t) {
+                for (int m = t; m < volgende; ++m)
+                    naslag.minuut(m);
+                t = volgende;
+            }
+            std::optional<verloopstap> st = willekeurigestap(naslag, t, kans);
+            if (!naslag.begonnen && genomen == 2)
+                st = verloopstap{t, verloopsoort::begin};
+            if (!st)
+                continue;
+            verloopje += QStringLiteral("%1 %2 %3 %4 %5; ")
+                             .arg(minuuttekst(st->minuut), verloopsoortnaam(st->soort))
+                             .arg(st->nr)
+                             .arg(st->veld)
+                             .arg(st->minuten);
+            const uitkomst u = l.verwerk(*st);
+            QVERIFY2(u, qPrintable(u.fout() + u"\n"_s + verloopje));
+            naslag.stap(*st);
+            ++genomen;
+        }
+        const int nu = t + int(kans.bounded(30));
+        for (int m = t; m <= nu; ++m)
+            naslag.minuut(m);
+        l.naar(nu);
+        QVERIFY2(verloopregels(in, l) == naslag.regels(nu),
+                 qPrintable(u"avond %1 om %2: %3\nmotor:\n%4naslag:\n%5"_s.arg(avond).arg(
+                     minuuttekst(nu), verloopje, verloopregels(in, l), naslag.regels(nu))));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_verloop)
