@@ -13,10 +13,10 @@ set -euo pipefail
 declare -A lijst
 lijst[bouw]="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libqrencode-dev pkg-config
              fonts-dejavu-core fonts-liberation2 qt6-translations-l10n libcairo2-dev libfontconfig-dev
-             libzip-dev libxlsxwriter-dev"
+             libzip-dev libxlsxwriter-dev libical-dev"
 lijst[proef]="xvfb xauth poppler-utils libbenchmark-dev
               cups-daemon cups-client printer-driver-cups-pdf chromium chromium-driver python3-selenium
-              python3-openpyxl"
+              python3-openpyxl python3-icalendar"
 lijst[beeld]="xvfb xauth poppler-utils imagemagick xdotool openbox"
 lijst[pakket]="dpkg-dev lintian"
 lijst[sanitizer]="clang libclang-rt-14-dev"

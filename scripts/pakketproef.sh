@@ -26,7 +26,7 @@ for nodig in /usr/bin/wedstrijdplanner /usr/bin/wedstrijdplanner-cli \
   grep -qxF "$nodig" <<<"$inhoud" || fout "$nodig ontbreekt in het pakket"
 done
 ! grep -q 'results\.dat\|\.stamp$' <<<"$inhoud" || fout "het pakket bevat results.dat of een stempel"
-for afhankelijk in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6network6 libqrencode4 libcairo2 libzip4 libxlsxwriter4; do
+for afhankelijk in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6network6 libqrencode4 libcairo2 libzip4 libxlsxwriter4 libical3; do
   dpkg-deb -f "$pakket" Depends | grep -qw "$afhankelijk" || fout "Depends mist $afhankelijk"
 done
 

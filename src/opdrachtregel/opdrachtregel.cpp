@@ -16,10 +16,12 @@
 #include "schema/eindrondeschema.h"
 #include "schema/generatie.h"
 #include "schema/loting.h"
+#include "schema/rondeklok.h"
 #include "schema/terugtrekking.h"
 #include "tekenen/toernooiregel.h"
 #include "uitvoer/csvexport.h"
 #include "uitvoer/rtfexport.h"
+#include "uitvoer/kalender.h"
 #include "uitvoer/scorebord.h"
 #include "uitvoer/xlsxexport.h"
 
@@ -280,6 +282,8 @@ std::vector<optiedef> zaalopties() {
         {"stand-csv", "BESTAND", "exporteer de stand per poule als CSV-bestand", tekst(&opdracht::standcsv)},
         {"xlsx", "BESTAND", "exporteer schema, uitslagen, stand en eindronde als Excel-werkmap (.xlsx)",
          tekst(&opdracht::xlsx)},
+        {"ical", "MAP", "schrijf per team een agendabestand (iCalendar, .ics) met zijn wedstrijden in MAP",
+         tekst(&opdracht::ical)},
         {"csv-ruw", nullptr,
          "schrijf de namen in de CSV-bestanden precies zoals getypt, ook wat op een formule lijkt",
          schakelaar(&opdracht::csvruw)},
@@ -763,6 +767,12 @@ schemakeuze kiesschema(const opdracht& o, invoer& in, const werkmap& map) {
     return k;
 }
 
+// The calendars' day (the printouts' date), the tournament's name and the step of the schedule.
+kalenderkeuze agendakeuze(const uitvoering& r) {
+    const leesuitkomst<tijdinstelling> t = leestijden(r.wedstrijd.optie);
+    return {vandaag(), r.wedstrijd.optie.toernooi, t ? int(t->stap) : 0, nullptr};
+}
+
 // The files for the venue that core writes itself, in order, after the results are in: the
 // schedule and the standings as CSV and the scoreboard page, which shows the time of this run.
 // The first that cannot be written stops the run.
@@ -777,6 +787,8 @@ int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fo
         !gemeld(schrijfeindstandcsv(o.eindstandcsv, r.schema(), r.uitslag(), r.punten(), vorm), fout))
         return uitgang::ongeldig;
     if (!o.xlsx.isEmpty() && !gemeld(schrijfexcel(o.xlsx, r.schema(), r.uitslag(), r.punten()), fout))
+        return uitgang::ongeldig;
+    if (!o.ical.isEmpty() && !gemeld(schrijfkalenders(o.ical, r.schema, r.uitslag, r.punten, agendakeuze(r)), fout))
         return uitgang::ongeldig;
     if (!o.scorebord.isEmpty()) {
         const QString nu = QTime::currentTime().toString(QStringLiteral("HH:mm"));

@@ -74,6 +74,7 @@ struct opdracht {
     QString csv;         // --csv: the schedule with its results as a CSV file
     QString standcsv;    // --stand-csv: the standings as a CSV file
     QString xlsx;        // --xlsx: schedule, results, standings and final round as an Excel workbook
+    QString ical;        // --ical: a folder for every team's calendar file
     bool csvruw = false; // --csv-ruw: names in both CSV files exactly as typed, formulas unguarded
     QString scorebord;   // --scorebord: the scoreboard page (HTML)
 
