@@ -20,8 +20,8 @@
 #include "schema/terugtrekking.h"
 #include "tekenen/toernooiregel.h"
 #include "uitvoer/csvexport.h"
-#include "uitvoer/rtfexport.h"
 #include "uitvoer/kalender.h"
+#include "uitvoer/rtfexport.h"
 #include "uitvoer/scorebord.h"
 #include "uitvoer/xlsxexport.h"
 
@@ -788,7 +788,8 @@ int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fo
         return uitgang::ongeldig;
     if (!o.xlsx.isEmpty() && !gemeld(schrijfexcel(o.xlsx, r.schema(), r.uitslag(), r.punten()), fout))
         return uitgang::ongeldig;
-    if (!o.ical.isEmpty() && !gemeld(schrijfkalenders(o.ical, r.schema, r.uitslag, r.punten, agendakeuze(r)), fout))
+    if (!o.ical.isEmpty() &&
+        !gemeld(schrijfkalenders(o.ical, r.schema, r.uitslag, r.punten, agendakeuze(r)), fout))
         return uitgang::ongeldig;
     if (!o.scorebord.isEmpty()) {
         const QString nu = QTime::currentTime().toString(QStringLiteral("HH:mm"));

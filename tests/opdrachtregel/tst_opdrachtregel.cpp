@@ -635,19 +635,22 @@ private Q_SLOTS:
     void agenda() {
         omgeving o;
         const naadwissel<datumbron> dag(zetdatumbron, [] { return QDate(2025, 5, 3); });
-        const run r = o.voer({QStringLiteral("--ical"), QStringLiteral("@agenda/avond"), QStringLiteral("@goed.wed")});
+        const run r =
+            o.voer({QStringLiteral("--ical"), QStringLiteral("@agenda/avond"), QStringLiteral("@goed.wed")});
         QVERIFY2(r.code == 0, qPrintable(r.fouten));
         const QDir map(o.pad(QStringLiteral("agenda/avond")));
         QCOMPARE(map.entryList(QDir::Files, QDir::Name),
                  (QStringList{QStringLiteral("A01-Rood.ics"), QStringLiteral("A02-Wit.ics"),
                               QStringLiteral("A03-Cafe-1.ics"), QStringLiteral("A04-Blauw.ics"),
-                              QStringLiteral("B01-B1.ics"), QStringLiteral("B02-B2.ics"), QStringLiteral("B03-B3.ics")}));
+                              QStringLiteral("B01-B1.ics"), QStringLiteral("B02-B2.ics"),
+                              QStringLiteral("B03-B3.ics")}));
         const QString rood = QString::fromUtf8(leesbytes(map.filePath(QStringLiteral("A01-Rood.ics"))));
         QCOMPARE(rood.count(QStringLiteral("BEGIN:VEVENT\r\n")), 3);
         QVERIFY2(rood.contains(QStringLiteral("DTSTART:20250503T")), qPrintable(rood));
         QVERIFY(rood.contains(QStringLiteral("LOCATION:Veld ")));
         proef::schrijfbytes(o.pad(QStringLiteral("bezet")), "x");
-        const run f = o.voer({QStringLiteral("--ical"), QStringLiteral("@bezet/agenda"), QStringLiteral("@goed.wed")});
+        const run f =
+            o.voer({QStringLiteral("--ical"), QStringLiteral("@bezet/agenda"), QStringLiteral("@goed.wed")});
         QCOMPARE(f.code, int(uitgang::ongeldig));
         QVERIFY2(f.fouten.contains(o.pad(QStringLiteral("bezet/agenda"))), qPrintable(f.fouten));
     }

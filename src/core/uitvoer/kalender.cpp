@@ -23,7 +23,8 @@ const QString soort = QStringLiteral("agendabestand");
 // The tournament's part of the UIDs: its name and day, hashed, so it holds no character a UID
 // would need escaped and stays the same for every file made of this tournament.
 QString toernooisleutel(const kalenderkeuze& k) {
-    const QByteArray bron = (k.toernooi.trimmed() + QLatin1Char('|') + k.datum.toString(Qt::ISODate)).toUtf8();
+    const QByteArray bron =
+        (k.toernooi.trimmed() + QLatin1Char('|') + k.datum.toString(Qt::ISODate)).toUtf8();
     return QString::fromLatin1(QCryptographicHash::hash(bron, QCryptographicHash::Sha256).toHex().left(16));
 }
 
@@ -101,17 +102,20 @@ std::unique_ptr<teamwedstrijden> teamwedstrijdenvan(const speelschema& s, const 
 
 QByteArray kalendervan(const speelschema& s, const teamoverzicht* t, const kalenderkeuze& keuze) {
     const QString naam = t->naam;
-    const QString kalendernaam =
-        keuze.toernooi.trimmed().isEmpty() ? naam : naam + QStringLiteral(" \u2013 ") + keuze.toernooi.trimmed();
-    std::unique_ptr<icalcomponent, kalendervrij> kalender(icalcomponent_vanew(
-        ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
-        icalproperty_new_prodid("-//wedstrijdplanner//wedstrijdplanner//NL"), icalproperty_new_calscale("GREGORIAN"),
-        icalproperty_new_method(ICAL_METHOD_PUBLISH), static_cast<void*>(nullptr)));
+    const QString kalendernaam = keuze.toernooi.trimmed().isEmpty()
+                                     ? naam
+                                     : naam + QStringLiteral(" \u2013 ") + keuze.toernooi.trimmed();
+    std::unique_ptr<icalcomponent, kalendervrij> kalender(
+        icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
+                            icalproperty_new_prodid("-//wedstrijdplanner//wedstrijdplanner//NL"),
+                            icalproperty_new_calscale("GREGORIAN"),
+                            icalproperty_new_method(ICAL_METHOD_PUBLISH), static_cast<void*>(nullptr)));
     icalproperty* calnaam = icalproperty_new_x(kalendernaam.toUtf8().constData());
     icalproperty_set_x_name(calnaam, "X-WR-CALNAME");
     icalcomponent_add_property(kalender.get(), calnaam);
-    const QDateTime nu = keuze.schatting && keuze.schatting->moment.isValid() ? keuze.schatting->moment
-                                                                               : QDateTime::currentDateTimeUtc();
+    const QDateTime nu = keuze.schatting && keuze.schatting->moment.isValid()
+                             ? keuze.schatting->moment
+                             : QDateTime::currentDateTimeUtc();
     for (const overzichtwedstrijd* m : t->wedstrijden) {
         const auto gepland = minutenvan(m->tijd);
         if (!gepland)
@@ -123,13 +127,15 @@ QByteArray kalendervan(const speelschema& s, const teamoverzicht* t, const kalen
             if (geschat != keuze.schatting->begin.end() && geschat->second != begin) {
                 begin = geschat->second;
                 // Minutes of the tournament's day at which the estimate was made: later, higher.
-                const qint64 minuten = QDateTime(keuze.datum, QTime(0, 0)).secsTo(keuze.schatting->moment) / 60;
+                const qint64 minuten =
+                    QDateTime(keuze.datum, QTime(0, 0)).secsTo(keuze.schatting->moment) / 60;
                 volgnummer = int(std::clamp<qint64>(minuten, 1, 1000000000));
             }
         }
         const bool thuis = tegenstandernaam(s, *m, true) == naam;
         const QString tegenstander = tegenstandernaam(s, *m, !thuis);
-        const QString waar = m->eindronde.isEmpty() ? QStringLiteral("poule ") + poulenaam(m->poule) : m->eindronde;
+        const QString waar =
+            m->eindronde.isEmpty() ? QStringLiteral("poule ") + poulenaam(m->poule) : m->eindronde;
         QString beschrijving = QStringLiteral("Wedstrijd %1, ronde %2.").arg(m->nr).arg(m->ronde);
         if (m->score)
             beschrijving += QStringLiteral(" Uitslag %1-%2.").arg(m->score->score1).arg(m->score->score2);
@@ -137,19 +143,23 @@ QByteArray kalendervan(const speelschema& s, const teamoverzicht* t, const kalen
             beschrijving += QLatin1Char(' ') + keuze.toernooi.trimmed();
 
         icalcomponent* e = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        icalcomponent_add_property(e, icalproperty_new_uid(kalenderuid(keuze, m->sleutel).toUtf8().constData()));
+        icalcomponent_add_property(e,
+                                   icalproperty_new_uid(kalenderuid(keuze, m->sleutel).toUtf8().constData()));
         icalcomponent_add_property(e, icalproperty_new_dtstamp(utc(nu)));
         icalcomponent_add_property(e, icalproperty_new_dtstart(tijdstip(keuze.datum, begin)));
-        icalcomponent_add_property(e, icalproperty_new_dtend(tijdstip(keuze.datum, begin + std::max(1, keuze.stap))));
-        icalcomponent_add_property(e, icalproperty_new_sequence(volgnummer));
         icalcomponent_add_property(
-            e, icalproperty_new_summary(
-                   QStringLiteral("%1 tegen %2 (%3)").arg(zonderstuurtekens(naam), zonderstuurtekens(tegenstander), waar)
-                       .toUtf8()
-                       .constData()));
+            e, icalproperty_new_dtend(tijdstip(keuze.datum, begin + std::max(1, keuze.stap))));
+        icalcomponent_add_property(e, icalproperty_new_sequence(volgnummer));
+        icalcomponent_add_property(e, icalproperty_new_summary(QStringLiteral("%1 tegen %2 (%3)")
+                                                                   .arg(zonderstuurtekens(naam),
+                                                                        zonderstuurtekens(tegenstander), waar)
+                                                                   .toUtf8()
+                                                                   .constData()));
         if (m->veld > 0)
-            icalcomponent_add_property(e, icalproperty_new_location(QStringLiteral("Veld %1").arg(m->veld).toUtf8().constData()));
-        icalcomponent_add_property(e, icalproperty_new_description(zonderstuurtekens(beschrijving).toUtf8().constData()));
+            icalcomponent_add_property(
+                e, icalproperty_new_location(QStringLiteral("Veld %1").arg(m->veld).toUtf8().constData()));
+        icalcomponent_add_property(
+            e, icalproperty_new_description(zonderstuurtekens(beschrijving).toUtf8().constData()));
         icalcomponent_add_component(kalender.get(), e);
     }
     char* tekst = icalcomponent_as_ical_string_r(kalender.get());
@@ -194,8 +204,8 @@ QString kalenderbestandsnaam(int poule, int team, const QString& naam) {
 schrijfuitkomst schrijfkalenders(const QString& map, const speelschema& s, const uitslagen& u,
                                  const puntentelling& telling, const kalenderkeuze& keuze) {
     if (!QDir().mkpath(map))
-        return schrijfuitkomst::mislukt(
-            bestandsfout(QStringLiteral("map"), map, QStringLiteral("gemaakt"), QStringLiteral("geen toegang.")));
+        return schrijfuitkomst::mislukt(bestandsfout(QStringLiteral("map"), map, QStringLiteral("gemaakt"),
+                                                     QStringLiteral("geen toegang.")));
     const auto alle = teamwedstrijdenvan(s, u, telling);
     for (const teamoverzicht& t : alle->teams) {
         const QString pad = QDir(map).filePath(kalenderbestandsnaam(t.poule, t.team, t.naam));
