@@ -66,6 +66,9 @@ public:
     QString toernooiregel() const override {
         return wp::toernooiregel(app.optievenster().txttoernooi->text(), vandaag());
     }
+    kalenderkeuze agenda() const override {
+        return agendakeuze(app.hoofdvenster().huidigecompetitie().optie);
+    }
 
 private:
     toepassing& app;

@@ -767,10 +767,11 @@ schemakeuze kiesschema(const opdracht& o, invoer& in, const werkmap& map) {
     return k;
 }
 
-// The calendars' day (the printouts' date), the tournament's name and the step of the schedule.
-kalenderkeuze agendakeuze(const uitvoering& r) {
-    const leesuitkomst<tijdinstelling> t = leestijden(r.wedstrijd.optie);
-    return {vandaag(), r.wedstrijd.optie.toernooi, t ? int(t->stap) : 0, nullptr};
+// The calendars' day (the printouts' date), the tournament's name and the schedule's step, as the
+// venue's site has them (agendakeuze in zaal/zaalsite.h, which the command line does not link).
+kalenderkeuze agendavan(const opties& o) {
+    const leesuitkomst<tijdinstelling> t = leestijden(o);
+    return {vandaag(), o.toernooi, t ? int(t->stap) : 0, nullptr};
 }
 
 // The files for the venue that core writes itself, in order, after the results are in: the
@@ -789,7 +790,8 @@ int schrijfzaalbestanden(const opdracht& o, const uitvoering& r, QTextStream& fo
     if (!o.xlsx.isEmpty() && !gemeld(schrijfexcel(o.xlsx, r.schema(), r.uitslag(), r.punten()), fout))
         return uitgang::ongeldig;
     if (!o.ical.isEmpty() &&
-        !gemeld(schrijfkalenders(o.ical, r.schema, r.uitslag, r.punten, agendakeuze(r)), fout))
+        !gemeld(schrijfkalenders(o.ical, r.schema(), r.uitslag(), r.punten(), agendavan(r.wedstrijd.optie)),
+                fout))
         return uitgang::ongeldig;
     if (!o.scorebord.isEmpty()) {
         const QString nu = QTime::currentTime().toString(QStringLiteral("HH:mm"));

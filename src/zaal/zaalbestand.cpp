@@ -103,4 +103,8 @@ QString zaalbestand::toernooiregel() const {
     return wp::toernooiregel(buiten_.wedstrijd.optie.toernooi, vandaag());
 }
 
+kalenderkeuze zaalbestand::agenda() const {
+    return agendakeuze(buiten_.wedstrijd.optie);
+}
+
 } // namespace wp

@@ -30,6 +30,7 @@ public:
     const toernooiavond& avond() const override { return avond_; }
     schrijfuitkomst bewaar(const netwerkinvoer& n) override;
     QString toernooiregel() const override;
+    kalenderkeuze agenda() const override;
 
 private:
     // The parts of the file the evening does not hold: the competition, the scoreboard page and

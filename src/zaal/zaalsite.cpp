@@ -4,6 +4,7 @@
 #include "basis/tekst.h"
 #include "model/competitie.h"
 #include "model/wedstrijdoverzicht.h"
+#include "schema/rondeklok.h"
 #include "schema/uitslaginvoer.h"
 #include "uitvoer/scorebord.h"
 
@@ -570,7 +571,29 @@ httpantwoord zaalsite::behandel(const httpverzoek& v, const QHostAddress& afzend
             return geentoegang();
         return veldpagina(veld, *link, {}, 200);
     }
+    // A team's calendar: as public as the scoreboard, which shows the same matches.
+    if (p.startsWith("/team/") && p.endsWith(".ics")) {
+        if (auto a = alleen(get, "GET"))
+            return *a;
+        return teamagenda(QString::fromLatin1(p.mid(6)));
+    }
     return tekstantwoord(404, QStringLiteral("Deze pagina bestaat niet."));
+}
+
+kalenderkeuze agendakeuze(const opties& o) {
+    const leesuitkomst<tijdinstelling> t = leestijden(o);
+    return {vandaag(), o.toernooi, t ? int(t->stap) : 0, nullptr};
+}
+
+httpantwoord zaalsite::teamagenda(const QString& bestand) {
+    const toernooiavond& a = bron.avond();
+    const auto team = a.schema() ? kalenderteam(*a.schema(), bestand) : std::nullopt;
+    if (!team)
+        return tekstantwoord(404, QStringLiteral("Dit team bestaat niet."));
+    return {200,
+            "text/calendar; charset=utf-8",
+            teamkalender(*a.schema(), a.uitslag(), a.punten(), team->first, team->second, bron.agenda()),
+            {{"Cache-Control", "no-cache"}}};
 }
 
 httpantwoord zaalsite::scorebord(const httpverzoek& v) {

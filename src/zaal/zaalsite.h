@@ -5,8 +5,10 @@
 // takes the program's one path. Every refusal is an answer, never a change: a wrong secret gets
 // 403 and nothing else, a match already played on a field link gets what is stored.
 #include "avond/toernooiavond.h"
+#include "basis/klok.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
+#include "uitvoer/kalender.h"
 #include "zaal/zaalcodes.h"
 #include "zaalserver/zaalserver.h"
 
@@ -41,6 +43,9 @@ public:
     virtual schrijfuitkomst bewaar(const netwerkinvoer& n) = 0;
     // The tournament's name and date for the pages' headings; empty: none.
     virtual QString toernooiregel() const { return {}; }
+    // What the teams' calendars (/team/NAAM.ics) are made with: the day, the tournament's name,
+    // the schedule's step and, once the evening estimates them, the times it expects.
+    virtual kalenderkeuze agenda() const { return {vandaag(), {}, 0, nullptr}; }
 };
 
 // What a link with a wrong or old code is answered (403).
@@ -48,6 +53,10 @@ inline QString geentoegangtekst() {
     return QStringLiteral("Geen toegang. Deze link hoort niet (meer) bij dit toernooi; scan de code op het "
                           "veldblad of vraag de wedstrijdtafel.");
 }
+
+// The calendars of an evening with options `o`: today's date, its tournament's name and its
+// schedule's step (0 when the boxes do not read as times).
+kalenderkeuze agendakeuze(const opties& o);
 
 class zaalsite {
 public:
@@ -71,6 +80,8 @@ public:
 
 private:
     httpantwoord scorebord(const httpverzoek& v);
+    // The calendar file `bestand` of a team (kalenderbestandsnaam()), or 404.
+    httpantwoord teamagenda(const QString& bestand);
     // `vervolg`: HTML right under the message (the button a question asks for).
     httpantwoord veldpagina(int veld, int link, const QString& melding, int status,
                             const QString& vervolg = {});

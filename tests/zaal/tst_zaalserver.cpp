@@ -129,6 +129,7 @@ private Q_SLOTS:
     void herhalinganders();
     void veldlinksvanorganisator();
     void organisatorbladen();
+    void teamagenda();
 
 private:
     // Sends `ruw` on a fresh connection and collects `aantal` answers (or what came before close).
@@ -236,6 +237,11 @@ void tst_zaalserver::paden_data() {
     QTest::newRow("put veld") << QByteArray("PUT") << QStringLiteral("/veld/1?code=@1") << 405;
     QTest::newRow("get uitslag") << QByteArray("GET") << QStringLiteral("/uitslag") << 405;
     QTest::newRow("post scorebord") << QByteArray("POST") << QStringLiteral("/") << 405;
+    QTest::newRow("agenda") << QByteArray("GET") << QStringLiteral("/team/A01-Rood.ics") << 200;
+    QTest::newRow("agenda onbekend") << QByteArray("GET") << QStringLiteral("/team/A05-Rood.ics") << 404;
+    QTest::newRow("agenda zonder .ics") << QByteArray("GET") << QStringLiteral("/team/A01-Rood") << 404;
+    QTest::newRow("agenda omhoog") << QByteArray("GET") << QStringLiteral("/team/../A01-Rood.ics") << 404;
+    QTest::newRow("post agenda") << QByteArray("POST") << QStringLiteral("/team/A01-Rood.ics") << 405;
 }
 
 void tst_zaalserver::paden() {
@@ -997,6 +1003,17 @@ void tst_zaalserver::organisatorbladen() {
     QCOMPARE(a.status, 200);
     QCOMPARE(rijen(a), 1);
     QVERIFY(a.lijf.contains("value=\"3\""));
+}
+
+// A team's calendar on the venue's network: the same file --ical writes, as text/calendar.
+void tst_zaalserver::teamagenda() {
+    const antwoord a = vraag("GET", QStringLiteral("/team/A03-b-Blauw-b.ics"));
+    QCOMPARE(a.status, 200);
+    QCOMPARE(a.kop("Content-Type"), QByteArray("text/calendar; charset=utf-8"));
+    QVERIFY(a.lijf.startsWith("BEGIN:VCALENDAR\r\n"));
+    QCOMPARE(a.lijf.count("BEGIN:VEVENT"), 3);
+    QVERIFY2(a.lijf.contains("SUMMARY:<b>Blauw</b> tegen Geel & Zwart (poule A)"), a.lijf.constData());
+    QVERIFY(a.lijf.contains("LOCATION:Veld 2"));
 }
 
 QTEST_GUILESS_MAIN(tst_zaalserver)

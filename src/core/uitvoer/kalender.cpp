@@ -201,6 +201,14 @@ QString kalenderbestandsnaam(int poule, int team, const QString& naam) {
     return (deel.isEmpty() ? begin : begin + QLatin1Char('-') + deel) + QStringLiteral(".ics");
 }
 
+std::optional<std::pair<int, int>> kalenderteam(const speelschema& s, const QString& bestand) {
+    for (std::size_t p = 0; p < s.teams.size(); ++p)
+        for (qsizetype t = 0; t < s.teams[p].size(); ++t)
+            if (kalenderbestandsnaam(int(p) + 1, int(t) + 1, s.teams[p].at(t)) == bestand)
+                return std::pair(int(p) + 1, int(t) + 1);
+    return std::nullopt;
+}
+
 schrijfuitkomst schrijfkalenders(const QString& map, const speelschema& s, const uitslagen& u,
                                  const puntentelling& telling, const kalenderkeuze& keuze) {
     if (!QDir().mkpath(map))

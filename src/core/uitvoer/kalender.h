@@ -16,6 +16,8 @@
 #include <QString>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace wp {
 
@@ -46,6 +48,9 @@ QByteArray teamkalender(const speelschema& s, const uitslagen& u, const puntente
 // position ("A03"), then its name in ASCII letters, digits and "-" (accents dropped, anything else
 // a "-", at most 40 characters), then ".ics". Unique within a tournament.
 QString kalenderbestandsnaam(int poule, int team, const QString& naam);
+
+// The pool (1..7) and position of the team whose calendar is named `bestand` in `s`.
+std::optional<std::pair<int, int>> kalenderteam(const speelschema& s, const QString& bestand);
 
 // Every team's calendar into the folder `map` (made when missing), each file whole or not at all;
 // the first that cannot be written ends with its message, the files before it written.
