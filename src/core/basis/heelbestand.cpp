@@ -212,7 +212,7 @@ QString bijbestandbezwaar(const QString& pad, const QString& wat) {
     if (S_ISLNK(b.st_mode))
         return QStringLiteral(
                    "%1 %2 is een symbolische koppeling; het programma volgt die niet en verwijdert "
-                   "niets op grond daarvan. Verwijder de koppeling om het bestand te openen.")
+                   "niets op grond daarvan. Verwijder de koppeling en probeer het opnieuw.")
             .arg(wat, naam);
     const unsigned eigenaar = unsigned(b.st_uid);
     if (eigenaar == gebruiker() || eigenaar == 0)

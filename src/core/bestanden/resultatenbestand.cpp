@@ -44,6 +44,10 @@ QString vergrendel(QLockFile& slot, const QString& pad, const QString& handeling
                    int wachttijd = slotwachttijd) {
     if (!gehoudenslot().isEmpty() && gehoudenslot() == slot.fileName())
         return {};
+    // A link (or another user's file in a shared folder) is not a copy of the program: said so.
+    if (const QString bezwaar = bijbestandbezwaar(slot.fileName(), QStringLiteral("het slotbestand"));
+        !bezwaar.isEmpty())
+        return bestandsfout(soort, pad, handeling, bezwaar);
     // Polled in short steps: QLockFile's own waiting doubles its pauses, so with several copies
     // waiting one of them can sleep past the end without ever trying at a free moment.
     QElapsedTimer klok;

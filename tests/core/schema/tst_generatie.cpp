@@ -88,6 +88,7 @@ private Q_SLOTS:
     void slechtetabel();
     void nietschrijfbaar();
     void schrijffout();
+    void koppelingalsslot();
     void echtetabellen();
 
 private:
@@ -605,6 +606,25 @@ void tst_generatie::schrijffout() {
     QVERIFY(u.gelukt);
     const QString resultaten = pad(QStringLiteral("results.dat"));
     proef::bewijsheel(resultaten, [&] { return schrijfresultaten(resultaten, u.schema); });
+}
+
+// A link planted where results.dat's lock goes is named as what it is, not taken for another copy
+// of the program; nothing is made where it points.
+void tst_generatie::koppelingalsslot() {
+    const generatieuitkomst u =
+        stelschemaop(eenpoule(teams(QStringLiteral("T"), 4), 2), werkmap(map->path()));
+    QVERIFY(u.gelukt);
+    const QString resultaten = pad(QStringLiteral("results.dat"));
+    const QString slot = resultaten + QStringLiteral(".lock");
+    const QString doel = pad(QStringLiteral("slotdoel"));
+    QVERIFY(QFile::link(doel, slot));
+    const schrijfuitkomst s = schrijfresultaten(resultaten, u.schema);
+    QFile::remove(slot);
+    QVERIFY(!s);
+    QVERIFY2(s.fout().contains(slot) && s.fout().contains(QStringLiteral("symbolische koppeling")) &&
+                 !s.fout().contains(QStringLiteral("ander exemplaar")),
+             qPrintable(s.fout()));
+    QVERIFY(!QFileInfo::exists(doel));
 }
 
 void tst_generatie::echtetabellen() {
