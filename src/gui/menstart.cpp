@@ -396,6 +396,22 @@ std::vector<menstart::menuregel> menstart::menutabel() {
          QStringLiteral("Eindstan&d"),
          {},
          &m::eindstandgevraagd},
+        // The live evening: offered, never imposed; until it begins the schedule runs as planned.
+        {&m::menavond, QStringLiteral("menavond"), QStringLiteral("&Avond")},
+        {&m::menavond,
+         &m::menavondbeginnen,
+         QStringLiteral("menavondbeginnen"),
+         QStringLiteral("Avond &beginnen"),
+         {},
+         &m::avondbeginnengevraagd,
+         &m::heeftschema},
+        {&m::menavond,
+         &m::menvelden,
+         QStringLiteral("menvelden"),
+         QStringLiteral("&Velden"),
+         {},
+         &m::veldengevraagd,
+         &m::heeftschema},
     };
 }
 
@@ -434,6 +450,7 @@ void menstart::bouwmenus() {
     menafsluiten->setShortcutContext(Qt::ApplicationShortcut);
     // A drop-down's rules are applied as it opens.
     connect(menuitslagen, &QMenu::aboutToShow, this, &menstart::werkuitslagenmenubij);
+    connect(menavond, &QMenu::aboutToShow, this, &menstart::werkuitslagenmenubij);
 }
 
 void menstart::werkuitslagenmenubij() {

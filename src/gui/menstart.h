@@ -99,6 +99,9 @@ public:
     QAction* menschemaeindronde = nullptr;
     QAction* meneindstand = nullptr;
     QAction* menterugtrekken = nullptr;
+    QMenu* menavond = nullptr;
+    QAction* menavondbeginnen = nullptr;
+    QAction* menvelden = nullptr;
 
     // Asked before the window closes and before "&Nieuw": false keeps everything as it is.
     void zetverlieswacht(std::function<bool()> wacht) { verlieswacht = std::move(wacht); }
@@ -137,6 +140,8 @@ Q_SIGNALS:
     void schemaeindrondegevraagd();
     void eindstandgevraagd();
     void terugtrekkengevraagd();
+    void avondbeginnengevraagd();
+    void veldengevraagd();
     // "Op&vragen" chose a tournament file: the application opens it.
     void toernooigevraagd(const QString& pad);
     // A start-up file failed at "&Nieuw" or "&Opties": the program must end with this text.

@@ -18,6 +18,7 @@
 #include "frmstand.h"
 #include "frmterugtrekken.h"
 #include "frmuitslagen.h"
+#include "frmvelden.h"
 #include "instellingen.h"
 #include "melding.h"
 #include "menstart.h"
@@ -169,6 +170,8 @@ void toepassing::verbindhoofdvenster() {
     connect(hoofdvenster_.get(), &menstart::schemaeindrondegevraagd, this, &toepassing::toonschemaeindronde);
     connect(hoofdvenster_.get(), &menstart::eindstandgevraagd, this, &toepassing::tooneindstand);
     connect(hoofdvenster_.get(), &menstart::terugtrekkengevraagd, this, &toepassing::toonterugtrekken);
+    connect(hoofdvenster_.get(), &menstart::avondbeginnengevraagd, this, &toepassing::beginavond);
+    connect(hoofdvenster_.get(), &menstart::veldengevraagd, this, &toepassing::toonvelden);
     // A bound file takes every change of the competition as it takes the results; several changes
     // in one event (a draw, an opened file) are written once.
     connect(hoofdvenster_.get(), &menstart::competitiegewijzigd, this, &toepassing::plancompetitie);
@@ -482,6 +485,23 @@ void toepassing::tooneindstand() {
     }
     eindstandvenster_->vernieuw();
     toon(*eindstandvenster_);
+}
+
+void toepassing::beginavond() {
+    if (const uitkomst u = gedeeld_.avond.stap({0, verloopsoort::begin}); !u) {
+        toonmelding(hoofdvenster_.get(), u.fout());
+        return;
+    }
+    toonvelden();
+}
+
+void toepassing::toonvelden() {
+    if (!veldenvenster_) {
+        veldenvenster_ = std::make_unique<frmvelden>(gedeeld_);
+        veldenvenster_->move(hoofdvenster_->geometry().topLeft() + QPoint(140, 80));
+    }
+    veldenvenster_->vernieuw();
+    toon(*veldenvenster_);
 }
 
 void toepassing::toonterugtrekken() {

@@ -30,6 +30,7 @@ class frmprinter;
 class frmquery;
 class frmstand;
 class frmterugtrekken;
+class frmvelden;
 class frmuitslagen;
 class menstart;
 class result;
@@ -76,6 +77,12 @@ public:
     frmschemaeindronde* schemaeindrondevenster() const { return schemaeindrondevenster_.get(); }
     frmeindstand* eindstandvenster() const { return eindstandvenster_.get(); }
     frmterugtrekken* terugtrekvenster() const { return terugtrekvenster_.get(); }
+    // The organiser's desk of the live evening, made at its first showing (nullptr before).
+    frmvelden* veldenvenster() const { return veldenvenster_.get(); }
+    // "Avond &beginnen": the live evening begins now; a refusal is shown.
+    void beginavond();
+    // "&Velden": the desk.
+    void toonvelden();
     // "Team terugtrekken...": the dialog, made at its first showing.
     void toonterugtrekken();
     // "OK" in the final round's settings: in force for the next generation and, on a schedule that
@@ -190,6 +197,7 @@ private:
     std::unique_ptr<frmterugtrekken> terugtrekvenster_;
     std::unique_ptr<frmschemaeindronde> schemaeindrondevenster_;
     std::unique_ptr<frmeindstand> eindstandvenster_;
+    std::unique_ptr<frmvelden> veldenvenster_;
     QString bestandsstatus;   // what the windows say about the tournament file
     QString scorebordmelding; // ... and about the scoreboard page
     QString eindestatus;      // ... and when the schedule ends

@@ -174,6 +174,9 @@ private Q_SLOTS:
             QStringLiteral("  meneindronde|&Eindronde...||aan"),
             QStringLiteral("  menschemaeindronde|Schema eind&ronde||aan"),
             QStringLiteral("  meneindstand|Eindstan&d||aan"),
+            QStringLiteral("menavond|&Avond"),
+            QStringLiteral("  menavondbeginnen|Avond &beginnen||uit"),
+            QStringLiteral("  menvelden|&Velden||uit"),
         };
         QCOMPARE(werkelijk, verwacht);
     }
