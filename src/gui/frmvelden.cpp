@@ -54,8 +54,9 @@ frmvelden::frmvelden(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), ged
 
     grdvelden = new QTableWidget(0, 5, this);
     grdvelden->setObjectName(QStringLiteral("grdvelden"));
-    grdvelden->setHorizontalHeaderLabels({QStringLiteral("Veld"), QStringLiteral("Nu"), QStringLiteral("Sinds"),
-                                          QStringLiteral("Duur"), QStringLiteral("Daarna")});
+    grdvelden->setHorizontalHeaderLabels({QStringLiteral("Veld"), QStringLiteral("Nu"),
+                                          QStringLiteral("Sinds"), QStringLiteral("Duur"),
+                                          QStringLiteral("Daarna")});
     grdvelden->verticalHeader()->hide();
     grdvelden->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdvelden->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -118,8 +119,9 @@ frmvelden::frmvelden(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), ged
     hoofd->addWidget(lblmelding);
 
     connect(combeginnen, &QPushButton::clicked, this, [this] { doe({0, verloopsoort::begin}); });
-    connect(comroepen, &QPushButton::clicked, this,
-            [this] { doe({0, verloopsoort::roep, spnwedstrijd->value(), cmbveld->currentData().toInt()}); });
+    connect(comroepen, &QPushButton::clicked, this, [this] {
+        doe({0, verloopsoort::roep, spnwedstrijd->value(), cmbveld->currentData().toInt()});
+    });
     connect(comveld, &QPushButton::clicked, this, [this] {
         const int v = cmbveld->currentData().toInt();
         const verloop* l = gedeeld.avond.live();
@@ -128,7 +130,9 @@ frmvelden::frmvelden(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), ged
     connect(comuitstel, &QPushButton::clicked, this, [this] {
         doe({0, verloopsoort::uitstel, spnwedstrijd->value(), 0, spnminuten->value()});
     });
-    connect(compauze, &QPushButton::clicked, this, [this] { doe({0, verloopsoort::pauze, 0, 0, spnminuten->value()}); });
+    connect(compauze, &QPushButton::clicked, this, [this] {
+        doe({0, verloopsoort::pauze, 0, 0, spnminuten->value()});
+    });
     connect(cmbveld, &QComboBox::currentIndexChanged, this, &frmvelden::werkknoppenbij);
     // The row of a field chosen in the table: its field, and its called match, for the steps.
     connect(grdvelden, &QTableWidget::currentCellChanged, this, [this](int rij) {
@@ -136,7 +140,8 @@ frmvelden::frmvelden(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window), ged
             return;
         cmbveld->setCurrentIndex(rij);
         if (const verloop* l = gedeeld.avond.live(); l && l->opveld(rij + 1) >= 0)
-            spnwedstrijd->setValue(gedeeld.avond.liveinvoer().wedstrijden[std::size_t(l->opveld(rij + 1))].nr);
+            spnwedstrijd->setValue(
+                gedeeld.avond.liveinvoer().wedstrijden[std::size_t(l->opveld(rij + 1))].nr);
     });
     const auto zetinstelling = [this] {
         avondinstelling a;
@@ -181,7 +186,8 @@ void frmvelden::werkknoppenbij() {
     combeginnen->setEnabled(l && !begonnen);
     for (QWidget* w : std::initializer_list<QWidget*>{comroepen, comveld, comuitstel, compauze})
         w->setEnabled(begonnen);
-    comveld->setText(l && l->velduit(gekozenveld()) ? QStringLiteral("Veld &in") : QStringLiteral("Veld &uit"));
+    comveld->setText(l && l->velduit(gekozenveld()) ? QStringLiteral("Veld &in")
+                                                    : QStringLiteral("Veld &uit"));
 }
 
 void frmvelden::vernieuw() {
@@ -205,20 +211,22 @@ void frmvelden::vernieuw() {
     if (!l) {
         lbltoestand->setText(QStringLiteral("Nog geen wedstrijdschema: vul de poules in en kies Genereren."));
     } else if (!a.begonnen()) {
-        lbltoestand->setText(QStringLiteral(
-            "De avond is nog niet begonnen: het schema loopt zoals gepland. \"Avond beginnen\" roept de eerste "
-            "wedstrijden naar de velden."));
+        lbltoestand->setText(QStringLiteral("De avond is nog niet begonnen: het schema loopt zoals gepland. "
+                                            "\"Avond beginnen\" roept de eerste "
+                                            "wedstrijden naar de velden."));
     } else {
-        lbltoestand->setText(QStringLiteral("De avond loopt sinds %1; nu %2.")
-                                 .arg(minuuttekst(a.stappen().front().minuut), minuuttekst(std::max(a.minuut(), l->nu()))));
+        lbltoestand->setText(
+            QStringLiteral("De avond loopt sinds %1; nu %2.")
+                .arg(minuuttekst(a.stappen().front().minuut), minuuttekst(std::max(a.minuut(), l->nu()))));
     }
     grdvelden->setRowCount(velden);
     const std::vector<verwachting>& verwacht = a.verwachtingen();
     const int nu = l ? std::max(a.minuut(), l->nu()) : 0;
     for (int v = 1; v <= velden; ++v) {
         const int rij = v - 1;
-        grdvelden->setItem(rij, 0, cel(l->velduit(v) ? QStringLiteral("Veld %1 (uit)").arg(v)
-                                                     : QStringLiteral("Veld %1").arg(v)));
+        grdvelden->setItem(
+            rij, 0,
+            cel(l->velduit(v) ? QStringLiteral("Veld %1 (uit)").arg(v) : QStringLiteral("Veld %1").arg(v)));
         const int i = a.begonnen() ? l->opveld(v) : -1;
         const wedstrijdtoestand* t = i >= 0 ? &l->toestand(std::size_t(i)) : nullptr;
         grdvelden->setItem(rij, 1, cel(i >= 0 ? wedstrijdregel(a, i) : QString()));

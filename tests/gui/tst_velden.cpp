@@ -30,9 +30,11 @@ private Q_SLOTS:
         QVERIFY(map.isValid());
         start();
         app->gedeeld().avond.zetklok([this] { return klok; });
-        typ(0, {QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw"), QStringLiteral("Zwart")});
+        typ(0, {QStringLiteral("Rood"), QStringLiteral("Wit"), QStringLiteral("Blauw"),
+                QStringLiteral("Zwart")});
         QTest::mouseClick(m->compouleplus, Qt::LeftButton);
-        typ(1, {QStringLiteral("Geel"), QStringLiteral("Groen"), QStringLiteral("Paars"), QStringLiteral("Oranje")});
+        typ(1, {QStringLiteral("Geel"), QStringLiteral("Groen"), QStringLiteral("Paars"),
+                QStringLiteral("Oranje")});
         QTest::mouseClick(m->comveldplus, Qt::LeftButton);
         QTest::mouseClick(m->comschema, Qt::LeftButton);
         QVERIFY(app->gedeeld().avond.schema());
