@@ -128,16 +128,30 @@ std::vector<int> frmnetwerk::velden() const {
 void frmnetwerk::startofstop() {
     if (server.luistert()) {
         server.stop();
+        Q_EMIT gestart(false);
     } else {
         const QString fout = server.start(QHostAddress(cmbadres->currentText()), quint16(txtpoort->value()));
         if (!fout.isEmpty())
             toonmelding(this, fout);
+        else
+            Q_EMIT gestart(true);
     }
     vernieuw();
 }
 
+void frmnetwerk::start(const QString& adres, int poort) {
+    if (server.luistert())
+        return;
+    if (cmbadres->findText(adres) < 0)
+        cmbadres->addItem(adres);
+    cmbadres->setCurrentIndex(cmbadres->findText(adres));
+    txtpoort->setValue(poort);
+    startofstop();
+}
+
 void frmnetwerk::nieuwecodes() {
     site.codes().vernieuw();
+    Q_EMIT codesvernieuwd();
     vernieuw();
 }
 

@@ -50,6 +50,15 @@ public:
     QWidget* lstlinks = nullptr;
     QTableWidget* grdgeschiedenis = nullptr;
 
+    // Starts listening on `adres`:`poort` as "Starten" does (a reopened file served before).
+    void start(const QString& adres, int poort);
+
+Q_SIGNALS:
+    // Listening begins (`aan`, before the links are shown) or ends.
+    void gestart(bool aan);
+    // "Nieuwe codes": the old links no longer hold.
+    void codesvernieuwd();
+
 private:
     // The top row: address, port and the three buttons.
     void maakbediening(QVBoxLayout* hoofd);

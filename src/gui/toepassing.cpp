@@ -34,6 +34,7 @@
 #include "uitvoer/xlsxexport.h"
 #include "vensterregels/toernooidag.h"
 
+#include "zaal/zaalcodebestand.h"
 #include "zaal/zaalsite.h"
 #include "zaalserver/zaalserver.h"
 
@@ -43,6 +44,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
 
@@ -98,7 +100,8 @@ toepassing::toepassing(werkmap map, QObject* ouder)
 void toepassing::verbindavond() {
     toernooiavond& avond = gedeeld_.avond;
     avond.zetbuitenbron([this] {
-        return toernooiavond::buitendelen{hoofdvenster_->huidigecompetitie(), gedeeld_.scorebordpad, {}};
+        return toernooiavond::buitendelen{
+            hoofdvenster_->huidigecompetitie(), gedeeld_.scorebordpad, {}, zaal_};
     });
     avond.zetbindingvolger([this] { return volgbinding(); });
     connect(&avond, &toernooiavond::gewijzigd, this, &toepassing::avondgewijzigd);
@@ -660,11 +663,56 @@ void toepassing::opentoernooi(const QString& pad) {
         maakresultaten().show();
     else if (resultatenvenster_)
         resultatenvenster_->leeg();
+    zaal_ = t.zaal;
     // Every window follows the evening's notification.
     gedeeld_.avond.neemover(std::move(t));
     meldstatus(geopendstatus(pad, QTime::currentTime()));
     onthoudrecent(pad);
     onthoudcompetitie();
+    // Served when the program stopped (a crash, a quit): offered again, on the same address and
+    // port, with the same links.
+    if (zaal_.bezig && !zaal_.verificaties.isEmpty()) {
+        if (vraag(hoofdvenster_.get(),
+                  QStringLiteral("Dit toernooi werd op het netwerk van de zaal gediend (%1, "
+                                 "poort %2). Het netwerk weer starten, met dezelfde links?")
+                      .arg(zaal_.adres)
+                      .arg(zaal_.poort))) {
+            toonnetwerk();
+            netwerkvenster_->start(zaal_.adres, zaal_.poort);
+        } else {
+            // Declined: not asked again at the next opening.
+            zaal_.bezig = false;
+            static_cast<void>(gedeeld_.avond.buitengewijzigd()); // its outcome goes to the status line
+        }
+    }
+}
+
+void toepassing::zaalgestart(bool aan) {
+    if (gedeeld_.toernooipad.isEmpty() || !site || !server)
+        return;
+    if (aan) {
+        schrijfuitkomst bewaard;
+        zaal_ = neemzaalcodes(site->codes(), zaal_,
+                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                              gedeeld_.toernooipad, server->adres().toString(), server->poort(), bewaard);
+        if (!bewaard)
+            toonmelding(hoofdvenster_.get(), bewaard.fout());
+    } else {
+        zaal_.bezig = false;
+    }
+    static_cast<void>(gedeeld_.avond.buitengewijzigd()); // its outcome goes to the status line
+}
+
+void toepassing::zaalcodesvernieuwd() {
+    if (gedeeld_.toernooipad.isEmpty() || !site)
+        return;
+    schrijfuitkomst bewaard;
+    zaal_ = nieuwezaalcodes(site->codes(), zaal_,
+                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                            gedeeld_.toernooipad, bewaard);
+    if (!bewaard)
+        toonmelding(hoofdvenster_.get(), bewaard.fout());
+    static_cast<void>(gedeeld_.avond.buitengewijzigd()); // its outcome goes to the status line
 }
 
 // Until the file has a state of its own, a new window keeps its own first line.
@@ -825,6 +873,8 @@ void toepassing::toonnetwerk() {
         netwerkvenster_->zettoernooiregel(
             [this] { return toernooiregel(optievenster_->txttoernooi->text(), vandaag()); });
         site->bijnietopgeslagen = [this] { netwerkvenster_->vernieuw(); };
+        connect(netwerkvenster_.get(), &frmnetwerk::gestart, this, &toepassing::zaalgestart);
+        connect(netwerkvenster_.get(), &frmnetwerk::codesvernieuwd, this, &toepassing::zaalcodesvernieuwd);
         netwerkvenster_->move(hoofdvenster_->geometry().topLeft() + QPoint(120, 60));
     }
     netwerkvenster_->vernieuw();

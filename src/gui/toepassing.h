@@ -193,6 +193,12 @@ private:
     std::unique_ptr<zaalsite> site;
     std::unique_ptr<zaalserver> server;
     std::unique_ptr<frmnetwerk> netwerkvenster_;
+    // The venue's network as the bound file keeps it (its links' verifiers, where it was served).
+    zaalinstelling zaal_;
+    // The links of the bound file taken into the site when the network starts; new codes and a
+    // stop kept in the file.
+    void zaalgestart(bool aan);
+    void zaalcodesvernieuwd();
     std::unique_ptr<frmeindronde> eindrondevenster_;
     std::unique_ptr<frmterugtrekken> terugtrekvenster_;
     std::unique_ptr<frmschemaeindronde> schemaeindrondevenster_;

@@ -76,17 +76,9 @@ schrijfuitkomst zaalbestand::bewaar(const netwerkinvoer& n) {
 
 schrijfuitkomst zaalbestand::neemcodes(zaalcodes& codes, const QString& gebruikersmap, const QString& adres,
                                        int poort) {
-    const QString pad = avond_.binding().pad();
-    zaalinstelling z = buiten_.zaal;
-    if (z.verificaties.isEmpty() || !codes.herstel(z.verificaties, leeszaalcodes(gebruikersmap, pad)))
-        z.verificaties = codes.verificaties();
     schrijfuitkomst bewaard;
-    if (codes.bekend())
-        bewaard = bewaarzaalcodes(gebruikersmap, pad, codes.geheimen());
-    z.adres = adres;
-    z.poort = poort;
-    z.bezig = true;
-    buiten_.zaal = z;
+    buiten_.zaal =
+        neemzaalcodes(codes, buiten_.zaal, gebruikersmap, avond_.binding().pad(), adres, poort, bewaard);
     const schrijfuitkomst u = avond_.buitengewijzigd();
     return !u ? u : bewaard;
 }

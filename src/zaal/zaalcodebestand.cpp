@@ -68,4 +68,24 @@ schrijfuitkomst bewaarzaalcodes(const QString& gebruikersmap, const QString& toe
     return {};
 }
 
+zaalinstelling neemzaalcodes(zaalcodes& codes, zaalinstelling z, const QString& gebruikersmap,
+                             const QString& toernooipad, const QString& adres, int poort,
+                             schrijfuitkomst& bewaard) {
+    if (z.verificaties.isEmpty() || !codes.herstel(z.verificaties, leeszaalcodes(gebruikersmap, toernooipad)))
+        z.verificaties = codes.verificaties();
+    bewaard =
+        codes.bekend() ? bewaarzaalcodes(gebruikersmap, toernooipad, codes.geheimen()) : schrijfuitkomst{};
+    z.adres = adres;
+    z.poort = poort;
+    z.bezig = true;
+    return z;
+}
+
+zaalinstelling nieuwezaalcodes(const zaalcodes& codes, zaalinstelling z, const QString& gebruikersmap,
+                               const QString& toernooipad, schrijfuitkomst& bewaard) {
+    z.verificaties = codes.verificaties();
+    bewaard = bewaarzaalcodes(gebruikersmap, toernooipad, codes.geheimen());
+    return z;
+}
+
 } // namespace wp

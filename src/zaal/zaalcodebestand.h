@@ -5,6 +5,8 @@
 // verifiers, so it can be mailed round; this file lets the sheets be printed again after a
 // restart.
 #include "basis/uitkomst.h"
+#include "bestanden/toernooizaal.h"
+#include "zaal/zaalcodes.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,5 +21,15 @@ QStringList leeszaalcodes(const QString& gebruikersmap, const QString& toernooip
 // Keeps `codes` for `toernooipad`; the message names the file.
 schrijfuitkomst bewaarzaalcodes(const QString& gebruikersmap, const QString& toernooipad,
                                 const QStringList& codes);
+
+// Served again from tournament file `toernooipad` at `adres`:`poort`: the links of `z` (the file's)
+// taken into `codes` with the secrets kept for it, or, never served before, `codes`' own kept.
+// What the file is to hold now; `bewaard` says whether the secrets could be kept.
+zaalinstelling neemzaalcodes(zaalcodes& codes, zaalinstelling z, const QString& gebruikersmap,
+                             const QString& toernooipad, const QString& adres, int poort,
+                             schrijfuitkomst& bewaard);
+// New codes made: what the file is to hold now, the secrets kept as above.
+zaalinstelling nieuwezaalcodes(const zaalcodes& codes, zaalinstelling z, const QString& gebruikersmap,
+                               const QString& toernooipad, schrijfuitkomst& bewaard);
 
 } // namespace wp

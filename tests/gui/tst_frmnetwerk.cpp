@@ -4,6 +4,7 @@
 #include "basis/naad.h"
 #include "bestanden/toernooijournaal.h"
 #include "frmnetwerk.h"
+#include "melding.h"
 #include "menstart.h"
 #include "printer.h"
 #include "toepassing.h"
@@ -48,6 +49,8 @@ quint16 vrijepoort() {
 }
 
 } // namespace
+
+void tst_frmnetwerk_herstart(QTemporaryDir& map);
 
 class tst_frmnetwerk : public QObject {
     Q_OBJECT
@@ -174,7 +177,53 @@ private Q_SLOTS:
         QCOMPARE(status(poort, oud), 0);
         app.reset();
     }
+
+    void herstart() { tst_frmnetwerk_herstart(map); }
 };
+
+// The program stops while the venue is served (a crash, a quit): opening the file again offers to
+// serve it on the same address and port, and the phones' links still work.
+void tst_frmnetwerk_herstart(QTemporaryDir& map) {
+    const QString pad = map.filePath(QStringLiteral("herstart.toernooi"));
+    const quint16 poort = vrijepoort();
+    QString oud;
+    {
+        toepassing app(werkmap(map.path()));
+        app.zeteinde([](int) {});
+        QCOMPARE(app.start(), 0);
+        menstart& m = app.hoofdvenster();
+        for (const char* t : {"Rood", "Wit", "Blauw", "Geel"}) {
+            m.txtteam[0]->setText(QLatin1String(t));
+            QTest::keyClick(m.txtteam[0], Qt::Key_Return);
+        }
+        QTest::mouseClick(m.comschema, Qt::LeftButton);
+        QVERIFY(app.bewaartoernooi(pad).gelukt());
+        m.mennetwerk->trigger();
+        frmnetwerk* f = app.netwerkvenster();
+        f->cmbadres->setCurrentIndex(f->cmbadres->findText(QStringLiteral("127.0.0.1")));
+        f->txtpoort->setValue(poort);
+        QTest::mouseClick(f->comstarten, Qt::LeftButton);
+        QVERIFY(app.netwerkserver()->luistert());
+        oud = QStringLiteral("/veld/1?code=") + app.netwerksite()->codes().code(1);
+        QVERIFY(leestoernooimetjournaal(pad)->zaal.bezig);
+    }
+    toepassing app(werkmap(map.path()));
+    app.zeteinde([](int) {});
+    QCOMPARE(app.start(), 0);
+    {
+        vragenbeantwoorder ja(true);
+        app.opentoernooi(pad);
+        QCOMPARE(ja.teksten.size(), 1);
+        QVERIFY2(ja.teksten[0].contains(QStringLiteral("poort %1").arg(poort)), qPrintable(ja.teksten[0]));
+    }
+    QVERIFY(app.netwerkserver() && app.netwerkserver()->luistert());
+    QCOMPARE(app.netwerkserver()->poort(), poort);
+    QCOMPARE(status(poort, "GET " + oud.toLatin1() + " HTTP/1.1\r\nConnection: close\r\n\r\n"), 200);
+    QCOMPARE(QStringLiteral("/veld/1?code=") + app.netwerksite()->codes().code(1), oud);
+    // Stopped by hand: the next opening asks nothing.
+    QTest::mouseClick(app.netwerkvenster()->comstarten, Qt::LeftButton);
+    QVERIFY(!leestoernooimetjournaal(pad)->zaal.bezig);
+}
 
 QTEST_MAIN(tst_frmnetwerk)
 #include "tst_frmnetwerk.moc"
