@@ -17,9 +17,9 @@ struct verloop::vast {
     verloopinstelling instelling;
     std::vector<int> nrs;
     std::vector<int> velden;
-    std::vector<int> teams; // two per match: a team's number by name, -1 while not known
-    int aantalteams = 0;
-    QHash<int, int> index; // match number -> index
+    std::vector<int> teams; // two per match at the start: a team's number by name, -1 while not known
+    QHash<QString, int> teamnummers; // by name, trailing blanks removed
+    QHash<int, int> index;           // match number -> index
     // The matches each match depends on, and those that depend on it (by index, flattened).
     std::vector<int> afhbegin, afh;
     std::vector<int> volgbegin, volg;
@@ -37,10 +37,12 @@ struct verloop::vast {
 struct verloop::kern {
     const vast* v = nullptr;
     std::vector<wedstrijdtoestand> w;
-    std::vector<int> openafh;  // matches it depends on that are not played yet
-    std::vector<int> afhklaar; // the last end among them
-    std::vector<int> bezig;    // per team: the called matches it is in
-    std::vector<int> laatste;  // per team: when its last match ended
+    std::vector<int> teams;          // two per match, as the names stand now (zetteams())
+    QHash<QString, int> nieuwenamen; // names first met in zetteams(), numbered after v's
+    std::vector<int> openafh;        // matches it depends on that are not played yet
+    std::vector<int> afhklaar;       // the last end among them
+    std::vector<int> bezig;          // per team: the called matches it is in
+    std::vector<int> laatste;        // per team: when its last match ended
     // Per place of v->lijst: a place at or after it whose match still waits or that closes its
     // list (a union-find over the places, halving paths as it goes).
     std::vector<int> volgende;
@@ -59,7 +61,23 @@ struct verloop::kern {
     std::priority_queue<std::pair<int, int>, std::vector<std::pair<int, int>>, std::greater<>> eindes;
     std::vector<verwachting>* verwacht = nullptr;
 
-    int team(std::size_t i, int kant) const { return v->teams[2 * i + std::size_t(kant)]; }
+    int team(std::size_t i, int kant) const { return teams[2 * i + std::size_t(kant)]; }
+    // A team's number by name (trailing blanks removed), a new one for a name not met before;
+    // -1 for no name.
+    int teamnummer(const QString& naam) {
+        const QString k = kaal(naam);
+        if (k.isEmpty())
+            return -1;
+        if (const auto it = v->teamnummers.constFind(k); it != v->teamnummers.cend())
+            return *it;
+        if (const auto it = nieuwenamen.constFind(k); it != nieuwenamen.cend())
+            return *it;
+        const int nr = int(bezig.size());
+        nieuwenamen.insert(k, nr);
+        bezig.push_back(0);
+        laatste.push_back(geenminuut);
+        return nr;
+    }
     bool teamsbekend(std::size_t i) const { return team(i, 0) >= 0 && team(i, 1) >= 0 && openafh[i] == 0; }
 
     int zoek(int p) {
@@ -218,7 +236,7 @@ verloop::verloop(const verloopinvoer& invoer) {
     s->nrs.reserve(n);
     s->velden.reserve(n);
     s->teams.reserve(2 * n);
-    QHash<QString, int> teamnummers;
+    QHash<QString, int>& teamnummers = s->teamnummers;
     const auto teamnummer = [&](const QString& naam) {
         const QString k = kaal(naam);
         if (k.isEmpty())
@@ -235,7 +253,6 @@ verloop::verloop(const verloopinvoer& invoer) {
         s->teams.push_back(teamnummer(ws[i].team2));
         s->index.insert(ws[i].nr, int(i));
     }
-    s->aantalteams = int(teamnummers.size());
 
     // Who depends on whom, both ways.
     s->afhbegin.assign(n + 1, 0);
@@ -282,8 +299,9 @@ verloop::verloop(const verloopinvoer& invoer) {
     c.w.assign(n, {});
     c.openafh.assign(n, 0);
     c.afhklaar.assign(n, geenminuut);
-    c.bezig.assign(std::size_t(s->aantalteams), 0);
-    c.laatste.assign(std::size_t(s->aantalteams), geenminuut);
+    c.teams = s->teams;
+    c.bezig.assign(std::size_t(s->teamnummers.size()), 0);
+    c.laatste.assign(std::size_t(s->teamnummers.size()), geenminuut);
     c.opveld.fill(-1);
     c.volgende.resize(s->lijst.size());
     for (std::size_t p = 0; p < s->lijst.size(); ++p)
@@ -412,6 +430,24 @@ uitkomst verloop::verwerk(const verloopstap& s) {
         c.wek(t + s.minuten, t);
         break;
     }
+    return {};
+}
+
+uitkomst verloop::zetteams(int nr, const QString& team1, const QString& team2) {
+    kern& c = *k;
+    const int i = index(nr);
+    if (i < 0)
+        return uitkomst::mislukt(QStringLiteral("wedstrijd %1 bestaat niet.").arg(nr));
+    const std::size_t w = std::size_t(i);
+    const bool geroepen = c.w[w].fase == wedstrijdfase::geroepen;
+    if (geroepen)
+        c.bezet(w, -1);
+    c.teams[2 * w] = c.teamnummer(team1);
+    c.teams[2 * w + 1] = c.teamnummer(team2);
+    if (geroepen)
+        c.bezet(w, 1);
+    // What may be called now is called at the next reading.
+    c.afgerond = false;
     return {};
 }
 

@@ -115,6 +115,10 @@ public:
     // allow it: an unknown match or field, a match already played, teams not known yet, a call
     // before the begin.
     uitkomst verwerk(const verloopstap& s);
+    // The teams of match `nr` as they stand now (a final-round match whose teams a result made
+    // known, or changed by a correction), names as in verloopwedstrijd; a called match keeps its
+    // field. What becomes possible is called at nu() on the next naar().
+    uitkomst zetteams(int nr, const QString& team1, const QString& team2);
     // Runs every moment up to `minuut` (not before nu()) and makes the calls there.
     void naar(int minuut);
 

@@ -121,6 +121,7 @@ private Q_SLOTS:
     void uitschema();
     void tijden();
     void naslag();
+    void teamsbekend();
 };
 
 void tst_verloop::avond_data() {
@@ -678,6 +679,31 @@ void tst_verloop::naslag() {
                  qPrintable(u"avond %1 om %2: %3\nmotor:\n%4naslag:\n%5"_s.arg(avond).arg(
                      minuuttekst(nu), verloopje, verloopregels(in, l), naslag.regels(nu))));
     }
+}
+
+// A final-round match's names made known by a result reach the evening at once; a correction
+// that changes them moves who is on a field.
+void tst_verloop::teamsbekend() {
+    verloopinvoer in;
+    in.wedstrijden = wedstrijdenvan(u"1 9:00 A-B; 2 9:00 C-D; 1 9:10 ?-? <1,2>; 2 9:20 A-E"_s);
+    in.instelling = instellingvan(u"vrij"_s, in.wedstrijden);
+    verloop l(in);
+    for (const verloopstap& s : stappenvan(u"9:00 begin; 9:05 uitslag 1; 9:07 uitslag 2"_s))
+        QVERIFY(l.verwerk(s));
+    l.naar(9 * 60 + 7);
+    QCOMPARE(l.toestand(2).fase, wedstrijdfase::wacht); // no names yet
+    QCOMPARE(l.opveld(1), 3);                           // A-E took the field meanwhile
+    QVERIFY(l.zetteams(3, u"B "_s, u"C"_s));
+    l.naar(9 * 60 + 7);
+    QCOMPARE(l.opveld(2), 2);
+    QCOMPARE(l.toestand(2).sinds, 9 * 60 + 7);
+    // Corrected so that A plays it: A-E, put back by a postponement, waits while A is on field 2.
+    QVERIFY(l.zetteams(3, u"A"_s, u"C"_s));
+    QVERIFY(l.verwerk({9 * 60 + 8, verloopsoort::uitstel, 4, 0, 1}));
+    l.naar(9 * 60 + 20);
+    QCOMPARE(l.toestand(3).fase, wedstrijdfase::wacht);
+    QCOMPARE(l.opveld(1), -1);
+    QVERIFY(!l.zetteams(9, {}, {}));
 }
 
 QTEST_APPLESS_MAIN(tst_verloop)
