@@ -127,6 +127,8 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
 
 void frmuitslagen::avondgewijzigd(const avondwijziging& w) {
     if (w.heeft(avondwijziging::schema)) {
+        model_->werklivebij();
+        richtkolommenin();
         vernieuw(true);
         return;
     }
@@ -139,6 +141,13 @@ void frmuitslagen::avondgewijzigd(const avondwijziging& w) {
         model_->rijengewijzigd();
     else if (w.heeft(avondwijziging::uitslagen))
         model_->uitslagengewijzigd(w.sleutels);
+    // Where every match stands in the live evening follows each change.
+    const int kolommen = model_->columnCount();
+    model_->werklivebij();
+    if (model_->columnCount() != kolommen) {
+        richtkolommenin();
+        naareersteopen();
+    }
     werkactiesbij();
 }
 
@@ -196,6 +205,7 @@ void frmuitslagen::maakganaar() {
 
 void frmuitslagen::richtroosterin() {
     model_ = new uitslagmodel(gedeeld, this);
+    model_->werklivebij(); // an evening begun before the window was opened
     model_->zetinvoer([this](int rij, const QString& t) { return voerin(rij, t); });
     QTableView* g = grduitslagen;
     g->setModel(model_);
@@ -225,6 +235,10 @@ void frmuitslagen::richtkolommenin() {
     const int breedte[uitslagmodel::kolommen] = {600, 750, 750, 750, 600, 2400, 2400, 1050};
     for (int k = 0; k < uitslagmodel::kolommen; ++k)
         g->setColumnWidth(k, twipsnaarpixels(breedte[k]));
+    // The live evening's status, field and time.
+    const int live[uitslagmodel::livekolommen] = {900, 800, 1500};
+    for (int k = uitslagmodel::kolommen; k < model_->columnCount(); ++k)
+        g->setColumnWidth(k, twipsnaarpixels(live[k - uitslagmodel::kolommen]));
     // Extra width goes to the two names, shared; a name that does not fit ends in "…" and shows
     // whole as the cell's tooltip.
     g->horizontalHeader()->setStretchLastSection(false);
@@ -340,8 +354,11 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
         werkactiesbij();
     }
     if (nieuw) {
-        // On to the next open match after this one in schedule order, within what is shown.
-        const auto na = model_->volgendeopen(std::size_t(rij));
+        // On to the next match called to a field once the evening runs, else the next open match
+        // after this one in schedule order, within what is shown.
+        auto na = model_->volgendegeroepen(std::size_t(rij));
+        if (!na)
+            na = model_->volgendeopen(std::size_t(rij));
         volgende = na ? int(*na) : rij;
     }
     return true;

@@ -10,11 +10,76 @@ int uitslagmodel::rowCount(const QModelIndex& ouder) const {
 }
 
 int uitslagmodel::columnCount(const QModelIndex& ouder) const {
-    return ouder.isValid() ? 0 : kolommen;
+    return ouder.isValid() ? 0 : kolommen + (live ? livekolommen : 0);
+}
+
+void uitslagmodel::werklivebij() {
+    const bool nu = gedeeld.avond.begonnen();
+    if (nu != live) {
+        beginResetModel();
+        live = nu;
+        endResetModel();
+        return;
+    }
+    if (live && !getoond_.empty())
+        Q_EMIT dataChanged(index(0, kolommen), index(int(getoond_.size()) - 1, kolommen + livekolommen - 1));
+}
+
+QString uitslagmodel::livetekst(std::size_t i, int kolom) const {
+    const toernooiavond& a = gedeeld.avond;
+    const verloop* l = a.live();
+    if (!l || i >= l->aantal())
+        return {};
+    const int k = l->index(int(i) + 1);
+    if (k < 0)
+        return {};
+    const wedstrijdtoestand& t = l->toestand(std::size_t(k));
+    const std::vector<verwachting>& v = a.verwachtingen();
+    const verwachting* w =
+        std::size_t(k) < v.size() && v[std::size_t(k)].bekend ? &v[std::size_t(k)] : nullptr;
+    switch (t.fase) {
+    case wedstrijdfase::gespeeld:
+        if (kolom == 0)
+            return QStringLiteral("gespeeld");
+        if (kolom == 1)
+            return t.veld > 0 ? QString::number(t.veld) : QString();
+        return t.einde == geenminuut ? QString() : minuuttekst(t.einde);
+    case wedstrijdfase::geroepen:
+        if (kolom == 0)
+            return QStringLiteral("bezig");
+        if (kolom == 1)
+            return QString::number(t.veld);
+        return QStringLiteral("sinds %1").arg(minuuttekst(t.sinds));
+    case wedstrijdfase::wacht:
+        if (kolom == 0)
+            return QStringLiteral("wacht");
+        if (!w)
+            return {};
+        return kolom == 1 ? QString::number(w->veld)
+                          : QStringLiteral("verwacht %1").arg(minuuttekst(w->roep));
+    }
+    return {};
+}
+
+std::optional<std::size_t> uitslagmodel::volgendegeroepen(std::size_t na) const {
+    const verloop* l = gedeeld.avond.live();
+    if (!live || !l || getoond_.empty() || !gedeeld.avond.schema())
+        return std::nullopt;
+    const speelschema& s = *gedeeld.avond.schema();
+    for (std::size_t stap = 1; stap <= getoond_.size(); ++stap) {
+        const std::size_t p = (na + stap) % getoond_.size();
+        const std::size_t i = getoond_[p];
+        const int k = l->index(int(i) + 1);
+        if (k >= 0 && l->toestand(std::size_t(k)).fase == wedstrijdfase::geroepen && i < s.sleutels.size() &&
+            !gedeeld.avond.uitslag().contains(s.sleutels[i]))
+            return p;
+    }
+    return std::nullopt;
 }
 
 QString uitslagmodel::tekst(int rij, int kolom) const {
-    if (!gedeeld.avond.schema() || rij < 0 || rij >= int(getoond_.size()) || kolom < 0 || kolom >= kolommen)
+    if (!gedeeld.avond.schema() || rij < 0 || rij >= int(getoond_.size()) || kolom < 0 ||
+        kolom >= columnCount())
         return {};
     const speelschema& s = *gedeeld.avond.schema();
     const std::size_t i = getoond_[std::size_t(rij)];
@@ -22,6 +87,8 @@ QString uitslagmodel::tekst(int rij, int kolom) const {
         return {};
     if (kolom < uitslagkolom)
         return kaal(s.rijen[i][std::size_t(kolom)]);
+    if (kolom >= kolommen)
+        return live ? livetekst(i, kolom - kolommen) : QString();
     if (i >= s.sleutels.size())
         return {};
     const auto u = gedeeld.avond.uitslag().find(s.sleutels[i]);
@@ -41,10 +108,15 @@ QVariant uitslagmodel::data(const QModelIndex& index, int rol) const {
 }
 
 QVariant uitslagmodel::headerData(int sectie, Qt::Orientation richting, int rol) const {
-    if (rol != Qt::DisplayRole || richting != Qt::Horizontal || sectie < 0 || sectie >= kolommen)
+    if (rol != Qt::DisplayRole || richting != Qt::Horizontal || sectie < 0 || sectie >= columnCount())
         return {};
     if (sectie == uitslagkolom)
         return QStringLiteral("Uitslag");
+    if (sectie >= kolommen && live) {
+        static const QString koppen[livekolommen] = {QStringLiteral("Nu"), QStringLiteral("Veld nu"),
+                                                     QStringLiteral("Tijd")};
+        return sectie - kolommen < livekolommen ? koppen[sectie - kolommen] : QString();
+    }
     return schemakoppen()[std::size_t(sectie)];
 }
 

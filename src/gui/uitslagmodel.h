@@ -20,6 +20,8 @@ class uitslagmodel : public QAbstractTableModel {
 public:
     static constexpr int kolommen = 8;
     static constexpr int uitslagkolom = 7;
+    // Once the live evening has begun, three more: where each match stands, its field and time.
+    static constexpr int livekolommen = 3;
     // Stores the text typed for shown row `rij`; false when refused (nothing stored).
     using invoerfunctie = std::function<bool(int rij, const QString& tekst)>;
 
@@ -48,6 +50,11 @@ public:
     // to the top (`na` itself last); nothing when every shown match has one.
     std::optional<std::size_t> volgendeopen(std::size_t na);
     QString tekst(int rij, int kolom) const;
+    // The live columns are shown (the evening has begun); the model is made anew when that changes.
+    void werklivebij();
+    // The first shown match called to a field and without a result, after position `na`
+    // (wrapping round); nothing when none.
+    std::optional<std::size_t> volgendegeroepen(std::size_t na) const;
 
 private:
     const staat& gedeeld;
@@ -57,6 +64,8 @@ private:
     // changed in a way not told by key.
     openwedstrijden open;
     bool openbekend = false;
+    bool live = false;
+    QString livetekst(std::size_t rij, int kolom) const;
 };
 
 } // namespace wp

@@ -59,13 +59,31 @@ private Q_SLOTS:
         QCOMPARE(desk().grdvelden->item(0, 2)->text(), QStringLiteral("19:00"));
         QVERIFY(desk().grdvelden->item(0, 4)->text().contains(QStringLiteral("verwacht")));
 
-        // Field 1's match played: its next one is called at once.
+        // The entry window shows where every match stands.
+        frmuitslagen& f = invoer();
+        QCOMPARE(f.model()->columnCount(), uitslagmodel::kolommen + uitslagmodel::livekolommen);
+        QCOMPARE(f.model()->headerData(uitslagmodel::kolommen, Qt::Horizontal).toString(),
+                 QStringLiteral("Nu"));
+        QCOMPARE(f.model()->tekst(0, uitslagmodel::kolommen), QStringLiteral("bezig"));
+        QCOMPARE(f.model()->tekst(0, uitslagmodel::kolommen + 2), QStringLiteral("sinds 19:00"));
+        int wachtend = -1;
+        for (int r = 0; r < f.model()->rowCount() && wachtend < 0; ++r)
+            if (f.model()->tekst(r, uitslagmodel::kolommen) == QStringLiteral("wacht"))
+                wachtend = r;
+        QVERIFY(wachtend > 0);
+        QVERIFY(
+            f.model()->tekst(wachtend, uitslagmodel::kolommen + 2).startsWith(QStringLiteral("verwacht ")));
+
+        // Field 1's match played: its next one is called at once, and Enter goes on to a match
+        // that is being played.
         klok = 19 * 60 + 9;
         const QString eerste = nu(1);
-        frmuitslagen& f = invoer();
         proef::typuitslag(f, 0, QStringLiteral("21-15"));
         QVERIFY(nu(1) != eerste && !nu(1).isEmpty());
         QCOMPARE(desk().grdvelden->item(0, 2)->text(), QStringLiteral("19:09"));
+        QCOMPARE(f.model()->tekst(0, uitslagmodel::kolommen), QStringLiteral("gespeeld"));
+        QCOMPARE(f.model()->tekst(f.grduitslagen->currentIndex().row(), uitslagmodel::kolommen),
+                 QStringLiteral("bezig"));
 
         // Field 2 out of use: its match goes back to waiting, and nothing comes there.
         desk().cmbveld->setCurrentIndex(1);
