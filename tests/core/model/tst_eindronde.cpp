@@ -295,7 +295,7 @@ void tst_eindronde::poulesuitelkaarmeer_data() {
     QTest::addColumn<int>("marge"); // how the pools' winning margins differ
     for (int p = 3; p <= maxpoules; ++p)
         for (int n = 2; n <= maxgeplaatst; ++n)
-            for (int m = 1; m <= 3; ++m)
+            for (const int m : {1, 6, 8, 13, 34}) // 6, 8, 13 and 34 need the partner's pool checked
                 QTest::addRow("%d poules, %d door, marge %d", p, n, m) << p << n << m;
 }
 
@@ -309,9 +309,10 @@ void tst_eindronde::poulesuitelkaarmeer() {
                                         eindplaatsen::derde, eindschema::rang);
     uitslagen u;
     speelpoules(s, u);
-    // Each pool wins by its own margin, so the seeds of one position come in a mixed pool order.
+    // Each pool and pair wins by its own margin, so the seeds of one position come in a mixed pool
+    // order.
     for (auto& [k, r] : u) {
-        const int winst = 1 + (k.poule * marge + k.speler1) % 5;
+        const int winst = 1 + (k.poule * marge + k.speler1 * (marge % 7) + k.speler2) % 9;
         r = k.speler1 < k.speler2 ? uitslag{winst + 1, 1} : uitslag{1, winst + 1};
     }
     const eindronde e = berekeneindronde(s, u, {});
