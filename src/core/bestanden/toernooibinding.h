@@ -1,7 +1,10 @@
 #pragma once
 // A tournament file bound to the running program: it takes every later change. The binding holds
 // a lock beside the file (`<file>.lock`), so a second copy of the program is told who has it and
-// does not open it; it appends each change as one line to the journal beside the file and writes
+// does not open it, and a lock on the file's bytes, so a copy that reaches them under another name
+// (a hard link) is refused too; the files beside it are named after the file with its links
+// resolved (see bijnaampad), and one that is a link or another user's in a shared folder is
+// refused. It appends each change as one line to the journal beside the file and writes
 // the whole file only on close, on "Opslaan", after `herschrijfnarecords` lines or at the first
 // change `herschrijfnams` after the last whole write, at a new schedule, and at opening when a
 // journal is found. A new schedule of a large tournament may be written on a worker thread while
