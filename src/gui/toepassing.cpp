@@ -503,6 +503,7 @@ void toepassing::toonvelden() {
         veldenvenster_ = std::make_unique<frmvelden>(gedeeld_);
         veldenvenster_->move(hoofdvenster_->geometry().topLeft() + QPoint(140, 80));
     }
+    gedeeld_.avond.tik(); // the clock as it stands now
     veldenvenster_->vernieuw();
     toon(*veldenvenster_);
 }

@@ -204,16 +204,13 @@ void toernooiavond::tik() {
     if (!begonnen())
         return;
     verloop* l = liveschrijf();
-    std::array<int, maxvelden + 1> voor{};
-    for (int v = 1; v <= maxvelden; ++v)
-        voor[std::size_t(v)] = l->opveld(v);
-    l->naar(std::max(minuut(), l->nu()));
-    for (int v = 1; v <= maxvelden; ++v)
-        if (l->opveld(v) != voor[std::size_t(v)]) {
-            verwachtingen_.reset();
-            Q_EMIT gewijzigd({avondwijziging::live, {}, 0});
-            return;
-        }
+    const int voor = l->nu();
+    l->naar(std::max(minuut(), voor));
+    // A minute on: the calls due are made and what is expected moves with the clock.
+    if (l->nu() != voor) {
+        verwachtingen_.reset();
+        Q_EMIT gewijzigd({avondwijziging::live, {}, 0});
+    }
 }
 
 void toernooiavond::vergeetstanden(int poule) {
