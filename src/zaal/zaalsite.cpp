@@ -124,11 +124,17 @@ std::optional<int> leesscore(const QString& tekst) {
     return w <= maxscore ? std::optional(w) : std::nullopt;
 }
 
+// "Wedstrijd 12 · 19:30 · Poule A · Veld 2"; a final-round match by its round ("KF", "3/4").
 QString wedstrijdkop(const overzichtwedstrijd& m) {
-    return QStringLiteral("Wedstrijd %1 \u00b7 %2 \u00b7 Poule %3 \u00b7 Veld %4")
+    return QStringLiteral("Wedstrijd %1 \u00b7 %2 \u00b7 %3 \u00b7 Veld %4")
         .arg(m.nr)
-        .arg(m.tijd, poulenaam(m.poule))
+        .arg(m.tijd, iseindsleutel(m.sleutel) ? m.eindronde : QStringLiteral("Poule ") + poulenaam(m.poule))
         .arg(m.veld);
+}
+
+// A final-round match whose teams are not known yet (the pools or the round before still play).
+bool teamsonbekend(const overzichtwedstrijd& m) {
+    return iseindsleutel(m.sleutel) && !(m.eindteams[0] && m.eindteams[1]);
 }
 
 QString wedstrijdtekst(const overzichtwedstrijd& m, const uitslag& u) {
@@ -634,7 +640,10 @@ httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, in
     if (open.empty()) {
         html += stuk("allesgespeeld");
     } else {
-        html += invoerformulier(*open[0], veld, codes_.code(link));
+        // No form while its teams are not known: where they come from instead.
+        const overzichtwedstrijd& m = *open[0];
+        html += teamsonbekend(m) ? stuk("nietbekend").arg(h(wedstrijdkop(m)), h(m.team1), h(m.team2))
+                                 : invoerformulier(m, veld, codes_.code(link));
         if (open.size() > 1) {
             const overzichtwedstrijd& d = *open[1];
             html += stuk("daarna").arg(h(wedstrijdkop(d)), h(d.team1), h(d.team2));

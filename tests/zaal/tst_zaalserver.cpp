@@ -631,8 +631,32 @@ void tst_zaalserver::eindronde() {
     const auto cel = [&](const QString& m, int kolom) {
         return kaal(b.avond().schema()->rijen[std::size_t(nummer.at(m) - 1)][std::size_t(kolom)]);
     };
+    // A field's page of a final-round match: headed by its round, the decider's boxes with its
+    // teams; while its teams are not known, no form but where they come from.
+    zaalsite site(b);
+    const auto veldpagina = [&](const QString& m) {
+        httpverzoek v;
+        v.methode = "GET";
+        v.pad = "/veld/" + cel(m, 4).toLatin1();
+        v.query = "code=" + site.codes().code(0).toLatin1();
+        return site.behandel(v, QHostAddress::LocalHost).lijf;
+    };
+    QByteArray p = veldpagina(QStringLiteral("HF0"));
+    QVERIFY2(
+        p.contains(QStringLiteral("Wedstrijd %1 \u00b7 ").arg(nummer.at(QStringLiteral("HF0"))).toUtf8() +
+                   cel(QStringLiteral("HF0"), 2).toUtf8() + " \xc2\xb7 HF \xc2\xb7 Veld"),
+        p.constData());
+    QVERIFY(p.contains("name=\"beslissing1\""));
     // A1 - B2 level, B2 through on the decider; B1 beats A2.
     QVERIFY(stuur(QStringLiteral("HF0"), uitslag{2, 2, 1, 3}, QStringLiteral("id-1")).gelukt());
+    // The match after the semi-final on its field waits for the other semi-final.
+    const QString daarna = cel(QStringLiteral("F0"), 4) == cel(QStringLiteral("HF0"), 4)
+                               ? QStringLiteral("F0")
+                               : QStringLiteral("3/40");
+    QCOMPARE(cel(daarna, 4), cel(QStringLiteral("HF0"), 4));
+    p = veldpagina(daarna);
+    QVERIFY2(p.contains("nog niet bekend"), p.constData());
+    QVERIFY(!p.contains("name=\"score1\""));
     QVERIFY(stuur(QStringLiteral("HF1"), uitslag{3, 0}, QStringLiteral("id-2")).gelukt());
     QCOMPARE(cel(QStringLiteral("F0"), 5), QStringLiteral("B2"));
     QCOMPARE(cel(QStringLiteral("F0"), 6), QStringLiteral("B1"));
