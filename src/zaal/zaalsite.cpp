@@ -229,6 +229,14 @@ std::optional<paginamelding> toetswedstrijd(const overzichtwedstrijd* m, const Q
     return std::nullopt;
 }
 
+// Whether the evening has called `m` to field `veld` (under "vrij" another field than planned).
+bool geroepenop(const toernooiavond& a, const overzichtwedstrijd& m, int veld) {
+    if (!a.begonnen())
+        return false;
+    const int i = a.live()->index(m.nr);
+    return i >= 0 && a.live()->opveld(veld) == i;
+}
+
 // A field's link sending for a match on another field.
 httpantwoord anderveld(int link, const overzichtwedstrijd& m) {
     return {403,
@@ -346,8 +354,8 @@ std::optional<paginamelding> toetsherhaling(const QString& id,
 
 // The form of a field's next match: its heading, the two teams' boxes (and a final-round match's
 // decider), "Versturen". `code`: the link's secret.
-QString invoerformulier(const overzichtwedstrijd& m, int veld, const QString& code) {
-    QString html = stuk("formulierbegin").arg(h(wedstrijdkop(m)));
+QString invoerformulier(const overzichtwedstrijd& m, int veld, const QString& code, const QString& kop = {}) {
+    QString html = stuk("formulierbegin").arg(h(kop.isEmpty() ? wedstrijdkop(m) : kop));
     html += verborgen(QStringLiteral("code"), code) +
             verborgen(QStringLiteral("veld"), QString::number(veld)) +
             verborgen(QStringLiteral("nr"), QString::number(m.nr)) +
@@ -507,9 +515,125 @@ QString bladwijzer(const QString& code, const QString& query, int blad, int blad
            (blad < bladen ? naar(blad + 1, QStringLiteral("Volgende")) : QString()) + stuk("bladeneind");
 }
 
+// The live evening. A match as the rules name it (an index) in the overview.
+const overzichtwedstrijd* livewedstrijd(const toernooiavond& a, int i) {
+    if (i < 0 || std::size_t(i) >= a.liveinvoer().wedstrijden.size())
+        return nullptr;
+    return zoek(a.overzicht(), a.liveinvoer().wedstrijden[std::size_t(i)].nr);
+}
+
+// "Wedstrijd 12 · Poule A": the heading of a match as it is played, without the planned time and
+// field, which the evening no longer keeps to.
+QString livekop(const overzichtwedstrijd& m) {
+    return QStringLiteral("Wedstrijd %1 \u00b7 %2")
+        .arg(m.nr)
+        .arg(iseindsleutel(m.sleutel) ? m.eindronde : QStringLiteral("Poule ") + poulenaam(m.poule));
+}
+
 } // namespace
 
-zaalsite::zaalsite(zaalbron& b) : bron(b) {}
+std::vector<int> volgendeoproepen(const toernooiavond& a, int veld, std::size_t hoeveel) {
+    const verloop* l = a.live();
+    if (!l || !a.begonnen())
+        return {};
+    const std::vector<verwachting>& v = a.verwachtingen();
+    std::vector<int> uit;
+    for (std::size_t i = 0; i < v.size() && i < l->aantal(); ++i)
+        if (v[i].bekend && l->toestand(i).fase == wedstrijdfase::wacht && (veld == 0 || v[i].veld == veld))
+            uit.push_back(int(i));
+    const auto eerder = [&v](int x, int y) {
+        const verwachting &p = v[std::size_t(x)], &q = v[std::size_t(y)];
+        return std::tie(p.roep, p.veld, x) < std::tie(q.roep, q.veld, y);
+    };
+    const std::size_t n = std::min(hoeveel, uit.size());
+    std::partial_sort(uit.begin(), uit.begin() + std::ptrdiff_t(n), uit.end(), eerder);
+    uit.resize(n);
+    return uit;
+}
+
+std::optional<bordlive> bordlivevan(const toernooiavond& a, bool teamlinks) {
+    const verloop* l = a.live();
+    if (!l || !a.begonnen())
+        return std::nullopt;
+    bordlive b;
+    const auto regel = [&a](int i, int veld, int minuut) {
+        bordlive::regel r;
+        r.veld = veld;
+        r.tijd = minuuttekst(minuut);
+        if (const overzichtwedstrijd* m = livewedstrijd(a, i)) {
+            r.poule =
+                iseindsleutel(m->sleutel) ? m->eindronde : QStringLiteral("Poule ") + poulenaam(m->poule);
+            r.team1 = m->team1;
+            r.team2 = m->team2;
+        }
+        return r;
+    };
+    const int velden = a.liveinvoer().instelling.velden;
+    for (int veld = 1; veld <= velden; ++veld) {
+        const int i = l->opveld(veld);
+        if (i >= 0) {
+            b.nu.push_back(regel(i, veld, l->toestand(std::size_t(i)).sinds));
+        } else {
+            bordlive::regel r;
+            r.veld = veld;
+            r.leeg = true;
+            r.poule = l->velduit(veld) ? QStringLiteral("Buiten gebruik") : QStringLiteral("Vrij");
+            b.nu.push_back(r);
+        }
+    }
+    const std::vector<verwachting>& v = a.verwachtingen();
+    for (const int i : volgendeoproepen(a, 0, std::size_t(std::max(velden, 1))))
+        b.straks.push_back(regel(i, v[std::size_t(i)].veld, v[std::size_t(i)].roep));
+    if (teamlinks)
+        b.teamlink = [](int poule, int team) { return teamlink(poule, team); };
+    return b;
+}
+
+QString teamlink(int poule, int team) {
+    return QStringLiteral("/team/%1/%2").arg(poulenaam(poule)).arg(team);
+}
+
+namespace {
+
+// The part of a field's page once the evening has begun: the match called on the field now (under
+// "vrij" whatever is called there), with since when, and the next one expected there.
+QString veldlive(const toernooiavond& a, int veld, const QString& code) {
+    const verloop* l = a.live();
+    QString html;
+    const int i = l->opveld(veld);
+    const overzichtwedstrijd* nu = livewedstrijd(a, i);
+    if (nu)
+        html += stuk("nuopveld").arg(minuuttekst(l->toestand(std::size_t(i)).sinds)) +
+                invoerformulier(*nu, veld, code, livekop(*nu));
+    const std::vector<int> volgende = volgendeoproepen(a, veld, 1);
+    const overzichtwedstrijd* d = volgende.empty() ? nullptr : livewedstrijd(a, volgende.front());
+    if (!nu) {
+        // Nothing called here: every match of the field played, or (a break, a field out, teams
+        // still playing elsewhere) none that may be called now.
+        const bool open = std::any_of(a.veldwedstrijden(veld).begin(), a.veldwedstrijden(veld).end(),
+                                      [&a](std::size_t r) { return !a.overzicht()[r].score; });
+        html += l->velduit(veld) ? stuk("velduit")
+                : !open && !d    ? stuk("allesgespeeld")
+                                 : stuk("nietsopveld");
+    }
+    if (d)
+        html += stuk("daarnaverwacht")
+                    .arg(h(livekop(*d)), h(d->team1), h(d->team2),
+                         minuuttekst(a.verwachtingen()[std::size_t(volgende.front())].roep));
+    return html;
+}
+
+} // namespace
+
+zaalsite::zaalsite(zaalbron& b) : bron(b), volger(std::make_unique<QObject>()) {
+    // The live evening moves on its own (the desk's steps, the clock): the scoreboard follows.
+    QObject::connect(&bron.avond(), &toernooiavond::gewijzigd, volger.get(), [this](const avondwijziging& w) {
+        if (w.heeft(avondwijziging::live))
+            bijgewerkt();
+    });
+}
+
+zaalsite::~zaalsite() = default;
 
 void zaalsite::bijgewerkt() {
     ++versie;
@@ -583,6 +707,11 @@ httpantwoord zaalsite::behandel(const httpverzoek& v, const QHostAddress& afzend
             return *a;
         return teamagenda(QString::fromLatin1(p.mid(6)));
     }
+    if (p.startsWith("/team/")) {
+        if (auto a = alleen(get, "GET"))
+            return *a;
+        return teampagina(p.mid(6));
+    }
     return tekstantwoord(404, QStringLiteral("Deze pagina bestaat niet."));
 }
 
@@ -611,9 +740,11 @@ httpantwoord zaalsite::scorebord(const httpverzoek& v) {
         static const speelschema leeg;
         if (bijgewerkttijd.isEmpty())
             bijgewerkttijd = QStringLiteral("om ") + klok().toString(QStringLiteral("HH:mm:ss"));
-        const bordpagina b = levendbord(scorebordhtml(a.schema() ? *a.schema() : leeg, a.uitslag(),
-                                                      a.punten(), bijgewerkttijd, bron.toernooiregel()),
-                                        versie);
+        const std::optional<bordlive> live = bordlivevan(a, true);
+        const bordpagina b =
+            levendbord(scorebordhtml(a.schema() ? *a.schema() : leeg, a.uitslag(), a.punten(), bijgewerkttijd,
+                                     bron.toernooiregel(), live ? &*live : nullptr),
+                       versie);
         bordcache = b.html;
         bordbeleid = b.beleid;
     }
@@ -627,8 +758,15 @@ httpantwoord zaalsite::veldpagina(int veld, int link, const QString& melding, in
                                   const QString& vervolg) {
     QString html = paginabegin(QStringLiteral("Veld %1").arg(veld), bron.toernooiregel());
     html += meldingblok(melding, status) + vervolg;
-    // Only this field's matches, from the evening's overview kept up to date.
     const toernooiavond& a = bron.avond();
+    if (a.begonnen()) {
+        html += veldlive(a, veld, codes_.code(link));
+        if (link == zaalcodes::organisator)
+            html += stuk("naarorganisator").arg(h(this->link(0)));
+        html += stuk("paginaeind");
+        return pagina(status, html);
+    }
+    // Only this field's matches, from the evening's overview kept up to date.
     std::vector<const overzichtwedstrijd*> open;
     for (const std::size_t i : a.veldwedstrijden(veld)) {
         const overzichtwedstrijd& m = a.overzicht()[i];
@@ -695,6 +833,88 @@ httpantwoord zaalsite::organisatorpagina(const QString& melding, int status, con
     return pagina(status, html);
 }
 
+httpantwoord zaalsite::teampagina(const QByteArray& welke) {
+    const toernooiavond& a = bron.avond();
+    const QList<QByteArray> delen = welke.split('/');
+    int poule = 0, team = 0;
+    if (delen.size() == 2 && a.schema()) {
+        for (int p = 1; p <= maxpoules; ++p)
+            if (delen[0] == poulenaam(p).toLatin1())
+                poule = p;
+        team = leesgetal(QString::fromLatin1(delen[1]), 1).value_or(0);
+    }
+    if (poule < 1 || std::size_t(poule) > a.schema()->teams.size() ||
+        team > a.schema()->teams[std::size_t(poule - 1)].size() || team < 1)
+        return tekstantwoord(404, QStringLiteral("Deze pagina bestaat niet."));
+    const QString naam = kaal(a.schema()->teams[std::size_t(poule - 1)][team - 1]);
+    QString html = paginabegin(naam, bron.toernooiregel());
+    html.insert(html.indexOf(QLatin1String("</head>")), stuk("teamverversen"));
+    html += stuk("teamvraag");
+    const std::vector<overzichtwedstrijd>& w = a.overzicht();
+    const std::vector<std::size_t> rijen = a.teamwedstrijden(poule, team);
+    const auto tegen = [&](const overzichtwedstrijd& m) {
+        const bool eerste = iseindsleutel(m.sleutel) ? m.eindteams[0] && m.eindteams[0]->poule == poule &&
+                                                           m.eindteams[0]->team == team
+                                                     : m.sleutel.speler1 == team;
+        return h(eerste ? m.team2 : m.team1);
+    };
+    // The match it plays next: the one called, else the one expected first; before the begin the
+    // first without a result, at its planned time and field.
+    const overzichtwedstrijd* eerste = nullptr;
+    for (const std::size_t r : rijen)
+        if (!w[r].score) {
+            eerste = &w[r];
+            break;
+        }
+    if (!eerste) {
+        html += stuk("teamklaar");
+    } else if (!a.begonnen()) {
+        html += stuk("teamgepland").arg(h(wedstrijdkop(*eerste)), tegen(*eerste));
+    } else {
+        const verloop* l = a.live();
+        const std::vector<verwachting>& v = a.verwachtingen();
+        const overzichtwedstrijd* straks = nullptr;
+        int straksi = -1;
+        QString nu;
+        for (const std::size_t r : rijen) {
+            const int i = w[r].score ? -1 : l->index(w[r].nr);
+            if (i < 0)
+                continue;
+            const wedstrijdtoestand& t = l->toestand(std::size_t(i));
+            if (t.fase == wedstrijdfase::geroepen) {
+                nu = stuk("teamnu").arg(h(livekop(w[r])), tegen(w[r]), QString::number(t.veld),
+                                        minuuttekst(t.sinds));
+                break;
+            }
+            if (t.fase == wedstrijdfase::wacht && v[std::size_t(i)].bekend &&
+                (straksi < 0 || v[std::size_t(i)].roep < v[std::size_t(straksi)].roep)) {
+                straks = &w[r];
+                straksi = i;
+            }
+        }
+        if (!nu.isEmpty())
+            html += nu;
+        else if (straks)
+            html +=
+                stuk("teamstraks")
+                    .arg(h(livekop(*straks)), tegen(*straks), QString::number(v[std::size_t(straksi)].veld),
+                         minuuttekst(v[std::size_t(straksi)].roep));
+        else
+            html += stuk("teamzondertijd").arg(h(livekop(*eerste)), tegen(*eerste));
+    }
+    QString uitslagen;
+    for (const std::size_t r : rijen)
+        if (w[r].score)
+            uitslagen += stuk("teamuitslag")
+                             .arg(QString::number(w[r].nr), h(w[r].team1), h(w[r].team2),
+                                  h(uitslagtekst(*w[r].score)));
+    if (!uitslagen.isEmpty())
+        html += stuk("teamuitslagenbegin") + uitslagen + stuk("teamuitslageneind");
+    html += stuk("teamagenda").arg(h(QStringLiteral("/team/") + kalenderbestandsnaam(poule, team, naam)));
+    html += stuk("paginaeind");
+    return pagina(200, html);
+}
+
 zaalverzending zaalsite::slaop(int link, const QHostAddress& afzender, const overzichtwedstrijd& match,
                                const std::optional<uitslag>& nieuw, const QString& id) {
     // A copy: the store changes the overview `match` lies in.
@@ -749,7 +969,7 @@ httpantwoord zaalsite::verstuur(const httpverzoek& v, const QHostAddress& afzend
         return terug(*f);
     if (const std::optional<paginamelding> f = toetswedstrijd(m, q))
         return terug(*f);
-    if (*link != zaalcodes::organisator && m->veld != *link)
+    if (*link != zaalcodes::organisator && m->veld != *link && !geroepenop(bron.avond(), *m, *link))
         return anderveld(*link, *m);
     if (!nieuw)
         return terug({nieuw.fout(), 400});

@@ -9,6 +9,7 @@
 #include "model/stand.h"
 #include "model/uitslag.h"
 #include "uitvoer/kalender.h"
+#include "uitvoer/scorebord.h"
 #include "zaal/zaalcodes.h"
 #include "zaalserver/zaalserver.h"
 
@@ -18,6 +19,8 @@
 #include <QUrlQuery>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace wp {
 
@@ -57,10 +60,19 @@ inline QString geentoegangtekst() {
 // The calendars of an evening with options `o`: today's date, its tournament's name and its
 // schedule's step (0 when the boxes do not read as times).
 kalenderkeuze agendakeuze(const opties& o);
+// The path of team `team` (1-based) of pool `poule`'s own page: "/team/A/3".
+QString teamlink(int poule, int team);
+// The next calls the evening expects (indexes of its rules, earliest first), at most `hoeveel`, on
+// field `veld` (0: any); none before the begin.
+std::vector<int> volgendeoproepen(const toernooiavond& a, int veld, std::size_t hoeveel);
+// The scoreboard's band of the evening as it runs; nullopt before the begin. With `teamlinks` the
+// standings' names link to their teams' pages.
+std::optional<bordlive> bordlivevan(const toernooiavond& a, bool teamlinks);
 
 class zaalsite {
 public:
     explicit zaalsite(zaalbron& bron);
+    ~zaalsite();
 
     httpantwoord behandel(const httpverzoek& v, const QHostAddress& afzender);
 
@@ -89,6 +101,9 @@ private:
     httpantwoord organisatorpagina(const QString& melding, int status, const QString& vervolg,
                                    const QUrlQuery& keuze);
     httpantwoord verstuur(const httpverzoek& v, const QHostAddress& afzender);
+    // "Wanneer spelen wij?": a team's next match, field and (expected) time, and its results;
+    // `welke` is "A/3", pool and position.
+    httpantwoord teampagina(const QByteArray& welke);
     // Stores what link `link` at `afzender` sent for `m` (`nieuw`, none: cleared) under `id`; what
     // the sender is told, also when it sends the same id again.
     zaalverzending slaop(int link, const QHostAddress& afzender, const overzichtwedstrijd& m,
@@ -102,6 +117,7 @@ private:
     QString bijgewerkttijd;
     QHash<QString, zaalverzending> verstuurd; // id of a send taken -> what it was, what the phone was told
     QHash<QString, QString> nietopgeslagen_;
+    std::unique_ptr<QObject> volger; // the evening's notifications reach the site through it
 };
 
 } // namespace wp

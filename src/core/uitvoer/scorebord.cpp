@@ -257,14 +257,48 @@ QString volgendeband(const std::vector<veldvolgende>& volgende) {
     return h;
 }
 
-// One pool's standings table.
-QString poulehtml(const poulestand& p) {
+// The fields now and the next calls, once the evening has begun.
+QString liveband(const bordlive& live, std::size_t regels) {
+    QString h = stuk("livebegin")
+                    .arg(bandletter(regels), 0, 'f', 2)
+                    .arg(bandletter(regels) / beeldverhouding * 1.4 / 1.5, 0, 'f', 2);
+    const auto tabel = [&h](const QString& titel, const QString& tijd, const std::vector<bordlive::regel>& r,
+                            const QString& leeg) {
+        h += stuk("livetabel").arg(htmltekst(titel), htmltekst(tijd));
+        for (const bordlive::regel& m : r) {
+            h += stuk("rij") + cel(QStringLiteral("veld"), QStringLiteral("Veld %1").arg(m.veld));
+            if (m.leeg)
+                h += stuk("liveleeg").arg(htmltekst(m.poule));
+            else
+                h += cel(QStringLiteral("tijd"), m.tijd) + cel(QStringLiteral("poule"), m.poule) +
+                     cel(QStringLiteral("naam"), m.team1) +
+                     cel(QStringLiteral("tegen"), QStringLiteral("-")) + cel(QStringLiteral("naam"), m.team2);
+            h += stuk("rijeind");
+        }
+        if (r.empty())
+            h += stuk("rij") + cel(QStringLiteral("veld"), {}) + stuk("liveleeg").arg(htmltekst(leeg)) +
+                 stuk("rijeind");
+        h += stuk("livetabeleind");
+    };
+    tabel(QStringLiteral("Nu op de velden"), QStringLiteral("sinds"), live.nu, QStringLiteral("Geen velden"));
+    tabel(QStringLiteral("Straks"), QStringLiteral("verwacht"), live.straks,
+          QStringLiteral("Geen wedstrijden meer"));
+    return h + stuk("sectieeind");
+}
+
+using teamlinker = std::function<QString(int, int)>;
+
+// One pool's standings table; with `link` each name links to its team's page.
+QString poulehtml(const poulestand& p, const teamlinker& link) {
     QString h = stuk("poulebegin").arg(poulenaam(p.poule));
     for (const standregel& r : p.regels)
         // A withdrawn team's row is dimmed and says so; the others' bytes stay as they were.
         h += (r.teruggetrokken ? stuk("teruggetrokkenrij") : stuk("rij")) +
              cel(QStringLiteral("getal"), QString::number(r.plaats)) +
-             stuk("naamcel").arg(htmltekst(kaal(r.naam) + teruggetrokkenmerk(r))) +
+             (link ? stuk("naamlink")
+                         .arg(htmltekst(kaal(r.naam) + teruggetrokkenmerk(r)),
+                              htmltekst(link(p.poule, r.team)))
+                   : stuk("naamcel").arg(htmltekst(kaal(r.naam) + teruggetrokkenmerk(r)))) +
              cel(QStringLiteral("getal"), QString::number(r.gespeeld)) +
              cel(QStringLiteral("getal"), QString::number(r.saldo)) +
              cel(QStringLiteral("getal"), QString::number(r.punten)) + stuk("rijeind");
@@ -274,7 +308,8 @@ QString poulehtml(const poulestand& p) {
 
 // The pools' standings in one view, or several shown in turns by CSS alone (no script): view i is
 // visible from i * 15 s for 15 s of every cycle. `hoogte`: the height they have, in vh.
-QString poulesbeelden(const std::vector<poulestand>& standen, const bordindeling& maat, double hoogte) {
+QString poulesbeelden(const std::vector<poulestand>& standen, const bordindeling& maat, double hoogte,
+                      const teamlinker& link) {
     QString h;
     const int beelden = std::max(maat.beelden, 1);
     const QString poulestijl =
@@ -291,7 +326,7 @@ QString poulesbeelden(const std::vector<poulestand>& standen, const bordindeling
         const std::size_t van = std::size_t(b * maat.perbeeld);
         const std::size_t tot = std::min(standen.size(), van + std::size_t(maat.perbeeld));
         for (std::size_t i = van; i < tot; ++i)
-            h += poulehtml(standen[i]);
+            h += poulehtml(standen[i], link);
         h += stuk("sectieeind");
     }
     if (beelden > 1)
@@ -302,28 +337,33 @@ QString poulesbeelden(const std::vector<poulestand>& standen, const bordindeling
 } // namespace
 
 QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntentelling& telling,
-                         const QString& bijgewerkt, const QString& toernooi) {
+                         const QString& bijgewerkt, const QString& toernooi, const bordlive* live) {
     const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
-    const std::vector<veldvolgende> volgende = volgendewedstrijden(w);
+    const std::vector<veldvolgende> volgende = live ? std::vector<veldvolgende>{} : volgendewedstrijden(w);
+    // The band's lines: the fields' next matches, or (live) its two tables' head and rows.
+    const std::size_t regels =
+        live ? std::max<std::size_t>({live->nu.size(), live->straks.size(), 1}) + 1 : volgende.size();
     const std::vector<poulestand> standen = allestanden(s, u, telling);
     std::size_t teams = 1;
     for (const poulestand& p : standen)
         teams = std::max(teams, p.regels.size());
-    const bordindeling maat = deelbordin(standen.size(), teams, volgende.size());
+    const bordindeling maat = deelbordin(standen.size(), teams, regels);
 
     // Pools in turns: the page is read again only after every view has been shown once.
     QString h = bordbegin(std::max(scorebordverversing, maat.beelden * scorebordbeurt), bijgewerkt, toernooi);
-    if (!volgende.empty())
+    if (live)
+        h += liveband(*live, regels);
+    else if (!volgende.empty())
         h += volgendeband(volgende);
     // Once the final round has begun its bracket takes the pools' place, and once every place is
     // decided the final ranking does.
     const eindronde e = berekeneindronde(s, u, telling);
     if (e.aantal > 0 && eindrondebegonnen(e)) {
         const std::vector<eindstandregel> eind = eindstand(e, s, u, telling);
-        h += eindstandbeslist(e, s, eind) ? eindstandhtml(eind, vrijehoogte(volgende.size()))
-                                          : schemahtml(e, s, vrijehoogte(volgende.size()));
+        h += eindstandbeslist(e, s, eind) ? eindstandhtml(eind, vrijehoogte(regels))
+                                          : schemahtml(e, s, vrijehoogte(regels));
     } else {
-        h += poulesbeelden(standen, maat, vrijehoogte(volgende.size()));
+        h += poulesbeelden(standen, maat, vrijehoogte(regels), live ? live->teamlink : teamlinker{});
     }
     h += stuk("einde");
     return h.toUtf8();

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace wp {
@@ -44,10 +45,28 @@ struct veldvolgende {
 };
 std::vector<veldvolgende> volgendewedstrijden(const std::vector<overzichtwedstrijd>& w);
 
+// The evening as it runs, for the band in place of the fixed next matches: every field in use
+// with the match called there and since when, and the next calls with their expected times.
+struct bordlive {
+    struct regel {
+        int veld = 0;
+        QString tijd; // "20:14": since when (on a field) or the expected call (to come)
+        QString poule, team1, team2;
+        bool leeg = false; // a field with nothing called: `poule` holds what to say instead
+    };
+    std::vector<regel> nu;
+    std::vector<regel> straks;
+    // The path of a team's page for pool `poule`, team `team` (the standings' names link to it);
+    // none: no links (a page read from disk has no server behind it).
+    std::function<QString(int poule, int team)> teamlink;
+};
+
 // The page's bytes (UTF-8). `bijgewerkt`, when given, is shown as the time of the last update,
-// `toernooi` (the tournament's name and date) in the heading.
+// `toernooi` (the tournament's name and date) in the heading; `live`, once the evening has begun,
+// the band "Nu op de velden" and "Straks".
 QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntentelling& telling,
-                         const QString& bijgewerkt = {}, const QString& toernooi = {});
+                         const QString& bijgewerkt = {}, const QString& toernooi = {},
+                         const bordlive* live = nullptr);
 
 // Writes the page whole or not at all; the message names the file.
 schrijfuitkomst schrijfscorebord(const QString& pad, const speelschema& s, const uitslagen& u,
