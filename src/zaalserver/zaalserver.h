@@ -48,7 +48,7 @@ public:
 
     static constexpr int maxverbindingen = 4000;
     static constexpr int wachtrij = 1024;              // listen backlog
-    static constexpr qint64 uitgaandgrens = 64 * 1024; // unsent bytes before a connection is not read
+    static constexpr qint64 uitgaandgrens = 16 * 1024; // unsent bytes before a connection is not read
     int verzoektijd = 5000;                            // ms for a whole request; tests make it short
     int peradres = 64; // connections of one address (not the machine itself); tests make it small
     int natijd = 2000; // ms a closed connection is still read and dropped
