@@ -27,6 +27,9 @@ public:
     // The outcome of the last store, for the command line to report.
     const schrijfuitkomst& laatste() const { return laatste_; }
 
+    // The clock moved on: the live evening makes the calls due (a break ended, a rest run out).
+    void tik() { avond_.tik(); }
+
     const toernooiavond& avond() const override { return avond_; }
     schrijfuitkomst bewaar(const netwerkinvoer& n) override;
     QString toernooiregel() const override;

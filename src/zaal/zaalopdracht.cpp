@@ -9,6 +9,8 @@
 #include <QNetworkInterface>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTime>
+#include <QTimer>
 
 #include <csignal>
 #include <fcntl.h>
@@ -169,6 +171,17 @@ int serveer(const QString& pad, const QHostAddress& adres, quint16 poort, QTextS
         }
     }
     uit << "Stoppen: Ctrl+C.\n" << Qt::flush;
+
+    // The live evening on the clock: at the start and just after every whole minute the calls due
+    // are made, so a break ends and a rest runs out without a result coming in.
+    QTimer klok;
+    klok.setSingleShot(true);
+    const auto tik = [&] {
+        bestand.tik();
+        klok.start(60000 - QTime::currentTime().msecsSinceStartOfDay() % 60000 + 50);
+    };
+    QObject::connect(&klok, &QTimer::timeout, tik);
+    tik();
 
     QCoreApplication::exec();
 

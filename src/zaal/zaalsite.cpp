@@ -614,7 +614,7 @@ QString veldlive(const toernooiavond& a, int veld, const QString& code) {
                                       [&a](std::size_t r) { return !a.overzicht()[r].score; });
         html += l->velduit(veld) ? stuk("velduit")
                 : !open && !d    ? stuk("allesgespeeld")
-                                 : stuk("nietsopveld");
+                              : stuk("nietsopveld").arg(h(QStringLiteral("/veld/%1?code=").arg(veld) + code));
     }
     if (d)
         html += stuk("daarnaverwacht")
@@ -665,10 +665,9 @@ httpantwoord zaalsite::behandel(const httpverzoek& v, const QHostAddress& afzend
     // The pages' own style and script, compiled in (src/zaal/bronnen); no path ever reaches the
     // disk. bord.css lays the scoreboard out for a phone: its tables one under the other.
     static const std::pair<const char*, const char*> bestanden[] = {
-        {"/zaal.css", "text/css; charset=utf-8"},
-        {"/bord.css", "text/css; charset=utf-8"},
-        {"/veld.js", "text/javascript; charset=utf-8"},
-        {"/bord.js", "text/javascript; charset=utf-8"},
+        {"/zaal.css", "text/css; charset=utf-8"},       {"/bord.css", "text/css; charset=utf-8"},
+        {"/veld.js", "text/javascript; charset=utf-8"}, {"/bord.js", "text/javascript; charset=utf-8"},
+        {"/volg.js", "text/javascript; charset=utf-8"},
     };
     for (const auto& [naam, soort] : bestanden)
         if (p == naam) {

@@ -147,8 +147,8 @@ private Q_SLOTS:
     void scorebord();
     void teampagina_data();
     void teampagina();
-    void teamonbekend_data();
-    void teamonbekend();
+    void paden_data();
+    void paden();
 };
 
 // Pool A plays 1, 3, 5, 7, 9, 11 on field 1, pool B the even numbers on field 2; Zwart and Rood
@@ -175,8 +175,9 @@ void tst_zaallive::veldpagina_data() {
         << l({"Opgeroepen om 19:04", "name=\"nr\" value=\"4\"", "verwacht 19:19"}) << l({});
     // A break called on the spot: the field stays empty, its next match expected at the break's end.
     QTest::newRow("pauze") << false << l({"19:00 begin", "19:06 pauze 30", "19:10 uitslag 1"}) << 1
-                           << l({"Er is nu geen wedstrijd opgeroepen", "Wedstrijd 3 \u00b7 Poule A",
-                                 "verwacht 19:36"})
+                           << l({"Er is nu geen wedstrijd opgeroepen",
+                                 "data-pagina=\"/veld/1?code=", "<script src=\"/volg.js\" defer>",
+                                 "Wedstrijd 3 \u00b7 Poule A", "verwacht 19:36"})
                            << l({"Nu op dit veld", "name=\"nr\""});
     QTest::newRow("veld uit") << false << l({"19:00 begin", "19:02 veld-uit 1"}) << 1
                               << l({"Dit veld is buiten gebruik."}) << l({"name=\"nr\"", "Daarna"});
@@ -354,7 +355,7 @@ void tst_zaallive::teampagina() {
     QCOMPARE(nietgoed(pagina, wel, niet), QString());
 }
 
-void tst_zaallive::teamonbekend_data() {
+void tst_zaallive::paden_data() {
     QTest::addColumn<QByteArray>("pad");
     QTest::addColumn<QByteArray>("methode");
     QTest::addColumn<int>("status");
@@ -366,9 +367,11 @@ void tst_zaallive::teamonbekend_data() {
     QTest::newRow("te veel") << QByteArray("/team/A/1/2") << QByteArray("GET") << 404;
     QTest::newRow("geen getal") << QByteArray("/team/A/1x") << QByteArray("GET") << 404;
     QTest::newRow("post") << QByteArray("/team/A/1") << QByteArray("POST") << 405;
+    QTest::newRow("volgscript") << QByteArray("/volg.js") << QByteArray("GET") << 200;
+    QTest::newRow("agenda") << QByteArray("/team/A01-Rood.ics") << QByteArray("GET") << 200;
 }
 
-void tst_zaallive::teamonbekend() {
+void tst_zaallive::paden() {
     QFETCH(QByteArray, pad);
     QFETCH(QByteArray, methode);
     QFETCH(int, status);
