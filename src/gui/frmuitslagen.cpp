@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -126,6 +127,8 @@ frmuitslagen::frmuitslagen(staat& s, QWidget* ouder) : QWidget(ouder, Qt::Window
 }
 
 void frmuitslagen::avondgewijzigd(const avondwijziging& w) {
+    if (eigen == 0)
+        vanelders.insert(w.sleutels.begin(), w.sleutels.end());
     if (w.heeft(avondwijziging::schema)) {
         model_->werklivebij();
         richtkolommenin();
@@ -327,12 +330,24 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
         meld(toets.fout(), true);
         return false;
     }
-    if (!toets->vervallen.empty() && !vraag(this, vervalvraag(toets->vervallen)))
-        return false;
     const auto gevonden = gedeeld.avond.uitslag().find(k);
     std::optional<uitslag> oud;
     if (gevonden != gedeeld.avond.uitslag().end())
         oud = gevonden->second;
+    // A result that came in from elsewhere while the cursor stood here is not typed over unseen.
+    if (oud && oud != nieuw && vanelders.contains(k) &&
+        !vraag(this,
+               QStringLiteral("Wedstrijd %1 heeft intussen elders de uitslag %2 gekregen. Vervangen door %3?")
+                   .arg(wedstrijdnaam(i, true), uitslagtekst(*oud),
+                        nieuw ? uitslagtekst(*nieuw) : QStringLiteral("geen uitslag")))) {
+        meld(
+            QStringLiteral("Wedstrijd %1: %2 blijft staan.").arg(wedstrijdnaam(i, false), uitslagtekst(*oud)),
+            false);
+        return false;
+    }
+    if (!toets->vervallen.empty() && !vraag(this, vervalvraag(toets->vervallen)))
+        return false;
+    vanelders.erase(k);
     if (nieuw) {
         if (oud && *oud != *nieuw)
             meld(QStringLiteral("Wedstrijd %1: %2 (was %3).")
@@ -371,6 +386,8 @@ std::vector<verlorenuitslag> frmuitslagen::zetuitslag(const wedstrijdsleutel& k,
     // Through the evening's one entry path: it drops what a changed winner no longer holds, brings
     // the final round's names up to date and tells every window.
     toernooiavond& avond = gedeeld.avond;
+    ++eigen;
+    const auto klaar = qScopeGuard([this] { --eigen; });
     leesuitkomst<avondinvoer> g = avond.voerin({{k, waarde}}, volg);
     // Results put back one at a time in match order: each holds once the ones before it are in.
     for (const verlorenuitslag& v : terugzetten)
@@ -382,7 +399,9 @@ std::vector<verlorenuitslag> frmuitslagen::zetuitslag(const wedstrijdsleutel& k,
 }
 
 std::optional<QString> frmuitslagen::trekterug(int poule, int team, const uitslag& score) {
+    ++eigen;
     leesuitkomst<terugtrekgevolg> g = gedeeld.avond.trekterug(poule, team, score);
+    --eigen;
     if (!g)
         return g.fout();
     vooruit.clear();
@@ -408,6 +427,8 @@ std::optional<QString> frmuitslagen::trekterug(int poule, int team, const uitsla
 void frmuitslagen::zetterugtrekking(const stap& st, bool terugnemen) {
     const terugtrekking& t = *st.teruggetrokken;
     toernooiavond& avond = gedeeld.avond;
+    ++eigen;
+    const auto klaar = qScopeGuard([this] { --eigen; });
     const QString naam = teruggetrokkennaam(*avond.schema(), t.poule, t.team);
     if (terugnemen) {
         static_cast<void>(
@@ -461,6 +482,27 @@ bool frmuitslagen::verplaatsstap(std::vector<stap>& van, std::vector<stap>& naar
     if (van.empty())
         return false;
     const stap st = van.back();
+    // A step whose match no longer holds what the step left (a phone's result came in since) is
+    // not put over it unasked; "Nee" changes nothing and keeps the step.
+    if (!st.teruggetrokken) {
+        const auto u = gedeeld.avond.uitslag().find(st.sleutel);
+        const std::optional<uitslag> nu =
+            u == gedeeld.avond.uitslag().end() ? std::nullopt : std::optional<uitslag>(u->second);
+        if (nu != (terugnemen ? st.na : st.voor)) {
+            const auto i = rijvan(st.sleutel);
+            const QString naam = i ? wedstrijdnaam(*i, true) : QString();
+            const QString nutekst = nu ? uitslagtekst(*nu) : QStringLiteral("geen uitslag");
+            if (!vraag(this, QStringLiteral("Wedstrijd %1 heeft intussen elders %2 gekregen. Toch %3?")
+                                 .arg(naam, nutekst,
+                                      terugnemen ? QStringLiteral("ongedaan maken")
+                                                 : QStringLiteral("opnieuw doen")))) {
+                meld(QStringLiteral("Wedstrijd %1: %2 blijft staan; er is niets veranderd.")
+                         .arg(naam, nutekst),
+                     false);
+                return false;
+            }
+        }
+    }
     van.pop_back();
     naar.push_back(st);
     if (st.teruggetrokken)
@@ -478,7 +520,9 @@ void frmuitslagen::zetstap(const stap& st, bool terugnemen) {
             for (const uitslagwijziging& w : st.reglementair)
                 wis.push_back({w.sleutel, std::nullopt});
             // Clearing results entered before is never refused.
+            ++eigen;
             static_cast<void>(gedeeld.avond.voerin(wis, false));
+            --eigen;
         }
         zetuitslag(st.sleutel, st.voor, st.vervallen, false);
     } else {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -130,6 +131,10 @@ private:
     int volgende = -1; // where Enter goes once the editor has closed; -1: stay
     std::vector<stap> terug, vooruit;
     std::vector<uitslagwijziging> laatstereglementair; // the forfeits the last zetuitslag() made
+    // Matches whose result changed elsewhere (a phone, another window) since this window last
+    // entered them: typing over one asks first, as undoing a step over one does.
+    std::set<wedstrijdsleutel> vanelders;
+    int eigen = 0; // inside a change of this window's own
     statusregel statusregels{[this] { schik(); }};
 };
 

@@ -2,6 +2,7 @@
 // match, a refused text stays in the cell with the message beside the grid, an empty cell or
 // Delete clears), and the filters by pool, field and team.
 #include "frmuitslagen.h"
+#include "melding.h"
 #include "schema/generatie.h"
 #include "uitslagmodel.h"
 #include "vensterproef.h"
@@ -75,6 +76,50 @@ private Q_SLOTS:
         f->show();
     }
     void cleanup() { f.reset(); }
+
+    // What came in from a phone since is never put over unasked: an undo step whose match holds
+    // another result now, and a result typed on a row a phone has just filled. "Nee" changes
+    // nothing; "Ja" does the step.
+    void nietoverelders_data() {
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("nee") << false;
+        QTest::newRow("ja") << true;
+    }
+    void nietoverelders() {
+        QFETCH(bool, ja);
+        const auto telefoon = [this](int rij, const uitslag& u) {
+            QVERIFY(s.avond.netwerkuitslag({QStringLiteral("2026-12-24T20:00:00"), QStringLiteral("Veld 1"),
+                                            QStringLiteral("10.0.0.7"), sleutel(rij), u,
+                                            QStringLiteral("id-%1").arg(rij)}));
+        };
+        typ(2, QStringLiteral("21-15"));
+        QVERIFY(f->ongedaanmaken());
+        telefoon(2, {3, 4});
+        {
+            vragenbeantwoorder antwoord(ja);
+            QCOMPARE(f->opnieuwdoen(), ja);
+            QCOMPARE(antwoord.teksten.size(), 1);
+            QVERIFY(antwoord.teksten.front().contains(QStringLiteral("3-4")));
+        }
+        QCOMPARE(s.avond.uitslag().at(sleutel(2)), (ja ? uitslag{21, 15} : uitslag{3, 4}));
+        if (!ja)
+            QVERIFY(f->lblmelding->text().contains(QStringLiteral("3-4")));
+
+        telefoon(4, {5, 5});
+        {
+            vragenbeantwoorder antwoord(ja);
+            typ(4, QStringLiteral("6-6"));
+            QCOMPARE(antwoord.teksten.size(), 1);
+            QVERIFY(antwoord.teksten.front().contains(QStringLiteral("5-5")));
+        }
+        QCOMPARE(s.avond.uitslag().at(sleutel(4)), (ja ? uitslag{6, 6} : uitslag{5, 5}));
+        // A later correction of one's own is not asked about again.
+        if (ja) {
+            vragenbeantwoorder geen(false);
+            typ(4, QStringLiteral("7-6"));
+            QVERIFY(geen.teksten.isEmpty());
+        }
+    }
 
     void toontschema() {
         QCOMPARE(f->windowTitle(), QStringLiteral("Uitslagen"));
