@@ -258,16 +258,17 @@ const std::vector<std::size_t>& toernooiavond::veldwedstrijden(int veld) const {
 
 std::vector<std::size_t> toernooiavond::teamwedstrijden(int poule, int team) const {
     std::vector<std::size_t> uit;
-    for (std::size_t i = 0; i < overzicht_.size(); ++i) {
-        const overzichtwedstrijd& m = overzicht_[i];
-        if (iseindsleutel(m.sleutel)) {
-            for (const std::optional<eindteam>& t : m.eindteams)
-                if (t && t->poule == poule && t->team == team)
-                    uit.push_back(i);
-        } else if (m.poule == poule && (m.sleutel.speler1 == team || m.sleutel.speler2 == team)) {
-            uit.push_back(i);
-        }
-    }
+    if (poule >= 1 && std::size_t(poule) <= teams_.size() && team >= 1 &&
+        std::size_t(team) <= teams_[std::size_t(poule - 1)].size())
+        uit = teams_[std::size_t(poule - 1)][std::size_t(team - 1)];
+    // The final round's matches are few and come last: those the team is known to play.
+    const std::size_t eerste = schema_ ? std::min(poulewedstrijden(*schema_), overzicht_.size()) : 0;
+    for (std::size_t i = eerste; i < overzicht_.size(); ++i)
+        for (const std::optional<eindteam>& t : overzicht_[i].eindteams)
+            if (t && t->poule == poule && t->team == team) {
+                uit.push_back(i);
+                break;
+            }
     return uit;
 }
 
@@ -279,10 +280,19 @@ void toernooiavond::bouwoverzicht() {
     if (ronde_.aantal > 0)
         vuleindronde(overzicht_, ronde_);
     velden_.assign(maxvelden + 1, {});
+    teams_.assign(schema_ ? schema_->teams.size() : 0, {});
+    for (std::size_t p = 0; p < teams_.size(); ++p)
+        teams_[p].resize(std::size_t(schema_->teams[p].size()));
     for (std::size_t i = 0; i < overzicht_.size(); ++i) {
-        const int v = overzicht_[i].veld;
-        if (v >= 0 && v <= maxvelden)
-            velden_[std::size_t(v)].push_back(i);
+        const overzichtwedstrijd& m = overzicht_[i];
+        if (m.veld >= 0 && m.veld <= maxvelden)
+            velden_[std::size_t(m.veld)].push_back(i);
+        if (iseindsleutel(m.sleutel) || m.poule < 1 || std::size_t(m.poule) > teams_.size())
+            continue;
+        auto& lijst = teams_[std::size_t(m.poule - 1)];
+        for (const int t : {m.sleutel.speler1, m.sleutel.speler2})
+            if (t >= 1 && std::size_t(t) <= lijst.size())
+                lijst[std::size_t(t - 1)].push_back(i);
     }
 }
 

@@ -213,6 +213,8 @@ private:
     std::vector<overzichtwedstrijd> overzicht_;
     std::vector<std::vector<std::size_t>> velden_; // velden_[veld]: positions into overzicht_
     std::optional<wedstrijdindex> index_;          // the schedule's rows by key
+    // Each team's pool matches (positions into overzicht_), by pool and 1-based position.
+    std::vector<std::vector<std::vector<std::size_t>>> teams_;
     // The live evening: settings, every step so far, the rules' input and state.
     avondinstelling live_;
     verloopstappen stappen_;

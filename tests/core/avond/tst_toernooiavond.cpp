@@ -66,6 +66,15 @@ private Q_SLOTS:
         QCOMPARE(w.sleutels, std::vector<wedstrijdsleutel>{sleutel(a, 1)});
         QCOMPARE(w.poule, sleutel(a, 1).poule);
         QCOMPARE(a.overzicht()[0].score, std::optional<uitslag>(uitslag{3, 1}));
+        // A team's matches and a field's, from the indexes kept with the overview.
+        const std::vector<std::size_t> wit = a.teamwedstrijden(1, 2);
+        QCOMPARE(wit.size(), std::size_t(3));
+        for (const std::size_t i : wit)
+            QVERIFY(a.overzicht()[i].team1 == QStringLiteral("Wit") ||
+                    a.overzicht()[i].team2 == QStringLiteral("Wit"));
+        QCOMPARE(a.veldwedstrijden(1).size() + a.veldwedstrijden(2).size(), a.overzicht().size());
+        for (const std::size_t i : a.veldwedstrijden(2))
+            QCOMPARE(a.overzicht()[i].veld, 2);
         QCOMPARE(a.stand(sleutel(a, 1).poule).front().punten, 2);
         QVERIFY(a.zetpunten({3, 1, 0}));
         QCOMPARE(spy.count(), 2);
