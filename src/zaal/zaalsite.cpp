@@ -739,10 +739,13 @@ httpantwoord zaalsite::scorebord(const httpverzoek& v) {
         static const speelschema leeg;
         if (bijgewerkttijd.isEmpty())
             bijgewerkttijd = QStringLiteral("om ") + klok().toString(QStringLiteral("HH:mm:ss"));
+        // Once begun, from what the evening keeps worked out: a result costs what it changed.
         const std::optional<bordlive> live = bordlivevan(a, true);
         const bordpagina b =
-            levendbord(scorebordhtml(a.schema() ? *a.schema() : leeg, a.uitslag(), a.punten(), bijgewerkttijd,
-                                     bron.toernooiregel(), live ? &*live : nullptr),
+            levendbord(live ? scorebordhtml(*a.schema(), a.standen(), a.ronde(), a.eindstand(), *live,
+                                            bijgewerkttijd, bron.toernooiregel())
+                            : scorebordhtml(a.schema() ? *a.schema() : leeg, a.uitslag(), a.punten(),
+                                            bijgewerkttijd, bron.toernooiregel()),
                        versie);
         bordcache = b.html;
         bordbeleid = b.beleid;

@@ -270,6 +270,12 @@ void tst_zaallive::scorebord() {
     QVERIFY2(drie > 0 && zes > drie, qPrintable(later));
     QVERIFY(later.contains(QStringLiteral("&lt;b&gt;Blauw&lt;/b&gt;")) &&
             !bord.contains(QStringLiteral("<b>Blauw")));
+    // Made from what the evening keeps worked out, it is the page made from the schedule and results.
+    const std::optional<bordlive> live = bordlivevan(b.a, true);
+    QVERIFY(live);
+    QCOMPARE(
+        scorebordhtml(*b.a.schema(), b.a.standen(), b.a.ronde(), b.a.eindstand(), *live, QStringLiteral("x")),
+        scorebordhtml(*b.a.schema(), b.a.uitslag(), b.a.punten(), QStringLiteral("x"), {}, &*live));
     // The standings' names link to the teams' pages.
     QVERIFY(bord.contains(QStringLiteral("<a href=\"/team/A/1\">Rood</a>")));
     // Every style block of the page is allowed by its hash, the live band's too.

@@ -336,14 +336,18 @@ QString poulesbeelden(const std::vector<poulestand>& standen, const bordindeling
 
 } // namespace
 
-QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntentelling& telling,
-                         const QString& bijgewerkt, const QString& toernooi, const bordlive* live) {
-    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
-    const std::vector<veldvolgende> volgende = live ? std::vector<veldvolgende>{} : volgendewedstrijden(w);
+namespace {
+
+// The page from its parts: the fields' next matches (none once the evening has begun: then
+// `live`), the pools' standings, and the bracket with the final ranking (`eind` asked for only
+// once the final round has begun).
+QByteArray bordhtml(const speelschema& s, const std::vector<veldvolgende>& volgende,
+                    const std::vector<poulestand>& standen, const eindronde& e,
+                    const std::function<std::vector<eindstandregel>()>& eind, const QString& bijgewerkt,
+                    const QString& toernooi, const bordlive* live) {
     // The band's lines: the fields' next matches, or (live) its two tables' head and rows.
     const std::size_t regels =
         live ? std::max<std::size_t>({live->nu.size(), live->straks.size(), 1}) + 1 : volgende.size();
-    const std::vector<poulestand> standen = allestanden(s, u, telling);
     std::size_t teams = 1;
     for (const poulestand& p : standen)
         teams = std::max(teams, p.regels.size());
@@ -357,16 +361,33 @@ QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntent
         h += volgendeband(volgende);
     // Once the final round has begun its bracket takes the pools' place, and once every place is
     // decided the final ranking does.
-    const eindronde e = berekeneindronde(s, u, telling);
     if (e.aantal > 0 && eindrondebegonnen(e)) {
-        const std::vector<eindstandregel> eind = eindstand(e, s, u, telling);
-        h += eindstandbeslist(e, s, eind) ? eindstandhtml(eind, vrijehoogte(regels))
-                                          : schemahtml(e, s, vrijehoogte(regels));
+        const std::vector<eindstandregel> r = eind();
+        h += eindstandbeslist(e, s, r) ? eindstandhtml(r, vrijehoogte(regels))
+                                       : schemahtml(e, s, vrijehoogte(regels));
     } else {
         h += poulesbeelden(standen, maat, vrijehoogte(regels), live ? live->teamlink : teamlinker{});
     }
     h += stuk("einde");
     return h.toUtf8();
+}
+
+} // namespace
+
+QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntentelling& telling,
+                         const QString& bijgewerkt, const QString& toernooi, const bordlive* live) {
+    const std::vector<overzichtwedstrijd> w = wedstrijdoverzicht(s, u);
+    const eindronde e = berekeneindronde(s, u, telling);
+    return bordhtml(
+        s, live ? std::vector<veldvolgende>{} : volgendewedstrijden(w), allestanden(s, u, telling), e,
+        [&] { return eindstand(e, s, u, telling); }, bijgewerkt, toernooi, live);
+}
+
+QByteArray scorebordhtml(const speelschema& s, const std::vector<poulestand>& standen, const eindronde& e,
+                         const std::vector<eindstandregel>& eind, const bordlive& live,
+                         const QString& bijgewerkt, const QString& toernooi) {
+    return bordhtml(
+        s, {}, standen, e, [&eind] { return eind; }, bijgewerkt, toernooi, &live);
 }
 
 schrijfuitkomst schrijfscorebord(const QString& pad, const speelschema& s, const uitslagen& u,

@@ -4,6 +4,7 @@
 // and the standings of every pool, reloading itself every 30 seconds through a refresh meta tag.
 // Every text from the user is escaped, so a name shows as typed and nothing in it runs.
 #include "basis/uitkomst.h"
+#include "model/eindronde.h"
 #include "model/stand.h"
 #include "model/uitslag.h"
 #include "model/wedstrijdoverzicht.h"
@@ -67,6 +68,12 @@ struct bordlive {
 QByteArray scorebordhtml(const speelschema& s, const uitslagen& u, const puntentelling& telling,
                          const QString& bijgewerkt = {}, const QString& toernooi = {},
                          const bordlive* live = nullptr);
+// The same page once the evening has begun, from what the evening keeps worked out already (every
+// pool's standings, the bracket and the final ranking so far), so a result costs the page what it
+// changed and not the whole tournament.
+QByteArray scorebordhtml(const speelschema& s, const std::vector<poulestand>& standen, const eindronde& e,
+                         const std::vector<eindstandregel>& eind, const bordlive& live,
+                         const QString& bijgewerkt = {}, const QString& toernooi = {});
 
 // Writes the page whole or not at all; the message names the file.
 schrijfuitkomst schrijfscorebord(const QString& pad, const speelschema& s, const uitslagen& u,
