@@ -16,6 +16,8 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
+import urllib.request
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -173,18 +175,73 @@ def main():
         saved = json.load(f)
     check(len(saved["uitslagen"]) == 12, "results in the file: %d" % len(saved["uitslagen"]))
     check(len(saved.get("netwerk", [])) == 12, "history in the file: %d" % len(saved.get("netwerk", [])))
-    # On the same port: the links printed on the tables still work after a restart.
+    # On the same port, with the same codes: the links printed on the tables still work.
     old_links = links
     cli, links = serve(path, port)
     try:
-        import urllib.request
+        check(links == old_links, "the links changed with the restart")
         page = urllib.request.urlopen(links["Organisator"], timeout=5).read().decode("utf-8")
         check(page.count("Veld 1</td>") + page.count("Veld 2</td>") + page.count("Veld 3</td>")
               + page.count("Veld 4</td>") == 12, "history after reopening")
     finally:
         stop(cli)
+    final_round(work, path)
     shutil.rmtree(work, ignore_errors=True)
     print("PASS   : browser_zaal")
+
+
+def uncut(d, selector):
+    """The elements of `selector` on the page of `d`: none cut off or squeezed to nothing."""
+    return d.execute_script(
+        "return Array.from(document.querySelectorAll(arguments[0])).filter(function (e) {"
+        " return e.textContent.trim() !== '' && (e.clientWidth === 0 || e.scrollWidth > e.clientWidth + 1); })"
+        ".map(function (e) { return e.textContent; });", selector)
+
+
+def final_round(work, path):
+    """The same evening with a final round of the best two of each pool, on a phone's scoreboard
+    (360 and 500 px wide) and a TV's: every name and score whole in the bracket and the final
+    ranking; the field page of a semi-final is headed by its round."""
+    with_final = os.path.join(work, "eindronde.toernooi")
+    subprocess.run([CLI, "--eindronde", "2", "--toernooi-opslaan", with_final, path], check=True,
+                   stdout=subprocess.DEVNULL)
+    cli, links = serve(with_final)
+    try:
+        org = links["Organisator"].split("code=")[1]
+        page = urllib.request.urlopen(links["Veld 1"], timeout=5).read().decode("utf-8")
+        check(re.search(r"Wedstrijd 13 \u00b7 [0-9:]+ \u00b7 HF \u00b7 Veld 1", page), "semi-final's heading")
+        check('name="beslissing1"' in page, "semi-final's decider")
+
+        def send(nr, s1, s2, b1="", b2=""):
+            data = urllib.parse.urlencode({"code": org, "nr": nr, "score1": s1, "score2": s2, "beslissing1": b1,
+                                           "beslissing2": b2, "was": "", "id": "eindronde%06d" % nr}).encode()
+            urllib.request.urlopen(urllib.request.Request(links["Scorebord"] + "uitslag", data=data), timeout=5)
+
+        send(13, 15, 15, 3, 1)
+        send(14, 21, 3)
+        for width, height in ((360, 740), (500, 900), (1920, 1080)):
+            d = browser(width, height)
+            try:
+                d.get(links["Scorebord"])
+                cut = uncut(d, ".schema .wedstrijd span")
+                check(not cut, "bracket at %d px cuts %r" % (width, cut))
+            finally:
+                d.quit()
+        send(15, 21, 19)
+        send(16, 21, 19)
+        for width, height in ((360, 740), (500, 900), (1920, 1080)):
+            d = browser(width, height)
+            try:
+                d.get(links["Scorebord"])
+                check(d.find_elements(By.CSS_SELECTOR, ".eindstand"), "no final ranking at %d px" % width)
+                cut = uncut(d, ".eindstand td")
+                check(not cut, "final ranking at %d px cuts %r" % (width, cut))
+                if PICTURES and width < 800:
+                    d.save_screenshot(os.path.join(PICTURES, "eindstand-telefoon-%d.png" % width))
+            finally:
+                d.quit()
+    finally:
+        stop(cli)
 
 
 if __name__ == "__main__":
