@@ -156,6 +156,13 @@ int main(int argc, char** argv) {
                      {19 * 60 + 9, wp::verloopsoort::veldin, 0, 2},
                      {24 * 60 + 5, wp::verloopsoort::uitslag, 1}};
     eis(wp::schrijftoernooi(pad("toernooibestand", "avond.toernooi"), avond).gelukt(), "avond.toernooi");
+    // The same served on the venue's network: the links' verifiers and where it was served.
+    wp::toernooi zaal = gespeeld;
+    QStringList verificaties;
+    for (int i = 0; i <= wp::maxvelden; ++i)
+        verificaties.append(QString(32, QLatin1Char('0' + char(i))) + u':' + QString(64, QLatin1Char('f')));
+    zaal.zaal = {verificaties, QStringLiteral("192.168.1.10"), 8080, true};
+    eis(wp::schrijftoernooi(pad("toernooibestand", "zaal.toernooi"), zaal).gelukt(), "zaal.toernooi");
     // The streaming reader's seeds: the same files, and the played one in forms only the full
     // parser takes (escapes, a fraction, other whitespace, an unknown key) or refuses.
     const QByteArray gespeeldbytes = wp::toernooibytes(gespeeld);
