@@ -340,13 +340,19 @@ bool frmuitslagen::voerin(int rij, const QString& tekst) {
                QStringLiteral("Wedstrijd %1 heeft intussen elders de uitslag %2 gekregen. Vervangen door %3?")
                    .arg(wedstrijdnaam(i, true), uitslagtekst(*oud),
                         nieuw ? uitslagtekst(*nieuw) : QStringLiteral("geen uitslag")))) {
-        meld(
-            QStringLiteral("Wedstrijd %1: %2 blijft staan.").arg(wedstrijdnaam(i, false), uitslagtekst(*oud)),
-            false);
-        return false;
+        meld(QStringLiteral("Wedstrijd %1: %2 blijft staan; er is niets veranderd.")
+                 .arg(wedstrijdnaam(i, false), uitslagtekst(*oud)),
+             false);
+        return true; // answered: the cell closes, the row stays chosen
     }
-    if (!toets->vervallen.empty() && !vraag(this, vervalvraag(toets->vervallen)))
-        return false;
+    // Asked once: "Nee" closes the cell with nothing changed, so leaving it asks no more.
+    if (!toets->vervallen.empty() && !vraag(this, vervalvraag(toets->vervallen))) {
+        meld(oud ? QStringLiteral("Wedstrijd %1: %2 blijft staan; er is niets veranderd.")
+                       .arg(wedstrijdnaam(i, false), uitslagtekst(*oud))
+                 : QStringLiteral("Wedstrijd %1: er is niets veranderd.").arg(wedstrijdnaam(i, false)),
+             false);
+        return true;
+    }
     vanelders.erase(k);
     if (nieuw) {
         if (oud && *oud != *nieuw)

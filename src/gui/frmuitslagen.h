@@ -33,7 +33,8 @@ public:
     // keeping the chosen filters where they still exist. `nieuwschema`: the matches changed, so
     // the undo steps go; false after a name was corrected, when they still hold.
     void vernieuw(bool nieuwschema = true);
-    // Stores `tekst` as the result of shown row `rij`: true when stored or cleared.
+    // Stores `tekst` as the result of shown row `rij`: true when stored or cleared, or when the
+    // user, asked, kept what is stored (the cell then closes with nothing changed).
     bool voerin(int rij, const QString& tekst);
     // What the window says about the tournament file and, once one is chosen, the scoreboard page,
     // in the line under the grid.

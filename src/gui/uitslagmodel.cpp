@@ -175,7 +175,24 @@ std::optional<std::size_t> uitslagmodel::volgendeopen(std::size_t na) {
         open.bouw(*gedeeld.avond.schema(), gedeeld.avond.uitslag(), getoond_);
         openbekend = true;
     }
-    return open.volgende(na);
+    // A final-round match whose teams are not known yet cannot be entered: passed over, unless
+    // every open match is such a one.
+    const speelschema& s = *gedeeld.avond.schema();
+    const auto invoerbaar = [&](std::size_t p) {
+        const std::size_t i = getoond_[p];
+        if (i >= s.sleutels.size() || !iseindsleutel(s.sleutels[i]))
+            return true;
+        const eindwedstrijd* m = eindwedstrijdvan(gedeeld.avond.ronde(), s.sleutels[i]);
+        return m && m->team[0] && m->team[1];
+    };
+    const std::optional<std::size_t> eerste = open.volgende(na);
+    std::optional<std::size_t> p = eerste;
+    for (std::size_t keer = 0; p && !invoerbaar(*p) && keer < getoond_.size(); ++keer) {
+        p = open.volgende(*p);
+        if (p == eerste)
+            return eerste;
+    }
+    return p && invoerbaar(*p) ? p : eerste;
 }
 
 } // namespace wp

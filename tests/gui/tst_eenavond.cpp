@@ -176,10 +176,23 @@ private Q_SLOTS:
         QVERIFY(eerste.size() >= 2);
         for (const int nr : eerste)
             voerin(nr, QStringLiteral("21-10"));
+        // The next round's matches played too, so a changed winner drops one.
+        for (const eindwedstrijd& w : app->gedeeld().avond.ronde().wedstrijden)
+            if (w.echt && w.ronde == 2 && w.team[0] && w.team[1])
+                voerin(w.nr, QStringLiteral("21-10"));
         allesvolgt();
+        {
+            // "Nee" first: asked once, nothing changed, the row still chosen.
+            vragenbeantwoorder nee(false);
+            voerin(eerste.front(), QStringLiteral("10-21"));
+            QCOMPARE(nee.teksten.size(), 1);
+            QCOMPARE(app->invoervenster()->model()->tekst(rijvan(eerste.front()), 7),
+                     QStringLiteral("21-10"));
+        }
         {
             vragenbeantwoorder ja(true);
             voerin(eerste.front(), QStringLiteral("10-21"));
+            QCOMPARE(ja.teksten.size(), 1);
         }
         allesvolgt();
         naamwacht w(app->invoervenster()->model());
@@ -190,6 +203,24 @@ private Q_SLOTS:
         QTest::keyClick(app->invoervenster()->grduitslagen, Qt::Key_Z,
                         Qt::ShiftModifier | Qt::ControlModifier);
         allesvolgt();
+    }
+
+    // After a result the cursor goes to the next match that can be entered: a later round whose
+    // teams are not known yet is passed over.
+    void volgendeinvoerbaar() {
+        const eindronde& e = app->gedeeld().avond.ronde();
+        int laatste = 0;
+        for (const eindwedstrijd& w : e.wedstrijden)
+            if (w.echt && w.ronde == 1)
+                laatste = w.nr;
+        voerin(laatste, QStringLiteral("21-10"));
+        frmuitslagen& f = *app->invoervenster();
+        const int nr = f.model()->tekst(f.grduitslagen->currentIndex().row(), 0).toInt();
+        const eindwedstrijd* w = nullptr;
+        for (const eindwedstrijd& x : app->gedeeld().avond.ronde().wedstrijden)
+            if (x.nr == nr)
+                w = &x;
+        QVERIFY2(w && w->team[0] && w->team[1], qPrintable(QString::number(nr)));
     }
 
     // A team renamed in the main window: its new name at once on the served scoreboard and field
