@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -274,15 +273,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(pad));
         return 1;
     }
-    {
-        QTcpServer vrij;
-        vrij.listen(QHostAddress::LocalHost, 0);
-        poort = vrij.serverPort();
-    }
+    // A port the system picks, named by the links the server prints.
     QProcess cli;
     cli.start(QStringLiteral(WP_CLI),
               {QStringLiteral("--serveer"), QStringLiteral("--adres"), QStringLiteral("127.0.0.1"),
-               QStringLiteral("--poort"), QString::number(poort), pad});
+               QStringLiteral("--poort"), QStringLiteral("0"), pad});
     QByteArray uit;
     std::map<int, QString> codes;
     while (cli.waitForReadyRead(5000)) {
@@ -290,6 +285,8 @@ int main(int argc, char** argv) {
         if (uit.contains("Stoppen"))
             break;
     }
+    static const QRegularExpression bordlink(QStringLiteral("Scorebord: http://127\\.0\\.0\\.1:([0-9]+)/"));
+    poort = quint16(bordlink.match(QString::fromUtf8(uit)).captured(1).toUInt());
     static const QRegularExpression veldlink(QStringLiteral("Veld ([0-9]): \\S+code=([0-9a-f]{32})"));
     for (auto it = veldlink.globalMatch(QString::fromUtf8(uit)); it.hasNext();) {
         const QRegularExpressionMatch x = it.next();
