@@ -22,6 +22,10 @@ void opnamevlak::rechthoek(double x1, double y1, double x2, double y2) {
     opnamen.push_back({opname::soort::rechthoek, x1, y1, x2, y2, 0, {}, pagina, dikte});
 }
 
+void opnamevlak::vulvlak(double x1, double y1, double x2, double y2) {
+    opnamen.push_back({opname::soort::vulvlak, x1, y1, x2, y2, 0, {}, pagina, dikte});
+}
+
 void opnamevlak::lettertype(const QString& naam, int p) {
     punten = p;
     opnamen.push_back({opname::soort::lettertype, 0, 0, 0, 0, p, naam, pagina, dikte});

@@ -8,7 +8,7 @@
 namespace wp {
 
 struct opname {
-    enum class soort { schaal, lijndikte, lijn, rechthoek, lettertype, tekst, nieuwepagina };
+    enum class soort { schaal, lijndikte, lijn, rechthoek, lettertype, tekst, nieuwepagina, vulvlak };
     soort wat;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // schaal: x1 = width, y1 = height
     int getal = 0;                         // lijndikte: pixels; lettertype and tekst: points
@@ -23,6 +23,7 @@ public:
     void lijndikte(int pixels) override;
     void lijn(double x1, double y1, double x2, double y2) override;
     void rechthoek(double x1, double y1, double x2, double y2) override;
+    void vulvlak(double x1, double y1, double x2, double y2) override;
     void lettertype(const QString& naam, int punten) override;
     void tekst(double x, double y, const QString& tekst) override;
     // A fixed advance per character (a surrogate pair counts once): `tekenbreedte` user units

@@ -239,6 +239,15 @@ void cairovlak::rechthoek(double x1, double y1, double x2, double y2) {
         trek();
 }
 
+void cairovlak::vulvlak(double x1, double y1, double x2, double y2) {
+    if (gesloten)
+        return;
+    trek();
+    const QRectF r = QRectF(naarapparaat(x1, y1), naarapparaat(x2, y2)).normalized();
+    cairo_rectangle(cr, r.x(), r.y(), r.width(), r.height());
+    cairo_fill(cr);
+}
+
 void cairovlak::streepjeslijn(double x1, double x2, double y, double streep, double gat) {
     if (gesloten || x2 <= x1 || streep <= 0 || gat <= 0)
         return;

@@ -35,6 +35,7 @@ public:
     void lijndikte(int pixels) override;
     void lijn(double x1, double y1, double x2, double y2) override;
     void rechthoek(double x1, double y1, double x2, double y2) override;
+    void vulvlak(double x1, double y1, double x2, double y2) override;
     void streepjeslijn(double x1, double x2, double y, double streep, double gat) override;
     void lettertype(const QString& naam, int punten) override;
     void tekst(double x, double y, const QString& tekst) override;

@@ -2,6 +2,7 @@
 
 #include "basis/heelbestand.h"
 #include "cairovlak.h"
+#include "qrcode.h"
 #include "schildervlak.h"
 #include "tekenen/celtekst.h"
 #include "tekenen/standblad.h"
@@ -9,6 +10,7 @@
 #include "tekenen/tekenpouleblad.h"
 #include "tekenen/toernooiregel.h"
 #include "tekenen/veldlijsten.h"
+#include "uitvoer/scorebord.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -132,6 +134,16 @@ drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u) {
     return veldlijstenstuk(*toernooiavond::van(s, u));
 }
 
+QString zaalbasis(const zaalinstelling& z) {
+    const QString a = z.adres.trimmed();
+    if (a.isEmpty() || z.poort <= 0 || z.poort > 65535 || a == QLatin1String("0.0.0.0") ||
+        a == QLatin1String("::"))
+        return {};
+    return QStringLiteral("http://%1:%2")
+        .arg(a.contains(QLatin1Char(':')) ? u'[' + a + u']' : a)
+        .arg(z.poort);
+}
+
 drukstuk teamschemasstuk(const toernooiavond& a) {
     drukstuk stuk{QStringLiteral("Teamschema's"),
                   QStringLiteral("de teamschema's"),
@@ -140,10 +152,15 @@ drukstuk teamschemasstuk(const toernooiavond& a) {
                   {}};
     // The slips point into the matches, so both live as long as the drawing.
     auto w = std::make_shared<const std::vector<overzichtwedstrijd>>(a.overzicht());
-    if (!w->empty())
-        stuk.teken = [w, teams = teamoverzichten(*a.schema(), *w)](tekenvlak& vlak) {
-            return tekenteamschemas(vlak, teams);
+    if (!w->empty()) {
+        // Where the venue's address is known each slip carries the QR code of its team's page.
+        teamqrcode qr;
+        if (const QString basis = zaalbasis(a.alstoernooi(false).zaal); !basis.isEmpty())
+            qr = [basis](const teamoverzicht& t) { return qrrijen(basis + teamlink(t.poule, t.team)); };
+        stuk.teken = [w, teams = teamoverzichten(*a.schema(), *w), qr](tekenvlak& vlak) {
+            return tekenteamschemas(vlak, teams, qr);
         };
+    }
     return stuk;
 }
 

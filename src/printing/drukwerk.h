@@ -70,6 +70,9 @@ bool heefta3(const QList<QPageSize>& maten);
 // values make an evening of them first.
 drukstuk veldlijstenstuk(const toernooiavond& a);
 drukstuk veldlijstenstuk(const speelschema& s, const uitslagen& u);
+// Where phones reach the venue's pages, as the file was last served ("http://192.168.1.10:8080");
+// empty when that is not known: never served, or served on every address of the machine at once.
+QString zaalbasis(const zaalinstelling& z);
 // The team slips list a team's final-round matches too, as far as `telling` and the results tell
 // who plays them.
 drukstuk teamschemasstuk(const toernooiavond& a);

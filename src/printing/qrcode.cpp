@@ -40,6 +40,16 @@ QImage qrbeeld(const QString& tekst) {
     return beeld;
 }
 
+std::vector<std::vector<bool>> qrrijen(const QString& tekst) {
+    const QImage beeld = qrbeeld(tekst);
+    std::vector<std::vector<bool>> rijen(std::size_t(beeld.height()),
+                                         std::vector<bool>(std::size_t(beeld.width())));
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            rijen[std::size_t(y)][std::size_t(x)] = beeld.pixelIndex(x, y) == 1;
+    return rijen;
+}
+
 void tekenqr(QPainter& p, const QRectF& vak, const QString& tekst) {
     const auto qr = maakqr(tekst);
     if (!qr)

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 class QRectF;
 
@@ -12,6 +14,10 @@ namespace wp {
 // The code of `tekst` as an image of one pixel a module (quiet zone included); a null image when
 // the text does not fit a QR code.
 QImage qrbeeld(const QString& tekst);
+
+// The code of `tekst` as rows of modules (true: dark), quiet zone included; empty when the text
+// does not fit a QR code.
+std::vector<std::vector<bool>> qrrijen(const QString& tekst);
 
 // Draws the code of `tekst` as large as fits the square in the middle of `vak`, modules as filled
 // rectangles (sharp on paper at any size).

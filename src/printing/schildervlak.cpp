@@ -71,6 +71,10 @@ void schildervlak::rechthoek(double x1, double y1, double x2, double y2) {
     painter.drawRect(QRectF(naarapparaat(x1, y1), naarapparaat(x2, y2)).normalized());
 }
 
+void schildervlak::vulvlak(double x1, double y1, double x2, double y2) {
+    painter.fillRect(QRectF(naarapparaat(x1, y1), naarapparaat(x2, y2)).normalized(), Qt::black);
+}
+
 void schildervlak::lettertype(const QString& naam, int punten) {
     // A cell that shrinks a name sets the font back right after: nothing to do then.
     const QFont& font = vormen.lettertype(naam, punten);

@@ -31,6 +31,7 @@ public:
     void lijndikte(int pixels) override;
     void lijn(double x1, double y1, double x2, double y2) override;
     void rechthoek(double x1, double y1, double x2, double y2) override;
+    void vulvlak(double x1, double y1, double x2, double y2) override;
     void lettertype(const QString& naam, int punten) override;
     void tekst(double x, double y, const QString& tekst) override;
     double tekstbreedte(const QString& tekst) override;

@@ -589,10 +589,6 @@ std::optional<bordlive> bordlivevan(const toernooiavond& a, bool teamlinks) {
     return b;
 }
 
-QString teamlink(int poule, int team) {
-    return QStringLiteral("/team/%1/%2").arg(poulenaam(poule)).arg(team);
-}
-
 namespace {
 
 // The part of a field's page once the evening has begun: the match called on the field now (under

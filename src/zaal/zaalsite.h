@@ -60,8 +60,6 @@ inline QString geentoegangtekst() {
 // The calendars of an evening with options `o`: today's date, its tournament's name and its
 // schedule's step (0 when the boxes do not read as times).
 kalenderkeuze agendakeuze(const opties& o);
-// The path of team `team` (1-based) of pool `poule`'s own page: "/team/A/3".
-QString teamlink(int poule, int team);
 // The next calls the evening expects (indexes of its rules, earliest first), at most `hoeveel`, on
 // field `veld` (0: any); none before the begin.
 std::vector<int> volgendeoproepen(const toernooiavond& a, int veld, std::size_t hoeveel);

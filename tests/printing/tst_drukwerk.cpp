@@ -6,11 +6,13 @@
 #include "eindrondeproef.h"
 #include "faalapparaat.h"
 #include "opnamevlak.h"
+#include "qrcode.h"
 #include "schemaproef.h"
 #include "schildervlak.h"
 #include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
 #include "tekenen/veldlijsten.h"
+#include "uitvoer/scorebord.h"
 #include "veldbladen.h"
 
 #include <QBuffer>
@@ -47,6 +49,8 @@ private Q_SLOTS:
     void pdffouten();
     void korteschrijfbewaartvorigepdf_data();
     void korteschrijfbewaartvorigepdf();
+    void teamqr_data();
+    void teamqr();
     void zaalpdfs_data();
     void zaalpdfs();
     void wandblad_data();
@@ -293,6 +297,61 @@ void tst_drukwerk::korteschrijfbewaartvorigepdf() {
 
 // The venue printouts as PDF: as many pages as their layouts, an empty schedule refused, and a
 // short write anywhere leaving the previous file as it was.
+// Where the venue's address is known each team slip carries the QR code of its team's page, the
+// table made narrower for it; where it is not (never served, or on every address at once) the
+// slips are drawn as they always were.
+void tst_drukwerk::teamqr_data() {
+    QTest::addColumn<QString>("adres");
+    QTest::addColumn<int>("poort");
+    QTest::addColumn<QString>("basis");
+    QTest::newRow("bekend") << QStringLiteral("192.168.1.10") << 8080
+                            << QStringLiteral("http://192.168.1.10:8080");
+    QTest::newRow("ipv6") << QStringLiteral("fe80::1") << 80 << QStringLiteral("http://[fe80::1]:80");
+    QTest::newRow("nooit geserveerd") << QString() << 0 << QString();
+    QTest::newRow("elk adres") << QStringLiteral("0.0.0.0") << 8080 << QString();
+    QTest::newRow("geen poort") << QStringLiteral("192.168.1.10") << 0 << QString();
+}
+
+void tst_drukwerk::teamqr() {
+    QFETCH(QString, adres);
+    QFETCH(int, poort);
+    QFETCH(QString, basis);
+    zaalinstelling z;
+    z.adres = adres;
+    z.poort = poort;
+    QCOMPARE(zaalbasis(z), basis);
+    const speelschema s = proef::reeks(12, 1);
+    const auto teken = [&s](const zaalinstelling& zaal) {
+        std::unique_ptr<toernooiavond> a = toernooiavond::van(s, {});
+        a->zetbuitenbron([zaal] { return toernooiavond::buitendelen{{}, {}, {}, zaal}; });
+        opnamevlak vlak;
+        if (!teamschemasstuk(*a).teken(vlak))
+            vlak.opnamen.clear();
+        return vlak;
+    };
+    const opnamevlak met = teken(z), zonder = teken({});
+    QVERIFY(!zonder.opnamen.empty());
+    QVERIFY(zonder.van(opname::soort::vulvlak).empty());
+    if (basis.isEmpty()) {
+        QCOMPARE(met.opnamen.size(), zonder.opnamen.size());
+        return;
+    }
+    // Every slip its own team's code: as many dark runs as the codes of the teams' links have.
+    const std::vector<teamoverzicht> teams = teamoverzichten(s, wedstrijdoverzicht(s, {}));
+    std::size_t runs = 0;
+    for (const teamoverzicht& t : teams)
+        for (const std::vector<bool>& rij : qrrijen(basis + teamlink(t.poule, t.team)))
+            for (std::size_t k = 0; k < rij.size(); ++k)
+                runs += rij[k] && (k == 0 || !rij[k - 1]);
+    QCOMPARE(met.van(opname::soort::vulvlak).size(), runs);
+    // The codes at the slips' right, the texts of the slips left of them.
+    for (const opname& o : met.van(opname::soort::vulvlak))
+        QVERIFY(o.x1 >= 19.5 - 2.2 - 1e-9 && o.x2 <= 19.5 + 1e-9);
+    for (const opname& o : met.van(opname::soort::tekst))
+        if (o.y1 > teamschemaboven)
+            QVERIFY2(o.x1 < 19.5 - 2.2 - 0.3, qPrintable(o.tekst));
+}
+
 void tst_drukwerk::zaalpdfs_data() {
     QTest::addColumn<int>("soort");
     QTest::newRow("per field") << 0;

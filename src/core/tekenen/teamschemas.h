@@ -8,6 +8,7 @@
 #include "model/wedstrijdoverzicht.h"
 #include "tekenen/tekenvlak.h"
 
+#include <functional>
 #include <vector>
 
 namespace wp {
@@ -30,8 +31,13 @@ std::vector<teamschemadeel> teamschemaplan(const std::vector<teamoverzicht>& tea
 // Pages the slips take.
 int teamschemapaginas(const std::vector<teamoverzicht>& teams);
 
+// A team's QR code as rows of modules (true: dark), its quiet zone included; empty: none.
+using qrmodules = std::vector<std::vector<bool>>;
+using teamqrcode = std::function<qrmodules(const teamoverzicht&)>;
+
 // Draws the slips, setting line width, the coordinate system and the font itself. False when the
-// surface could not start a further page. No teams draw nothing.
-bool tekenteamschemas(tekenvlak& vlak, const std::vector<teamoverzicht>& teams);
+// surface could not start a further page. No teams draw nothing. With `qr` each slip that has a
+// code carries it at its right (the table made narrower for it), on the slip's first part.
+bool tekenteamschemas(tekenvlak& vlak, const std::vector<teamoverzicht>& teams, const teamqrcode& qr = {});
 
 } // namespace wp

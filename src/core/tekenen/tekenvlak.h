@@ -33,6 +33,9 @@ public:
         for (double x = x1; x < x2; x += streep + gat)
             lijn(x, y, std::min(x + streep, x2), y);
     }
+    // The rectangle with opposite corners (x1, y1) and (x2, y2) filled black (a QR code's modules).
+    // By default its outline; a surface that can fill draws it filled.
+    virtual void vulvlak(double x1, double y1, double x2, double y2) { rechthoek(x1, y1, x2, y2); }
     virtual void lettertype(const QString& naam, int punten) = 0;
     // Text with its top-left corner at (x, y), drawn in full (never cut).
     virtual void tekst(double x, double y, const QString& tekst) = 0;

@@ -21,6 +21,7 @@ public:
     void lijndikte(int pixels) override { onder.lijndikte(pixels); }
     void lijn(double x1, double y1, double x2, double y2) override { onder.lijn(x1, y1, x2, y2); }
     void rechthoek(double x1, double y1, double x2, double y2) override { onder.rechthoek(x1, y1, x2, y2); }
+    void vulvlak(double x1, double y1, double x2, double y2) override { onder.vulvlak(x1, y1, x2, y2); }
     void lettertype(const QString& naam, int punten) override;
     void tekst(double x, double y, const QString& t) override { onder.tekst(x, y, t); }
     double tekstbreedte(const QString& t) override { return onder.tekstbreedte(t); }

@@ -208,6 +208,10 @@ QString htmltekst(const QString& tekst) {
     return uit;
 }
 
+QString teamlink(int poule, int team) {
+    return QStringLiteral("/team/%1/%2").arg(poulenaam(poule)).arg(team);
+}
+
 std::vector<veldvolgende> volgendewedstrijden(const std::vector<overzichtwedstrijd>& w) {
     std::vector<veldvolgende> uit;
     for (const int veld : veldenmetwedstrijden(w)) {

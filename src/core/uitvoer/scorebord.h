@@ -46,6 +46,9 @@ struct veldvolgende {
 };
 std::vector<veldvolgende> volgendewedstrijden(const std::vector<overzichtwedstrijd>& w);
 
+// The path of team `team` (1-based) of pool `poule`'s own page on the venue's site: "/team/A/3".
+QString teamlink(int poule, int team);
+
 // The evening as it runs, for the band in place of the fixed next matches: every field in use
 // with the match called there and since when, and the next calls with their expected times.
 struct bordlive {
