@@ -5,8 +5,13 @@ options every test needs."""
 import os
 import shutil
 import sys
+import tempfile
 
 SKIP = 77
+
+# What the programs these tests start keep in the user's data folder (the venue's codes) goes to a
+# folder of the run's own, never the user's; every program a test starts shares it.
+os.environ["XDG_DATA_HOME"] = tempfile.mkdtemp(prefix="proefgegevens_")
 CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
 DRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
 

@@ -24,11 +24,21 @@ QTemporaryDir& eigeninstellingen() {
     return map;
 }
 
+QTemporaryDir& eigengegevens() {
+    static QTemporaryDir map;
+    return map;
+}
+
 const bool geeninstellingen = [] {
     // Without a folder of its own, one that cannot exist: the settings are then not kept at all.
     const QTemporaryDir& map = eigeninstellingen();
     qputenv("XDG_CONFIG_HOME",
             map.isValid() ? map.path().toLocal8Bit() : QByteArrayLiteral("/dev/null/instellingen"));
+    // What a run keeps in the user's data folder (the venue's codes) goes to a folder of the
+    // process's own too: never the user's, and writable whoever runs the tests.
+    const QTemporaryDir& gegevens = eigengegevens();
+    qputenv("XDG_DATA_HOME",
+            gegevens.isValid() ? gegevens.path().toLocal8Bit() : QByteArrayLiteral("/dev/null/gegevens"));
     return true;
 }();
 
