@@ -594,10 +594,13 @@ void toepassing::kiesscorebord() {
 // Whole or not at all.
 schrijfuitkomst toepassing::schrijfscorebord(const QString& pad, const QTime& tijd) {
     static const speelschema leeg;
-    return wp::schrijfscorebord(pad, gedeeld_.avond.schema() ? *gedeeld_.avond.schema() : leeg,
-                                gedeeld_.avond.uitslag(), gedeeld_.avond.punten(),
-                                QStringLiteral("om ") + tijd.toString(QStringLiteral("HH:mm")),
-                                toernooiregel(optievenster_->txttoernooi->text(), vandaag()));
+    // Once the evening runs, the page on disk shows what is on the fields too (no team links:
+    // a page read from disk has no server behind it).
+    const std::optional<bordlive> live = bordlivevan(gedeeld_.avond, false);
+    return wp::schrijfscorebord(
+        pad, gedeeld_.avond.schema() ? *gedeeld_.avond.schema() : leeg, gedeeld_.avond.uitslag(),
+        gedeeld_.avond.punten(), QStringLiteral("om ") + tijd.toString(QStringLiteral("HH:mm")),
+        toernooiregel(optievenster_->txttoernooi->text(), vandaag()), live ? &*live : nullptr);
 }
 
 // After every change of schedule, results or points. A failure is told in the windows' status

@@ -11,6 +11,7 @@
 #include "uitslagmodel.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -74,6 +75,10 @@ private Q_SLOTS:
         QVERIFY(
             f.model()->tekst(wachtend, uitslagmodel::kolommen + 2).startsWith(QStringLiteral("verwacht ")));
 
+        // The scoreboard page the program writes shows what is on the fields.
+        app->gedeeld().scorebordpad = pad(QStringLiteral("bord.html"));
+        app->gedeeld().scorebordgekozen = true;
+
         // Field 1's match played: its next one is called at once, and Enter goes on to a match
         // that is being played.
         klok = 19 * 60 + 9;
@@ -82,6 +87,9 @@ private Q_SLOTS:
         QVERIFY(nu(1) != eerste && !nu(1).isEmpty());
         QCOMPARE(desk().grdvelden->item(0, 2)->text(), QStringLiteral("19:09"));
         QCOMPARE(f.model()->tekst(0, uitslagmodel::kolommen), QStringLiteral("gespeeld"));
+        QFile bord(pad(QStringLiteral("bord.html")));
+        QVERIFY(bord.open(QIODevice::ReadOnly));
+        QVERIFY(bord.readAll().contains("Nu op de velden"));
         QCOMPARE(f.model()->tekst(f.grduitslagen->currentIndex().row(), uitslagmodel::kolommen),
                  QStringLiteral("bezig"));
 

@@ -396,8 +396,9 @@ QByteArray scorebordhtml(const speelschema& s, const std::vector<poulestand>& st
 
 schrijfuitkomst schrijfscorebord(const QString& pad, const speelschema& s, const uitslagen& u,
                                  const puntentelling& telling, const QString& bijgewerkt,
-                                 const QString& toernooi) {
-    return schrijfheel(pad, scorebordhtml(s, u, telling, bijgewerkt, toernooi), QStringLiteral("scorebord"));
+                                 const QString& toernooi, const bordlive* live) {
+    return schrijfheel(pad, scorebordhtml(s, u, telling, bijgewerkt, toernooi, live),
+                       QStringLiteral("scorebord"));
 }
 
 QString vreemdscorebord(const QString& pad) {

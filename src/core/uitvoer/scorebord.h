@@ -81,7 +81,7 @@ QByteArray scorebordhtml(const speelschema& s, const std::vector<poulestand>& st
 // Writes the page whole or not at all; the message names the file.
 schrijfuitkomst schrijfscorebord(const QString& pad, const speelschema& s, const uitslagen& u,
                                  const puntentelling& telling, const QString& bijgewerkt = {},
-                                 const QString& toernooi = {});
+                                 const QString& toernooi = {}, const bordlive* live = nullptr);
 
 // Whether a page named by a file the user opened (not chosen in this run) may be written: only
 // over a page this program wrote there, never a new file, a link or anything else. Empty when
