@@ -720,9 +720,30 @@ httpantwoord zaalsite::teamagenda(const QString& bestand) {
     const auto team = a.schema() ? kalenderteam(*a.schema(), bestand) : std::nullopt;
     if (!team)
         return tekstantwoord(404, QStringLiteral("Dit team bestaat niet."));
+    // Once the evening runs, each match at the time it is called or expected to be: the events
+    // move with the evening, their SEQUENCE growing.
+    kalenderkeuze keuze = bron.agenda();
+    kalenderschatting schatting;
+    if (const verloop* l = a.live(); l && a.begonnen()) {
+        const std::vector<verwachting>& v = a.verwachtingen();
+        for (std::size_t i = 0; i < l->aantal() && i < a.schema()->sleutels.size(); ++i) {
+            const wedstrijdtoestand& t = l->toestand(i);
+            const int nr = a.liveinvoer().wedstrijden[i].nr;
+            if (nr < 1 || std::size_t(nr) > a.schema()->sleutels.size())
+                continue;
+            const wedstrijdsleutel& k = a.schema()->sleutels[std::size_t(nr - 1)];
+            if (t.fase == wedstrijdfase::geroepen ||
+                (t.fase == wedstrijdfase::gespeeld && t.sinds != geenminuut))
+                schatting.begin[k] = t.sinds;
+            else if (t.fase == wedstrijdfase::wacht && i < v.size() && v[i].bekend)
+                schatting.begin[k] = v[i].roep;
+        }
+        schatting.moment = klok();
+        keuze.schatting = &schatting;
+    }
     return {200,
             "text/calendar; charset=utf-8",
-            teamkalender(*a.schema(), a.uitslag(), a.punten(), team->first, team->second, bron.agenda()),
+            teamkalender(*a.schema(), a.uitslag(), a.punten(), team->first, team->second, keuze),
             {{"Cache-Control", "no-cache"}}};
 }
 

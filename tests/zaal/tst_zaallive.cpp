@@ -149,6 +149,7 @@ private Q_SLOTS:
     void teampagina();
     void paden_data();
     void paden();
+    void kalender();
 };
 
 // Pool A plays 1, 3, 5, 7, 9, 11 on field 1, pool B the even numbers on field 2; Zwart and Rood
@@ -359,6 +360,21 @@ void tst_zaallive::teampagina() {
     const QString pagina = QString::fromUtf8(a.lijf);
     QVERIFY(pagina.contains(QStringLiteral("<meta http-equiv=\"refresh\" content=\"60\">\n</head>")));
     QCOMPARE(nietgoed(pagina, wel, niet), QString());
+}
+
+// A team's calendar follows the evening: before the begin at the planned times, then each match
+// at its call or the time it is expected, and a later estimate under a higher SEQUENCE.
+void tst_zaallive::kalender() {
+    livebron b(map.path());
+    zaalsite site(b);
+    const auto agenda = [&] { return QString::fromUtf8(vraag(site, "/team/A01-Rood.ics").lijf); };
+    const QString gepland = agenda();
+    QVERIFY2(gepland.contains(QStringLiteral("T093000")), qPrintable(gepland));
+    QCOMPARE(speel(b, site, l({"19:00 begin"})), QString());
+    const QString live = agenda();
+    QVERIFY2(live.contains(QStringLiteral("T190000")), qPrintable(live));
+    QVERIFY(!live.contains(QStringLiteral("T093000")));
+    QVERIFY(live.contains(QStringLiteral("SEQUENCE:")));
 }
 
 void tst_zaallive::paden_data() {
