@@ -177,9 +177,12 @@ private Q_SLOTS:
         for (const int nr : eerste)
             voerin(nr, QStringLiteral("21-10"));
         // The next round's matches played too, so a changed winner drops one.
+        std::vector<int> tweede; // numbers first: each result makes the bracket anew
         for (const eindwedstrijd& w : app->gedeeld().avond.ronde().wedstrijden)
             if (w.echt && w.ronde == 2 && w.team[0] && w.team[1])
-                voerin(w.nr, QStringLiteral("21-10"));
+                tweede.push_back(w.nr);
+        for (const int nr : tweede)
+            voerin(nr, QStringLiteral("21-10"));
         allesvolgt();
         {
             // "Nee" first: asked once, nothing changed, the row still chosen.
