@@ -1,10 +1,12 @@
 // The venue outputs on the largest competition (67,914 matches, every other one with a result):
 // the CSV export of the schedule beside writing results.dat, the standings CSV and the scoreboard
-// page, and the per-field lists and team slips to PDF beside the match list, reported per page;
-// those two also on other surfaces, to tell apart what the PDF writers and the layouts cost.
+// page, the per-field lists and team slips to PDF beside the match list, reported per page;
+// those two and the pool sheets also on other surfaces, to tell apart what the PDF writers and the
+// layouts cost.
 #include "bankmain.h"
 #include "basis/tekst.h"
 #include "basis/werkmap.h"
+#include "bestanden/lettervorm.h"
 #include "bestanden/resultatenbestand.h"
 #include "cairovlak.h"
 #include "drukwerk.h"
@@ -14,6 +16,7 @@
 #include "schildervlak.h"
 #include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
+#include "tekenen/tekenpouleblad.h"
 #include "tekenen/veldlijsten.h"
 #include "tekstvormer.h"
 #include "uitvoer/csvexport.h"
@@ -106,6 +109,7 @@ template <typename Schrijf> void pdf(benchmark::State& state, int paginas, Schri
         if (!schrijf(pad))
             state.SkipWithError("write failed");
     state.counters["bladen"] = paginas;
+    state.counters["MB"] = double(QFileInfo(pad).size()) / 1e6;
     state.counters["bladen_per_s"] =
         benchmark::Counter(paginas, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -227,6 +231,51 @@ void teamsop(benchmark::State& state, vlaksoort soort) {
           [&](wp::tekenvlak& vlak) { return wp::tekenteamschemas(vlak, t); });
 }
 
+// The seven pool sheets, every cell filled where the pool has results, stroke-lettered.
+std::vector<wp::pouleblad> poulebladen() {
+    const groot& g = grootste();
+    const wp::competitie c = wp::bank::grootste();
+    std::vector<wp::pouleblad> bladen;
+    for (int p = 1; p <= c.aantalpoules; ++p) {
+        const QStringList& teams = c.poules[std::size_t(p - 1)].teams;
+        bladen.push_back({wp::poulenaam(p), teams, wp::maakinvulling(g.schema, p, teams, g.uitslag, {})});
+    }
+    return bladen;
+}
+
+QStringList lettervorm() {
+    const wp::leesuitkomst<QStringList> f = wp::leeslettervorm(QStringLiteral(WP_DATAMAP "/recht.fnt"));
+    return f.gelukt() ? f.waarde() : QStringList{};
+}
+
+void bladenpdf(benchmark::State& state) {
+    const std::vector<wp::pouleblad> bladen = poulebladen();
+    const QStringList font = lettervorm();
+    pdf(state, int(bladen.size()),
+        [&](const QString& pad) { return wp::bladenpdf(pad, font, bladen).gelukt(); });
+}
+
+void bladenop(benchmark::State& state, vlaksoort soort) {
+    const std::vector<wp::pouleblad> bladen = poulebladen();
+    const QStringList font = lettervorm();
+    ander(state, soort, int(bladen.size()), [&](wp::tekenvlak& vlak) {
+        for (std::size_t i = 0; i < bladen.size(); ++i) {
+            if (i > 0 && !vlak.nieuwepagina())
+                return false;
+            wp::tekenprintblad(vlak, font, bladen[i]);
+        }
+        return true;
+    });
+}
+
+// Qt's writer: how the program wrote the pool sheets before.
+void qtbladenpdf(benchmark::State& state) {
+    bladenop(state, vlaksoort::qt);
+}
+void kaalbladenpdf(benchmark::State& state) {
+    bladenop(state, vlaksoort::kaal);
+}
+
 void qtveldenpdf(benchmark::State& state) {
     veldenop(state, vlaksoort::qt);
 }
@@ -261,6 +310,9 @@ BENCHMARK(scorebord)->Unit(benchmark::kMillisecond);
 BENCHMARK(lijstpdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(veldenpdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(teamspdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(bladenpdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(qtbladenpdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(kaalbladenpdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(qtveldenpdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(qtteamspdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(cairoveldenpdf)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -156,6 +156,8 @@ cairovlak::cairovlak(QIODevice& u, const QPageLayout& layout, const QString& tit
 
 cairovlak::~cairovlak() {
     sluit();
+    for (const auto& [sleutel, vorm] : figuren)
+        cairo_surface_destroy(vorm);
     for (const cairofont& f : faces)
         if (f.face)
             cairo_font_face_destroy(f.face);
@@ -257,6 +259,61 @@ void cairovlak::streepjeslijn(double x1, double x2, double y, double streep, dou
     lijn(x1, y, x2, y);
     trek();
     cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void cairovlak::figuur(double x, double y, const std::vector<double>& stukken) {
+    if (gesloten || stukken.size() < 4)
+        return;
+    // Around the point in whole 1/1024 device pixels: far below what a printer shows, and the same
+    // figure elsewhere on the page gives the same numbers.
+    constexpr double fijn = 1024;
+    const QPointF o = naarapparaat(x, y);
+    std::vector<qint32> sleutel;
+    sleutel.reserve(stukken.size() + 1);
+    sleutel.push_back(dikte);
+    double links = 0, boven = 0, rechts = 0, onder = 0;
+    for (std::size_t i = 0; i + 1 < stukken.size(); i += 2) {
+        const QPointF p = naarapparaat(stukken[i], stukken[i + 1]) - o;
+        const auto qx = qint32(std::lround(p.x() * fijn)), qy = qint32(std::lround(p.y() * fijn));
+        sleutel.push_back(qx);
+        sleutel.push_back(qy);
+        links = std::min(links, qx / fijn);
+        rechts = std::max(rechts, qx / fijn);
+        boven = std::min(boven, qy / fijn);
+        onder = std::max(onder, qy / fijn);
+    }
+    auto [plek, nieuw] = figuren.try_emplace(std::move(sleutel), nullptr);
+    if (nieuw) {
+        // Seen once: plain lines, as most names are; a form costs more than that once.
+        for (std::size_t i = 0; i + 3 < stukken.size(); i += 4)
+            lijn(stukken[i], stukken[i + 1], stukken[i + 2], stukken[i + 3]);
+        return;
+    }
+    if (!plek->second) {
+        // Room for the round ends of the lines.
+        const double rand = dikte;
+        const cairo_rectangle_t maat{links - rand, boven - rand, rechts - links + 2 * rand,
+                                     onder - boven + 2 * rand};
+        cairo_surface_t* vorm = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &maat);
+        cairo_t* c = cairo_create(vorm);
+        cairo_set_source_rgb(c, 0, 0, 0);
+        cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(c, dikte);
+        const std::vector<qint32>& k = plek->first;
+        for (std::size_t i = 1; i + 3 < k.size(); i += 4) {
+            cairo_move_to(c, k[i] / fijn, k[i + 1] / fijn);
+            cairo_line_to(c, k[i + 2] / fijn, k[i + 3] / fijn);
+        }
+        cairo_stroke(c);
+        cairo_destroy(c);
+        plek->second = vorm;
+    }
+    // The lines waiting would otherwise be stroked with the form as their source.
+    trek();
+    cairo_set_source_surface(cr, plek->second, o.x(), o.y());
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
 }
 
 void cairovlak::lettertype(const QString& naam, int punten) {

@@ -13,6 +13,7 @@
 #include <QRawFont>
 #include <QRectF>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     void rechthoek(double x1, double y1, double x2, double y2) override;
     void vulvlak(double x1, double y1, double x2, double y2) override;
     void streepjeslijn(double x1, double x2, double y, double streep, double gat) override;
+    // A figure that recurs becomes one form in the file, placed wherever it is drawn again.
+    void figuur(double x, double y, const std::vector<double>& stukken) override;
     void lettertype(const QString& naam, int punten) override;
     void tekst(double x, double y, const QString& tekst) override;
     double tekstbreedte(const QString& tekst) override;
@@ -104,6 +107,9 @@ private:
     cairo_t* cr = nullptr;
     std::vector<wachtloop> wachtend;
     std::vector<cairofont> faces;
+    // The figures seen, by line width and their lines around their point (in 1/1024 device
+    // pixels), with their form once they recur.
+    std::map<std::vector<qint32>, cairo_surface_t*> figuren;
     tekstplek plek;
     bool volgplaatsing = false; // the cairo whose placement tekstplek follows
 

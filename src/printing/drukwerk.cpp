@@ -3,7 +3,6 @@
 #include "basis/heelbestand.h"
 #include "cairovlak.h"
 #include "qrcode.h"
-#include "schildervlak.h"
 #include "tekenen/celtekst.h"
 #include "tekenen/standblad.h"
 #include "tekenen/teamschemas.h"
@@ -11,9 +10,6 @@
 #include "tekenen/toernooiregel.h"
 #include "tekenen/veldlijsten.h"
 #include "uitvoer/scorebord.h"
-
-#include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <functional>
@@ -24,29 +20,10 @@ namespace wp {
 namespace {
 
 constexpr int bladlijndikte = 5;
-constexpr int pdfresolutie = 300;
 
-// Writes a PDF through `tekenen`, which draws on a surface over Qt's PDF writer's pages.
-schrijfuitkomst schrijfqtpdf(const QString& pad, const QPageLayout& layout, const QString& titel,
-                             const std::function<bool(tekenvlak&)>& tekenen) {
-    return schrijfheel(pad, [&](QIODevice& apparaat) {
-        QPdfWriter schrijver(&apparaat);
-        schrijver.setResolution(pdfresolutie);
-        schrijver.setPageLayout(layout);
-        schrijver.setTitle(titel);
-        schrijver.setCreator(QStringLiteral("wedstrijdplanner"));
-        QPainter painter;
-        if (!painter.begin(&schrijver))
-            return false;
-        schildervlak vlak(painter, schildervlak::heelapparaat(painter), &schrijver);
-        const bool heel = tekenen(vlak);
-        vlak.af();
-        return painter.end() && heel;
-    });
-}
-
-// The same through cairo, which writes the text of long lists in far less time than Qt's writer
-// and looks the same. The pool sheets, lines only, stay on Qt's writer: cairo takes longer there.
+// Writes a PDF through `tekenen`, which draws on a cairo surface: it writes the text of long lists
+// in far less time than Qt's writer, and each stroke-lettered text that recurs on the pool sheets
+// (a score, a count) once as a form, for a fraction of the bytes; it looks the same.
 schrijfuitkomst schrijfpdf(const QString& pad, const QPageLayout& layout, const QString& titel,
                            const std::function<bool(tekenvlak&)>& tekenen, double letters = 1) {
     return schrijfheel(pad, [&](QIODevice& apparaat) {
@@ -99,7 +76,7 @@ schrijfuitkomst bladenpdf(const QString& pad, const QStringList& lettervorm,
     if (bladen.empty())
         return schrijfuitkomst::mislukt(
             QStringLiteral("Er zijn geen poulebladen om in %1 te zetten.").arg(pad));
-    return schrijfqtpdf(pad, layout, QStringLiteral("Poulebladen"), [&](tekenvlak& vlak) {
+    return schrijfpdf(pad, layout, QStringLiteral("Poulebladen"), [&](tekenvlak& vlak) {
         for (std::size_t i = 0; i < bladen.size(); ++i) {
             if (i > 0 && !vlak.nieuwepagina())
                 return false;

@@ -1,6 +1,8 @@
 // The text shaper the surfaces share and the PDF files written through cairo: widths as Qt
 // measures them, digits from the table placed as Qt places them, dashed lines as their dashes, and
-// the program's PDF pages looking as Qt's own writer draws them.
+// the program's PDF pages (the pool sheets' recurring stroke texts as forms) looking as Qt's own
+// writer draws them.
+#include "bestanden/lettervorm.h"
 #include "cairovlak.h"
 #include "drukwerk.h"
 #include "schemaproef.h"
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void streepjeslijn();
     void zelfdebladen_data();
     void zelfdebladen();
+    void poulebladen();
 };
 
 void tst_pdfvlak::breedtezoalsqt_data() {
@@ -143,6 +146,13 @@ bool qtpdf(const QString& pad, const drukstuk& stuk) {
     return painter.end() && heel;
 }
 
+// The same for any drawing.
+bool qtpdf(const QString& pad, const std::function<bool(tekenvlak&)>& teken) {
+    drukstuk stuk;
+    stuk.teken = teken;
+    return qtpdf(pad, stuk);
+}
+
 // The first pages of a PDF at 100 dpi, as pictures.
 QList<QImage> bladen(const QString& pdftoppm, const QString& pad, int paginas) {
     QProcess p;
@@ -235,6 +245,83 @@ void tst_pdfvlak::zelfdebladen() {
             if (v.tekst == w.tekst)
                 afstand = std::min(afstand, std::abs(v.x - w.x) + std::abs(v.y - w.y));
         QVERIFY2(afstand <= 0.02, qPrintable(QStringLiteral("%1: %2 pt").arg(w.tekst).arg(afstand)));
+    }
+}
+
+// The pool sheets through cairo, where every score, point count and place that recurs is one
+// form placed again: the same picture as Qt's writer draws line by line (at 100 dpi hardly a pixel
+// further off than half the way from white to black), in a fraction of the bytes.
+void tst_pdfvlak::poulebladen() {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    const leesuitkomst<QStringList> font = leeslettervorm(QStringLiteral(WP_DATAMAP "/recht.fnt"));
+    QVERIFY(font.gelukt());
+    std::vector<pouleblad> vellen;
+    for (int p = 0; p < 2; ++p) {
+        pouleblad b{QString(QChar(u'A' + p)), {}, bladinvulling{}};
+        const int n = 20 + 9 * p;
+        for (int k = 1; k <= n; ++k)
+            b.teams.append(QStringLiteral("Team %1").arg(k));
+        b.invulling->cellen.assign(std::size_t(n), std::vector<QString>(std::size_t(n)));
+        for (int k = 0; k < n; ++k) {
+            for (int j = 0; j < n; ++j)
+                if (j != k && (j + k) % 5 != 0) // some cells stay open
+                    b.invulling->cellen[std::size_t(k)][std::size_t(j)] =
+                        QStringLiteral("%1-%2").arg((k * 3 + j) % 5).arg((j * 7 + k) % 3);
+            b.invulling->punten.append(QString::number(k * 2 % 13));
+            b.invulling->plaatsen.append(QString::number(k + 1));
+        }
+        vellen.push_back(std::move(b));
+    }
+    const QString voet = QStringLiteral("Clubtoernooi, 24 december 2026");
+    QTemporaryDir map;
+    const QString nieuw = map.filePath(QStringLiteral("cairo.pdf")),
+                  oud = map.filePath(QStringLiteral("qt.pdf"));
+    QCOMPARE(bladenpdf(nieuw, *font, vellen, a4layout(), voet).fout(), QString());
+    QVERIFY(qtpdf(oud, [&](tekenvlak& vlak) {
+        for (std::size_t i = 0; i < vellen.size(); ++i) {
+            if (i > 0 && !vlak.nieuwepagina())
+                return false;
+            tekenprintblad(vlak, *font, vellen[i], voet);
+        }
+        return true;
+    }));
+    QFile gelezen(nieuw);
+    QVERIFY(gelezen.open(QIODevice::ReadOnly));
+    QVERIFY(gelezen.readAll().count("/Subtype /Form") > 20);
+    QVERIFY2(
+        QFileInfo(nieuw).size() * 3 < QFileInfo(oud).size() * 2,
+        qPrintable(
+            QStringLiteral("%1 against %2 bytes").arg(QFileInfo(nieuw).size()).arg(QFileInfo(oud).size())));
+    const QList<QImage> a = bladen(pdftoppm, nieuw, 2), b = bladen(pdftoppm, oud, 2);
+    QCOMPARE(a.size(), 2);
+    QCOMPARE(b.size(), 2);
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        QCOMPARE(a[i].size(), b[i].size());
+        // cairo keeps coordinates to 1/256 point: a line's edge within that of a pixel's edge
+        // (the sheet's bottom line at 100 dpi) takes the pixel row beside it. So a pixel is far
+        // off only when none of its neighbours in the other picture is near it. A form's letter
+        // strokes form one path, which a reader does not snap to pixels as it does a lone line:
+        // a few edge pixels of a thousand.
+        const auto naast = [](const QImage& beeld, int x, int y, int grijs) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (beeld.valid(x + dx, y + dy) &&
+                        qAbs(qGray(beeld.pixel(x + dx, y + dy)) - grijs) <= 128)
+                        return true;
+            return false;
+        };
+        int ver = 0, inkt = 0;
+        for (int y = 0; y < a[i].height(); ++y)
+            for (int x = 0; x < a[i].width(); ++x) {
+                ver += !naast(b[i], x, y, qGray(a[i].pixel(x, y))) ||
+                       !naast(a[i], x, y, qGray(b[i].pixel(x, y)));
+                inkt += qGray(b[i].pixel(x, y)) < 128;
+            }
+        QVERIFY(inkt > 20000);
+        QVERIFY2(ver * 1000 < inkt,
+                 qPrintable(QStringLiteral("page %1: %2 pixels far off").arg(i + 1).arg(ver)));
     }
 }
 

@@ -112,6 +112,11 @@ void tekentekst(tekenvlak& vlak, const QStringList& lettervorm, const QString& o
     }
     const double g = tussendeel * e;
     const double s = glyphdeel * e;
+    // The whole text is one figure around its first letter's corner: the same text in the same
+    // box size elsewhere is the same figure.
+    const double fx = x0, fy = horizontaal ? y0 + raster * u : y0;
+    std::vector<double> stukken;
+    stukken.reserve(std::size_t(lengte) * 24);
 
     for (qsizetype i = 0; i < lengte; ++i) {
         const QString* ingang = zoekglyph(lettervorm, tekst.at(i).toLower());
@@ -130,7 +135,7 @@ void tekentekst(tekenvlak& vlak, const QStringList& lettervorm, const QString& o
                 double xa, ya, xb, yb;
                 kaart(pt[j - 1], xa, ya);
                 kaart(pt[j], xb, yb);
-                vlak.lijn(xa, ya, xb, yb);
+                stukken.insert(stukken.end(), {xa, ya, xb, yb});
             }
         }
         if (horizontaal)
@@ -138,6 +143,8 @@ void tekentekst(tekenvlak& vlak, const QStringList& lettervorm, const QString& o
         else
             y0 = y0 + raster * (s + g);
     }
+    if (!stukken.empty())
+        vlak.figuur(fx, fy, stukken);
 }
 
 } // namespace wp

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <vector>
 
 namespace wp {
 
@@ -36,6 +37,16 @@ public:
     // The rectangle with opposite corners (x1, y1) and (x2, y2) filled black (a QR code's modules).
     // By default its outline; a surface that can fill draws it filled.
     virtual void vulvlak(double x1, double y1, double x2, double y2) { rechthoek(x1, y1, x2, y2); }
+    // Lines that belong together as one figure (a stroke-lettered text): `stukken` holds x1, y1,
+    // x2, y2 of each line, (x, y) is the figure's own point. The same as lijn() for each; a surface
+    // that can place a figure drawn once again elsewhere (a PDF form) keeps figures with the same
+    // lines around their point as one.
+    virtual void figuur(double x, double y, const std::vector<double>& stukken) {
+        (void)x;
+        (void)y;
+        for (std::size_t i = 0; i + 3 < stukken.size(); i += 4)
+            lijn(stukken[i], stukken[i + 1], stukken[i + 2], stukken[i + 3]);
+    }
     virtual void lettertype(const QString& naam, int punten) = 0;
     // Text with its top-left corner at (x, y), drawn in full (never cut).
     virtual void tekst(double x, double y, const QString& tekst) = 0;

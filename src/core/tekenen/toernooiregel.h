@@ -22,6 +22,9 @@ public:
     void lijn(double x1, double y1, double x2, double y2) override { onder.lijn(x1, y1, x2, y2); }
     void rechthoek(double x1, double y1, double x2, double y2) override { onder.rechthoek(x1, y1, x2, y2); }
     void vulvlak(double x1, double y1, double x2, double y2) override { onder.vulvlak(x1, y1, x2, y2); }
+    void figuur(double x, double y, const std::vector<double>& stukken) override {
+        onder.figuur(x, y, stukken);
+    }
     void lettertype(const QString& naam, int punten) override;
     void tekst(double x, double y, const QString& t) override { onder.tekst(x, y, t); }
     double tekstbreedte(const QString& t) override { return onder.tekstbreedte(t); }
