@@ -105,6 +105,12 @@ void toepassing::verbindavond() {
     });
     avond.zetbindingvolger([this] { return volgbinding(); });
     connect(&avond, &toernooiavond::gewijzigd, this, &toepassing::avondgewijzigd);
+    // The live evening's clock, whichever window is open: a break ends and a rest runs out
+    // without a result, also after a file with a running evening was opened.
+    auto* tikker = new QTimer(this);
+    tikker->setInterval(15000);
+    connect(tikker, &QTimer::timeout, this, [this] { gedeeld_.avond.tik(); });
+    tikker->start();
     connect(&avond, &toernooiavond::opgeslagen, this, [this](const schrijfuitkomst& u) {
         meldstatus(opslagstatus(gedeeld_.toernooipad, u, QTime::currentTime()));
         naschrijven(u);
