@@ -21,6 +21,10 @@ public:
     void lijndikte(int pixels) override { onder.lijndikte(pixels); }
     void lijn(double x1, double y1, double x2, double y2) override { onder.lijn(x1, y1, x2, y2); }
     void rechthoek(double x1, double y1, double x2, double y2) override { onder.rechthoek(x1, y1, x2, y2); }
+    // Passed on whole: a surface that strokes a dash pattern draws one line, not every dash.
+    void streepjeslijn(double x1, double x2, double y, double streep, double gat) override {
+        onder.streepjeslijn(x1, x2, y, streep, gat);
+    }
     void vulvlak(double x1, double y1, double x2, double y2) override { onder.vulvlak(x1, y1, x2, y2); }
     void figuur(double x, double y, const std::vector<double>& stukken) override {
         onder.figuur(x, y, stukken);
