@@ -133,16 +133,10 @@ void toepassing::avondgewijzigd(const avondwijziging& w) {
     if (w.heeft(avondwijziging::naam) && avond.schema())
         if (const schrijfuitkomst s = schrijfresultaten(map_.resultaten(), poulerijen(*avond.schema())); !s)
             toonmelding(hoofdvenster_.get(), s.fout());
-    if (w.heeft(avondwijziging::schema)) {
+    if (w.heeft(avondwijziging::schema))
         schemagewijzigd();
-    } else {
-        if (site)
-            site->bijgewerkt();
-        if (netwerkvenster_)
-            netwerkvenster_->vernieuw();
-        hoofdvenster_->werkuitslagenmenubij();
-        vernieuweindvensters();
-    }
+    else
+        volgvensters();
     werkscorebordbij();
 }
 
@@ -380,6 +374,10 @@ void toepassing::schemagewijzigd() {
                                     hoofdvenster_->huidigecompetitie().optie.duurwedstrijd.trimmed().toInt()))
             eindestatus = eindetekst(*e);
     toonstatus();
+    volgvensters();
+}
+
+void toepassing::volgvensters() {
     if (site)
         site->bijgewerkt();
     if (netwerkvenster_)

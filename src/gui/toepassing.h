@@ -163,6 +163,9 @@ private:
     bool volgbinding();
     void meldstatus(const QString& tekst);
     void schemagewijzigd();
+    // The views the application keeps itself follow a change: the venue's site, the network
+    // window, the menu's rules and the withdrawal dialog.
+    void volgvensters();
     void hernoem(int poule, int positie, const QString& oud, const QString& nieuw);
     void plancompetitie();
     void onthoudcompetitie();
