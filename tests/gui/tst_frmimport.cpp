@@ -47,7 +47,7 @@ bool actief(QWidget* w) {
 }
 
 QString lijst(const char* naam) {
-    return QStringLiteral(WP_BRONMAP "/../core/invoer/lijsten/") + QLatin1String(naam);
+    return QStringLiteral(WP_LIJSTENMAP "/") + QLatin1String(naam);
 }
 
 } // namespace

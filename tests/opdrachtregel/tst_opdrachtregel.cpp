@@ -552,7 +552,7 @@ private Q_SLOTS:
     // --teams fills the pools from a list first; --loten spreads its rows without a pool.
     void teamlijst() {
         omgeving o;
-        const QString lijsten = QStringLiteral(WP_BRONMAP "/../core/invoer/lijsten/");
+        const QString lijsten = QStringLiteral(WP_LIJSTENMAP "/");
         competitie vier; // four pools, their teams to be replaced
         vier.aantalpoules = 4;
         for (std::size_t p = 0; p < 4; ++p)
@@ -602,7 +602,7 @@ private Q_SLOTS:
     // and nothing written.
     void teamlijstweigert() {
         omgeving o;
-        const QString lijst = QStringLiteral(WP_BRONMAP "/../core/invoer/lijsten/teams.ods");
+        const QString lijst = QStringLiteral(WP_LIJSTENMAP "/teams.ods");
         const run r = o.voer({QStringLiteral("--teams"), lijst, QStringLiteral("--opslaan"),
                               QStringLiteral("@x.wed"), QStringLiteral("@een.wed")});
         QCOMPARE(r.code, int(uitgang::ongeldig));

@@ -1,6 +1,7 @@
 // Team lists as spreadsheets give them: the fixtures in lijsten/ were saved once by LibreOffice
-// (teams.xlsx with Dutch headings, teams.ods with English ones in another order, the CSV files
-// from those two: UTF-8 with ";" and Windows-1252 with ","); the rest is built here.
+// and are kept as their XML parts, packed at build time (teams.xlsx with Dutch headings, teams.ods
+// with English ones in another order, the CSV files from those two: UTF-8 with ";" and
+// Windows-1252 with ","); the rest is built here.
 #include "invoer/rekenblad.h"
 #include "invoer/teamlijst.h"
 
@@ -14,7 +15,7 @@ using namespace wp;
 namespace {
 
 QString lijst(const char* naam) {
-    return QStringLiteral(WP_BRONMAP "/lijsten/") + QLatin1String(naam);
+    return QStringLiteral(WP_LIJSTENMAP "/") + QLatin1String(naam);
 }
 
 QStringList regels(const std::vector<lijstprobleem>& p) {
