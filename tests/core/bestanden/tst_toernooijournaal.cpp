@@ -6,6 +6,7 @@
 #include "bestanden/toernooibinding.h"
 #include "bestanden/toernooijournaal.h"
 #include "bestandshulp.h"
+#include "bindingproef.h"
 #include "faalapparaat.h"
 #include "schema/generatie.h"
 
@@ -30,16 +31,7 @@ using proef::leesbytes;
 using proef::schrijfbytes;
 
 // What the program holds: the binding asks it for its state.
-struct programma {
-    toernooi t;
-    toernooibinding binding{[this](bool metschema) {
-        toernooi k = t;
-        if (!metschema) {
-            k.schema.reset();
-            k.uitslag.clear();
-        }
-        return k;
-    }};
+struct programma : proef::bindingprogramma {
     // A result typed, as the entry window stores it.
     schrijfuitkomst zet(std::size_t rij, std::optional<uitslag> u) {
         const wedstrijdsleutel k = t.schema->sleutels[rij];

@@ -7,6 +7,7 @@
 #include "bestanden/toernooijournaal.h"
 #include "bestanden/toernooiverloop.h"
 #include "bestandshulp.h"
+#include "bindingproef.h"
 #include "schema/generatie.h"
 #include "schema/verloop.h"
 
@@ -47,17 +48,7 @@ QString avondvan(const toernooi& t, int nu) {
     return verloopregels(in, l);
 }
 
-struct programma {
-    toernooi t;
-    toernooibinding binding{[this](bool metschema) {
-        toernooi k = t;
-        if (!metschema) {
-            k.schema.reset();
-            k.uitslag.clear();
-        }
-        return k;
-    }};
-};
+using programma = proef::bindingprogramma;
 
 } // namespace
 
